@@ -1,0 +1,13 @@
+// The desktop game's entry point.
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quenda %s\n", QUENDA_VERSION);
+            return 0;
+        }
+    }
+    return 0;
+}
