@@ -1,0 +1,118 @@
+#include "engine/core/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::pair<Log::SinkHandle, std::shared_ptr<const Log::Sink>>> sinks;
+    Log::SinkHandle nextHandle = 1;
+    std::atomic<bool> stderrEnabled{true};
+};
+
+// Built on first use and never destroyed, so a log call during static destruction is safe.
+LogState& State() {
+    static LogState* state = new LogState();
+    return *state;
+}
+
+// Set while this thread runs the sinks: a sink that logs reaches stderr only, instead of
+// recursing into itself.
+thread_local bool t_inSinks = false;
+
+}  // namespace
+
+std::string_view ToString(LogLevel level) {
+    switch (level) {
+    case LogLevel::Error:
+        return "Error";
+    case LogLevel::Warning:
+        return "Warning";
+    case LogLevel::Information:
+        return "Information";
+    }
+    return "Unknown";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    try {
+        LogState& state = State();
+        if (state.stderrEnabled.load(std::memory_order_relaxed)) {
+            std::string line;
+            line.reserve(message.size() + 16);
+            line.append("[").append(ToString(level)).append("] ").append(message).append("\n");
+            // One write per line, so lines from different threads do not interleave.
+            std::fwrite(line.data(), 1, line.size(), stderr);
+        }
+        if (t_inSinks) return;
+        std::vector<std::shared_ptr<const Sink>> snapshot;
+        {
+            std::lock_guard lock(state.mutex);
+            snapshot.reserve(state.sinks.size());
+            for (const auto& entry : state.sinks) snapshot.push_back(entry.second);
+        }
+        t_inSinks = true;
+        for (const auto& sink : snapshot) {
+            try {
+                (*sink)(level, message);
+            } catch (...) {
+                // A failing sink must not stop the others or reach the caller.
+            }
+        }
+        t_inSinks = false;
+    } catch (...) {
+        t_inSinks = false;
+    }
+}
+
+void Log::WriteFormatted(LogLevel level, std::string_view format, std::span<const FormatArg> args) {
+    std::string message;
+    try {
+        message = FormatArgs(format, args);
+    } catch (const std::exception& e) {
+        try {
+            message.assign(format);
+            message.append(" [bad log format: ").append(e.what()).append("]");
+        } catch (...) {
+            return;
+        }
+    } catch (...) {
+        return;
+    }
+    Write(level, message);
+}
+
+Log::SinkHandle Log::AddSink(Sink sink) {
+    if (!sink) return 0;
+    LogState& state = State();
+    auto shared = std::make_shared<const Sink>(std::move(sink));
+    std::lock_guard lock(state.mutex);
+    SinkHandle handle = state.nextHandle++;
+    state.sinks.emplace_back(handle, std::move(shared));
+    return handle;
+}
+
+void Log::RemoveSink(SinkHandle handle) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    for (auto it = state.sinks.begin(); it != state.sinks.end(); ++it) {
+        if (it->first == handle) {
+            state.sinks.erase(it);
+            return;
+        }
+    }
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+    State().stderrEnabled.store(enabled, std::memory_order_relaxed);
+}
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Engine::Log;
+using Engine::LogLevel;
+
+// Records what reaches the sinks and keeps stderr quiet for the test's duration.
+class LogRecorder {
+public:
+    LogRecorder() {
+        Log::SetStderrEnabled(false);
+        _handle = Log::AddSink([this](LogLevel level, std::string_view message) { lines.emplace_back(level, std::string(message)); });
+    }
+    ~LogRecorder() {
+        Log::RemoveSink(_handle);
+        Log::SetStderrEnabled(true);
+    }
+    std::vector<std::pair<LogLevel, std::string>> lines;
+
+private:
+    Log::SinkHandle _handle;
+};
+
+TEST(Log, LevelsAndPlaceholdersReachSinks) {
+    LogRecorder recorder;
+    Log::Error("Cannot vacuum. Exception: {0}", "disk full");
+    Log::Warning("{0} of {1}", 3, 10);
+    Log::Information("Braces {0} stay as written without arguments");
+    ASSERT_EQ(recorder.lines.size(), 3u);
+    EXPECT_EQ(recorder.lines[0], std::make_pair(LogLevel::Error, std::string("Cannot vacuum. Exception: disk full")));
+    EXPECT_EQ(recorder.lines[1], std::make_pair(LogLevel::Warning, std::string("3 of 10")));
+    EXPECT_EQ(recorder.lines[2], std::make_pair(LogLevel::Information, std::string("Braces {0} stay as written without arguments")));
+}
+
+TEST(Log, BadFormatIsWrittenRawInsteadOfThrowing) {
+    LogRecorder recorder;
+    EXPECT_NO_THROW(Log::Error("Broken {1} {", 5));
+    ASSERT_EQ(recorder.lines.size(), 1u);
+    EXPECT_EQ(recorder.lines[0].second.rfind("Broken {1} {", 0), 0u) << recorder.lines[0].second;
+}
+
+TEST(Log, ThrowingSinkDoesNotStopOthersOrReachCaller) {
+    Log::SinkHandle bad = Log::AddSink([](LogLevel, std::string_view) { throw std::runtime_error("sink down"); });
+    LogRecorder recorder;
+    EXPECT_NO_THROW(Log::Information("still logged"));
+    Log::RemoveSink(bad);
+    ASSERT_EQ(recorder.lines.size(), 1u);
+    EXPECT_EQ(recorder.lines[0].second, "still logged");
+}
+
+TEST(Log, RemovedSinkHearsNothingAndSinkMayLog) {
+    LogRecorder recorder;
+    int calls = 0;
+    Log::SinkHandle handle = Log::AddSink([&](LogLevel, std::string_view) {
+        ++calls;
+        Log::Warning("logged from inside a sink");  // must not recurse forever
+    });
+    Log::Information("one");
+    Log::RemoveSink(handle);
+    Log::Information("two");
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(recorder.lines.size(), 2u);
+    EXPECT_EQ(recorder.lines[1].second, "two");
+}
+
+TEST(Log, LevelNames) {
+    EXPECT_EQ(Engine::ToString(LogLevel::Error), "Error");
+    EXPECT_EQ(Engine::ToString(LogLevel::Warning), "Warning");
+    EXPECT_EQ(Engine::ToString(LogLevel::Information), "Information");
+}
+
+}  // namespace
