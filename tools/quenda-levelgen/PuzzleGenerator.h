@@ -1,0 +1,34 @@
+#pragma once
+
+// Makes one puzzle with exactly one solution from a seed: a random Latin square, a random
+// shading that obeys the rules, the shaded cells renumbered so each repeats an unshaded
+// number of its row or column, then repairs driven by the exact solver until no second
+// solution is left. The same seed and size always give the same puzzle, so the level
+// generator can hand seeds to threads in any order.
+//
+//     Tools::LevelGen::PuzzleGenerator gen;
+//     if (auto p = gen.Generate(9, seed)) store(p->numbers, p->solution);
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Tools::LevelGen {
+
+struct GeneratedPuzzle {
+    int size = 0;                         // the field is size x size
+    std::vector<int> numbers;             // row-major, 1 .. size
+    std::vector<std::uint8_t> solution;   // 1 = shaded
+};
+
+class PuzzleGenerator {
+public:
+    // Returns no puzzle when the repairs did not converge for this seed (rare); the
+    // caller moves on to the next seed.
+    std::optional<GeneratedPuzzle> Generate(int size, std::uint64_t seed);
+
+    // A seed per (master seed, stream, index), mixed so neighbouring indices are unrelated.
+    static std::uint64_t DeriveSeed(std::uint64_t master, std::uint64_t stream, std::uint64_t index);
+};
+
+}  // namespace Tools::LevelGen
