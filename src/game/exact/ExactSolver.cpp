@@ -211,10 +211,8 @@ void ExactSolver::Search(std::vector<std::uint8_t>& state, int limit, Result& re
     if (!Propagate(state)) return;
     const int cell = ChooseCell(state);
     if (cell < 0) {
-        if (result.solutionCount == 0) {
-            result.shaded.resize(_cells);
-            for (int i = 0; i < _cells; ++i) result.shaded[i] = state[i] == Shaded ? 1 : 0;
-        }
+        auto& shaded = result.solutions.emplace_back(_cells);
+        for (int i = 0; i < _cells; ++i) shaded[i] = state[i] == Shaded ? 1 : 0;
         ++result.solutionCount;
         return;
     }

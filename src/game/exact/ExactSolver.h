@@ -7,7 +7,7 @@
 //
 //     Game::Exact::ExactSolver solver(width, height, numbers);
 //     auto result = solver.Solve(2);          // 0, 1 or 2 (meaning "2 or more")
-//     if (result.solutionCount == 1) use(result.shaded);
+//     if (result.solutionCount == 1) use(result.solutions[0]);
 //
 // A solution shades cells so that no number repeats among the unshaded cells of a row or
 // column, no two shaded cells touch along a side, and the unshaded cells form one
@@ -32,7 +32,9 @@ class ExactSolver {
 public:
     struct Result {
         int solutionCount = 0;               // capped at the limit given to Solve
-        std::vector<std::uint8_t> shaded;    // first solution found, 1 = shaded; empty when none
+        // The solutions found, in search order, one byte per cell (1 = shaded). Holds
+        // solutionCount entries; a generator compares a second one with the first.
+        std::vector<std::vector<std::uint8_t>> solutions;
         std::int64_t nodes = 0;              // search nodes visited (for measurements)
     };
 

@@ -132,11 +132,11 @@ TEST(ExactSolver, AgreesWithFullEnumerationOnRandomFields) {
             ExactSolver solver(g.width, g.height, g.numbers);
             const auto result = solver.Solve(1000);
             ASSERT_EQ(result.solutionCount, expected) << shape.width << "x" << shape.height << " field " << f;
-            if (expected > 0) {
-                ASSERT_EQ(result.shaded.size(), g.numbers.size());
-                EXPECT_TRUE(IsSolution(g, result.shaded));
-            } else {
-                EXPECT_TRUE(result.shaded.empty());
+            ASSERT_EQ(result.solutions.size(), static_cast<size_t>(expected));
+            for (size_t s = 0; s < result.solutions.size(); ++s) {
+                ASSERT_EQ(result.solutions[s].size(), g.numbers.size());
+                EXPECT_TRUE(IsSolution(g, result.solutions[s]));
+                for (size_t t = 0; t < s; ++t) EXPECT_NE(result.solutions[s], result.solutions[t]);
             }
             (expected == 0 ? none : expected == 1 ? unique : multiple)++;
         }
@@ -159,7 +159,8 @@ TEST(ExactSolver, StopsCountingAtTheLimit) {
     for (int limit : {1, 2, 3}) {
         const auto result = solver.Solve(limit);
         EXPECT_EQ(result.solutionCount, limit);
-        EXPECT_TRUE(IsSolution(g, result.shaded)) << "limit " << limit;
+        ASSERT_EQ(result.solutions.size(), static_cast<size_t>(limit));
+        EXPECT_TRUE(IsSolution(g, result.solutions.back())) << "limit " << limit;
     }
     EXPECT_EQ(solver.Solve(total + 5).solutionCount, total);
 }
