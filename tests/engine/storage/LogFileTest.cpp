@@ -1,0 +1,69 @@
+#include "engine/storage/LogFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/StorageException.h"
+#include "engine/storage/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LogFile, ReceivesLogLinesWhileAlive) {
+    Tests::TempFolder temp;
+    fs::path path = temp / "quenda.log";
+    Engine::Log::SetStderrEnabled(false);
+    {
+        Engine::LogFile file(path);
+        Engine::Log::Warning("Cannot vacuum. Exception: {0}", "busy");
+    }
+    Engine::Log::Information("after the file closed");
+    Engine::Log::SetStderrEnabled(true);
+    std::string text = ReadFile(path);
+    EXPECT_NE(text.find("[Warning] Cannot vacuum. Exception: busy\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("after the file closed"), std::string::npos) << text;
+    // Lines start with a UTC time stamp such as 2026-12-23T06:45:01.123Z.
+    ASSERT_GE(text.size(), 25u);
+    EXPECT_EQ(text[4], '-');
+    EXPECT_EQ(text[10], 'T');
+    EXPECT_EQ(text[23], 'Z');
+}
+
+TEST(LogFile, AppendsAcrossRunsAndRotatesWhenFull) {
+    Tests::TempFolder temp;
+    fs::path path = temp / "quenda.log";
+    {
+        Engine::LogFile file(path, 200);
+        file.Append(Engine::LogLevel::Error, "first run");
+    }
+    {
+        Engine::LogFile file(path, 200);
+        file.Append(Engine::LogLevel::Error, "second run");
+        EXPECT_NE(ReadFile(path).find("first run"), std::string::npos);
+        for (int i = 0; i < 10; ++i) file.Append(Engine::LogLevel::Information, "filler line " + std::to_string(i));
+    }
+    fs::path old = temp / "quenda.log.1";
+    ASSERT_TRUE(fs::exists(old));
+    EXPECT_LE(fs::file_size(path), 200u);
+    EXPECT_NE(ReadFile(path).find("filler line 9"), std::string::npos);
+    EXPECT_EQ(ReadFile(path).find("first run"), std::string::npos);
+}
+
+TEST(LogFile, UnopenableFileIsStorageError) {
+    Tests::TempFolder temp;
+    EXPECT_THROW(Engine::LogFile file(temp / "missing/quenda.log"), Engine::StorageException);
+}
+
+}  // namespace
