@@ -2,7 +2,8 @@
 #
 # One static library per subsystem, built from every .cpp under its folders, so adding a
 # class means adding its two files and nothing else. A module whose folders hold no source
-# yet is an interface library, so its dependents still configure.
+# yet is built from an empty generated file: were it an interface library, a static module
+# linking it would make a dependency cycle with quenda_all's link group.
 function(quenda_module)
   cmake_parse_arguments(M "" "NAME" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources "")
@@ -13,16 +14,15 @@ function(quenda_module)
   foreach(dir IN LISTS M_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${dir}/")
   endforeach()
-  if(sources)
-    add_library(${M_NAME} STATIC ${sources})
-    target_include_directories(${M_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
-    set_property(GLOBAL APPEND PROPERTY QUENDA_STATIC_MODULES ${M_NAME})
-  else()
-    add_library(${M_NAME} INTERFACE)
-    target_include_directories(${M_NAME} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS})
+  if(NOT sources)
+    set(placeholder "${CMAKE_CURRENT_BINARY_DIR}/${M_NAME}.empty.cpp")
+    file(CONFIGURE OUTPUT "${placeholder}" CONTENT "// ${M_NAME} has no sources yet.\n")
+    set(sources "${placeholder}")
   endif()
+  add_library(${M_NAME} STATIC ${sources})
+  target_include_directories(${M_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
+  set_property(GLOBAL APPEND PROPERTY QUENDA_STATIC_MODULES ${M_NAME})
 endfunction()
 
 # quenda_test_suite(NAME <executable> DIRS <dirs under tests/> LIBS <targets>)

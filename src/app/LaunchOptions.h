@@ -1,0 +1,40 @@
+#pragma once
+
+// The game's command line. Parse() turns the arguments into a LaunchOptions value or
+// throws Engine::ArgumentException whose message says what is wrong (ParamName() is the
+// option concerned); the caller prints it and exits with code 2. HelpText() lists the
+// options from the same table, so a new option is one field here and one table entry in
+// LaunchOptions.cpp.
+//
+//     App::LaunchOptions options = App::LaunchOptions::Parse(argc, argv);
+//
+// Values follow the option as the next argument ("--seed 7") or after '=' ("--seed=7");
+// the '=' form also allows a value that starts with "--".
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace App {
+
+class LaunchOptions {
+public:
+    bool showHelp = false;
+    bool showVersion = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+
+    // argv[0] is the program and is skipped.
+    static LaunchOptions Parse(int argc, const char* const* argv);
+    static LaunchOptions Parse(std::span<const std::string_view> args);
+
+    static std::string HelpText();
+
+    // The exit code for a command line that cannot be used.
+    static constexpr int UsageExitCode = 2;
+};
+
+}  // namespace App
