@@ -1,0 +1,180 @@
+// Checks the shipped level collection, exactly as the game receives it: the embedded
+// "levels.gz", unpacked with zlib into a temporary SQLite file.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CanonicalForm.h"
+#include "engine/resources/EmbeddedResource.h"
+#include "game/exact/ExactSolver.h"
+
+namespace {
+
+struct Level {
+    int id = 0;
+    int width = 0;
+    int height = 0;
+    std::string fieldData;
+};
+
+struct Range {
+    int minSide;
+    int maxSide;
+};
+
+const std::map<std::string, Range> kTables = {
+    {"easy", {5, 6}}, {"medium", {7, 8}}, {"hard", {9, 10}}, {"expert", {11, 15}}};
+
+std::string Gunzip(const unsigned char* begin, const unsigned char* end) {
+    z_stream zs{};
+    if (inflateInit2(&zs, 15 + 32) != Z_OK) return {};
+    zs.next_in = const_cast<Bytef*>(begin);
+    zs.avail_in = static_cast<uInt>(end - begin);
+    std::string out;
+    char chunk[1 << 16];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(chunk);
+        zs.avail_out = sizeof chunk;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        out.append(chunk, sizeof chunk - zs.avail_out);
+    }
+    inflateEnd(&zs);
+    return rc == Z_STREAM_END ? out : std::string();
+}
+
+// Parses field_data as the level provider does: comma-separated decimal integers.
+bool ParseNumbers(std::string_view text, std::vector<int>& out) {
+    out.clear();
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view piece = text.substr(start, comma - start);
+        if (!piece.empty()) {
+            int value = 0;
+            const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+            if (ec != std::errc() || ptr != piece.data() + piece.size()) return false;
+            out.push_back(value);
+        }
+        start = comma + 1;
+    }
+    return true;
+}
+
+class LevelCollection : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const Engine::EmbeddedResource* found = nullptr;
+        for (const auto& r : Engine::EmbeddedResources())
+            if (std::string_view(r.path) == "levels.gz") found = &r;
+        ASSERT_NE(found, nullptr) << "levels.gz is not embedded";
+        const std::string bytes = Gunzip(found->begin, found->end);
+        ASSERT_FALSE(bytes.empty()) << "levels.gz does not unpack";
+
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("quenda-levels-test-" + std::to_string(getpid()) + ".sqlite3");
+        {
+            std::ofstream out(file, std::ios::binary);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &stmt,
+                                     nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            _tableNames.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        for (const auto& [name, range] : kTables) {
+            if (!_tableNames.count(name)) continue;
+            // Names come from the fixed list above.
+            const std::string sql = "SELECT id, width, height, field_data FROM " + name + " ORDER BY id";
+            ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << name;
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                Level level;
+                level.id = sqlite3_column_int(stmt, 0);
+                level.width = sqlite3_column_int(stmt, 1);
+                level.height = sqlite3_column_int(stmt, 2);
+                const auto* text = sqlite3_column_text(stmt, 3);
+                level.fieldData = text ? reinterpret_cast<const char*>(text) : "";
+                _levels[name].push_back(level);
+            }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        std::filesystem::remove(file);
+    }
+
+    static inline std::set<std::string> _tableNames;
+    static inline std::map<std::string, std::vector<Level>> _levels;
+};
+
+TEST_F(LevelCollection, HasTheFourDifficultyTablesWithEnoughLevels) {
+    EXPECT_EQ(_tableNames, (std::set<std::string>{"easy", "expert", "hard", "medium"}));
+    for (const auto& [name, range] : kTables) EXPECT_GE(_levels[name].size(), 500u) << name;
+}
+
+TEST_F(LevelCollection, EveryLevelHasItsSizeAndAFullFieldOfNumbers) {
+    std::vector<int> numbers;
+    for (const auto& [name, range] : kTables) {
+        std::set<int> ids;
+        for (const auto& level : _levels[name]) {
+            SCOPED_TRACE(name + " id " + std::to_string(level.id));
+            EXPECT_TRUE(ids.insert(level.id).second) << "repeated id";
+            EXPECT_GE(level.width, range.minSide);
+            EXPECT_LE(level.width, range.maxSide);
+            EXPECT_GE(level.height, range.minSide);
+            EXPECT_LE(level.height, range.maxSide);
+            ASSERT_TRUE(ParseNumbers(level.fieldData, numbers)) << level.fieldData;
+            ASSERT_EQ(numbers.size(), static_cast<size_t>(level.width * level.height));
+            const int top = std::max(level.width, level.height);
+            for (int v : numbers) {
+                ASSERT_GE(v, 1);
+                ASSERT_LE(v, top);
+            }
+        }
+    }
+}
+
+// Every level of every table is checked: the exact solver needs well under a millisecond
+// per puzzle, so the whole collection stays within a few seconds even under sanitizers.
+TEST_F(LevelCollection, EveryLevelHasExactlyOneSolution) {
+    std::vector<int> numbers;
+    for (const auto& [name, range] : kTables) {
+        for (const auto& level : _levels[name]) {
+            ASSERT_TRUE(ParseNumbers(level.fieldData, numbers));
+            ASSERT_EQ(numbers.size(), static_cast<size_t>(level.width * level.height));
+            Game::Exact::ExactSolver solver(level.width, level.height, numbers);
+            EXPECT_EQ(solver.Solve(2).solutionCount, 1) << name << " id " << level.id;
+        }
+    }
+}
+
+TEST_F(LevelCollection, NoTwoLevelsAreTheSameUpToSymmetryAndRenaming) {
+    std::map<std::string, std::string> seen;
+    std::vector<int> numbers;
+    for (const auto& [name, range] : kTables) {
+        for (const auto& level : _levels[name]) {
+            ASSERT_TRUE(ParseNumbers(level.fieldData, numbers));
+            const auto key = Tools::LevelGen::CanonicalForm::Of(level.width, level.height, numbers);
+            const auto where = name + " id " + std::to_string(level.id);
+            const auto [it, added] = seen.emplace(key, where);
+            EXPECT_TRUE(added) << where << " repeats " << it->second;
+        }
+    }
+}
+
+}  // namespace
