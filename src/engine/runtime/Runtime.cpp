@@ -1,0 +1,96 @@
+#include "engine/runtime/Runtime.h"
+
+#include <cmath>
+
+#include "engine/core/Exceptions.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/time/ManualClock.h"
+
+namespace Engine {
+
+namespace {
+Runtime* s_current = nullptr;
+
+std::unique_ptr<Clock> OrManual(std::unique_ptr<Clock> clock) {
+    return clock ? std::move(clock) : std::make_unique<ManualClock>();
+}
+}  // namespace
+
+Runtime::Runtime(std::unique_ptr<Clock> clock, std::uint64_t seed)
+    : _clock(OrManual(std::move(clock))),
+      _time(*_clock),
+      _random(seed),
+      _dispatcher(std::make_shared<MainThreadDispatcher>()),
+      _previous(s_current),
+      _lastFrameClock(_clock->Now()) {
+    s_current = this;
+    _scene = std::make_unique<Scene>(*this);
+}
+
+Runtime::~Runtime() {
+    // The tree goes first, while this runtime is still current for its OnDestroy code.
+    _scene->DestroyAll();
+    _scene.reset();
+    if (s_current == this) s_current = _previous;
+}
+
+Runtime& Runtime::Current() {
+    if (!s_current)
+        throw InvalidOperationException(
+            "No engine runtime exists; create an Engine::Runtime (tests: one per test) before using the scene, "
+            "time or tweens.");
+    return *s_current;
+}
+
+Runtime* Runtime::CurrentOrNull() { return s_current; }
+
+ManualClock* Runtime::GetManualClock() const { return dynamic_cast<ManualClock*>(_clock.get()); }
+
+void Runtime::SetMaximumDeltaTime(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f)
+        throw ArgumentOutOfRangeException("seconds", "The maximum frame time must be a finite, positive number.");
+    _maximumDeltaTime = seconds;
+}
+
+void Runtime::Tick() {
+    const double now = _clock->Now();
+    const double elapsed = now - _lastFrameClock;
+    _lastFrameClock = now;
+    RunFrame(static_cast<float>(std::min<double>(std::max(elapsed, 0.0), _maximumDeltaTime)));
+}
+
+void Runtime::Tick(float deltaTime) {
+    if (!std::isfinite(deltaTime) || deltaTime < 0.0f)
+        throw ArgumentOutOfRangeException("deltaTime", "A frame cannot last a negative or non-finite time.");
+    if (ManualClock* manual = GetManualClock()) manual->Advance(deltaTime);
+    _lastFrameClock = _clock->Now();
+    RunFrame(deltaTime);
+}
+
+void Runtime::RunFrame(float deltaTime) {
+    _time.BeginFrame(deltaTime);
+    {
+        SceneWalk walk(*_scene);
+        _dispatcher->RunPending();
+    }
+    _scene->RunStart();
+    _scene->RunUpdate();
+    _scene->RunLateUpdate();
+    _scene->FlushDestroyed();
+}
+
+void Runtime::RaiseFocus(bool hasFocus) {
+    _hasFocus = hasFocus;
+    _scene->BroadcastFocus(hasFocus);
+    SceneWalk walk(*_scene);
+    FocusChanged.Raise(hasFocus);
+}
+
+void Runtime::RaisePause(bool paused) {
+    _paused = paused;
+    _scene->BroadcastPause(paused);
+    SceneWalk walk(*_scene);
+    PauseChanged.Raise(paused);
+}
+
+}  // namespace Engine
