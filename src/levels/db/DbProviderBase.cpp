@@ -1,0 +1,70 @@
+#include "levels/db/DbProviderBase.h"
+
+#include <exception>
+#include <string>
+
+#include "levels/db/SqliteTransaction.h"
+
+namespace Data::DbProviders {
+
+using Sqlite::SqliteCommand;
+using Sqlite::SqliteConnection;
+using Sqlite::SqliteTransaction;
+
+DbProviderBase::DbProviderBase(std::unique_ptr<SqliteConnection> connection) : _con(std::move(connection)) {
+    if (!_con) throw Engine::ArgumentNullException("connection");
+}
+
+DbProviderBase::~DbProviderBase() = default;
+
+void DbProviderBase::Dispose() { _con->Close(); }
+
+std::unique_ptr<SqliteConnection> DbProviderBase::CreateConnectionFromPath(const std::filesystem::path& path,
+                                                                           bool readOnly) {
+    const std::string prefix = readOnly ? "Version=3;mode=ReadOnly;Uri=" : "Version=3;Uri=";
+    return std::make_unique<SqliteConnection>(prefix + std::filesystem::absolute(path).string());
+}
+
+void DbProviderBase::Do(const Action& action) {
+    if (!action) return;
+    Run(action, false);
+}
+
+void DbProviderBase::DoTransaction(const Action& action) {
+    if (!action) return;
+    Run(action, true);
+}
+
+void DbProviderBase::Run(const Action& action, bool inTransaction) {
+    if (_running)
+        throw Engine::InvalidOperationException("A database operation is already running on this provider");
+    _running = true;
+    struct Finish {
+        DbProviderBase& self;
+        // Runs after the command and the transaction are gone, also when the work threw.
+        ~Finish() {
+            self._con->Close();
+            self._running = false;
+        }
+    } finish{*this};
+
+    _con->Open();
+    if (!inTransaction) {
+        SqliteCommand command(*_con);
+        action(command);
+        return;
+    }
+
+    SqliteTransaction transaction(*_con);
+    SqliteCommand command(*_con);
+    try {
+        action(command);
+        transaction.Commit();
+    } catch (...) {
+        // The work's error is passed on, unless the rollback fails too: then that one.
+        transaction.Rollback();
+        throw;
+    }
+}
+
+}  // namespace Data::DbProviders

@@ -1,0 +1,84 @@
+#include "levels/db/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <string_view>
+
+#include "engine/core/Exceptions.h"
+#include "levels/db/SqliteException.h"
+
+namespace Data::Sqlite {
+
+namespace {
+
+constexpr std::string_view UriKey = "Uri=";
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::string& connectionString) : _connectionString(connectionString) {
+    const auto uriAt = connectionString.find(UriKey);
+    if (uriAt == std::string::npos)
+        throw Engine::ArgumentException("The connection string has no Uri", "connectionString");
+    _path = connectionString.substr(uriAt + UriKey.size());
+    if (_path.empty()) throw Engine::ArgumentException("The connection string has an empty Uri", "connectionString");
+
+    std::string_view options(connectionString.data(), uriAt);
+    while (!options.empty()) {
+        const auto end = options.find(';');
+        const auto option = options.substr(0, end);
+        options = end == std::string_view::npos ? std::string_view() : options.substr(end + 1);
+        if (option.empty()) continue;
+        const auto eq = option.find('=');
+        const auto key = option.substr(0, eq);
+        const auto value = eq == std::string_view::npos ? std::string_view() : option.substr(eq + 1);
+        if (EqualsIgnoreCase(key, "Version") && value == "3") continue;
+        if (EqualsIgnoreCase(key, "mode") && EqualsIgnoreCase(value, "ReadOnly")) {
+            _readOnly = true;
+            continue;
+        }
+        if (EqualsIgnoreCase(key, "mode") && EqualsIgnoreCase(value, "ReadWrite")) continue;
+        throw Engine::ArgumentException("The connection string has an unknown option '" + std::string(option) + "'",
+                                        "connectionString");
+    }
+}
+
+SqliteConnection::~SqliteConnection() { Close(); }
+
+void SqliteConnection::Open() {
+    if (_db) return;
+    const int flags = (_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(_path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = "Cannot open database '" + _path.string() + "': " +
+                              (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw SqliteException(message, rc);
+    }
+    sqlite3_extended_result_codes(db, 0);
+    sqlite3_busy_timeout(db, BusyTimeoutMilliseconds);
+    _db = db;
+}
+
+void SqliteConnection::Close() {
+    if (!_db) return;
+    // close_v2 defers the close should a statement still be alive, instead of leaking.
+    sqlite3_close_v2(_db);
+    _db = nullptr;
+}
+
+sqlite3* SqliteConnection::Handle() const {
+    if (!_db) throw Engine::InvalidOperationException("The database connection is not open");
+    return _db;
+}
+
+}  // namespace Data::Sqlite

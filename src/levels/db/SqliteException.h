@@ -1,0 +1,28 @@
+#pragma once
+
+// An error reported by the SQLite library: the result code and SQLite's own message,
+// with what we were doing when it happened ("Cannot open database '/x/y': unable to open
+// database file"). Callers that must tell a corrupt file from a busy one test the code.
+
+#include <stdexcept>
+#include <string>
+
+namespace Data::Sqlite {
+
+class SqliteException : public std::runtime_error {
+public:
+    SqliteException(const std::string& message, int resultCode);
+
+    // The primary SQLite result code (SQLITE_BUSY, SQLITE_CORRUPT, ...).
+    int ResultCode() const noexcept { return _resultCode; }
+
+    // The file is damaged or is not a database at all.
+    bool IsCorruption() const noexcept;
+    // Another connection holds a lock that did not clear within the busy timeout.
+    bool IsBusy() const noexcept;
+
+private:
+    int _resultCode;
+};
+
+}  // namespace Data::Sqlite

@@ -1,0 +1,152 @@
+#include "levels/db/UserDbProvider.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "levels/db/SqliteException.h"
+#include "levels/db/SqliteTransaction.h"
+
+namespace Data::DbProviders {
+
+namespace fs = std::filesystem;
+using Sqlite::SqliteCommand;
+using Sqlite::SqliteConnection;
+using Sqlite::SqliteException;
+using Sqlite::SqliteTransaction;
+
+namespace {
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+// SQLite's rollback journal of a database file.
+fs::path JournalOf(const fs::path& path) { return WithSuffix(path, "-journal"); }
+
+void RemoveIfExists(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+std::string DateStamp(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+}  // namespace
+
+UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Clock now)
+    : DbProviderBase(CreateConnectionFromPath(databasePath, false)), _path(fs::absolute(databasePath)) {
+    std::string problem;
+    switch (Inspect(_path, problem)) {
+        case FileState::Sound:
+            return;
+        case FileState::Missing:
+            break;
+        case FileState::Empty:
+            Engine::Log::Warning("The user database {0} holds no data; creating it again", _path.string());
+            RemoveIfExists(JournalOf(_path));
+            fs::remove(_path);
+            break;
+        case FileState::Damaged: {
+            const fs::path backup = MoveAside(now);
+            Engine::Log::Error("The user database {0} is damaged ({1}); it was moved to {2} and a new one was created",
+                               _path.string(), problem, backup.string());
+            _damagedBackup = backup;
+            break;
+        }
+    }
+    Build(_path, initScript);
+}
+
+UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::string& problem) {
+    std::error_code error;
+    const auto status = fs::status(path, error);
+    if (!fs::exists(status)) return FileState::Missing;
+    if (fs::is_regular_file(status) && fs::file_size(path, error) == 0 && !error) return FileState::Empty;
+
+    SqliteConnection connection("Version=3;Uri=" + path.string());
+    try {
+        connection.Open();
+        SqliteCommand command(connection);
+        command.SetCommandText("PRAGMA quick_check");
+        auto reader = command.ExecuteReader();
+        std::string verdict;
+        while (reader.Read()) {
+            if (!verdict.empty()) verdict += "; ";
+            verdict += reader.GetString(0);
+        }
+        if (verdict != "ok") {
+            problem = "integrity check: " + verdict;
+            return FileState::Damaged;
+        }
+        SqliteCommand objects(connection);
+        objects.SetCommandText("SELECT COUNT(*) FROM sqlite_master");
+        const auto objectCount = objects.ExecuteScalar().AsInt64();
+        SqliteCommand version(connection);
+        version.SetCommandText("PRAGMA user_version");
+        const auto userVersion = version.ExecuteScalar().AsInt64();
+        return objectCount == 0 && userVersion == 0 ? FileState::Empty : FileState::Sound;
+    } catch (const SqliteException& e) {
+        if (e.IsCorruption() || e.ResultCode() == SQLITE_CANTOPEN) {
+            problem = e.what();
+            return FileState::Damaged;
+        }
+        throw;
+    }
+}
+
+fs::path UserDbProvider::MoveAside(const Clock& now) const {
+    const auto when = now ? now() : std::chrono::system_clock::now();
+    const std::string base = _path.stem().string() + ".damaged-" + DateStamp(when);
+    const std::string extension = _path.extension().string();
+    fs::path target = _path.parent_path() / (base + extension);
+    for (int n = 2; fs::exists(target) || fs::exists(JournalOf(target)); ++n)
+        target = _path.parent_path() / (base + "-" + std::to_string(n) + extension);
+    fs::rename(_path, target);
+    // A journal left next to the damaged file belongs to it, and must not be replayed
+    // into the new database.
+    std::error_code error;
+    if (fs::exists(JournalOf(_path), error)) fs::rename(JournalOf(_path), JournalOf(target), error);
+    return target;
+}
+
+void UserDbProvider::Build(const fs::path& path, const std::string& initScript) {
+    const fs::path temp = WithSuffix(path, ".new");
+    RemoveIfExists(JournalOf(temp));
+    RemoveIfExists(temp);
+    {
+        std::ofstream create(temp, std::ios::binary);
+        if (!create) throw SqliteException("Cannot create the user database '" + temp.string() + "'", SQLITE_CANTOPEN);
+    }
+    try {
+        SqliteConnection connection("Version=3;Uri=" + temp.string());
+        connection.Open();
+        SqliteTransaction transaction(connection);
+        {
+            SqliteCommand command(connection);
+            command.SetCommandText(initScript);
+            command.ExecuteNonQuery();
+        }
+        transaction.Commit();
+        connection.Close();
+        fs::rename(temp, path);
+    } catch (...) {
+        RemoveIfExists(JournalOf(temp));
+        RemoveIfExists(temp);
+        throw;
+    }
+}
+
+}  // namespace Data::DbProviders
