@@ -167,7 +167,9 @@ void PreferenceStore::Load() {
         std::map<std::string, Value, std::less<>> loaded;
         for (const auto& [key, entry] : values.items()) {
             if (!entry.is_object() || entry.size() != 1) throw Unreadable("key \"" + key + "\" does not hold one typed value");
-            const auto& [kind, value] = *entry.items().begin();
+            const auto member = entry.begin();
+            const std::string& kind = member.key();
+            const json& value = member.value();
             if (kind == "int") {
                 if (!value.is_number_integer()) throw Unreadable("the int of key \"" + key + "\" is not an integer");
                 bool inRange = value.is_number_unsigned()

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,8 +30,18 @@ private:
     Engine::Log::SinkHandle _sink;
 };
 
-TEST_F(AppInfoTest, VersionIsSemantic) {
-    EXPECT_TRUE(std::regex_match(std::string(AppInfo::Version()), std::regex(R"(\d+\.\d+\.\d+)"))) << AppInfo::Version();
+TEST_F(AppInfoTest, VersionIsThreeNumbers) {
+    std::string_view version = AppInfo::Version();
+    int dots = 0;
+    bool digitsOnly = !version.empty() && version.front() != '.' && version.back() != '.';
+    for (char c : version) {
+        if (c == '.') {
+            ++dots;
+        } else if (c < '0' || c > '9') {
+            digitsOnly = false;
+        }
+    }
+    EXPECT_TRUE(digitsOnly && dots == 2 && version.find("..") == std::string_view::npos) << version;
 }
 
 TEST_F(AppInfoTest, OpenUrlGoesToHandlerOrLog) {
