@@ -80,7 +80,7 @@ UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::str
     try {
         connection.Open();
         SqliteCommand command(connection);
-        command.SetCommandText("PRAGMA quick_check");
+        command.SetCommandText("PRAGMA quick_check(3)");  // the first problems are enough to log
         auto reader = command.ExecuteReader();
         std::string verdict;
         while (reader.Read()) {

@@ -1,0 +1,218 @@
+#include "levels/db/UserDbProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "levels/db/SqliteException.h"
+#include "levels/db/TempFolder.h"
+#include "levels/db/UserDbScript.h"
+
+using Data::DbProviders::UserDbProvider;
+using Data::Sqlite::SqliteCommand;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records the log lines written while it lives.
+class LogRecorder {
+public:
+    LogRecorder() {
+        _handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view line) {
+            std::lock_guard lock(_mutex);
+            _lines.emplace_back(level, std::string(line));
+        });
+    }
+    ~LogRecorder() { Engine::Log::RemoveSink(_handle); }
+    std::vector<std::pair<Engine::LogLevel, std::string>> Lines() {
+        std::lock_guard lock(_mutex);
+        return _lines;
+    }
+
+private:
+    Engine::Log::SinkHandle _handle;
+    std::mutex _mutex;
+    std::vector<std::pair<Engine::LogLevel, std::string>> _lines;
+};
+
+std::int64_t Scalar(UserDbProvider& provider, const std::string& sql) {
+    return provider.Do<std::int64_t>([&](SqliteCommand& command) {
+        command.SetCommandText(sql);
+        return command.ExecuteScalar().AsInt64();
+    });
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// 2026-12-23 06:40:05 UTC.
+std::chrono::system_clock::time_point FixedNow() {
+    return std::chrono::system_clock::time_point(std::chrono::seconds(1798008005));
+}
+
+class UserDbProviderTest : public ::testing::Test {
+protected:
+    fs::path DbPath() const { return folder.File("user_data.sqlite3"); }
+    std::unique_ptr<UserDbProvider> Open() { return std::make_unique<UserDbProvider>(DbPath(), UserDbScript(), FixedNow); }
+
+    TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(UserDbProviderTest, FirstStartCreatesTheSchemaAtVersionTwoAndNothingElse) {
+    ASSERT_FALSE(UserDbScript().empty());
+    auto provider = Open();
+    EXPECT_FALSE(provider->ReplacedDamagedDatabase());
+    EXPECT_EQ(Scalar(*provider, "PRAGMA user_version"), 2);
+    for (const char* object : {"progress", "excluded_levels", "games_started", "games_completed_view"})
+        EXPECT_EQ(Scalar(*provider, std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + object + "'"), 1)
+            << object;
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"user_data.sqlite3"});
+}
+
+TEST_F(UserDbProviderTest, TheSchemaGivesTheStoredDefaultsAndTheCompletedView) {
+    auto provider = Open();
+    provider->DoTransaction([](SqliteCommand& command) {
+        command.SetCommandText(
+            "INSERT INTO progress (config, data) VALUES ('{}', x'00');"
+            "INSERT INTO games_started (level_id, difficulty, timestamp_completed, time, clicks) VALUES (1, 2, 100, 5.5, 9);"
+            "INSERT INTO games_started (level_id, difficulty) VALUES (3, 2);");
+        command.ExecuteNonQuery();
+    });
+    EXPECT_EQ(Scalar(*provider, "SELECT hints FROM progress"), 1);
+    EXPECT_EQ(Scalar(*provider, "SELECT hints_used + clicks + time FROM progress"), 0);
+    EXPECT_EQ(Scalar(*provider, "SELECT length(hintsMap) FROM progress"), 0);
+    EXPECT_EQ(Scalar(*provider, "SELECT hex(history) = '0051' FROM progress"), 1);
+    EXPECT_EQ(Scalar(*provider, "SELECT COUNT(*) FROM games_completed_view WHERE difficulty=2"), 1);
+    EXPECT_EQ(Scalar(*provider, "SELECT clicks FROM games_completed_view"), 9);
+}
+
+TEST_F(UserDbProviderTest, ASecondStartKeepsTheExistingDatabase) {
+    Open()->Do([](SqliteCommand& command) {
+        command.SetCommandText("INSERT INTO excluded_levels (difficulty, level_id) VALUES (1, 42)");
+        command.ExecuteNonQuery();
+    });
+    auto again = Open();
+    EXPECT_FALSE(again->ReplacedDamagedDatabase());
+    EXPECT_EQ(Scalar(*again, "SELECT level_id FROM excluded_levels"), 42);
+}
+
+TEST_F(UserDbProviderTest, AFailingInitScriptLeavesNoFileForTheNextStartToTrust) {
+    const std::string broken = "CREATE TABLE progress (config TEXT); PRAGMA user_version = 2; CREATE TABLE oops (;";
+    EXPECT_THROW(UserDbProvider(DbPath(), broken, FixedNow), Data::Sqlite::SqliteException);
+    EXPECT_TRUE(FolderEntries(folder.Path()).empty());
+
+    auto provider = Open();
+    EXPECT_EQ(Scalar(*provider, "PRAGMA user_version"), 2);
+    EXPECT_EQ(Scalar(*provider, "SELECT COUNT(*) FROM sqlite_master WHERE name='games_completed_view'"), 1);
+}
+
+TEST_F(UserDbProviderTest, EmptyLeftoversAreBuiltAgainWithoutABackup) {
+    // A zero-length file, and a database without tables at version 0: what an interrupted
+    // first start leaves behind. Neither holds anything worth keeping.
+    for (const bool zeroLength : {true, false}) {
+        fs::remove(DbPath());
+        if (zeroLength) {
+            WriteFile(DbPath(), "");
+        } else {
+            UserDbProvider(DbPath(), "PRAGMA user_version = 0", FixedNow);
+        }
+        auto provider = Open();
+        EXPECT_FALSE(provider->ReplacedDamagedDatabase()) << zeroLength;
+        EXPECT_EQ(Scalar(*provider, "PRAGMA user_version"), 2) << zeroLength;
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"user_data.sqlite3"}) << zeroLength;
+    }
+}
+
+TEST_F(UserDbProviderTest, AnOlderSoundDatabaseIsLeftForTheMigration) {
+    UserDbProvider(DbPath(), "CREATE TABLE progress (level_id INTEGER, difficulty INTEGER, data BLOB);", FixedNow);
+    auto provider = Open();
+    EXPECT_FALSE(provider->ReplacedDamagedDatabase());
+    EXPECT_EQ(Scalar(*provider, "PRAGMA user_version"), 0);
+    EXPECT_EQ(Scalar(*provider, "SELECT COUNT(*) FROM sqlite_master WHERE name='games_started'"), 0);
+}
+
+TEST_F(UserDbProviderTest, AFileThatIsNotADatabaseIsMovedAsideUnchangedLoggedAndReplaced) {
+    const std::string garbage(5000, 'Q');
+    WriteFile(DbPath(), garbage);
+    WriteFile(folder.File("user_data.sqlite3-journal"), "stale journal");
+    LogRecorder log;
+
+    auto provider = Open();
+    ASSERT_TRUE(provider->ReplacedDamagedDatabase());
+    const fs::path backup = folder.File("user_data.damaged-20261223-064005.sqlite3");
+    EXPECT_EQ(*provider->DamagedDatabaseBackup(), backup);
+    EXPECT_EQ(ReadFile(backup), garbage);
+    EXPECT_FALSE(fs::exists(folder.File("user_data.sqlite3-journal")));
+    EXPECT_EQ(Scalar(*provider, "PRAGMA user_version"), 2);
+
+    const auto lines = log.Lines();
+    const bool logged = std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+        return line.first == Engine::LogLevel::Error && line.second.find(backup.string()) != std::string::npos;
+    });
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(UserDbProviderTest, ADatabaseWithDamagedPagesIsMovedAsideAndEarlierBackupsAreKept) {
+    {
+        auto provider = Open();
+        provider->DoTransaction([](SqliteCommand& command) {
+            command.SetCommandText("INSERT INTO games_started (level_id, difficulty, time) VALUES (@id, 1, 1.5)");
+            for (int i = 0; i < 2000; ++i) {
+                command.AddParameter("@id", i);
+                command.ExecuteNonQuery();
+            }
+        });
+    }
+    // Keep the header page intact so the file still opens, and scribble over the rest.
+    std::string bytes = ReadFile(DbPath());
+    ASSERT_GT(bytes.size(), 8192u);
+    for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5);
+    WriteFile(DbPath(), bytes);
+    WriteFile(folder.File("user_data.damaged-20261223-064005.sqlite3"), "an earlier backup");
+
+    auto provider = Open();
+    ASSERT_TRUE(provider->ReplacedDamagedDatabase());
+    EXPECT_EQ(*provider->DamagedDatabaseBackup(), folder.File("user_data.damaged-20261223-064005-2.sqlite3"));
+    EXPECT_EQ(ReadFile(*provider->DamagedDatabaseBackup()), bytes);
+    EXPECT_EQ(ReadFile(folder.File("user_data.damaged-20261223-064005.sqlite3")), "an earlier backup");
+    EXPECT_EQ(Scalar(*provider, "SELECT COUNT(*) FROM games_started"), 0);
+}
+
+TEST_F(UserDbProviderTest, ADatabaseInUseByAnotherGameIsOpenedAsItIs) {
+    Open()->Do([](SqliteCommand& command) {
+        command.SetCommandText("INSERT INTO excluded_levels (difficulty, level_id) VALUES (2, 7)");
+        command.ExecuteNonQuery();
+    });
+    // The other game is in the middle of a save through its own connection.
+    Data::Sqlite::SqliteConnection other("Version=3;Uri=" + DbPath().string());
+    other.Open();
+    SqliteCommand save(other);
+    save.SetCommandText("BEGIN IMMEDIATE; INSERT INTO excluded_levels (difficulty, level_id) VALUES (2, 8)");
+    save.ExecuteNonQuery();
+
+    auto second = Open();
+    EXPECT_FALSE(second->ReplacedDamagedDatabase());
+    EXPECT_EQ(Scalar(*second, "SELECT COUNT(*) FROM excluded_levels"), 1);
+
+    save.SetCommandText("COMMIT");
+    save.ExecuteNonQuery();
+    EXPECT_EQ(Scalar(*second, "SELECT COUNT(*) FROM excluded_levels"), 2);
+}
