@@ -1,0 +1,129 @@
+// Checks the packaged language tables against each other and against the code: every
+// table holds the same keys as the English one, every key the sources use exists, and
+// every format text formats with the arguments its callers pass.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/resources/Resources.h"
+#include "localization/LocalizationData.h"
+#include "localization/LocalizationSettings.h"
+
+namespace {
+
+using Localization::LocalizationData;
+using Localization::LocalizationSettings;
+
+std::map<std::string, LocalizationData> LoadAll() {
+    std::map<std::string, LocalizationData> tables;
+    const auto settings = LocalizationSettings::FromResource();
+    for (const auto& [culture, path] : settings.Entries())
+        tables.emplace(culture, LocalizationData::Parse(Engine::Resources::LoadText(path), path));
+    return tables;
+}
+
+// Keys whose texts are formats, with the number of arguments their callers pass.
+const std::map<std::string, int> kFormatArguments = {
+    {"common.rewarded.button_ok", 1},  // the advert icon
+    {"game.difficulty", 1},
+    {"game.time_played", 1},
+    {"game.clicks", 1},
+    {"gdpr.page_1_content", 2},  // terms of use, privacy policy addresses
+    {"gdpr.page_2_content", 2},
+    {"options.page.about.app_version", 1},
+    {"statistics.button_reset", 2},  // advert icon, difficulty name
+    {"trends.anniversary", 2},       // wins, difficulty name
+    {"trends.win_streak", 1},
+};
+
+std::set<int> Placeholders(const std::string& text) {
+    std::set<int> found;
+    static const std::regex placeholder(R"(\{(\d+)[^{}]*\})");
+    const std::string unescaped = std::regex_replace(text, std::regex(R"(\{\{|\}\})"), "");
+    for (auto it = std::sregex_iterator(unescaped.begin(), unescaped.end(), placeholder); it != std::sregex_iterator(); ++it)
+        found.insert(std::stoi((*it)[1]));
+    return found;
+}
+
+TEST(LanguageTables, EveryTableHoldsTheEnglishKeysAndNoOthers) {
+    const auto tables = LoadAll();
+    const LocalizationData& english = tables.at("en");
+    ASSERT_FALSE(english.m_data.empty());
+    for (const auto& [culture, table] : tables) {
+        for (const auto& [key, text] : english.m_data) {
+            EXPECT_TRUE(table.m_data.count(key)) << culture << " lacks " << key;
+            if (table.m_data.count(key)) {
+                EXPECT_FALSE(table.m_data.at(key).empty()) << culture << " " << key;
+            }
+        }
+        for (const auto& [key, text] : table.m_data) EXPECT_TRUE(english.m_data.count(key)) << culture << " has stray key " << key;
+        for (const auto& [key, list] : english.m_collections) {
+            ASSERT_TRUE(table.m_collections.count(key)) << culture << " lacks collection " << key;
+            EXPECT_EQ(table.m_collections.at(key).size(), list.size()) << culture << " " << key;
+        }
+        EXPECT_EQ(table.m_collections.size(), english.m_collections.size()) << culture;
+    }
+}
+
+TEST(LanguageTables, FormatTextsFormatWithTheirArguments) {
+    for (const auto& [culture, table] : LoadAll()) {
+        for (const auto& [key, text] : table.m_data) {
+            auto it = kFormatArguments.find(key);
+            const int count = it == kFormatArguments.end() ? 0 : it->second;
+            std::set<int> expected;
+            for (int i = 0; i < count; ++i) expected.insert(i);
+            EXPECT_EQ(Placeholders(text), expected) << culture << " " << key << ": " << text;
+            if (count == 0) continue;
+            const Engine::FormatArg args[] = {Engine::FormatArg("A"), Engine::FormatArg(12)};
+            EXPECT_NO_THROW(Engine::FormatArgs(text, std::span(args, static_cast<std::size_t>(count)))) << culture << " " << key;
+        }
+    }
+}
+
+TEST(LanguageTables, TipsCollectionHasOneTextPerPointedButton) {
+    for (const auto& [culture, table] : LoadAll())
+        EXPECT_EQ(table.m_collections.at("tutorial_tips.collection_steps").size(), 3u) << culture;
+}
+
+// Every quoted dotted key under src/ that starts like one of the tables' key groups
+// must be in the English table (and so, by the test above, in every table).
+TEST(LanguageTables, EveryKeyTheSourcesUseExists) {
+    const auto tables = LoadAll();
+    const LocalizationData& english = tables.at("en");
+    std::set<std::string> groups;
+    for (const auto& [key, text] : english.m_data) groups.insert(key.substr(0, key.find('.')));
+    for (const auto& [key, list] : english.m_collections) groups.insert(key.substr(0, key.find('.')));
+
+    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src";
+    ASSERT_TRUE(std::filesystem::is_directory(source)) << source;
+    static const std::regex literal(R"re("([a-z][a-z0-9_]*(\.[a-z0-9_]+)+)")re");
+    static const std::regex fileName(R"(\.(json|gz|sqlite3|png|ttf|txt|log|tmp)$)");
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string content = text.str();
+        for (auto it = std::sregex_iterator(content.begin(), content.end(), literal); it != std::sregex_iterator(); ++it) {
+            const std::string key = (*it)[1];
+            if (std::regex_search(key, fileName) || !groups.count(key.substr(0, key.find('.')))) continue;
+            ++checked;
+            EXPECT_TRUE(english.m_data.count(key) || english.m_collections.count(key))
+                << entry.path().lexically_relative(source).string() << " uses \"" << key << "\", which no table holds";
+        }
+    }
+    EXPECT_GT(checked, 0) << "the scan found no key at all; has the source tree moved?";
+}
+
+}  // namespace
