@@ -1,0 +1,87 @@
+#pragma once
+
+// The one place that knows the game's preference keys: every setting, one-time flag and
+// small record that outlives the process is a static property here, read and written
+// through the key-value storage. Every setter flushes the storage to disk at once, so a
+// flag set just before the process is killed is kept.
+//
+//     if (!QuendaPrefsManager::IsNotFirstOpened()) ...
+//     QuendaPrefsManager::SetGdprAccepted(true);
+//     std::optional<RateUsData> last = QuendaPrefsManager::GetRateUsData();
+//
+// Presence flags are true exactly when their key exists (false deletes it). The two
+// optional records read as empty when missing, "null" or unreadable; an unreadable one
+// is logged, never thrown. Main thread only.
+
+#include <optional>
+#include <string>
+
+#include "data/prefs/RateUsData.h"
+#include "data/storage/DateTime.h"
+
+namespace Tovera::Data {
+class IStorageProvider;
+}
+
+namespace Data {
+
+class QuendaPrefsManager {
+public:
+    QuendaPrefsManager() = delete;
+
+    // The shared PrefsStorageProvider_v1 instance, bound on first use.
+    static Tovera::Data::IStorageProvider& StorageProvider();
+
+    static std::optional<Tovera::Data::DateTime> FirstOpenedDate();
+    static void SetFirstOpenedDate(const std::optional<Tovera::Data::DateTime>& value);
+
+    static bool IsNotFirstOpened();
+    static void SetIsNotFirstOpened(bool value);
+    static bool TutorialTipShown();
+    static void SetTutorialTipShown(bool value);
+    static bool NewSettingsExplanationShown();
+    static void SetNewSettingsExplanationShown(bool value);
+    static bool HintsExplanationShown();
+    static void SetHintsExplanationShown(bool value);
+    static bool HintsExplanation2Shown();
+    static void SetHintsExplanation2Shown(bool value);
+    static bool DarkThemeExplanationShown();
+    static void SetDarkThemeExplanationShown(bool value);
+
+    // Any non-zero stored integer reads as accepted; an empty optional deletes the key.
+    static std::optional<bool> GdprAccepted();
+    static void SetGdprAccepted(std::optional<bool> value);
+
+    static std::optional<Data::RateUsData> GetRateUsData();
+    static void SetRateUsData(const std::optional<Data::RateUsData>& value);
+
+    static bool TutorialV2SkipWarningShown();
+    static void SetTutorialV2SkipWarningShown(bool value);
+
+    // The stored culture name ("de", "pt-BR"), or none; whether the localisation knows
+    // that culture is for the localisation to decide.
+    static std::optional<std::string> SettingsLanguage();
+
+    static bool SettingsVibration();
+    static void SetSettingsVibration(bool value);
+    static bool SettingsLongTapMarking();
+    static void SetSettingsLongTapMarking(bool value);
+    static bool SettingsHighlightMistakes();
+    static void SetSettingsHighlightMistakes(bool value);
+    static bool SettingsZenMode();
+    static void SetSettingsZenMode(bool value);
+    static bool SettingsSyncDarkMode();
+    static void SetSettingsSyncDarkMode(bool value);
+    static bool SettingsDarkMode();
+    static void SetSettingsDarkMode(bool value);
+
+private:
+    static bool ReadFlag(const std::string& key);
+    static void WriteFlag(const std::string& key, bool value);
+    static bool ReadBool(const std::string& key, bool defaultValue);
+    static void WriteBool(const std::string& key, bool value);
+    template <class T>
+    static std::optional<T> ReadNullable(const std::string& key);
+};
+
+}  // namespace Data

@@ -1,0 +1,67 @@
+#pragma once
+
+// The key-value storage of the game, over the engine's preference store. One shared
+// instance serves the whole process; start-up (or a test) first names the engine store
+// it sits on, since the store's file lives in the data folder that start-up chooses:
+//
+//     Tovera::Data::PrefsStorageProvider_v1::Initialize(preferenceStore);
+//     auto& storage = Tovera::Data::PrefsStorageProvider_v1::Instance();
+//     std::uint64_t version;
+//     if (storage.TryGetValue("com.tovera.data.user_data_version", version)) ...
+//
+// It holds no values of its own: every call goes to the engine store, which must outlive
+// its use here. Using the storage before Initialize throws InvalidOperationException.
+// Main thread only.
+
+#include <cstdint>
+#include <string>
+
+#include "data/storage/IStorageProvider.h"
+
+namespace Engine {
+class PreferenceStore;
+}
+
+namespace Tovera::Data {
+
+class PrefsStorageProvider_v1 final : public IStorageProvider {
+public:
+    // Created on first use and kept for the life of the process.
+    static PrefsStorageProvider_v1& Instance();
+
+    // Points the shared instance at the engine store; a later call replaces it (tests give
+    // each case a store of its own). nullptr detaches it again.
+    static void Initialize(Engine::PreferenceStore* store);
+
+    bool HasKey(const std::string& key) override;
+    void DeleteEntry(const std::string& key) override;
+    void Flush() override;
+
+    // When the key exists: result = GetValue<T>(key) with the zero value as default, true.
+    // Otherwise: result = the zero value, false.
+    template <class T>
+    bool TryGetValue(const std::string& key, T& result) {
+        if (HasKey(key)) {
+            result = GetValue<T>(key, T{});
+            return true;
+        }
+        result = T{};
+        return false;
+    }
+
+protected:
+    std::int32_t ReadInt(const std::string& key, std::int32_t defaultValue) override;
+    void WriteInt(const std::string& key, std::int32_t value) override;
+    float ReadFloat(const std::string& key, float defaultValue) override;
+    void WriteFloat(const std::string& key, float value) override;
+    std::string ReadString(const std::string& key, const std::string& defaultValue) override;
+    void WriteString(const std::string& key, const std::string& value) override;
+
+private:
+    PrefsStorageProvider_v1() = default;
+    Engine::PreferenceStore& Store();
+
+    static Engine::PreferenceStore* s_store;
+};
+
+}  // namespace Tovera::Data

@@ -1,0 +1,51 @@
+#pragma once
+
+// A preference store in a fresh temporary folder, bound to the shared key-value storage
+// for the life of the fixture and unbound (and deleted) afterwards.
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace QuendaTests {
+
+class TempPreferences {
+public:
+    TempPreferences() {
+        std::random_device device;
+        _folder = std::filesystem::temp_directory_path() /
+                  ("quenda-prefs-" + std::to_string(device()) + "-" + std::to_string(device()));
+        std::filesystem::create_directories(_folder);
+        Reopen();
+    }
+    ~TempPreferences() {
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        _store.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    TempPreferences(const TempPreferences&) = delete;
+    TempPreferences& operator=(const TempPreferences&) = delete;
+
+    // Drops the in-memory store and loads the file again, as the next start would.
+    void Reopen() {
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        _store.reset();
+        _store = std::make_unique<Engine::PreferenceStore>(_folder / "prefs.json");
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(_store.get());
+    }
+
+    Engine::PreferenceStore& Store() { return *_store; }
+    Tovera::Data::PrefsStorageProvider_v1& Storage() { return Tovera::Data::PrefsStorageProvider_v1::Instance(); }
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
+    std::unique_ptr<Engine::PreferenceStore> _store;
+};
+
+}  // namespace QuendaTests
