@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <vector>
 
 #include "engine/core/Exceptions.h"
 
@@ -224,12 +223,17 @@ std::string SpecialDouble(double v) {
 
 // ---- custom numeric formats ("00", "##0.##", "#,##0", "0.0%", "0;(0);zero") ----
 
-// Splits on ';' outside quotes and escapes; at most three sections count.
-std::vector<std::string_view> SplitSections(std::string_view spec) {
-    std::vector<std::string_view> sections;
+// Up to three sections split on ';' outside quotes and escapes; more are ignored.
+struct Sections {
+    std::string_view part[3];
+    int count = 0;
+};
+
+Sections SplitSections(std::string_view spec) {
+    Sections sections;
     std::size_t start = 0;
     char quote = 0;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
+    for (std::size_t i = 0; i < spec.size() && sections.count < 2; ++i) {
         char c = spec[i];
         if (quote) {
             if (c == quote) quote = 0;
@@ -238,12 +242,30 @@ std::vector<std::string_view> SplitSections(std::string_view spec) {
         } else if (c == '\\') {
             ++i;
         } else if (c == ';') {
-            sections.push_back(spec.substr(start, i - start));
+            sections.part[sections.count++] = spec.substr(start, i - start);
             start = i + 1;
         }
     }
-    sections.push_back(spec.substr(start));
-    if (sections.size() > 3) sections.resize(3);
+    std::string_view last = spec.substr(std::min(start, spec.size()));
+    if (sections.count == 2) {
+        // A third ';' ends the zero section; anything after it is ignored.
+        std::size_t end = 0;
+        char q = 0;
+        for (; end < last.size(); ++end) {
+            char c = last[end];
+            if (q) {
+                if (c == q) q = 0;
+            } else if (c == '\'' || c == '"') {
+                q = c;
+            } else if (c == '\\') {
+                ++end;
+            } else if (c == ';') {
+                break;
+            }
+        }
+        last = last.substr(0, std::min(end, last.size()));
+    }
+    sections.part[sections.count++] = last;
     return sections;
 }
 
@@ -390,19 +412,19 @@ std::string RenderSection(std::string_view text, const Pattern& p, const Decimal
 }
 
 std::string Custom(Decimal value, std::string_view spec) {
-    std::vector<std::string_view> sections = SplitSections(spec);
-    std::string_view text = sections[0];
+    Sections sections = SplitSections(spec);
+    std::string_view text = sections.part[0];
     bool explicitSign = false;
-    if (value.negative && sections.size() >= 2 && !sections[1].empty()) {
-        text = sections[1];
+    if (value.negative && sections.count >= 2 && !sections.part[1].empty()) {
+        text = sections.part[1];
         explicitSign = true;  // the negative section writes its own sign, if any
     }
     Pattern p = Analyse(text);
     Decimal rounded = value;
     Scale(rounded, p);
     RoundFraction(rounded, p.maxFraction);
-    if (rounded.IsZero() && sections.size() >= 3 && !sections[2].empty()) {
-        text = sections[2];
+    if (rounded.IsZero() && sections.count >= 3 && !sections.part[2].empty()) {
+        text = sections.part[2];
         p = Analyse(text);
         rounded = Decimal{};
         explicitSign = true;
@@ -539,19 +561,37 @@ void SkipSpaces(std::string_view format, std::size_t& i) {
     while (i < format.size() && format[i] == ' ') ++i;
 }
 
-}  // namespace
-
-std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
-    std::string out;
-    out.reserve(format.size() + 16 * args.size());
-    FormatArgsTo(out, format, args);
-    return out;
+// The common case, a whole number without specifier, written straight into the output.
+bool AppendPlainInteger(std::string& out, const FormatArg::Value& value) {
+    char buf[24];
+    std::to_chars_result res;
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        res = std::to_chars(buf, buf + sizeof buf, *i);
+    } else if (const auto* u = std::get_if<std::uint64_t>(&value)) {
+        res = std::to_chars(buf, buf + sizeof buf, *u);
+    } else {
+        return false;
+    }
+    out.append(buf, res.ptr);
+    return true;
 }
 
-void FormatArgsTo(std::string& out, std::string_view format, std::span<const FormatArg> args) {
-    // Built into a local string so a failure leaves the caller's buffer as it was.
-    std::string result;
-    result.reserve(format.size() + 16 * args.size());
+void AppendItem(std::string& result, const FormatArg::Value& value, std::string_view spec, long width) {
+    if (width == 0 && spec.empty()) {
+        if (AppendPlainInteger(result, value)) return;
+        if (const auto* text = std::get_if<std::string_view>(&value)) {
+            result.append(*text);
+            return;
+        }
+    }
+    std::string text = std::visit(ValueFormatter{spec}, value);
+    std::size_t pad = static_cast<std::size_t>(std::labs(width));
+    if (width > 0 && text.size() < pad) result.append(pad - text.size(), ' ');
+    result.append(text);
+    if (width < 0 && text.size() < pad) result.append(pad - text.size(), ' ');
+}
+
+void FormatInto(std::string& result, std::string_view format, std::span<const FormatArg> args) {
     std::size_t i = 0;
     const std::size_t n = format.size();
     while (i < n) {
@@ -565,8 +605,9 @@ void FormatArgsTo(std::string& out, std::string_view format, std::span<const For
             Malformed(format, i, "a '}' without its '{' (write \"}}\" for a literal brace)");
         }
         if (c != '{') {
-            std::size_t next = format.find_first_of("{}", i);
-            if (next == std::string_view::npos) next = n;
+            // A plain scan: find_first_of calls memchr once per character here.
+            std::size_t next = i;
+            while (next < n && format[next] != '{' && format[next] != '}') ++next;
             result.append(format.substr(i, next - i));
             i = next;
             continue;
@@ -622,13 +663,28 @@ void FormatArgsTo(std::string& out, std::string_view format, std::span<const For
             throw FormatException("Format string \"" + std::string(format) + "\" refers to argument {" + std::to_string(index) +
                                   "} but only " + std::to_string(args.size()) + " argument(s) were given.");
         }
-        std::string text = std::visit(ValueFormatter{spec}, args[index].Get());
-        std::size_t pad = static_cast<std::size_t>(std::labs(width));
-        if (width > 0 && text.size() < pad) result.append(pad - text.size(), ' ');
-        result.append(text);
-        if (width < 0 && text.size() < pad) result.append(pad - text.size(), ' ');
+        AppendItem(result, args[index].Get(), spec, width);
     }
-    out.append(result);
+}
+
+}  // namespace
+
+std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
+    std::string out;
+    out.reserve(format.size() + 8 * args.size());
+    FormatInto(out, format, args);
+    return out;
+}
+
+void FormatArgsTo(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    // On failure the caller's buffer goes back to what it held.
+    const std::size_t before = out.size();
+    try {
+        FormatInto(out, format, args);
+    } catch (...) {
+        out.resize(before);
+        throw;
+    }
 }
 
 }  // namespace Engine

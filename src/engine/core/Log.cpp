@@ -16,6 +16,7 @@ struct LogState {
     std::vector<std::pair<Log::SinkHandle, std::shared_ptr<const Log::Sink>>> sinks;
     Log::SinkHandle nextHandle = 1;
     std::atomic<bool> stderrEnabled{true};
+    std::atomic<std::size_t> sinkCount{0};
 };
 
 // Built on first use and never destroyed, so a log call during static destruction is safe.
@@ -74,6 +75,9 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::WriteFormatted(LogLevel level, std::string_view format, std::span<const FormatArg> args) {
+    // Nobody would read the line: skip the formatting.
+    const LogState& state = State();
+    if (!state.stderrEnabled.load(std::memory_order_relaxed) && state.sinkCount.load(std::memory_order_relaxed) == 0) return;
     std::string message;
     try {
         message = FormatArgs(format, args);
@@ -97,6 +101,7 @@ Log::SinkHandle Log::AddSink(Sink sink) {
     std::lock_guard lock(state.mutex);
     SinkHandle handle = state.nextHandle++;
     state.sinks.emplace_back(handle, std::move(shared));
+    state.sinkCount.store(state.sinks.size(), std::memory_order_relaxed);
     return handle;
 }
 
@@ -106,6 +111,7 @@ void Log::RemoveSink(SinkHandle handle) {
     for (auto it = state.sinks.begin(); it != state.sinks.end(); ++it) {
         if (it->first == handle) {
             state.sinks.erase(it);
+            state.sinkCount.store(state.sinks.size(), std::memory_order_relaxed);
             return;
         }
     }
