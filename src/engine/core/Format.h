@@ -6,6 +6,13 @@
 //
 //     Engine::Format("Time {0:00}:{1:00}", 3, 7)  ->  "Time 03:07"
 //
+// Numbers take the standard specifiers D, F, N, P, E, G, R and X with an optional
+// precision ("F2"), or a custom pattern of 0, #, '.', ',' (grouping, or thousands scaling
+// before the point), %, quoted literals, '\' escapes and up to three ';' sections. A
+// midpoint rounds away from zero; a double keeps 15 significant digits in fixed and
+// custom forms and its shortest round-trip text without a specifier. A value that rounds
+// to zero shows no minus sign. Text ignores the specifier but honours the alignment.
+//
 // A malformed format string or an index without an argument throws FormatException.
 // Text arguments are viewed, not copied: they must outlive the call.
 
