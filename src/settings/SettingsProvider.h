@@ -1,0 +1,69 @@
+#pragma once
+
+// The single owner of the player's settings. It keeps no values: every read goes to the
+// preferences, every write goes there first (flushed at once), then AnySettingChanged
+// is raised, then the setting's own event, then, for vibration, zen mode, long-press
+// marking and mistake highlighting, the new value is reported to analytics when an
+// analytics sink is attached. Setting a value equal to the stored one still does all of it.
+//
+//     UI::Windows::SettingsProvider settings(NativeUtil::Application());
+//     settings.Initialize();                         // no vibrator: vibration off
+//     settings.DarkModeChanged.Add([](bool on) { ... });
+//     settings.SetAnalytics(&analytics);             // once analytics exists
+//
+// Main thread only; events are raised synchronously inside the setter.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace Tovera::NativeUtils {
+class IApplicationUtils;
+}
+
+namespace UI::Windows {
+
+class ISettingsAnalytics;
+
+class SettingsProvider {
+public:
+    // The application utilities must outlive the provider.
+    explicit SettingsProvider(Tovera::NativeUtils::IApplicationUtils& application);
+
+    // Turns vibration off (with its event and report) on a device without a vibrator.
+    void Initialize();
+
+    // May be null (no reports); the sink must outlive its attachment.
+    void SetAnalytics(ISettingsAnalytics* analytics) { _analytics = analytics; }
+
+    bool Vibration() const;
+    void SetVibration(bool value);
+    bool LongTapMarking() const;
+    void SetLongTapMarking(bool value);
+    bool HighlightMistakes() const;
+    void SetHighlightMistakes(bool value);
+    bool ZenMode() const;
+    void SetZenMode(bool value);
+    // False whatever is stored when the platform has no system dark theme.
+    bool SyncDarkMode() const;
+    void SetSyncDarkMode(bool value);
+    bool DarkMode() const;
+    void SetDarkMode(bool value);
+
+    // The stored culture name, or none; the localisation turns it into a culture.
+    std::optional<std::string> Language() const;
+
+    Engine::Event<> AnySettingChanged;
+    Engine::Event<bool> LongTapMarkingChanged;
+    Engine::Event<bool> HighlightMistakesChanged;
+    Engine::Event<bool> ZenModeChanged;
+    Engine::Event<bool> SyncDarkModeChanged;
+    Engine::Event<bool> DarkModeChanged;
+
+private:
+    Tovera::NativeUtils::IApplicationUtils& _application;
+    ISettingsAnalytics* _analytics = nullptr;
+};
+
+}  // namespace UI::Windows
