@@ -1,0 +1,79 @@
+#include "themes/QuendaThemesProvider.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Exceptions.h"
+#include "engine/resources/Resources.h"
+
+namespace ColorThemes {
+
+namespace {
+
+const std::pair<QuendaThemeKey, const char*> kThemeNames[] = {{QuendaThemeKey::Light, "Light"}, {QuendaThemeKey::Dark, "Dark"}};
+
+}  // namespace
+
+QuendaThemesProvider QuendaThemesProvider::FromJson(std::string_view json, std::string_view source) {
+    const std::string file(source);
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw Engine::FormatException("Themes " + file + ": not valid JSON (" + e.what() + ")");
+    }
+    if (!root.is_object()) throw Engine::FormatException("Themes " + file + ": the top level must be an object of theme name to table");
+    std::map<QuendaThemeKey, QuendaThemeConfig> themes;
+    for (const auto& [key, name] : kThemeNames) {
+        if (!root.contains(name)) throw Engine::FormatException("Themes " + file + ": the theme " + name + " is missing");
+        try {
+            themes.emplace(key, QuendaThemeConfig::FromJson(root[name], name));
+        } catch (const Engine::FormatException& e) {
+            throw Engine::FormatException("Themes " + file + ": " + e.what());
+        }
+    }
+    for (const auto& [name, table] : root.items())
+        if (name != "Light" && name != "Dark") throw Engine::FormatException("Themes " + file + ": unknown theme " + name);
+
+    const auto light = themes.at(QuendaThemeKey::Light).Keys();
+    const auto dark = themes.at(QuendaThemeKey::Dark).Keys();
+    for (const auto& k : light)
+        if (!std::binary_search(dark.begin(), dark.end(), k)) throw Engine::FormatException("Themes " + file + ": Dark lacks \"" + k + "\"");
+    for (const auto& k : dark)
+        if (!std::binary_search(light.begin(), light.end(), k)) throw Engine::FormatException("Themes " + file + ": Light lacks \"" + k + "\"");
+    return QuendaThemesProvider(std::move(themes));
+}
+
+QuendaThemesProvider QuendaThemesProvider::FromResource(std::string_view path) {
+    return FromJson(Engine::Resources::LoadText(path), path);
+}
+
+const QuendaThemeConfig& QuendaThemesProvider::GetThemeById(QuendaThemeKey key) const {
+    if (const auto* theme = TryGetThemeById(key)) return *theme;
+    throw Engine::KeyNotFoundException("No theme for key " + std::to_string(static_cast<int>(key)), "key");
+}
+
+const QuendaThemeConfig* QuendaThemesProvider::TryGetThemeById(QuendaThemeKey key) const {
+    auto it = m_themes.find(key);
+    return it == m_themes.end() ? nullptr : &it->second;
+}
+
+QuendaThemeKey QuendaThemesProvider::GetIdByTheme(const Tovera::ColorThemes::IThemeConfig& theme) const {
+    QuendaThemeKey key;
+    if (!TryGetIdByTheme(theme, key)) throw Engine::KeyNotFoundException("The theme is not one of this provider's", "theme");
+    return key;
+}
+
+bool QuendaThemesProvider::TryGetIdByTheme(const Tovera::ColorThemes::IThemeConfig& theme, QuendaThemeKey& key) const {
+    for (const auto& [id, config] : m_themes) {
+        if (&config == &theme) {
+            key = id;
+            return true;
+        }
+    }
+    key = QuendaThemeKey::Light;
+    return false;
+}
+
+}  // namespace ColorThemes

@@ -1,0 +1,46 @@
+#pragma once
+
+// The game's themes by key, read from "themes.json" among the packaged resources:
+//
+//     { "Light": { "background": "#F4F1EA", ... }, "Dark": { ... } }
+//
+// Both themes must be there and hold the same keys, so switching never meets a key one
+// of them lacks; a file that breaks this is a FormatException naming what is wrong.
+
+#include <map>
+#include <string_view>
+
+#include "themes/IThemesProvider.h"
+#include "themes/QuendaThemeConfig.h"
+#include "themes/QuendaThemeKey.h"
+
+namespace ColorThemes {
+
+class QuendaThemesProvider : public Tovera::ColorThemes::IThemesProvider<QuendaThemeKey> {
+public:
+    explicit QuendaThemesProvider(std::map<QuendaThemeKey, QuendaThemeConfig> themes) : m_themes(std::move(themes)) {}
+
+    static QuendaThemesProvider FromJson(std::string_view json, std::string_view source);
+    static QuendaThemesProvider FromResource(std::string_view path = "themes.json");
+
+    // Throws KeyNotFoundException for a key with no theme.
+    const QuendaThemeConfig& GetThemeById(QuendaThemeKey key) const;
+    const QuendaThemeConfig* TryGetThemeById(QuendaThemeKey key) const;
+    // Finds the theme by identity; throws KeyNotFoundException naming "theme" for one
+    // this provider does not hold.
+    QuendaThemeKey GetIdByTheme(const Tovera::ColorThemes::IThemeConfig& theme) const;
+    // Light and false when the theme is not one of these.
+    bool TryGetIdByTheme(const Tovera::ColorThemes::IThemeConfig& theme, QuendaThemeKey& key) const;
+
+    const Tovera::ColorThemes::IThemeConfig& operator[](QuendaThemeKey key) const override { return GetThemeById(key); }
+    QuendaThemeKey operator[](const Tovera::ColorThemes::IThemeConfig& theme) const { return GetIdByTheme(theme); }
+
+    // Movable only while no manager holds one of its themes.
+    QuendaThemesProvider(QuendaThemesProvider&&) = default;
+    QuendaThemesProvider& operator=(QuendaThemesProvider&&) = default;
+
+private:
+    std::map<QuendaThemeKey, QuendaThemeConfig> m_themes;
+};
+
+}  // namespace ColorThemes

@@ -1,0 +1,79 @@
+// Checks the packaged themes: both hold every colour key the code uses, and texts stay
+// readable on what they are drawn on.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "themes/ColorKeys.h"
+#include "themes/QuendaThemesProvider.h"
+
+namespace {
+
+using ColorThemes::QuendaThemeKey;
+using ColorThemes::QuendaThemesProvider;
+namespace Keys = ColorThemes::ColorKeys;
+
+double Linear(float channel) {
+    const double c = channel;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(Engine::Color c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
+
+double Contrast(Engine::Color a, Engine::Color b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ThemeTables, BothThemesHoldEveryKeyTheCodeUses) {
+    const auto provider = QuendaThemesProvider::FromResource();
+    for (QuendaThemeKey id : {QuendaThemeKey::Light, QuendaThemeKey::Dark}) {
+        const auto& theme = provider.GetThemeById(id);
+        for (std::string_view key : Keys::All()) {
+            Engine::Color color;
+            EXPECT_TRUE(theme.TryGetColor(key, color)) << "theme " << static_cast<int>(id) << " lacks " << key;
+        }
+        EXPECT_EQ(theme.Keys().size(), Keys::All().size()) << "a theme holds keys that ColorKeys does not name";
+    }
+}
+
+TEST(ThemeTables, TextsAreReadableOnWhatTheyAreDrawnOn) {
+    struct Pair {
+        std::string_view text;
+        std::string_view background;
+        double minimum;
+    };
+    const Pair pairs[] = {
+        {Keys::CellWhiteText, Keys::CellWhite, 4.5},
+        {Keys::CellGrayText, Keys::CellGray, 4.5},
+        {Keys::CellErrorText, Keys::CellError, 4.5},
+        {Keys::CellRightText, Keys::CellRight, 4.5},
+        {Keys::CellBlackText, Keys::CellBlack, 3.0},  // black cells' numbers are meant to recede
+        {Keys::TextPrimary, Keys::Background, 4.5},
+        {Keys::TextPrimary, Keys::Surface, 4.5},
+        {Keys::TextSecondary, Keys::Background, 4.5},
+        {Keys::TextSecondary, Keys::Surface, 4.5},
+        {Keys::AccentText, Keys::Accent, 4.5},
+        {Keys::PopupOkButtonText, Keys::PopupOkButton, 4.5},
+        {Keys::PopupSingleButtonText, Keys::PopupSingleButton, 4.5},
+        {Keys::PopupCancelButtonText, Keys::Surface, 4.5},  // the cancel button is an outline on the card
+        {Keys::BadgeText, Keys::Badge, 4.5},
+        {Keys::TabTextActive, Keys::TabHighlight, 4.5},
+        {Keys::TabText, Keys::Surface, 4.5},
+        {Keys::Link, Keys::Surface, 4.5},
+    };
+    const auto provider = QuendaThemesProvider::FromResource();
+    for (QuendaThemeKey id : {QuendaThemeKey::Light, QuendaThemeKey::Dark}) {
+        const auto& theme = provider.GetThemeById(id);
+        for (const Pair& p : pairs) {
+            const double contrast = Contrast(theme.GetColor(p.text), theme.GetColor(p.background));
+            EXPECT_GE(contrast, p.minimum) << (id == QuendaThemeKey::Light ? "Light " : "Dark ") << p.text << " on "
+                                           << p.background;
+        }
+    }
+}
+
+}  // namespace
