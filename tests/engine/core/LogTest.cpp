@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +71,25 @@ TEST(Log, RemovedSinkHearsNothingAndSinkMayLog) {
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(recorder.lines.size(), 2u);
     EXPECT_EQ(recorder.lines[1].second, "two");
+}
+
+TEST(Log, ThreadsMayLogWhileSinksComeAndGo) {
+    Log::SetStderrEnabled(false);
+    std::atomic<int> heard{0};
+    Log::SinkHandle counter = Log::AddSink([&](LogLevel, std::string_view) { ++heard; });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 500; ++i) Log::Information("thread {0} line {1}", t, i);
+        });
+    }
+    threads.emplace_back([] {
+        for (int i = 0; i < 200; ++i) Log::RemoveSink(Log::AddSink([](LogLevel, std::string_view) {}));
+    });
+    for (auto& thread : threads) thread.join();
+    Log::RemoveSink(counter);
+    Log::SetStderrEnabled(true);
+    EXPECT_EQ(heard.load(), 4 * 500);
 }
 
 TEST(Log, LevelNames) {
