@@ -1,0 +1,95 @@
+#include "levels/db/LevelsDbProvider.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "levels/db/Gzip.h"
+#include "levels/db/SqliteException.h"
+#include "levels/provider/SqliteLevelProvider.h"
+
+namespace Data::DbProviders {
+
+namespace fs = std::filesystem;
+using Game::Levels::GameDifficulty;
+using Game::Levels::SqliteLevelProvider;
+using Sqlite::SqliteCommand;
+using Sqlite::SqliteConnection;
+
+namespace {
+
+constexpr GameDifficulty Difficulties[] = {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard,
+                                           GameDifficulty::Expert};
+
+// Writes bytes to path and forces them to disk before returning, so the rename that
+// follows can never publish a file whose content is still in flight.
+void WriteDurably(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::system_error(errno, std::generic_category(), "Cannot create " + path.string());
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                         ::fsync(::fileno(file)) == 0;
+    const int error = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
+}
+
+}  // namespace
+
+LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder, PackageLoader loadPackage)
+    : DbProviderBase(CreateConnectionFromPath(fs::path(dataFolder) / FileName, true)),
+      _path(fs::absolute(fs::path(dataFolder) / FileName)) {
+    if (fs::exists(_path)) {
+        const std::string problem = FindProblem(_path);
+        if (problem.empty()) return;
+        Engine::Log::Warning("The levels database {0} cannot be used ({1}); unpacking it again", _path.string(), problem);
+    }
+    Unpack(_path, loadPackage);
+    _unpacked = true;
+}
+
+std::string LevelsDbProvider::FindProblem(const fs::path& path) {
+    try {
+        SqliteConnection connection("Version=3;mode=ReadOnly;Uri=" + fs::absolute(path).string());
+        connection.Open();
+        for (const auto difficulty : Difficulties) {
+            const std::string table(SqliteLevelProvider::GetTableName(difficulty));
+            SqliteCommand command(connection);
+            // Counting walks every page of the table, so a file cut short shows here.
+            command.SetCommandText("SELECT COUNT(*) FROM (SELECT id, width, height, field_data FROM " + table + ")");
+            if (command.ExecuteScalar().AsInt64() <= 0) return "table " + table + " holds no level";
+        }
+        return {};
+    } catch (const Sqlite::SqliteException& e) {
+        return e.what();
+    }
+}
+
+void LevelsDbProvider::Unpack(const fs::path& target, const PackageLoader& loadPackage) {
+    if (!loadPackage) throw Engine::ArgumentNullException("loadPackage");
+    std::vector<std::uint8_t> bytes;
+    {
+        const std::vector<std::uint8_t> packed = loadPackage();
+        bytes = Gzip::Decompress(packed);
+    }  // the packed copy is released before the file is written
+
+    fs::path temp = target;
+    temp += ".new";
+    try {
+        WriteDurably(temp, bytes);
+        bytes = {};
+        const std::string problem = FindProblem(temp);
+        if (!problem.empty())
+            throw Engine::FormatException("The packaged levels database is not valid: " + problem);
+        fs::rename(temp, target);
+    } catch (...) {
+        std::error_code error;
+        fs::remove(temp, error);
+        throw;
+    }
+}
+
+}  // namespace Data::DbProviders

@@ -1,0 +1,54 @@
+#pragma once
+
+// The read-only levels database ("levels.sqlite3" in the data folder), unpacked from the
+// packaged gzip resource "levels.gz" the first time it is needed and opened read only
+// from then on. Created once at start-up and kept for the life of the process.
+//
+//     LevelsDbProvider levels(dataFolder.Path(), [] { return Engine::Resources::LoadBytes("levels.gz"); });
+//
+// At construction an existing file must show the four difficulty tables readable and
+// non-empty; a file that does not (cut short by a crash, say) is logged and unpacked
+// again. The unpacked bytes go to a temporary file that is checked the same way and then
+// renamed over the real name, so a crash never leaves half a file behind it. A valid file
+// is used unchanged, also when a newer game ships other levels. A damaged package (or a
+// package that does not hold a valid levels database) is an error, and nothing is
+// written.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levels/db/DbProviderBase.h"
+
+namespace Data::DbProviders {
+
+class LevelsDbProvider : public DbProviderBase {
+public:
+    using PackageLoader = std::function<std::vector<std::uint8_t>()>;
+
+    static constexpr std::string_view FileName = "levels.sqlite3";
+    static constexpr std::string_view ResourceName = "levels.gz";
+
+    // loadPackage returns the gzip bytes of the resource; it is called only when the file
+    // has to be unpacked. FormatException for a damaged package, ArgumentNullException
+    // ("loadPackage") when unpacking is needed and no loader was given.
+    LevelsDbProvider(const std::filesystem::path& dataFolder, PackageLoader loadPackage);
+
+    const std::filesystem::path& DatabasePath() const noexcept { return _path; }
+    // True when this construction wrote the file (first start, or a damaged file replaced).
+    bool Unpacked() const noexcept { return _unpacked; }
+
+    // Why the file at path is not a usable levels database; empty when it is.
+    static std::string FindProblem(const std::filesystem::path& path);
+
+private:
+    static void Unpack(const std::filesystem::path& target, const PackageLoader& loadPackage);
+
+    std::filesystem::path _path;
+    bool _unpacked = false;
+};
+
+}  // namespace Data::DbProviders

@@ -1,0 +1,122 @@
+#include "levels/provider/SqliteLevelProvider.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
+#include "engine/system/Random.h"
+#include "levels/db/LevelsDbProvider.h"
+
+namespace Game::Levels {
+
+using Data::Sqlite::SqliteCommand;
+
+namespace {
+
+void RequireDifficulty(GameDifficulty difficulty) {
+    if (difficulty == GameDifficulty::None) throw Engine::ArgumentException("Difficulty required", "difficulty");
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// The numbers of field_data: split at every comma, empty pieces dropped, order kept.
+std::vector<int> ParseFieldData(std::string_view text, int id, std::string_view table) {
+    std::vector<int> numbers;
+    numbers.reserve(text.size() / 2 + 1);
+    while (true) {
+        const auto comma = text.find(',');
+        const auto piece = Trim(text.substr(0, comma));
+        if (!piece.empty()) {
+            int value = 0;
+            const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+            if (error == std::errc::result_out_of_range)
+                throw Engine::OverflowException(
+                    Engine::Format("Level {0} of table {1}: field_data number '{2}' does not fit 32 bits", id, table, piece));
+            if (error != std::errc() || end != piece.data() + piece.size())
+                throw Engine::FormatException(
+                    Engine::Format("Level {0} of table {1}: field_data holds '{2}', not an integer", id, table, piece));
+            numbers.push_back(value);
+        }
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+SqliteLevelProvider::SqliteLevelProvider(Data::DbProviders::LevelsDbProvider& provider, Engine::Random& random)
+    : _provider(provider), _random(random) {}
+
+std::string_view SqliteLevelProvider::GetTableName(GameDifficulty difficulty) {
+    switch (difficulty) {
+        case GameDifficulty::Easy: return "easy";
+        case GameDifficulty::Medium: return "medium";
+        case GameDifficulty::Hard: return "hard";
+        case GameDifficulty::Expert: return "expert";
+        default: throw Engine::ArgumentOutOfRangeException("difficulty");
+    }
+}
+
+bool SqliteLevelProvider::TryGet(int id, GameDifficulty difficulty, LevelConfig& config) {
+    RequireDifficulty(difficulty);
+    const auto table = GetTableName(difficulty);
+    auto found = _provider.Do<std::optional<LevelConfig>>([&](SqliteCommand& command) -> std::optional<LevelConfig> {
+        command.SetCommandText("SELECT width, height, field_data FROM " + std::string(table) + " WHERE id=@id");
+        command.AddParameter("@id", id);
+        command.Prepare();
+        auto reader = command.ExecuteReader();
+        if (!reader.Read()) return std::nullopt;
+        LevelConfig level(id, difficulty, reader.GetInt32(0), reader.GetInt32(1),
+                          ParseFieldData(reader.GetString(2), id, table));
+        if (level.width <= 0 || level.height <= 0 ||
+            static_cast<long long>(level.width) * level.height != static_cast<long long>(level.fieldData.size()))
+            throw Engine::FormatException(Engine::Format(
+                "Level {0} of table {1} is {2} x {3} cells but field_data holds {4} numbers", id, table, level.width,
+                level.height, level.fieldData.size()));
+        return level;
+    });
+    if (!found) {
+        config = LevelConfig();
+        return false;
+    }
+    config = std::move(*found);
+    return true;
+}
+
+bool SqliteLevelProvider::TryGetExcludedOrAny(GameDifficulty difficulty, std::span<const int> exclude,
+                                              bool& anyReturned, LevelConfig& config) {
+    RequireDifficulty(difficulty);
+    const auto table = GetTableName(difficulty);
+    const auto ids = _provider.Do<std::vector<int>>([&](SqliteCommand& command) {
+        command.SetCommandText("SELECT id FROM " + std::string(table));
+        std::vector<int> all;
+        auto reader = command.ExecuteReader();
+        while (reader.Read()) all.push_back(reader.GetInt32(0));
+        return all;
+    });
+
+    // An exclude list that is empty leaves every level a candidate, exactly as none would.
+    const std::unordered_set<int> excluded(exclude.begin(), exclude.end());
+    std::vector<int> candidates;
+    candidates.reserve(ids.size());
+    for (const int id : ids)
+        if (!excluded.contains(id)) candidates.push_back(id);
+    anyReturned = candidates.empty() && !exclude.empty();
+    const std::vector<int>& pool = candidates.empty() ? ids : candidates;
+    if (pool.empty())
+        throw Engine::IndexOutOfRangeException(Engine::Format("The levels table {0} holds no level", table));
+
+    const int pick = pool[static_cast<std::size_t>(_random.Range(0, static_cast<int>(pool.size())))];
+    return TryGet(pick, difficulty, config);
+}
+
+}  // namespace Game::Levels

@@ -1,0 +1,139 @@
+#include "levels/db/LevelsDbProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "levels/db/LevelsPackage.h"
+#include "levels/db/SqliteException.h"
+#include "levels/db/TempFolder.h"
+
+using Data::DbProviders::LevelsDbProvider;
+using Data::Sqlite::SqliteCommand;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class LevelsDbProviderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(data.Path());
+        package = LevelsPackage(scratch.Path(), 4);
+        unpackedBytes = Data::DbProviders::Gzip::Decompress(package);
+    }
+
+    LevelsDbProvider::PackageLoader CountingLoader(std::vector<std::uint8_t> bytes) {
+        return [this, bytes = std::move(bytes)] {
+            ++loads;
+            return bytes;
+        };
+    }
+
+    fs::path Target() const { return data.File("levels.sqlite3"); }
+
+    TempFolder scratch;
+    TempFolder data;
+    std::vector<std::uint8_t> package;
+    std::vector<std::uint8_t> unpackedBytes;
+    int loads = 0;
+};
+
+}  // namespace
+
+TEST_F(LevelsDbProviderTest, FirstStartUnpacksTheFourTablesAndTheSecondStartLeavesTheFileAlone) {
+    {
+        LevelsDbProvider first(data.Path(), CountingLoader(package));
+        EXPECT_TRUE(first.Unpacked());
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(first.Do<std::int64_t>([](SqliteCommand& command) {
+            command.SetCommandText("SELECT COUNT(*) FROM expert");
+            return command.ExecuteScalar().AsInt64();
+        }),
+                  4);
+    }
+    EXPECT_EQ(ReadBytes(Target()), unpackedBytes);
+    EXPECT_EQ(FolderEntries(data.Path()), std::vector<std::string>{"levels.sqlite3"});
+    const auto writtenAt = fs::last_write_time(Target());
+
+    LevelsDbProvider second(data.Path(), CountingLoader(package));
+    EXPECT_FALSE(second.Unpacked());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(fs::last_write_time(Target()), writtenAt);
+}
+
+TEST_F(LevelsDbProviderTest, AValidFileFromAnEarlierPackageIsKeptUnchanged) {
+    const auto older = LevelsDatabaseBytes(scratch.Path(), 2);
+    WriteBytes(Target(), older);
+    LevelsDbProvider provider(data.Path(), CountingLoader(package));
+    EXPECT_FALSE(provider.Unpacked());
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(ReadBytes(Target()), older);
+}
+
+TEST_F(LevelsDbProviderTest, AnUnusableFileIsLoggedAndUnpackedAgain) {
+    const auto big = LevelsDatabaseBytes(scratch.Path(), 400);
+    auto truncated = big;
+    truncated.resize(big.size() / 2);
+    const auto noExpert = LevelsDatabaseBytes(scratch.Path(), 2, "DROP TABLE expert;");
+    const auto emptyHard = LevelsDatabaseBytes(scratch.Path(), 2, "DELETE FROM hard;");
+    const std::vector<std::uint8_t> garbage(3000, 0x5A);
+    const std::vector<std::uint8_t> empty;
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases{
+        {"cut short", truncated}, {"a table missing", noExpert}, {"a table empty", emptyHard},
+        {"not a database", garbage}, {"zero length", empty}};
+
+    for (const auto& [name, bytes] : cases) {
+        WriteBytes(Target(), bytes);
+        std::vector<std::string> warnings;
+        const auto sink = Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view line) {
+            if (level == Engine::LogLevel::Warning) warnings.emplace_back(line);
+        });
+        LevelsDbProvider provider(data.Path(), CountingLoader(package));
+        Engine::Log::RemoveSink(sink);
+
+        EXPECT_TRUE(provider.Unpacked()) << name;
+        EXPECT_EQ(ReadBytes(Target()), unpackedBytes) << name;
+        ASSERT_EQ(warnings.size(), 1u) << name;
+        EXPECT_NE(warnings[0].find(Target().string()), std::string::npos) << warnings[0];
+    }
+}
+
+TEST_F(LevelsDbProviderTest, ABadPackageFailsAndWritesNothing) {
+    auto damaged = package;
+    damaged.resize(damaged.size() - 20);
+    const auto notLevels = Data::DbProviders::Gzip::Compress(LevelsDatabaseBytes(scratch.Path(), 1, "DROP TABLE medium;"));
+    EXPECT_THROW(LevelsDbProvider(data.Path(), CountingLoader(damaged)), Engine::FormatException);
+    EXPECT_THROW(LevelsDbProvider(data.Path(), CountingLoader(notLevels)), Engine::FormatException);
+    EXPECT_THROW(LevelsDbProvider(data.Path(), {}), Engine::ArgumentNullException);
+    EXPECT_TRUE(FolderEntries(data.Path()).empty());
+}
+
+TEST_F(LevelsDbProviderTest, TheDatabaseIsOpenedReadOnly) {
+    LevelsDbProvider provider(data.Path(), CountingLoader(package));
+    EXPECT_TRUE(provider.Connection().ReadOnly());
+    EXPECT_THROW(provider.Do([](SqliteCommand& command) {
+        command.SetCommandText("DELETE FROM easy");
+        command.ExecuteNonQuery();
+    }),
+                 Data::Sqlite::SqliteException);
+    EXPECT_EQ(ReadBytes(Target()), unpackedBytes);
+}
