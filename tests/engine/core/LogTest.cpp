@@ -92,6 +92,16 @@ TEST(Log, ThreadsMayLogWhileSinksComeAndGo) {
     EXPECT_EQ(heard.load(), 4 * 500);
 }
 
+TEST(Log, StderrGetsOneLinePerMessageUnlessTurnedOff) {
+    ::testing::internal::CaptureStderr();
+    Log::Warning("Step {0} not supported", 4);
+    Log::Error("plain");
+    Log::SetStderrEnabled(false);
+    Log::Information("quiet");
+    Log::SetStderrEnabled(true);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[Warning] Step 4 not supported\n[Error] plain\n");
+}
+
 TEST(Log, LevelNames) {
     EXPECT_EQ(Engine::ToString(LogLevel::Error), "Error");
     EXPECT_EQ(Engine::ToString(LogLevel::Warning), "Warning");

@@ -1,0 +1,88 @@
+// The game binary's command line end to end: the binary is looked for next to this test
+// executable (the build puts every executable in one folder) and skipped when absent.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/storage/TempFolder.h"
+#include "engine/system/AppInfo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class QuendaBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        binary = fs::read_symlink("/proc/self/exe").parent_path() / "quenda";
+        if (!fs::exists(binary)) GTEST_SKIP() << "quenda is not built next to the tests";
+    }
+
+    Outcome Start(const std::string& arguments) {
+        const fs::path out = temp / "out.txt";
+        const fs::path err = temp / "err.txt";
+        std::string command = "'" + binary.string() + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    }
+
+    fs::path binary;
+    Tests::TempFolder temp;
+};
+
+TEST_F(QuendaBinary, VersionCreatesTheNamedDataFolder) {
+    fs::path folder = temp / "new/data";
+    Outcome run = Start("--data-dir '" + folder.string() + "' --version");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "quenda " + std::string(Engine::AppInfo::Version()) + "\n");
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST_F(QuendaBinary, WithoutScreensPrintsVersionAndDataFolder) {
+    Outcome run = Start("--data-dir '" + temp.Path().string() + "' --seed 3");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Data folder: " + temp.Path().string()), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(temp / "quenda.log"));
+}
+
+TEST_F(QuendaBinary, BadCommandLinesExitWithTwo) {
+    for (const char* arguments : {"--no-such-option", "--seed", "--seed abc", "stray"}) {
+        Outcome run = Start(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_NE(run.err.find("quenda: "), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    Outcome help = Start("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos) << help.out;
+}
+
+TEST_F(QuendaBinary, UnusableDataFolderIsAStartupError) {
+    std::ofstream(temp / "file") << "x";
+    fs::path folder = temp / "file/data";
+    Outcome run = Start("--data-dir '" + folder.string() + "' --version");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(folder.string()), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+}  // namespace
