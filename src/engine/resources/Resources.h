@@ -9,7 +9,6 @@
 //
 // A path that names no packaged file is a KeyNotFoundException naming the path.
 
-#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "engine/storage/StorageException.h"
 
+#include <string>
+
 namespace Engine {
 namespace {
 

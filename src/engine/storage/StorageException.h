@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace Engine {
