@@ -1,0 +1,56 @@
+#pragma once
+
+// ISaveManager over the user database: the unfinished game is the single row of the
+// progress table, the recent levels are the rows of excluded_levels. Every operation is
+// one transaction. Stored forms of the progress row:
+//
+//     config      the LevelConfig as JSON (LevelConfigJson)
+//     time        play time in seconds; clicks, hints, hints_used: the counters
+//     data        one CellState byte per cell, row-major
+//     hintsMap    ceil(n / 8) bytes; bit i is bit (i mod 8) of byte (i div 8)
+//     history     the undo history's whole byte block (2 + 50 * n bytes)
+//
+// A save runs about once a second during play, so the three byte images are built in
+// buffers the store keeps, which grow only when a game needs more; a TimeOnly save binds
+// and writes one number.
+//
+// Loading refuses a row that would not make a playable game (a config that is not a
+// level of 1 to 255 cells, cells that do not match it) with a FormatException; the row is
+// left as it was. A stored history of another field size starts the game with an empty
+// history instead of restoring cells of another shape.
+
+#include <cstdint>
+#include <vector>
+
+#include "levels/save/ISaveManager.h"
+
+namespace Data::DbProviders {
+class UserDbProvider;
+}
+
+namespace Game::Levels {
+
+class SqliteSaveManager final : public ISaveManager {
+public:
+    // The provider is kept by reference and must outlive the store.
+    explicit SqliteSaveManager(Data::DbProviders::UserDbProvider& provider);
+
+    bool UnfinishedGameExists() override;
+    bool TryLoad(LevelConfig& levelConfig, LevelData& levelData) override;
+    void Save(const LevelConfig& levelConfig, const LevelData& levelData, SaveMode saveMode) override;
+    void DeleteSave() override;
+
+    std::vector<int> GetExcludedLevels(GameDifficulty difficulty) override;
+    void AddExcludedLevel(GameDifficulty difficulty, int id) override;
+    void ClearExcludedLevels(GameDifficulty difficulty) override;
+
+private:
+    void FillBuffers(const LevelData& levelData);
+
+    Data::DbProviders::UserDbProvider& _provider;
+    std::vector<std::uint8_t> _data;
+    std::vector<std::uint8_t> _hintsMap;
+    std::vector<std::uint8_t> _history;
+};
+
+}  // namespace Game::Levels
