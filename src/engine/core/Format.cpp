@@ -19,6 +19,7 @@ constexpr int kMaxPrecision = 100;
 // Custom and fixed formats of a double work on this many significant digits, so that
 // 0.1 + 0.2 shows as 0.3 and a midpoint such as 2.675 rounds the way it reads.
 constexpr int kDoubleDigits = 15;
+constexpr int kFloatDigits = 7;
 
 [[noreturn]] void Malformed(std::string_view format, std::size_t pos, std::string_view reason) {
     std::string message = "Format string \"";
@@ -87,11 +88,18 @@ Decimal FromScientific(std::string_view text, bool negative) {
     return d;
 }
 
-// The double with kDoubleDigits significant digits, correctly rounded.
-Decimal FromDouble(double v) {
+// The value with `digits` significant digits, correctly rounded.
+Decimal FromFloating(double v, int digits) {
     char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%.*e", kDoubleDigits - 1, std::fabs(v));
+    int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(v));
     return FromScientific(std::string_view(buf, static_cast<std::size_t>(n)), std::signbit(v));
+}
+
+// The shortest digits that read back as the same float, so 0.1f shows as 0.1.
+Decimal FromFloatShortest(float v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    return FromScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), std::signbit(v));
 }
 
 // The shortest digits that read back as the same double.
@@ -531,24 +539,27 @@ struct ValueFormatter {
         return Custom(d, spec);
     }
 
-    std::string operator()(double v) const {
+    std::string operator()(double v) const { return Floating(v, FromDoubleShortest(v), kDoubleDigits); }
+    std::string operator()(float v) const { return Floating(v, FromFloatShortest(v), kFloatDigits); }
+
+    // `digits` is the precision the type carries: 15 for double, 7 for float.
+    std::string Floating(double v, const Decimal& shortest, int digits) const {
         if (!std::isfinite(v)) return SpecialDouble(v);
+        if (spec.empty()) return WithSign(shortest, General(shortest, digits, 'E'));
         char letter = 0;
         int precision = -1;
-        if (spec.empty()) return WithSign(FromDoubleShortest(v), General(FromDoubleShortest(v), kDoubleDigits, 'E'));
         if (IsStandard(spec, letter, precision)) {
             if (letter == 'X' || letter == 'x') BadSpecifier(spec, "a floating-point number");
             if (letter == 'R' || letter == 'r' || ((letter == 'G' || letter == 'g') && precision <= 0)) {
-                Decimal shortest = FromDoubleShortest(v);
-                return WithSign(shortest, General(shortest, kDoubleDigits, letter == 'g' ? 'e' : 'E'));
+                return WithSign(shortest, General(shortest, digits, letter == 'g' ? 'e' : 'E'));
             }
-            // E and G with many digits need more than the usual fifteen.
-            if ((letter == 'E' || letter == 'e' || letter == 'G' || letter == 'g') && precision + 1 > kDoubleDigits) {
-                return StandardNumber(FromDoubleShortest(v), letter, precision, spec, false);
+            // E and G with many digits need more than the type's usual precision.
+            if ((letter == 'E' || letter == 'e' || letter == 'G' || letter == 'g') && precision + 1 > digits) {
+                return StandardNumber(shortest, letter, precision, spec, false);
             }
-            return StandardNumber(FromDouble(v), letter, precision, spec, false);
+            return StandardNumber(FromFloating(v, digits), letter, precision, spec, false);
         }
-        return Custom(FromDouble(v), spec);
+        return Custom(FromFloating(v, digits), spec);
     }
 
     // Text ignores a format specifier, as there is nothing to apply it to.

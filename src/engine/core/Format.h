@@ -9,9 +9,10 @@
 // Numbers take the standard specifiers D, F, N, P, E, G, R and X with an optional
 // precision ("F2"), or a custom pattern of 0, #, '.', ',' (grouping, or thousands scaling
 // before the point), %, quoted literals, '\' escapes and up to three ';' sections. A
-// midpoint rounds away from zero; a double keeps 15 significant digits in fixed and
-// custom forms and its shortest round-trip text without a specifier. A value that rounds
-// to zero shows no minus sign. Text ignores the specifier but honours the alignment.
+// midpoint rounds away from zero. Fixed and custom forms use 15 significant digits of a
+// double and 7 of a float; without a specifier a number shows its shortest round-trip
+// text. A value that rounds to zero shows no minus sign. Text ignores the specifier but
+// honours the alignment.
 //
 // A malformed format string or an index without an argument throws FormatException.
 // Text arguments are viewed, not copied: they must outlive the call.
@@ -31,14 +32,16 @@ public:
     FormatArg(T v) : _value(static_cast<std::int64_t>(v)) {}
     template <class T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>, int> = 0>
     FormatArg(T v) : _value(static_cast<std::uint64_t>(v)) {}
-    template <class T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
+    // A float keeps its type, so 0.1f shows as 0.1 rather than as the double it widens to.
+    FormatArg(float v) : _value(v) {}
+    template <class T, std::enable_if_t<std::is_floating_point_v<T> && !std::is_same_v<T, float>, int> = 0>
     FormatArg(T v) : _value(static_cast<double>(v)) {}
     FormatArg(bool v) : _value(std::string_view(v ? "True" : "False")) {}
     FormatArg(std::string_view v) : _value(v) {}
     FormatArg(const std::string& v) : _value(std::string_view(v)) {}
     FormatArg(const char* v) : _value(std::string_view(v ? v : "")) {}
 
-    using Value = std::variant<std::int64_t, std::uint64_t, double, std::string_view>;
+    using Value = std::variant<std::int64_t, std::uint64_t, double, std::string_view, float>;
     const Value& Get() const { return _value; }
 
 private:

@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Format, FormatNumber, ::testing::Values(
     Case{"{0}", 0.5, "0.5"}, Case{"{0}", 0.1 + 0.2, "0.30000000000000004"}, Case{"{0}", -2.0, "-2"},
     Case{"{0}", 1e15, "1E+15"}, Case{"{0}", 123456789012345.0, "123456789012345"},
     Case{"{0}", 0.0001, "0.0001"}, Case{"{0}", 0.00001, "1E-05"}, Case{"{0}", 1.0 / 0.0, "Infinity"},
+    // A float shows as the float it is, not as the double it widens to.
+    Case{"{0}", 0.1f, "0.1"}, Case{"{0}", 1234567.0f, "1234567"}, Case{"{0}", 1e7f, "1E+07"},
+    Case{"{0:0.00}", 2.675f, "2.68"}, Case{"{0:F2}", 0.1f + 0.2f, "0.30"}, Case{"{0:R}", 0.3f, "0.3"},
     // Zero padding as the time displays use it.
     Case{"{0:00}", 3, "03"}, Case{"{0:00}", 3.0f, "03"}, Case{"{0:00}", 62, "62"}, Case{"{0:00}", 125, "125"}, Case{"{0:00}", 0, "00"},
     Case{"{0:00}", 2.5, "03"}, Case{"{0:00}", -2.5, "-03"}, Case{"{0:00}", -0.4, "00"},
