@@ -1,0 +1,171 @@
+#include "data/migration/MigrationStep1.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Exceptions.h"
+#include "levels/db/DbProviderBase.h"
+#include "levels/provider/ILevelProvider.h"
+#include "levels/records/LevelConfig.h"
+
+namespace Data::User::Migration {
+
+namespace {
+
+using Game::Levels::GameDifficulty;
+using Game::Levels::LevelConfig;
+
+constexpr const char* kAddHintColumns =
+    "PRAGMA user_version=1;\n"
+    "\n"
+    "ALTER TABLE progress ADD COLUMN hints INTEGER NOT NULL\n"
+    "DEFAULT 1;\n"
+    "\n"
+    "ALTER TABLE progress ADD COLUMN hints_used INTEGER NOT NULL\n"
+    "DEFAULT 0;";
+constexpr const char* kSelectWins = "SELECT timestamp_completed FROM games_started";
+constexpr const char* kSelectDifficulties = "SELECT rowid, difficulty FROM progress";
+constexpr const char* kUpdateHints = "UPDATE progress SET hints=@hints WHERE rowid=@rowid";
+constexpr const char* kSelectLevels = "SELECT rowid, level_id, difficulty FROM progress";
+constexpr const char* kAddConfigColumn = "ALTER TABLE progress ADD COLUMN config TEXT NOT NULL DEFAULT ''";
+constexpr const char* kUpdateConfig = "UPDATE progress SET config=@config WHERE rowid=@rowid";
+constexpr const char* kDeleteRow = "DELETE FROM progress WHERE rowid=@rowid";
+constexpr const char* kRebuildProgress =
+    "\n"
+    "CREATE TEMPORARY TABLE progress_backup (\n"
+    "    config     TEXT    NOT NULL,\n"
+    "    time       REAL    NOT NULL\n"
+    "                       DEFAULT 0,\n"
+    "    clicks     INTEGER NOT NULL\n"
+    "                       DEFAULT 0,\n"
+    "    hints      INTEGER NOT NULL\n"
+    "                       DEFAULT 1,\n"
+    "    hints_used INTEGER NOT NULL\n"
+    "                       DEFAULT 0,\n"
+    "    data       BLOB    NOT NULL\n"
+    ");\n"
+    "\n"
+    "INSERT INTO progress_backup SELECT config,\n"
+    "                                   time,\n"
+    "                                   clicks,\n"
+    "                                   hints,\n"
+    "                                   hints_used,\n"
+    "                                   data\n"
+    "                              FROM progress;\n"
+    "\n"
+    "DROP TABLE progress;\n"
+    "\n"
+    "CREATE TABLE progress (\n"
+    "    config     TEXT    NOT NULL,\n"
+    "    time       REAL    NOT NULL\n"
+    "                       DEFAULT 0,\n"
+    "    clicks     INTEGER NOT NULL\n"
+    "                       DEFAULT 0,\n"
+    "    hints      INTEGER NOT NULL\n"
+    "                       DEFAULT 1,\n"
+    "    hints_used INTEGER NOT NULL\n"
+    "                       DEFAULT 0,\n"
+    "    data       BLOB    NOT NULL\n"
+    ");\n"
+    "\n"
+    "INSERT INTO progress SELECT config,\n"
+    "                            time,\n"
+    "                            clicks,\n"
+    "                            hints,\n"
+    "                            hints_used,\n"
+    "                            data\n"
+    "                       FROM progress_backup;\n"
+    "\n"
+    "DROP TABLE progress_backup;";
+
+// The saved game's form of a level record: members in declaration order, the difficulty
+// as its number, an absent array as null.
+std::string LevelConfigJson(const LevelConfig& config) {
+    nlohmann::ordered_json json;
+    json["id"] = config.id;
+    json["difficulty"] = static_cast<std::int32_t>(config.difficulty);
+    json["width"] = config.width;
+    json["height"] = config.height;
+    json["fieldData"] = config.fieldData;
+    json["cellsColors"] = config.cellsColors ? nlohmann::ordered_json(*config.cellsColors) : nlohmann::ordered_json();
+    return json.dump();
+}
+
+}  // namespace
+
+void MigrationStep1::Execute() {
+    auto& levels = Levels();
+    const auto& hintSettings = HintSettings();
+    UserDb().DoTransaction([&](Sqlite::SqliteCommand& command) {
+        command.SetCommandText(kAddHintColumns);
+        command.ExecuteNonQuery();
+
+        int oldWins = 0;
+        command.SetCommandText(kSelectWins);
+        {
+            auto reader = command.ExecuteReader();
+            while (reader.Read())
+                if (!reader.IsDBNull(0)) ++oldWins;
+        }
+
+        std::map<std::int64_t, int> hintsByRow;
+        command.SetCommandText(kSelectDifficulties);
+        {
+            auto reader = command.ExecuteReader();
+            while (reader.Read()) {
+                const auto difficulty = static_cast<GameDifficulty>(reader.GetInt32(1));
+                if (!hintSettings) throw Engine::InvalidOperationException("The migration has no hint settings");
+                const MigrationHintSettings settings = hintSettings(difficulty);
+                hintsByRow[reader.GetInt64(0)] = oldWins > 2 ? settings.FreeHintsPerLevel : settings.FreeHintsPerLevelNoWins;
+            }
+        }
+        command.SetCommandText(kUpdateHints);
+        for (const auto& [rowid, hints] : hintsByRow) {
+            command.ClearParameters();
+            command.AddParameter("@rowid", static_cast<int>(rowid));
+            command.AddParameter("@hints", hints);
+            command.ExecuteNonQuery();
+        }
+        command.ClearParameters();
+
+        std::map<std::int64_t, std::pair<int, GameDifficulty>> levelByRow;
+        command.SetCommandText(kSelectLevels);
+        {
+            auto reader = command.ExecuteReader();
+            while (reader.Read())
+                levelByRow[reader.GetInt64(0)] = {reader.GetInt32(1), static_cast<GameDifficulty>(reader.GetInt32(2))};
+        }
+        std::map<std::int64_t, std::optional<LevelConfig>> configByRow;
+        for (const auto& [rowid, level] : levelByRow) {
+            LevelConfig config;
+            if (levels.TryGet(level.first, level.second, config)) configByRow[rowid] = std::move(config);
+            else configByRow[rowid] = std::nullopt;
+        }
+
+        command.SetCommandText(kAddConfigColumn);
+        command.ExecuteNonQuery();
+
+        for (const auto& [rowid, config] : configByRow) {
+            command.ClearParameters();
+            command.AddParameter("@rowid", static_cast<int>(rowid));
+            if (config) {
+                command.SetCommandText(kUpdateConfig);
+                command.AddParameter("@config", LevelConfigJson(*config));
+            } else {
+                command.SetCommandText(kDeleteRow);
+            }
+            command.ExecuteNonQuery();
+        }
+        command.ClearParameters();
+
+        command.SetCommandText(kRebuildProgress);
+        command.ExecuteNonQuery();
+    });
+}
+
+}  // namespace Data::User::Migration

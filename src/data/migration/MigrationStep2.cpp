@@ -1,0 +1,37 @@
+#include "data/migration/MigrationStep2.h"
+
+#include <exception>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/storage/DateTime.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/core/Log.h"
+
+namespace Data::User::Migration {
+
+Tovera::Data::IStorageProvider& MigrationStep2::Storage() { return Tovera::Data::PrefsStorageProvider_v1::Instance(); }
+
+void MigrationStep2::Execute() {
+    auto& storage = Storage();
+    if (!storage.HasKey(LegacyRateUsDateKey)) return;
+    const std::string legacy = storage.GetValue<std::string>(LegacyRateUsDateKey);
+    if (legacy.empty()) return;
+
+    try {
+        const auto lastTime = nlohmann::json::parse(legacy).get<Tovera::Data::DateTime>();
+        nlohmann::ordered_json record;
+        record["last_time"] = lastTime.ToRoundTripString();
+        record["last_result"] = false;
+        storage.SetValue(RateUsDataKey, record.dump());
+    } catch (const std::exception& error) {
+        // An unreadable legacy date only loses the rate-us pause; nothing else depends on it.
+        Engine::Log::Error("Cannot read the legacy rate-us date \"{0}\", dropping it. Exception: {1}", legacy,
+                           error.what());
+    }
+    storage.DeleteEntry(LegacyRateUsDateKey);
+    storage.Flush();
+}
+
+}  // namespace Data::User::Migration

@@ -1,0 +1,61 @@
+#pragma once
+
+// Upgrades stored user data step by step to the current data version. The version lives
+// in the preference store under "com.tovera.data.user_data_version" as decimal text;
+// when it is missing, the version detector works it out once and it is stored. Each
+// step that succeeds moves the stored version on (written and flushed before the next
+// step starts), so an interrupted or failed migration resumes where it stopped.
+//
+//     QuendaMigrationTool tool(&userDb, &levels, hintSettings);
+//     tool.ActualVersion();
+//     tool.TryMigrateUserData();   // true when a step ran; MigrationFailedException if one failed
+//     tool.Dispose();
+//
+// A failed step is disposed, logged and reported as MigrationFailedException with the
+// version it started from; the stored version stays there. A derived tool supplies the
+// detector and the steps.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Tovera::Data {
+class IStorageProvider;
+}
+
+namespace Tovera::Data::Migration {
+
+class IMigrationStep;
+class IVersionSherlock;
+
+class MigrationToolBase {
+public:
+    static constexpr const char* VersionKey = "com.tovera.data.user_data_version";
+
+    virtual ~MigrationToolBase() = default;
+
+    // The stored version, read once and then cached; empty when none is stored. Stored
+    // text that is not an unsigned number throws FormatException naming the key.
+    virtual std::optional<std::uint64_t> ActualVersion();
+    virtual bool TryMigrateUserData();
+    virtual void Dispose() {}
+
+protected:
+    explicit MigrationToolBase(IStorageProvider& storage);
+
+    // Writes and flushes the version at once, and caches it.
+    virtual void SetActualVersion(std::uint64_t version);
+    // Null when the tool has no way to determine a version.
+    virtual std::unique_ptr<IVersionSherlock> GetVersionSherlock() = 0;
+    // The step that starts from actualVersion, ready to execute; false when there is none.
+    virtual bool TryFindNextStep(std::uint64_t actualVersion, IMigrationStep*& step) = 0;
+
+    IStorageProvider& Storage() { return _storage; }
+
+private:
+    IStorageProvider& _storage;
+    std::optional<std::uint64_t> _actualVersion;
+};
+
+}  // namespace Tovera::Data::Migration

@@ -1,0 +1,44 @@
+#include "data/migration/QuendaMigrationTool.h"
+
+#include <utility>
+
+#include "data/migration/MigrationSteps.h"
+#include "data/migration/QuendaVersionSherlock.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/core/Exceptions.h"
+
+namespace Data::User::Migration {
+
+namespace {
+
+template <class T>
+T& Required(T* value, const char* name) {
+    if (!value) throw Engine::ArgumentNullException(name);
+    return *value;
+}
+
+}  // namespace
+
+QuendaMigrationTool::QuendaMigrationTool(DbProviders::DbProviderBase* userDbProvider,
+                                         Game::Levels::ILevelProvider* levelProvider, HintSettingsLookup hintSettings)
+    : MigrationToolBase(Tovera::Data::PrefsStorageProvider_v1::Instance()),
+      _userDbProvider(Required(userDbProvider, "userDbProvider")),
+      _levelProvider(Required(levelProvider, "levelProvider")),
+      _hintSettings(std::move(hintSettings)) {}
+
+std::unique_ptr<Tovera::Data::Migration::IVersionSherlock> QuendaMigrationTool::GetVersionSherlock() {
+    return std::make_unique<QuendaVersionSherlock>(_userDbProvider, Storage());
+}
+
+bool QuendaMigrationTool::TryFindNextStep(std::uint64_t actualVersion, Tovera::Data::Migration::IMigrationStep*& step) {
+    QuendaMigrationStepBase* found = MigrationSteps::Find(actualVersion);
+    if (!found) {
+        step = nullptr;
+        return false;
+    }
+    found->Initialize(_userDbProvider, _levelProvider, _hintSettings);
+    step = found;
+    return true;
+}
+
+}  // namespace Data::User::Migration

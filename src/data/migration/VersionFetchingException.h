@@ -1,0 +1,14 @@
+#pragma once
+
+// The data version was neither stored nor could it be determined from the data.
+
+#include <stdexcept>
+
+namespace Tovera::Data::Migration {
+
+class VersionFetchingException : public std::runtime_error {
+public:
+    VersionFetchingException() : std::runtime_error("Can't get or determine data scheme version!") {}
+};
+
+}  // namespace Tovera::Data::Migration

@@ -1,0 +1,307 @@
+#include "data/migration/QuendaMigrationTool.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/LogRecorder.h"
+#include "data/TempPreferences.h"
+#include "data/migration/MigrationFailedException.h"
+#include "data/migration/VersionFetchingException.h"
+#include "data/migration/UserDatabaseFile.h"
+#include "engine/core/Exceptions.h"
+#include "levels/db/UserDbProvider.h"
+#include "levels/provider/ILevelProvider.h"
+
+using Data::DbProviders::UserDbProvider;
+using Data::User::Migration::MigrationHintSettings;
+using Data::User::Migration::QuendaMigrationTool;
+using Game::Levels::GameDifficulty;
+using Game::Levels::LevelConfig;
+using QuendaTests::UserDatabaseFile;
+using Tovera::Data::Migration::MigrationFailedException;
+
+namespace {
+
+// Levels by (difficulty, id); a level provider that can be told to fail.
+class FakeLevels final : public Game::Levels::ILevelProvider {
+public:
+    bool TryGet(int id, GameDifficulty difficulty, LevelConfig& config) override {
+        ++lookups;
+        if (failing) throw std::runtime_error("levels database is unreadable");
+        const auto it = levels.find({difficulty, id});
+        if (it == levels.end()) {
+            config = LevelConfig();
+            return false;
+        }
+        config = it->second;
+        return true;
+    }
+    bool TryGetExcludedOrAny(GameDifficulty, std::span<const int>, bool&, LevelConfig&) override { return false; }
+
+    std::map<std::pair<GameDifficulty, int>, LevelConfig> levels;
+    bool failing = false;
+    int lookups = 0;
+};
+
+MigrationHintSettings HintsFor(GameDifficulty difficulty) {
+    switch (difficulty) {
+    case GameDifficulty::Easy: return {3, 5};
+    case GameDifficulty::Hard: return {1, 2};
+    default: throw Engine::KeyNotFoundException("No hint settings for the difficulty");
+    }
+}
+
+const std::vector<std::string> kCurrentColumns = {"config", "time", "clicks", "hints", "hints_used", "data",
+                                                  "hintsMap", "history"};
+
+class QuendaMigrationToolTest : public ::testing::Test {
+protected:
+    QuendaTests::TempPreferences prefs;
+    UserDatabaseFile file{prefs.Folder() / "user_data.sqlite3"};
+    FakeLevels levels;
+    QuendaTests::LogRecorder log;
+
+    QuendaMigrationToolTest() {
+        levels.levels[{GameDifficulty::Easy, 7}] = LevelConfig(7, GameDifficulty::Easy, 2, 2, {1, 2, 2, 1});
+    }
+
+    std::unique_ptr<UserDbProvider> OpenUserDb() {
+        return std::make_unique<UserDbProvider>(file.Path(), UserDatabaseFile::CurrentSchemaScript());
+    }
+
+    // Runs the tool the way start-up does.
+    bool Migrate(UserDbProvider& db) {
+        QuendaMigrationTool tool(&db, &levels, HintsFor);
+        tool.ActualVersion();
+        const bool migrated = tool.TryMigrateUserData();
+        tool.Dispose();
+        return migrated;
+    }
+
+    std::string StoredVersion() {
+        // Read from the file, so only what was flushed counts.
+        Engine::PreferenceStore onDisk(prefs.Folder() / "prefs.json");
+        return onDisk.HasKey("com.tovera.data.user_data_version") ? onDisk.GetString("com.tovera.data.user_data_version")
+                                                                  : "<missing>";
+    }
+
+    void AddVersion0Game(int levelId, int difficulty, double time, int clicks, const char* dataHex) {
+        file.Exec("INSERT INTO progress (level_id, difficulty, time, clicks, data) VALUES (" + std::to_string(levelId) +
+                  ", " + std::to_string(difficulty) + ", " + std::to_string(time) + ", " + std::to_string(clicks) +
+                  ", " + dataHex + ")");
+    }
+
+    void AddCompletedGames(int count) {
+        for (int i = 0; i < count; ++i)
+            file.Exec("INSERT INTO games_started VALUES (1, 1, 1600000000, 30.0, 12)");
+        file.Exec("INSERT INTO games_started VALUES (2, 1, NULL, 0, 0)");  // started, never finished
+    }
+};
+
+}  // namespace
+
+TEST_F(QuendaMigrationToolTest, FreshInstallIsDetectedAsCurrentAndRunsNoStep) {
+    auto db = OpenUserDb();
+    EXPECT_FALSE(Migrate(*db));
+    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_EQ(file.UserVersion(), "2");
+    EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
+    EXPECT_EQ(levels.lookups, 0);
+}
+
+TEST_F(QuendaMigrationToolTest, VersionZeroDatabaseIsUpgradedToTheCurrentFormat) {
+    struct Case {
+        int completedGames;
+        int expectedHints;
+    };
+    // Easy gives 3 hints per level with 3 or more wins, 5 before.
+    for (const Case c : {Case{2, 5}, Case{3, 3}}) {
+        SCOPED_TRACE(c.completedGames);
+        std::filesystem::remove(file.Path());
+        prefs.Store().DeleteAll();
+        file.CreateVersion0();
+        AddVersion0Game(7, 1, 42.5, 17, "x'000102'");
+        AddVersion0Game(99, 1, 10.0, 3, "x'02'");  // its level is gone from the levels database
+        AddCompletedGames(c.completedGames);
+
+        auto db = OpenUserDb();
+        EXPECT_TRUE(Migrate(*db));
+
+        EXPECT_EQ(StoredVersion(), "3");
+        EXPECT_EQ(file.UserVersion(), "2");
+        EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
+        const auto rows = file.Rows("SELECT config, time, clicks, hints, hints_used, data, hintsMap, history FROM progress");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][0], R"({"id":7,"difficulty":1,"width":2,"height":2,"fieldData":[1,2,2,1],"cellsColors":null})");
+        EXPECT_EQ(rows[0][1], "42.5");
+        EXPECT_EQ(rows[0][2], "17");
+        EXPECT_EQ(rows[0][3], std::to_string(c.expectedHints));
+        EXPECT_EQ(rows[0][4], "0");
+        EXPECT_EQ(rows[0][5], "x'000102'");
+        EXPECT_EQ(rows[0][6], "x''");
+        EXPECT_EQ(rows[0][7], "x'0051'");
+        // The records of earlier games are not touched.
+        EXPECT_EQ(file.Scalar("SELECT COUNT(*) FROM games_started"), std::to_string(c.completedGames + 1));
+        EXPECT_TRUE(file.Rows("SELECT name FROM sqlite_temp_master").empty());
+    }
+}
+
+TEST_F(QuendaMigrationToolTest, VersionOneWithTheLegacyRateUsDateRunsStepsTwoAndThree) {
+    file.CreateVersion1();
+    file.Exec(R"(INSERT INTO progress VALUES ('{"id":7}', 5.0, 2, 1, 0, x'01'))");
+    prefs.Store().SetString("last_rate_us_date", "\"2021-05-01T10:00:00Z\"");
+    prefs.Store().Save();
+
+    auto db = OpenUserDb();
+    EXPECT_TRUE(Migrate(*db));
+    prefs.Reopen();
+    EXPECT_EQ(prefs.Store().GetString("rate_us_data"), R"({"last_time":"2021-05-01T10:00:00Z","last_result":false})");
+    EXPECT_FALSE(prefs.Store().HasKey("last_rate_us_date"));
+    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_EQ(file.UserVersion(), "2");
+    EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
+    EXPECT_EQ(file.Rows("SELECT config, hintsMap, history FROM progress"),
+              (std::vector<std::vector<std::string>>{{R"({"id":7})", "x''", "x'0051'"}}));
+}
+
+TEST_F(QuendaMigrationToolTest, VersionOneWithoutTheLegacyDateRunsOnlyStepThree) {
+    file.CreateVersion1();
+    // The new record already exists, so the legacy date left next to it is not migrated.
+    prefs.Store().SetString("last_rate_us_date", "\"2021-05-01T10:00:00Z\"");
+    prefs.Store().SetString("rate_us_data", R"({"last_time":"2022-01-01T00:00:00Z","last_result":true})");
+
+    auto db = OpenUserDb();
+    EXPECT_TRUE(Migrate(*db));
+    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_EQ(prefs.Store().GetString("rate_us_data"), R"({"last_time":"2022-01-01T00:00:00Z","last_result":true})");
+    EXPECT_TRUE(prefs.Store().HasKey("last_rate_us_date"));
+    EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
+}
+
+TEST_F(QuendaMigrationToolTest, AnUnreadableLegacyDateIsLoggedAndDropped) {
+    file.CreateVersion1();
+    prefs.Store().SetString("last_rate_us_date", "last tuesday");
+
+    auto db = OpenUserDb();
+    EXPECT_TRUE(Migrate(*db));
+    EXPECT_FALSE(prefs.Store().HasKey("last_rate_us_date"));
+    EXPECT_FALSE(prefs.Store().HasKey("rate_us_data"));
+    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_TRUE(log.Contains("last tuesday"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(QuendaMigrationToolTest, AFailedStepKeepsTheDataAndIsRetriedAtTheNextStart) {
+    file.CreateVersion0();
+    AddVersion0Game(7, 1, 42.5, 17, "x'0001'");
+    AddCompletedGames(1);
+    const auto before = file.Rows("SELECT * FROM progress");
+    levels.failing = true;
+
+    {
+        auto db = OpenUserDb();
+        try {
+            Migrate(*db);
+            FAIL() << "the failure must reach start-up";
+        } catch (const MigrationFailedException& error) {
+            EXPECT_STREQ(error.what(), "Error while migrating from version 0");
+            EXPECT_EQ(error.CurrentVersion(), 0u);
+            EXPECT_EQ(error.InnerMessage(), "levels database is unreadable");
+            EXPECT_TRUE(error.InnerException());
+        }
+    }
+    // Nothing of the step is left: schema, version and rows are as they were.
+    EXPECT_EQ(file.UserVersion(), "0");
+    EXPECT_EQ(file.Columns("progress"), (std::vector<std::string>{"level_id", "difficulty", "time", "clicks", "data"}));
+    EXPECT_EQ(file.Rows("SELECT * FROM progress"), before);
+    EXPECT_EQ(StoredVersion(), "0");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("Error while migrating from version 0"));
+    EXPECT_TRUE(log.Contains("levels database is unreadable"));
+
+    levels.failing = false;
+    prefs.Reopen();
+    auto db = OpenUserDb();
+    EXPECT_TRUE(Migrate(*db));
+    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
+    EXPECT_EQ(file.Scalar("SELECT hints FROM progress"), "5");
+}
+
+TEST_F(QuendaMigrationToolTest, AGameOfADifficultyWithoutHintSettingsFailsTheStep) {
+    file.CreateVersion0();
+    AddVersion0Game(7, 2, 1.0, 1, "x'00'");  // medium has no hint settings in this fixture
+    auto db = OpenUserDb();
+    EXPECT_THROW(Migrate(*db), MigrationFailedException);
+    EXPECT_EQ(file.UserVersion(), "0");
+    EXPECT_EQ(StoredVersion(), "0");
+}
+
+TEST_F(QuendaMigrationToolTest, ALaterStepFailureKeepsTheVersionsAlreadyReached) {
+    // Stored version 2 over a database that lost its progress table: step 3 cannot run.
+    file.CreateVersion1();
+    file.Exec("DROP TABLE progress");
+    prefs.Store().SetString("com.tovera.data.user_data_version", "2");
+    auto db = OpenUserDb();
+    try {
+        Migrate(*db);
+        FAIL();
+    } catch (const MigrationFailedException& error) {
+        EXPECT_EQ(error.CurrentVersion(), 2u);
+    }
+    EXPECT_EQ(file.UserVersion(), "1");
+    EXPECT_EQ(prefs.Store().GetString("com.tovera.data.user_data_version"), "2");
+}
+
+TEST_F(QuendaMigrationToolTest, AStoredVersionIsTrustedAndNeverRedetected) {
+    file.CreateVersion0();
+    prefs.Store().SetString("com.tovera.data.user_data_version", "3");
+    auto db = OpenUserDb();
+    QuendaMigrationTool tool(db.get(), &levels, HintsFor);
+    EXPECT_EQ(tool.ActualVersion(), std::optional<std::uint64_t>(3));
+    EXPECT_FALSE(tool.TryMigrateUserData());
+    EXPECT_EQ(file.UserVersion(), "0");
+
+    prefs.Store().SetString("com.tovera.data.user_data_version", "17");
+    QuendaMigrationTool future(db.get(), &levels, HintsFor);
+    EXPECT_FALSE(future.TryMigrateUserData());
+}
+
+TEST_F(QuendaMigrationToolTest, AStoredVersionThatIsNoNumberIsAFormatError) {
+    prefs.Store().SetString("com.tovera.data.user_data_version", "three");
+    auto db = OpenUserDb();
+    QuendaMigrationTool tool(db.get(), &levels, HintsFor);
+    EXPECT_THROW(tool.ActualVersion(), Engine::FormatException);
+    EXPECT_EQ(prefs.Store().GetString("com.tovera.data.user_data_version"), "three");
+}
+
+TEST_F(QuendaMigrationToolTest, BothProvidersAreRequired) {
+    auto db = OpenUserDb();
+    try {
+        QuendaMigrationTool tool(nullptr, &levels, HintsFor);
+        FAIL();
+    } catch (const Engine::ArgumentNullException& error) {
+        EXPECT_EQ(error.ParamName(), "userDbProvider");
+    }
+    try {
+        QuendaMigrationTool tool(db.get(), nullptr, HintsFor);
+        FAIL();
+    } catch (const Engine::ArgumentNullException& error) {
+        EXPECT_EQ(error.ParamName(), "levelProvider");
+    }
+}
+
+TEST_F(QuendaMigrationToolTest, ANegativeSchemaVersionCannotBeDetermined) {
+    file.CreateVersion0();
+    file.Exec("PRAGMA user_version=-4");
+    auto db = OpenUserDb();
+    QuendaMigrationTool tool(db.get(), &levels, HintsFor);
+    EXPECT_THROW(tool.TryMigrateUserData(), Tovera::Data::Migration::VersionFetchingException);
+    EXPECT_EQ(StoredVersion(), "<missing>");
+}
