@@ -1,0 +1,35 @@
+#include "game/hints/ABASolverStep.h"
+
+namespace Game::Hints {
+
+int ABASolverStep::Execute(const HintConfig& config, const Levels::LevelConfig& level, std::span<CellState> ioColors,
+                           std::vector<SolverStepData>* stepsOut, int boostsCount) const {
+    Budget budget(config.MinABAPasses, boostsCount);
+    if (budget.Exhausted()) return 0;
+    RequireField(level, ioColors);
+    const int width = level.width;
+    const int height = level.height;
+    const auto& numbers = level.fieldData;
+
+    // a, a + stride, a + 2 * stride
+    auto consider = [&](int a, int stride) {
+        const int b = a + stride;
+        const int c = b + stride;
+        if (numbers[a] != numbers[c] || numbers[b] == numbers[a] || ioColors[b] == CellState::Gray) return false;
+        SetGray(ioColors, stepsOut, b, width, false);
+        return budget.Spend();
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x + 2 < width; ++x) {
+            if (consider(y * width + x, 1)) return budget.Made();
+        }
+    }
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y + 2 < height; ++y) {
+            if (consider(y * width + x, width)) return budget.Made();
+        }
+    }
+    return budget.Made();
+}
+
+}  // namespace Game::Hints

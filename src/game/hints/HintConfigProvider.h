@@ -1,0 +1,50 @@
+#pragma once
+
+// The hint settings of every difficulty. The game reads them from the packaged
+// "hint_configs.json" (it loads the text through the engine and hands it to FromJson);
+// tools without the engine use Default(), the same values built in.
+//
+// The file is one object with a member per difficulty ("Easy", "Medium", "Hard",
+// "Expert"), each an object with every HintConfig field by name:
+//
+//     { "Easy": { "FreeHintsPerLevelNoWins": 3, "FreeHintsPerLevel": 2, "TimePenalty": 10, ... }, ... }
+//
+// Why these values: every hint gives one deduction (TargetTotalPasses 1, every step
+// allowed that one), so a hint is a nudge rather than a solution; newcomers get three free
+// hints; and the time and click costs rise with the difficulty, so a hint on an expert
+// puzzle weighs about as much in the record as the extra thinking it saves.
+//
+//     const auto provider = HintConfigProvider::FromJson(text);
+//     const HintConfig& config = provider[GameDifficulty::Hard];   // KeyNotFoundException if absent
+
+#include <map>
+#include <string_view>
+
+#include "game/hints/HintConfig.h"
+#include "levels/records/GameDifficulty.h"
+
+namespace Game::Hints {
+
+class HintConfigProvider {
+public:
+    HintConfigProvider() = default;
+    explicit HintConfigProvider(std::map<Levels::GameDifficulty, HintConfig> configs);
+
+    // FormatException naming what is wrong: text that is not JSON, an unknown difficulty,
+    // a missing, unknown or mistyped field. A difficulty may be left out; asking for it
+    // later is the key-not-found error.
+    static HintConfigProvider FromJson(std::string_view text);
+    // The built-in settings, equal to the packaged file.
+    static const HintConfigProvider& Default();
+    // The built-in settings as JSON text, for tools that print or compare them.
+    static std::string_view DefaultJson();
+
+    const std::map<Levels::GameDifficulty, HintConfig>& Configs() const { return _configs; }
+    // KeyNotFoundException when the difficulty has no settings.
+    const HintConfig& operator[](Levels::GameDifficulty difficulty) const;
+
+private:
+    std::map<Levels::GameDifficulty, HintConfig> _configs;
+};
+
+}  // namespace Game::Hints

@@ -1,0 +1,45 @@
+#include "game/hints/SolverStep.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/Exceptions.h"
+#include "game/hints/FieldDataHelper.h"
+
+namespace Game::Hints {
+
+SolverStep::Budget::Budget(int minimum, int boostsCount)
+    : _limit(minimum == -1 ? -1 : std::max(minimum, boostsCount)) {
+    if (_limit < -1) _limit = 0;
+}
+
+void SolverStep::RequireField(const Levels::LevelConfig& level, std::span<const CellState> ioColors) {
+    if (level.width < 0 || level.height < 0)
+        throw Engine::ArgumentOutOfRangeException("level", "Width and height can't be lower than 0");
+    const auto cells = static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height);
+    if (ioColors.size() < cells || level.fieldData.size() < cells) throw Engine::IndexOutOfRangeException();
+}
+
+void SolverStep::SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width,
+                          int height, bool stepComposed) {
+    FieldDataHelper::SetBlack(colors, i, width, height);
+    if (stepsOut != nullptr) stepsOut->emplace_back(i, CellState::Black, stepComposed);
+}
+
+void SolverStep::SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int x, int y, int width,
+                          int height, bool stepComposed) {
+    SetBlack(colors, stepsOut, y * width + x, width, height, stepComposed);
+}
+
+void SolverStep::SetGray(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int /*width*/,
+                         bool stepComposed) {
+    colors[i] = CellState::Gray;
+    if (stepsOut != nullptr) stepsOut->emplace_back(i, CellState::Gray, stepComposed);
+}
+
+void SolverStep::SetGray(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int x, int y, int width,
+                         bool stepComposed) {
+    SetGray(colors, stepsOut, y * width + x, width, stepComposed);
+}
+
+}  // namespace Game::Hints

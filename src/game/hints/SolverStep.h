@@ -1,0 +1,62 @@
+#pragma once
+
+// One solving rule of the hint solver. Execute scans the solver's field with the level's
+// numbers, marks every cell the rule decides, records each mark when stepsOut is given,
+// and returns the number of deductions made, never more than its allowance:
+//
+//     allowance = -1 (no limit) when the step's minimum in the config is -1,
+//                 otherwise max(minimum, boostsCount); 0 makes the step do nothing.
+//
+// Rows are scanned top to bottom and left to right, then columns left to right and top to
+// bottom. Shading goes through SetBlack (the cell Black, its neighbours Gray, one Black
+// entry); keeping through SetGray (that cell alone, one Gray entry).
+
+#include <span>
+#include <vector>
+
+#include "game/hints/HintConfig.h"
+#include "game/hints/SolverStepData.h"
+#include "game/solution/CellState.h"
+#include "levels/records/LevelConfig.h"
+
+namespace Game::Hints {
+
+class SolverStep {
+public:
+    virtual ~SolverStep() = default;
+
+    // ioColors and level.fieldData must hold width * height entries (IndexOutOfRangeException).
+    virtual int Execute(const HintConfig& config, const Levels::LevelConfig& level, std::span<CellState> ioColors,
+                        std::vector<SolverStepData>* stepsOut, int boostsCount) const = 0;
+
+    static void SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width,
+                         int height, bool stepComposed);
+    static void SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int x, int y, int width,
+                         int height, bool stepComposed);
+    static void SetGray(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width,
+                        bool stepComposed);
+    static void SetGray(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int x, int y, int width,
+                        bool stepComposed);
+
+protected:
+    // Counts deductions against the allowance.
+    class Budget {
+    public:
+        Budget(int minimum, int boostsCount);
+        bool Exhausted() const { return _limit != -1 && _made >= _limit; }
+        // Counts one deduction; true when the allowance is now used up.
+        bool Spend() {
+            ++_made;
+            return Exhausted();
+        }
+        int Made() const { return _made; }
+
+    private:
+        int _limit;
+        int _made = 0;
+    };
+
+    static void RequireField(const Levels::LevelConfig& level, std::span<const CellState> ioColors);
+};
+
+}  // namespace Game::Hints
