@@ -25,11 +25,13 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::uint64_t seed)
       _lastFrameClock(_clock->Now()) {
     s_current = this;
     _scene = std::make_unique<Scene>(*this);
+    _tweens = std::make_unique<TweenManager>();
 }
 
 Runtime::~Runtime() {
     // The tree goes first, while this runtime is still current for its OnDestroy code.
     _scene->DestroyAll();
+    _tweens.reset();
     _scene.reset();
     if (s_current == this) s_current = _previous;
 }
@@ -75,6 +77,10 @@ void Runtime::RunFrame(float deltaTime) {
     }
     _scene->RunStart();
     _scene->RunUpdate();
+    {
+        SceneWalk walk(*_scene);
+        _tweens->Update(_time.DeltaTime(), _time.UnscaledDeltaTime());
+    }
     _scene->RunLateUpdate();
     _scene->FlushDestroyed();
 }

@@ -25,6 +25,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/MainThreadDispatcher.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 
@@ -48,6 +49,7 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     Scene& GetScene() { return *_scene; }
+    TweenManager& GetTweens() { return *_tweens; }
     Random& GetRandom() { return _random; }
     MainThreadDispatcher& GetDispatcher() { return *_dispatcher; }
     // For capture by other threads: keeps the queue alive even past this runtime.
@@ -81,6 +83,7 @@ private:
     Random _random;
     std::shared_ptr<MainThreadDispatcher> _dispatcher;
     std::unique_ptr<Scene> _scene;
+    std::unique_ptr<TweenManager> _tweens;
     Runtime* _previous;
     double _lastFrameClock;
     float _maximumDeltaTime = 1.0f / 3.0f;

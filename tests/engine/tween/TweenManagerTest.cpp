@@ -1,0 +1,193 @@
+#include "engine/tween/TweenManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Event.h"
+#include "engine/runtime/Runtime.h"
+
+using Engine::Ease;
+
+namespace {
+
+class TweenManagerPlay : public ::testing::Test {
+protected:
+    Engine::Runtime runtime;
+    Engine::TweenManager& tweens = runtime.GetTweens();
+};
+
+TEST_F(TweenManagerPlay, StartsWithRoomForOneHundredTweensAndFiftySequencesAndGrows) {
+    EXPECT_EQ(tweens.TweenCapacity(), 100u);
+    EXPECT_EQ(tweens.SequenceCapacity(), 50u);
+    std::vector<float> values(250, 0.0f);
+    for (float& v : values) tweens.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 0.5f);
+    int calls = 0;
+    for (int i = 0; i < 120; ++i) tweens.DelayedCall(0.25f, [&] { ++calls; });
+    EXPECT_GE(tweens.TweenCapacity(), 250u);
+    EXPECT_GE(tweens.SequenceCapacity(), 120u);
+    EXPECT_EQ(tweens.ActiveCount(), 370u);
+    EXPECT_EQ(tweens.ActiveSequenceCount(), 120u);
+    runtime.Tick(0.5f);
+    EXPECT_EQ(calls, 120);
+    for (float v : values) ASSERT_FLOAT_EQ(v, 1.0f);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenManagerPlay, DelayedCallRunsOnRealTimeUnlessAskedForGameTime) {
+    int real = 0, game = 0;
+    tweens.DelayedCall(1.6f, [&] { ++real; });
+    tweens.DelayedCall(1.6f, [&] { ++game; }, false);
+    runtime.GetTime().SetTimeScale(0.0f);
+    for (int i = 0; i < 17; ++i) runtime.Tick(0.1f);
+    EXPECT_EQ(real, 1);
+    EXPECT_EQ(game, 0);
+}
+
+TEST_F(TweenManagerPlay, RepeatingTimerTicksEveryIntervalUntilKilled) {
+    int ticks = 0;
+    auto timer = tweens.RepeatingTimer(0.1f, [&] { ++ticks; });
+    for (int i = 0; i < 10; ++i) runtime.Tick(0.05f);
+    EXPECT_EQ(ticks, 5);
+    runtime.Tick(0.25f);  // one long frame still gets every tick
+    EXPECT_EQ(ticks, 7);
+    timer->Kill();
+    runtime.Tick(1.0f);
+    EXPECT_EQ(ticks, 7);
+}
+
+TEST_F(TweenManagerPlay, TweensMadeByACallbackStartOnTheNextFrame) {
+    float value = 0.0f;
+    tweens.DelayedCall(0.0f, [&] {
+        tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear);
+    });
+    runtime.Tick(0.5f);
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    runtime.Tick(0.5f);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+}
+
+TEST_F(TweenManagerPlay, KillAllStopsEveryTweenOptionallyCompletingThem) {
+    float a = 0.0f, b = 0.0f;
+    int completions = 0;
+    tweens.To<float>([&] { return a; }, [&](float v) { a = v; }, 1.0f, 1.0f)->OnComplete([&] { ++completions; });
+    tweens.To<float>([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f)->OnComplete([&] { ++completions; });
+    runtime.Tick(0.25f);
+    EXPECT_EQ(tweens.KillAll(true), 2u);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_EQ(completions, 2);
+    tweens.To<float>([&] { return a; }, [&](float v) { a = v; }, 0.0f, 1.0f)->OnComplete([&] { ++completions; });
+    EXPECT_EQ(tweens.KillAll(), 1u);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenManagerPlay, TweensStillHeldAfterShutDownAreDead) {
+    Engine::TweenPtr survivor;
+    bool killed = false;
+    {
+        Engine::Runtime inner;
+        survivor = inner.GetTweens().DelayedCall(1.0f, [] {});
+        survivor->OnKill([&] { killed = true; });
+    }
+    EXPECT_FALSE(survivor->IsActive());
+    EXPECT_FALSE(killed);  // shut-down calls nothing back
+}
+
+// A clock built the way the game's play-time stopwatch is: a sequence that waits one tick
+// and then ticks, looping without end, with the tick also run on completion, pause and
+// kill, so that pausing or stopping reports the time once.
+class StopwatchLike {
+public:
+    StopwatchLike(Engine::TweenManager& tweens, float initial, float tick)
+        : _tweens(tweens), _tickInterval(tick), _time(initial) {}
+
+    Engine::Event<float> timeChanged;
+    float Time() const { return _time; }
+    int ticks = 0;
+
+    void Start() {
+        _lastNotifiedTime = _time;
+        if (_tween) {
+            _tween->Play();
+            return;
+        }
+        auto sequence = _tweens.CreateSequence();
+        sequence->AppendInterval(_tickInterval).AppendCallback([this] { OnTick(); });
+        sequence->SetLoops(-1);
+        sequence->OnComplete([this] { OnTick(); }).OnPause([this] { OnTick(); }).OnKill([this] { OnTick(); });
+        _tween = sequence;
+    }
+    void Pause() {
+        if (_tween) _tween->Pause();
+    }
+    void Stop() {
+        if (_tween) _tween->Kill();
+    }
+
+private:
+    void OnTick() {
+        if (_tween && _tween->IsActive() && _tween->IsPlaying()) {
+            ++ticks;
+            _time += _tickInterval;
+            if (_time - _lastNotifiedTime >= 1.0f) {
+                _lastNotifiedTime = _time;
+                timeChanged.Raise(_time);
+            }
+        } else {
+            timeChanged.Raise(_time);
+        }
+    }
+
+    Engine::TweenManager& _tweens;
+    float _tickInterval;
+    float _time;
+    float _lastNotifiedTime = 0.0f;
+    Engine::TweenPtr _tween;
+};
+
+class RepeatingTimerAsStopwatch : public TweenManagerPlay {
+protected:
+    StopwatchLike clock{tweens, 12.0f, 0.1f};
+    std::vector<float> reports;
+    void SetUp() override { clock.timeChanged.Add([this](float t) { reports.push_back(t); }); }
+    void Run(float seconds, float frame = 0.05f) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += frame) runtime.Tick(frame);
+    }
+};
+
+TEST_F(RepeatingTimerAsStopwatch, ReportsAboutOncePerSecondWhileRunning) {
+    clock.Start();
+    Run(2.05f);
+    EXPECT_EQ(clock.ticks, 20);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NEAR(reports[0], 13.0f, 1e-4f);
+    EXPECT_NEAR(reports[1], 14.0f, 1e-4f);
+}
+
+TEST_F(RepeatingTimerAsStopwatch, PauseReportsOnceAndHoldsTheTime) {
+    clock.Start();
+    Run(0.3f);
+    clock.Pause();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NEAR(reports[0], 12.3f, 1e-4f);
+    Run(5.0f);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_NEAR(clock.Time(), 12.3f, 1e-4f);
+    clock.Start();  // resumes the same timer
+    Run(1.0f);
+    EXPECT_EQ(clock.ticks, 13);
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(RepeatingTimerAsStopwatch, StopReportsOnceWithoutCompletingAndCannotRestart) {
+    clock.Start();
+    Run(0.5f);
+    clock.Stop();
+    ASSERT_EQ(reports.size(), 1u);  // the kill, not a completion as well
+    EXPECT_NEAR(reports[0], 12.5f, 1e-4f);
+    clock.Start();
+    Run(2.0f);
+    EXPECT_EQ(clock.ticks, 5);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+}  // namespace
