@@ -35,12 +35,16 @@ TEST(Runtime, FrameRunsPostedWorkStartUpdateLateUpdateThenDestruction) {
     Runtime runtime;
     auto* go = GameObject::Create("A");
     auto* rec = go->AddComponent<Recorder>(calls, "a");
+    auto* other = GameObject::Create("B")->AddComponent<Recorder>(calls, "b");
     rec->onUpdate = [&] { go->Destroy(); };
+    runtime.GetTweens().DelayedCall(0.0f, [&] { calls.push_back("tween"); });
     runtime.GetDispatcher().Post([&] { calls.push_back("posted"); });
+    (void)other;
     calls.clear();
     runtime.Tick(0.1f);
-    // Destroyed in its Update, so it gets no LateUpdate; it is freed last.
-    EXPECT_EQ(calls, (Calls{"posted", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}));
+    // A is destroyed in its Update, so it gets no LateUpdate; it is freed last.
+    EXPECT_EQ(calls, (Calls{"posted", "a.Start", "b.Start", "a.Update", "b.Update", "tween", "b.LateUpdate",
+                            "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST(Runtime, FrameTimesFollowTheScaleButUnscaledOnesDoNot) {
