@@ -35,7 +35,8 @@ CREATE TABLE games_started (
     clicks              INTEGER
 );
 
-CREATE INDEX games_started_difficulty ON games_started (difficulty, timestamp_completed);
+-- Covers the per-difficulty statistics, so they are read from the index alone.
+CREATE INDEX games_started_difficulty ON games_started (difficulty, timestamp_completed, time, clicks);
 
 -- Finds the last abandoned game (win streak) and counts the wins without a scan.
 CREATE INDEX games_started_completed ON games_started (timestamp_completed);
