@@ -192,6 +192,14 @@ void Tween::UpdateRoot(float deltaTime, float unscaledDeltaTime) {
 }
 
 void Tween::ApplyCurrent(bool fireCallbacks) {
+    if (LinkBroken()) {
+        // A part of a sequence stops alone; the sequence plays on without it.
+        if (_nested)
+            KillQuietly();
+        else
+            Kill(false);
+        return;
+    }
     const double logical = _backward ? _duration - _position : _position;
     const double eased =
         _duration > 0.0 ? _duration * Easing::Evaluate(_ease, static_cast<float>(logical / _duration)) : logical;

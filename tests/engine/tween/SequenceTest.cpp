@@ -4,6 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/support/CallLog.h"
 
 using Engine::Ease;
@@ -173,6 +174,23 @@ TEST_F(SequencePlay, BuildingRulesAreEnforced) {
     auto fresh = tweens.CreateSequence();
     EXPECT_THROW(fresh->Append(started), Engine::ArgumentException);
     EXPECT_THROW(seq->AppendInterval(1.0f), Engine::InvalidOperationException);
+}
+
+TEST_F(SequencePlay, LinkedPartStopsWithItsObjectWhileTheSequenceGoesOn) {
+    auto* cell = Engine::GameObject::Create("Cell");
+    auto part = To(a, 1.0f, 1.0f);
+    part->SetLink(cell);
+    auto seq = tweens.CreateSequence();
+    seq->Append(part);
+    seq->Join(To(b, 1.0f, 1.0f));
+    runtime.Tick(0.5f);
+    cell->Destroy();
+    runtime.Tick(0.0f);
+    runtime.Tick(0.25f);
+    EXPECT_FLOAT_EQ(a, 0.5f);  // never touched again
+    EXPECT_FLOAT_EQ(b, 0.75f);
+    EXPECT_FALSE(part->IsActive());
+    EXPECT_TRUE(seq->IsPlaying());
 }
 
 TEST_F(SequencePlay, EndlessPartPlaysOneRound) {
