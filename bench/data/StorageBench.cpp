@@ -1,0 +1,94 @@
+// The typed key-value storage: encoding and decoding costs per value type, and what one
+// settings change costs with its flush to disk (every setter flushes at once).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "data/prefs/QuendaPrefsManager.h"
+#include "data/prefs/RateUsData.h"
+#include "data/storage/DateTime.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace {
+
+using Tovera::Data::DateTime;
+using Tovera::Data::DateTimeKind;
+using Tovera::Data::PrefsStorageProvider_v1;
+
+class TempStore {
+public:
+    TempStore() {
+        std::random_device device;
+        _folder = std::filesystem::temp_directory_path() / ("quenda-storage-bench-" + std::to_string(device()));
+        std::filesystem::create_directories(_folder);
+        _store = std::make_unique<Engine::PreferenceStore>(_folder / "prefs.json");
+        // A realistic store: the game's keys and a few dozen others.
+        for (int i = 0; i < 40; ++i) _store->SetInt("filler." + std::to_string(i), i);
+        PrefsStorageProvider_v1::Initialize(_store.get());
+    }
+    ~TempStore() {
+        PrefsStorageProvider_v1::Initialize(nullptr);
+        _store.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+private:
+    std::filesystem::path _folder;
+    std::unique_ptr<Engine::PreferenceStore> _store;
+};
+
+void BM_DoubleRoundTrip(benchmark::State& state) {
+    TempStore temp;
+    auto& storage = PrefsStorageProvider_v1::Instance();
+    double value = 0.1;
+    for (auto _ : state) {
+        storage.SetValue("f64", value);
+        benchmark::DoNotOptimize(value = storage.GetValue<double>("f64") + 1e-9);
+    }
+}
+BENCHMARK(BM_DoubleRoundTrip);
+
+void BM_RateUsRecordRoundTrip(benchmark::State& state) {
+    TempStore temp;
+    auto& storage = PrefsStorageProvider_v1::Instance();
+    const Data::RateUsData record(DateTime::FromParts(2024, 6, 1, 12, 30, 0, DateTimeKind::Utc, 1234567), false);
+    for (auto _ : state) {
+        storage.SetValue("rate_us_data", record);
+        benchmark::DoNotOptimize(storage.GetValue<Data::RateUsData>("rate_us_data"));
+    }
+}
+BENCHMARK(BM_RateUsRecordRoundTrip);
+
+void BM_BoolSettingRead(benchmark::State& state) {
+    TempStore temp;
+    Data::QuendaPrefsManager::SetSettingsVibration(true);
+    for (auto _ : state) benchmark::DoNotOptimize(Data::QuendaPrefsManager::SettingsVibration());
+}
+BENCHMARK(BM_BoolSettingRead);
+
+// One player toggle: the write and its flush to disk.
+void BM_BoolSettingWriteWithFlush(benchmark::State& state) {
+    TempStore temp;
+    bool on = false;
+    for (auto _ : state) {
+        Data::QuendaPrefsManager::SetSettingsZenMode(on);
+        on = !on;
+    }
+}
+BENCHMARK(BM_BoolSettingWriteWithFlush)->Unit(benchmark::kMicrosecond);
+
+void BM_DateTimeText(benchmark::State& state) {
+    const DateTime value = DateTime::FromParts(2024, 6, 1, 12, 30, 0, DateTimeKind::Utc, 1234567);
+    for (auto _ : state) benchmark::DoNotOptimize(DateTime::ParseRoundTrip(value.ToRoundTripString()));
+}
+BENCHMARK(BM_DateTimeText);
+
+}  // namespace
+
+BENCHMARK_MAIN();
