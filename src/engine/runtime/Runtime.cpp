@@ -1,6 +1,8 @@
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/scene/SceneWalk.h"
@@ -9,7 +11,12 @@
 namespace Engine {
 
 namespace {
-Runtime* s_current = nullptr;
+// Live runtimes, newest last; the newest is current. A list rather than a single
+// "previous" pointer, so runtimes may be destroyed in any order.
+std::vector<Runtime*>& LiveRuntimes() {
+    static std::vector<Runtime*> live;
+    return live;
+}
 
 std::unique_ptr<Clock> OrManual(std::unique_ptr<Clock> clock) {
     return clock ? std::move(clock) : std::make_unique<ManualClock>();
@@ -21,9 +28,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::uint64_t seed)
       _time(*_clock),
       _random(seed),
       _dispatcher(std::make_shared<MainThreadDispatcher>()),
-      _previous(s_current),
       _lastFrameClock(_clock->Now()) {
-    s_current = this;
+    LiveRuntimes().push_back(this);
     _scene = std::make_unique<Scene>(*this);
     _tweens = std::make_unique<TweenManager>();
 }
@@ -33,18 +39,22 @@ Runtime::~Runtime() {
     _scene->DestroyAll();
     _tweens.reset();
     _scene.reset();
-    if (s_current == this) s_current = _previous;
+    std::erase(LiveRuntimes(), this);
 }
 
 Runtime& Runtime::Current() {
-    if (!s_current)
+    Runtime* current = CurrentOrNull();
+    if (!current)
         throw InvalidOperationException(
             "No engine runtime exists; create an Engine::Runtime (tests: one per test) before using the scene, "
             "time or tweens.");
-    return *s_current;
+    return *current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return s_current; }
+Runtime* Runtime::CurrentOrNull() {
+    const auto& live = LiveRuntimes();
+    return live.empty() ? nullptr : live.back();
+}
 
 ManualClock* Runtime::GetManualClock() const { return dynamic_cast<ManualClock*>(_clock.get()); }
 

@@ -14,7 +14,7 @@
 // A frame (Tick) runs, in order: the work posted to the dispatcher, Start of components
 // new this frame, Update, the tweens (scaled, then unscaled), LateUpdate, and the
 // destruction of everything destroyed during the frame. Destroying a Runtime destroys
-// its whole tree (OnDisable, OnDestroy) and makes the previous one current again.
+// its whole tree (OnDisable, OnDestroy) and makes the newest remaining one current.
 
 #include <cstdint>
 #include <memory>
@@ -84,7 +84,6 @@ private:
     std::shared_ptr<MainThreadDispatcher> _dispatcher;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<TweenManager> _tweens;
-    Runtime* _previous;
     double _lastFrameClock;
     float _maximumDeltaTime = 1.0f / 3.0f;
     bool _hasFocus = true;

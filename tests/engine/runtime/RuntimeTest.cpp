@@ -30,6 +30,15 @@ TEST(Runtime, NewestIsCurrentAndThePreviousComesBack) {
     EXPECT_EQ(Runtime::CurrentOrNull(), nullptr);
 }
 
+TEST(Runtime, RuntimesMayEndInAnyOrder) {
+    auto first = std::make_unique<Runtime>();
+    auto second = std::make_unique<Runtime>();
+    first.reset();
+    EXPECT_EQ(&Runtime::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(Runtime::CurrentOrNull(), nullptr);
+}
+
 TEST(Runtime, FrameRunsPostedWorkStartUpdateLateUpdateThenDestruction) {
     Calls calls;
     Runtime runtime;
