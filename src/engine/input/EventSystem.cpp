@@ -1,0 +1,221 @@
+#include "engine/input/EventSystem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventHandlers.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+
+namespace {
+
+EventSystem* current = nullptr;
+
+// Calls fn on every live handler H of the object; a throwing handler is logged.
+template <class H, class F>
+void Execute(GameObject* object, F&& fn) {
+    if (!object) return;
+    std::vector<WeakRef<Component>> targets;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        Component* c = object->GetComponentAt(i);
+        if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c)) targets.emplace_back(c);
+    }
+    for (auto& ref : targets) {
+        Component* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        try {
+            fn(*dynamic_cast<H*>(c));
+        } catch (const std::exception& e) {
+            Log::Error("An input handler on {0} failed: {1}", object->Name(), e.what());
+        }
+    }
+}
+
+}  // namespace
+
+EventSystem::EventSystem(UI::UiSystem& ui) : _ui(ui), _previous(current) { current = this; }
+
+EventSystem::~EventSystem() {
+    if (current == this) current = _previous;
+}
+
+EventSystem& EventSystem::Current() {
+    if (!current) throw InvalidOperationException("No EventSystem exists: create one with the UiSystem before feeding input.");
+    return *current;
+}
+
+EventSystem* EventSystem::CurrentOrNull() { return current; }
+
+void EventSystem::BeginFrame() { _pressedThisFrame.clear(); }
+
+EventSystem::PointerState& EventSystem::State(int pointerId) {
+    PointerState& state = _pointers[pointerId];
+    state.data.pointerId = pointerId;
+    return state;
+}
+
+void EventSystem::Refresh(PointerState& state) {
+    state.data.pointerPress = state.press.Get();
+    state.data.pointerDrag = state.drag.Get();
+    state.data.pointerEnter = state.hovered.empty() ? nullptr : state.hovered.front().Get();
+    state.data.used = false;
+}
+
+void EventSystem::UpdateHover(PointerState& state, GameObject* hit) {
+    std::vector<WeakRef<GameObject>> chain;
+    for (GameObject* o = hit; o; o = o->Parent()) chain.emplace_back(o);
+    auto contains = [](const std::vector<WeakRef<GameObject>>& list, GameObject* o) {
+        return std::any_of(list.begin(), list.end(), [o](const WeakRef<GameObject>& r) { return r.Get() == o; });
+    };
+    std::vector<WeakRef<GameObject>> old = std::move(state.hovered);
+    state.hovered = chain;
+    Refresh(state);
+    for (auto& ref : old)
+        if (GameObject* o = ref.Get(); o && !contains(chain, o))
+            Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(state.data); });
+    for (auto& ref : chain)
+        if (GameObject* o = ref.Get(); o && !contains(old, o))
+            Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(state.data); });
+}
+
+void EventSystem::PointerDown(Vector2 screenPoint, PointerButton button, int pointerId) {
+    SceneWalk walk(_ui.GetRuntime().GetScene());
+    PointerState& state = State(pointerId);
+    GameObject* hit = _ui.RaycastTop(screenPoint);
+    PointerEventData& d = state.data;
+    d.delta = _ui.ScreenToWorld(screenPoint) - d.position;
+    d.button = button;
+    d.screenPosition = d.pressScreenPosition = screenPoint;
+    d.position = d.pressPosition = _ui.ScreenToWorld(screenPoint);
+    d.dragging = false;
+    d.eligibleForClick = true;
+    UpdateHover(state, hit);
+
+    GameObject* press = FindHandler<IPointerDownHandler>(hit);
+    GameObject* click = FindHandler<IPointerClickHandler>(hit);
+    if (!press) press = click;
+    state.press = press;
+    state.clickTarget = click;
+    state.drag = FindHandler<IDragHandler>(hit);
+    state.down = true;
+    Refresh(state);
+    // Focus follows the press, and a press on nothing clears it.
+    if (button == PointerButton::Primary) SetSelected(FindHandler<ISelectHandler>(hit));
+    Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(state.data); });
+}
+
+void EventSystem::PointerMove(Vector2 screenPoint, int pointerId) {
+    SceneWalk walk(_ui.GetRuntime().GetScene());
+    PointerState& state = State(pointerId);
+    PointerEventData& d = state.data;
+    Vector2 world = _ui.ScreenToWorld(screenPoint);
+    d.delta = world - d.position;
+    d.position = world;
+    d.screenPosition = screenPoint;
+    UpdateHover(state, _ui.RaycastTop(screenPoint));
+    if (!state.down) return;
+    GameObject* drag = state.drag.Get();
+    if (!drag) {
+        // A press that moved too far is no tap, even without anything to drag.
+        if ((screenPoint - d.pressScreenPosition).Length() >= _dragThreshold) d.eligibleForClick = false;
+        return;
+    }
+    if (!d.dragging && (screenPoint - d.pressScreenPosition).Length() >= _dragThreshold) {
+        d.dragging = true;
+        d.eligibleForClick = false;
+        Refresh(state);
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(state.data); });
+        // The pressed object lets go once a drag takes over from it.
+        if (GameObject* press = state.press.Get(); press && press != drag) {
+            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
+            state.press.Reset();
+        }
+    }
+    if (d.dragging) {
+        Refresh(state);
+        Execute<IDragHandler>(state.drag.Get(), [&](IDragHandler& h) { h.OnDrag(state.data); });
+    }
+}
+
+void EventSystem::PointerUp(Vector2 screenPoint, PointerButton button, int pointerId) {
+    SceneWalk walk(_ui.GetRuntime().GetScene());
+    PointerState& state = State(pointerId);
+    if (!state.down) return;
+    PointerEventData& d = state.data;
+    Vector2 world = _ui.ScreenToWorld(screenPoint);
+    d.delta = world - d.position;
+    d.position = world;
+    d.screenPosition = screenPoint;
+    d.button = button;
+    if (!d.dragging && (screenPoint - d.pressScreenPosition).Length() >= _dragThreshold) d.eligibleForClick = false;
+    GameObject* hit = _ui.RaycastTop(screenPoint);
+    Refresh(state);
+    GameObject* press = state.press.Get();
+    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
+    GameObject* clickTarget = state.clickTarget.Get();
+    if (d.eligibleForClick && clickTarget && FindHandler<IPointerClickHandler>(hit) == clickTarget) {
+        ++d.clickCount;
+        Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
+    }
+    if (d.dragging)
+        Execute<IEndDragHandler>(state.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(state.data); });
+    state.down = false;
+    d.dragging = false;
+    d.eligibleForClick = false;
+    state.press.Reset();
+    state.clickTarget.Reset();
+    state.drag.Reset();
+    // A finger lifts off the screen: it hovers nothing any more. The mouse stays.
+    if (pointerId != 0) UpdateHover(state, nullptr);
+    else UpdateHover(state, hit);
+}
+
+void EventSystem::PointerLeave(int pointerId) {
+    SceneWalk walk(_ui.GetRuntime().GetScene());
+    UpdateHover(State(pointerId), nullptr);
+}
+
+void EventSystem::KeyDown(Key key) {
+    SceneWalk walk(_ui.GetRuntime().GetScene());
+    _pressedThisFrame.push_back(key);
+    if (key == Key::Escape) {
+        try {
+            BackPressed.Raise();
+        } catch (const std::exception& e) {
+            Log::Error("A back-key listener failed: {0}", e.what());
+        }
+        return;
+    }
+    if (key == Key::Enter || key == Key::Space) {
+        GameObject* target = FindHandler<ISubmitHandler>(_selected.Get());
+        Execute<ISubmitHandler>(target, [](ISubmitHandler& h) { h.OnSubmit(); });
+    }
+}
+
+bool EventSystem::WasKeyPressedThisFrame(Key key) const {
+    return std::find(_pressedThisFrame.begin(), _pressedThisFrame.end(), key) != _pressedThisFrame.end();
+}
+
+void EventSystem::SetSelected(GameObject* object) {
+    GameObject* old = _selected.Get();
+    if (old == object) return;
+    _selected = object;
+    Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+bool EventSystem::IsPointerDown() const {
+    return std::any_of(_pointers.begin(), _pointers.end(), [](const auto& p) { return p.second.down; });
+}
+
+Vector2 EventSystem::PointerPosition(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it == _pointers.end() ? Vector2{} : it->second.data.screenPosition;
+}
+
+}  // namespace Engine

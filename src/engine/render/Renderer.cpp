@@ -1,0 +1,196 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/Exceptions.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/SdlVideo.h"
+
+namespace Engine {
+
+namespace {
+
+// Textures unused for this many frames are freed; a window flipping between two
+// screens keeps both, a label whose text changes every frame does not pile up.
+constexpr std::int64_t TextureKeepFrames = 300;
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+    if (width < 1 || width > 16384) throw ArgumentOutOfRangeException("width", "The picture's width must be between 1 and 16384 pixels.");
+    if (height < 1 || height > 16384) throw ArgumentOutOfRangeException("height", "The picture's height must be between 1 and 16384 pixels.");
+    SdlVideo::Acquire();
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->Resize(width, height);
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
+    if (!window) throw ArgumentNullException("window");
+    SdlVideo::Acquire();
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->_window = window;
+    r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->_renderer) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->_renderer) throw InvalidOperationException(SdlError("Cannot create the window's renderer"));
+    SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+Renderer::~Renderer() {
+    for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    SdlVideo::Release();
+}
+
+int Renderer::Width() const {
+    if (_surface) return _surface->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int Renderer::Height() const {
+    if (_surface) return _surface->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+void Renderer::Resize(int width, int height) {
+    if (_window) return;  // a window's renderer follows the window
+    if (width < 1 || height < 1 || width > 16384 || height > 16384)
+        throw ArgumentOutOfRangeException("width", "The picture must be between 1 and 16384 pixels on each side.");
+    if (_surface && _surface->w == width && _surface->h == height) return;
+    for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
+    _textures.clear();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    _renderer = nullptr;
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!_surface) throw InvalidOperationException(SdlError("Cannot create the offscreen surface"));
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer) throw InvalidOperationException(SdlError("Cannot create the offscreen renderer"));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::BeginFrame(Color clear) {
+    ++_frame;
+    _drawCalls = 0;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    Color32 c = clear.ToColor32();
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_renderer);
+}
+
+SDL_Texture* Renderer::TextureFor(const Bitmap& bitmap) {
+    TextureEntry& entry = _textures[bitmap.Id()];
+    entry.lastFrame = _frame;
+    if (entry.texture && entry.version == bitmap.Version()) return entry.texture;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.Pixels()), bitmap.Width(),
+                                                              bitmap.Height(), 32, bitmap.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.version = bitmap.Version();
+    ++_uploads;
+    return entry.texture;
+}
+
+void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
+    if (mesh.Empty()) return;
+    SDL_Texture* tex = texture ? TextureFor(*texture) : nullptr;
+    if (texture && !tex) return;
+    // SDL wants separate arrays; reuse our buffers so a frame allocates nothing.
+    std::size_t n = mesh.vertices.size();
+    _xy.resize(n * 2);
+    _colors.resize(n);
+    _uv.resize(n * 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex& v = mesh.vertices[i];
+        _xy[2 * i] = v.position.x;
+        _xy[2 * i + 1] = v.position.y;
+        SDL_Color c{v.color.r, v.color.g, v.color.b, v.color.a};
+        std::memcpy(&_colors[i], &c, sizeof(int));
+        _uv[2 * i] = v.uv.x;
+        _uv[2 * i + 1] = v.uv.y;
+    }
+    SDL_RenderGeometryRaw(_renderer, tex, _xy.data(), sizeof(float) * 2, reinterpret_cast<const SDL_Color*>(_colors.data()),
+                          sizeof(int), tex ? _uv.data() : nullptr, sizeof(float) * 2, static_cast<int>(n),
+                          mesh.indices.data(), static_cast<int>(mesh.indices.size()), sizeof(int));
+    ++_drawCalls;
+}
+
+void Renderer::SetClip(std::optional<std::array<int, 4>> xywh) {
+    if (!xywh) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect r{(*xywh)[0], (*xywh)[1], (*xywh)[2], (*xywh)[3]};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void Renderer::Present() {
+    if (_window) SDL_RenderPresent(_renderer);
+    else SDL_RenderFlush(_renderer);
+    EvictUnused();
+}
+
+void Renderer::EvictUnused() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (_frame - it->second.lastFrame > TextureKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Surface* Renderer::Snapshot() const {
+    SDL_RenderFlush(_renderer);
+    if (_surface) {
+        return SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return nullptr;
+    SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+    return shot;
+}
+
+Color32 Renderer::ReadPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) throw ArgumentOutOfRangeException("x", "The pixel lies outside the picture.");
+    SDL_RenderFlush(_renderer);
+    std::uint8_t p[4] = {0, 0, 0, 0};
+    if (_surface) {
+        SDL_LockSurface(_surface);
+        const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch;
+        std::memcpy(p, row + x * 4, 4);
+        SDL_UnlockSurface(_surface);
+    } else {
+        SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+    }
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Renderer::SavePng(const std::filesystem::path& file) const {
+    SDL_Surface* shot = Snapshot();
+    if (!shot) throw InvalidOperationException(SdlError("Cannot copy the picture"));
+    int rc = IMG_SavePNG(shot, file.string().c_str());
+    SDL_FreeSurface(shot);
+    if (rc != 0) throw InvalidOperationException("Cannot write the screenshot \"" + file.string() + "\": " + IMG_GetError());
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+// Marks the root of a tree of interface elements that is drawn and takes input. A canvas
+// on a scene root (or under no other canvas) is a root canvas: the UiSystem sizes it to
+// the screen each frame, divided by its scale factor (from a CanvasScaler on the same
+// object, else 1). A canvas under another one is a switch for its part of the tree: when
+// disabled, nothing below it draws or takes input, though its objects keep running.
+// Root canvases draw in order of SortingOrder, then of their place among the roots.
+
+#include "engine/scene/Component.h"
+
+namespace Engine::UI {
+
+class Canvas : public Component {
+public:
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // Layout units to physical pixels for everything under the root canvas.
+    float ScaleFactor() const;
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
+
+    // Set by the UiSystem on root canvases when it lays them out.
+    void SetScaleFactor(float scale) { _scaleFactor = scale; }
+
+private:
+    int _sortingOrder = 0;
+    float _scaleFactor = 1.0f;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,27 @@
+#pragma once
+
+// Sizes its element to its content on either axis: the preferred size of its layout
+// group or label (see LayoutUtility). A wrapping label fitted only vertically keeps its
+// width and takes the height its wrapped lines need. Applied by every layout pass, so a
+// label's background grows with its text.
+
+#include "engine/scene/Component.h"
+
+namespace Engine::UI {
+
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, PreferredSize };
+
+    FitMode HorizontalFit() const { return _horizontal; }
+    FitMode VerticalFit() const { return _vertical; }
+    void SetFit(FitMode horizontal, FitMode vertical) { _horizontal = horizontal; _vertical = vertical; }
+
+    void Apply();
+
+private:
+    FitMode _horizontal = FitMode::Unconstrained;
+    FitMode _vertical = FitMode::Unconstrained;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,95 @@
+#pragma once
+
+// A text label: font size in layout units, weight, colour, alignment, wrapping and what
+// to do with text that does not fit (overflow, cut, or cut with "…"), with rich-text
+// tags (see RichTextParser) and inline sprites from its own sprite list. Text is
+// rasterised at the physical pixel size of its canvas, so it stays crisp on dense
+// screens; the glyph bitmaps are shared through the TextCache and the layout is kept
+// until the text, the look or the rectangle changes, so an unchanged label costs no
+// text work per frame.
+//
+//     auto* title = object->AddComponent<Engine::UI::Label>("Quenda");
+//     title->SetFontSize(28);  title->SetBold(true);
+//     title->SetAlignment(Engine::UI::Alignment::MiddleCenter);
+//     std::string id = title->FindLinkAt(worldPoint);   // "" when no link is there
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichTextRun.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextLayout.h"
+
+namespace Engine::UI {
+
+class Label : public Graphic {
+public:
+    explicit Label(std::string text = {});
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string_view text);
+    float FontSize() const { return _fontSize; }
+    // Throws ArgumentOutOfRangeException unless positive and finite.
+    void SetFontSize(float size);
+    bool Bold() const { return _bold; }
+    void SetBold(bool bold);
+    Alignment GetAlignment() const { return _alignment; }
+    void SetAlignment(Alignment alignment);
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool wrap);
+    TextOverflow Overflow() const { return _overflow; }
+    void SetOverflow(TextOverflow overflow);
+    bool RichText() const { return _richText; }
+    void SetRichText(bool enabled);
+    float LineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing);
+    // The sprites that "<sprite=N>" refers to.
+    const std::vector<Sprite>& Sprites() const { return _sprites; }
+    void SetSprites(std::vector<Sprite> sprites);
+
+    // The runs of the current text (one plain run without rich text).
+    const std::vector<RichTextRun>& Runs() const;
+    // The text as a reader sees it, tags removed.
+    std::string PlainText() const;
+
+    // Size the text needs: unwrapped, or wrapped at the given width.
+    Vector2 PreferredSize() const;
+    Vector2 PreferredSize(float width) const;
+
+    // The layout for the current rectangle (rebuilt when something changed).
+    const TextLayout& Layout() const;
+    // The link under a world point (in the canvas's world space), or "".
+    std::string FindLinkAt(Vector2 worldPoint) const;
+
+protected:
+    void OnPopulateMesh(std::vector<MeshPart>& parts, const Rect& rect, float pixelsPerUnit) override;
+
+private:
+    float PixelsPerUnit() const;
+    TextLayoutSettings Settings(const Rect& rect, float pixelsPerUnit) const;
+    void Changed();
+
+    std::string _text;
+    float _fontSize = 17.0f;
+    bool _bold = false;
+    Alignment _alignment = Alignment::UpperLeft;
+    bool _wrap = true;
+    TextOverflow _overflow = TextOverflow::Overflow;
+    bool _richText = true;
+    float _lineSpacing = 1.0f;
+    std::vector<Sprite> _sprites;
+
+    mutable std::vector<RichTextRun> _runs;
+    mutable bool _runsValid = false;
+    mutable TextLayout _layout;
+    mutable Rect _layoutRect;
+    mutable float _layoutDensity = 0.0f;
+    mutable bool _layoutValid = false;
+    // Bitmaps in use, kept so the shared cache holds them while the label shows them.
+    std::vector<std::shared_ptr<const Bitmap>> _bitmaps;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,98 @@
+#pragma once
+
+// Lays out, draws and hit-tests the interface of one Runtime. Each frame the platform
+// loop calls UpdateLayout (root canvases take the screen's size and scale, layout groups
+// and size fitters arrange their children) and Render. Drawing walks every root canvas
+// in sorting order and its tree depth first, so a later sibling draws over an earlier
+// one; hit testing walks the same order backwards, so the topmost element wins.
+//
+//     Engine::UI::UiSystem ui(runtime);        // becomes UiSystem::Current()
+//     ui.UpdateLayout();
+//     ui.Render(*renderer, background);
+//     auto hits = ui.RaycastAll({120, 300});   // screen pixels, y down
+//
+// Screen pixels have the origin at the top-left, y downwards; the canvases' world space
+// is the same pixels with the origin at the bottom-left and y upwards. The newest
+// UiSystem is current; destroying it makes the previous one current again.
+
+#include <vector>
+
+#include "engine/render/Affine2.h"
+#include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Vector2.h"
+
+namespace Engine {
+class Bitmap;
+class GameObject;
+class Renderer;
+class Runtime;
+}  // namespace Engine
+
+namespace Engine::UI {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+struct RaycastHit {
+    Graphic* graphic = nullptr;
+    GameObject* object = nullptr;
+};
+
+class UiSystem {
+public:
+    explicit UiSystem(Runtime& runtime);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // Throws InvalidOperationException when there is none.
+    static UiSystem& Current();
+    static UiSystem* CurrentOrNull();
+
+    Runtime& GetRuntime() const { return _runtime; }
+
+    // The pixel size the root canvases fill: the Screen's, unless set here (an offscreen
+    // picture of another size, a test).
+    Vector2 ScreenSize() const;
+    void SetScreenSizeOverride(Vector2 pixels) { _screenOverride = pixels; }
+    void ClearScreenSizeOverride() { _screenOverride = {}; }
+
+    // Active, enabled root canvases in drawing order.
+    std::vector<Canvas*> RootCanvases() const;
+
+    void UpdateLayout();
+    // Draws every canvas (UpdateLayout first); the caller begins and presents the frame.
+    void Render(Renderer& renderer);
+
+    // Every graphic under the point that takes hits, topmost first.
+    std::vector<RaycastHit> RaycastAll(Vector2 screenPoint);
+    // The topmost object under the point that takes hits, or null.
+    GameObject* RaycastTop(Vector2 screenPoint);
+
+    Vector2 ScreenToWorld(Vector2 screenPoint) const { return {screenPoint.x, ScreenSize().y - screenPoint.y}; }
+    Vector2 WorldToScreen(Vector2 worldPoint) const { return {worldPoint.x, ScreenSize().y - worldPoint.y}; }
+    // The on-screen bounds of an element, in screen pixels (y down).
+    Rect ScreenRectOf(const RectTransform& rect) const;
+
+    // Graphics drawn by the last Render.
+    int DrawnGraphicCount() const { return _drawnGraphics; }
+
+private:
+    void PrepareCanvas(Canvas& canvas) const;
+    void Emit(Renderer& renderer, const Mesh& mesh, const Bitmap* texture, const Affine2& toWorld, Color multiply);
+    void Flush(Renderer& renderer);
+    void Draw(Renderer& renderer, GameObject& object, const Rect& parentRect, const Affine2& parentToWorld, float alpha,
+              float pixelsPerUnit);
+
+    Runtime& _runtime;
+    UiSystem* _previous;
+    Vector2 _screenOverride;
+    Mesh _batch;
+    const Bitmap* _batchTexture = nullptr;
+    int _drawnGraphics = 0;
+};
+
+}  // namespace Engine::UI
