@@ -65,6 +65,16 @@ TEST_F(TweenPlay, DelayHoldsTheStartAndItsValue) {
     EXPECT_NEAR(value, 0.55f, 1e-5f);
 }
 
+TEST_F(TweenPlay, FromSetsAndKeepsAGivenStartValue) {
+    value = 7.0f;
+    auto tween = ToValue(10.0f, 1.0f);
+    tween->From(2.0f);
+    EXPECT_FLOAT_EQ(value, 2.0f);  // placed there at once
+    value = 5.0f;                  // ignored: the start was given
+    runtime.Tick(0.5f);
+    EXPECT_FLOAT_EQ(value, 6.0f);
+}
+
 TEST_F(TweenPlay, EaseShapesTheValue) {
     auto tween = ToValue(1.0f, 1.0f);
     tween->SetEase(Ease::OutCubic);
