@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Exceptions.h"
+#include "game/hints/HintConfigProvider.h"
 #include "levels/db/DbProviderBase.h"
 #include "levels/provider/ILevelProvider.h"
 #include "levels/records/LevelConfig.h"
@@ -100,7 +100,7 @@ std::string LevelConfigJson(const LevelConfig& config) {
 
 void MigrationStep1::Execute() {
     auto& levels = Levels();
-    const auto& hintSettings = HintSettings();
+    const auto& hintConfigs = HintConfigs();
     UserDb().DoTransaction([&](Sqlite::SqliteCommand& command) {
         command.SetCommandText(kAddHintColumns);
         command.ExecuteNonQuery();
@@ -119,9 +119,9 @@ void MigrationStep1::Execute() {
             auto reader = command.ExecuteReader();
             while (reader.Read()) {
                 const auto difficulty = static_cast<GameDifficulty>(reader.GetInt32(1));
-                if (!hintSettings) throw Engine::InvalidOperationException("The migration has no hint settings");
-                const MigrationHintSettings settings = hintSettings(difficulty);
-                hintsByRow[reader.GetInt64(0)] = oldWins > 2 ? settings.FreeHintsPerLevel : settings.FreeHintsPerLevelNoWins;
+                // A difficulty without settings is a key-not-found error, and fails the step.
+                const auto& config = hintConfigs[difficulty];
+                hintsByRow[reader.GetInt64(0)] = oldWins > 2 ? config.FreeHintsPerLevel : config.FreeHintsPerLevelNoWins;
             }
         }
         command.SetCommandText(kUpdateHints);

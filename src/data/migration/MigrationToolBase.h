@@ -6,7 +6,7 @@
 // step that succeeds moves the stored version on (written and flushed before the next
 // step starts), so an interrupted or failed migration resumes where it stopped.
 //
-//     QuendaMigrationTool tool(&userDb, &levels, hintSettings);
+//     QuendaMigrationTool tool(&userDb, &levels, hintConfigProvider);
 //     tool.ActualVersion();
 //     tool.TryMigrateUserData();   // true when a step ran; MigrationFailedException if one failed
 //     tool.Dispose();
@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace Tovera::Data {
 class IStorageProvider;

@@ -1,17 +1,16 @@
 #include "data/migration/QuendaMigrationStepBase.h"
 
-#include <utility>
-
 #include "engine/core/Exceptions.h"
 #include "levels/db/DbProviderBase.h"
 
 namespace Data::User::Migration {
 
 void QuendaMigrationStepBase::Initialize(DbProviders::DbProviderBase& userDbProvider,
-                                         Game::Levels::ILevelProvider& levelProvider, HintSettingsLookup hintSettings) {
+                                         Game::Levels::ILevelProvider& levelProvider,
+                                         const Game::Hints::HintConfigProvider& hintConfigProvider) {
     _userDbProvider = &userDbProvider;
     _levelProvider = &levelProvider;
-    _hintSettings = std::move(hintSettings);
+    _hintConfigProvider = &hintConfigProvider;
 }
 
 void QuendaMigrationStepBase::Dispose() {
@@ -26,6 +25,11 @@ DbProviders::DbProviderBase& QuendaMigrationStepBase::UserDb() const {
 Game::Levels::ILevelProvider& QuendaMigrationStepBase::Levels() const {
     if (!_levelProvider) throw Engine::InvalidOperationException("Initialize the migration step before executing it");
     return *_levelProvider;
+}
+
+const Game::Hints::HintConfigProvider& QuendaMigrationStepBase::HintConfigs() const {
+    if (!_hintConfigProvider) throw Engine::InvalidOperationException("Initialize the migration step before executing it");
+    return *_hintConfigProvider;
 }
 
 }  // namespace Data::User::Migration

@@ -1,17 +1,19 @@
 #pragma once
 
 // The base of the game's upgrade steps: it holds the user database, the level source and
-// the hint settings that Initialize hands in. Disposing a step closes the user
+// the hint settings per difficulty that Initialize hands in. Disposing a step closes the user
 // database's connection (the next database operation opens it again).
 
 #include "data/migration/IMigrationStep.h"
-#include "data/migration/MigrationHintSettings.h"
 
 namespace Data::DbProviders {
 class DbProviderBase;
 }
 namespace Game::Levels {
 class ILevelProvider;
+}
+namespace Game::Hints {
+class HintConfigProvider;
 }
 
 namespace Data::User::Migration {
@@ -20,19 +22,19 @@ class QuendaMigrationStepBase : public Tovera::Data::Migration::IMigrationStep {
 public:
     // All three must outlive the step's use.
     virtual void Initialize(DbProviders::DbProviderBase& userDbProvider, Game::Levels::ILevelProvider& levelProvider,
-                            HintSettingsLookup hintSettings);
+                            const Game::Hints::HintConfigProvider& hintConfigProvider);
     void Dispose() override;
 
 protected:
     // InvalidOperationException when the step was not initialised.
     DbProviders::DbProviderBase& UserDb() const;
     Game::Levels::ILevelProvider& Levels() const;
-    const HintSettingsLookup& HintSettings() const { return _hintSettings; }
+    const Game::Hints::HintConfigProvider& HintConfigs() const;
 
 private:
     DbProviders::DbProviderBase* _userDbProvider = nullptr;
     Game::Levels::ILevelProvider* _levelProvider = nullptr;
-    HintSettingsLookup _hintSettings;
+    const Game::Hints::HintConfigProvider* _hintConfigProvider = nullptr;
 };
 
 }  // namespace Data::User::Migration

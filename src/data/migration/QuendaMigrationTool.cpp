@@ -1,7 +1,5 @@
 #include "data/migration/QuendaMigrationTool.h"
 
-#include <utility>
-
 #include "data/migration/MigrationSteps.h"
 #include "data/migration/QuendaVersionSherlock.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
@@ -20,11 +18,12 @@ T& Required(T* value, const char* name) {
 }  // namespace
 
 QuendaMigrationTool::QuendaMigrationTool(DbProviders::DbProviderBase* userDbProvider,
-                                         Game::Levels::ILevelProvider* levelProvider, HintSettingsLookup hintSettings)
+                                         Game::Levels::ILevelProvider* levelProvider,
+                                         const Game::Hints::HintConfigProvider& hintConfigProvider)
     : MigrationToolBase(Tovera::Data::PrefsStorageProvider_v1::Instance()),
       _userDbProvider(Required(userDbProvider, "userDbProvider")),
       _levelProvider(Required(levelProvider, "levelProvider")),
-      _hintSettings(std::move(hintSettings)) {}
+      _hintConfigProvider(hintConfigProvider) {}
 
 std::unique_ptr<Tovera::Data::Migration::IVersionSherlock> QuendaMigrationTool::GetVersionSherlock() {
     return std::make_unique<QuendaVersionSherlock>(_userDbProvider, Storage());
@@ -36,7 +35,7 @@ bool QuendaMigrationTool::TryFindNextStep(std::uint64_t actualVersion, Tovera::D
         step = nullptr;
         return false;
     }
-    found->Initialize(_userDbProvider, _levelProvider, _hintSettings);
+    found->Initialize(_userDbProvider, _levelProvider, _hintConfigProvider);
     step = found;
     return true;
 }

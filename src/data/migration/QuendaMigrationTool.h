@@ -1,16 +1,18 @@
 #pragma once
 
 // The game's user-data migration: the steps of MigrationSteps over the user database,
-// the level source and the hint settings, with QuendaVersionSherlock for data that
+// the level source and the hint settings per difficulty, with QuendaVersionSherlock for data that
 // carries no version. Start-up makes one, reads ActualVersion, calls TryMigrateUserData
 // and disposes it; a MigrationFailedException is for start-up to show the player.
 //
-//     QuendaMigrationTool tool(&userDb, &levels, [&](GameDifficulty d) { ... });
+//     QuendaMigrationTool tool(&userDb, &levels, hintConfigProvider);
 //     tool.ActualVersion();
 //     tool.TryMigrateUserData();
 //     tool.Dispose();
 
-#include "data/migration/MigrationHintSettings.h"
+#include <cstdint>
+#include <memory>
+
 #include "data/migration/MigrationToolBase.h"
 
 namespace Data::DbProviders {
@@ -19,15 +21,18 @@ class DbProviderBase;
 namespace Game::Levels {
 class ILevelProvider;
 }
+namespace Game::Hints {
+class HintConfigProvider;
+}
 
 namespace Data::User::Migration {
 
 class QuendaMigrationTool final : public Tovera::Data::Migration::MigrationToolBase {
 public:
     // ArgumentNullException naming "userDbProvider" or "levelProvider" for a null one.
-    // The providers must outlive the tool; the versions live in the shared key-value storage.
+    // All three must outlive the tool; the versions live in the shared key-value storage.
     QuendaMigrationTool(DbProviders::DbProviderBase* userDbProvider, Game::Levels::ILevelProvider* levelProvider,
-                        HintSettingsLookup hintSettings);
+                        const Game::Hints::HintConfigProvider& hintConfigProvider);
 
 protected:
     std::unique_ptr<Tovera::Data::Migration::IVersionSherlock> GetVersionSherlock() override;
@@ -36,7 +41,7 @@ protected:
 private:
     DbProviders::DbProviderBase& _userDbProvider;
     Game::Levels::ILevelProvider& _levelProvider;
-    HintSettingsLookup _hintSettings;
+    const Game::Hints::HintConfigProvider& _hintConfigProvider;
 };
 
 }  // namespace Data::User::Migration

@@ -8,7 +8,8 @@
 //     if (NativeUtil::Application().HasVibrator()) ...
 //     NativeUtil::StatusBar().SetShown(true);
 //
-// Main thread only. The bridges live for the rest of the process.
+// Main thread only. The bridges live for the rest of the process; Initialize and Install
+// replace them, so call them before anything keeps a reference to a bridge.
 
 #include <memory>
 

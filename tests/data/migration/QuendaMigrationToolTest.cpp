@@ -15,11 +15,11 @@
 #include "data/migration/VersionFetchingException.h"
 #include "data/migration/UserDatabaseFile.h"
 #include "engine/core/Exceptions.h"
+#include "game/hints/HintConfigProvider.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/provider/ILevelProvider.h"
 
 using Data::DbProviders::UserDbProvider;
-using Data::User::Migration::MigrationHintSettings;
 using Data::User::Migration::QuendaMigrationTool;
 using Game::Levels::GameDifficulty;
 using Game::Levels::LevelConfig;
@@ -49,13 +49,17 @@ public:
     int lookups = 0;
 };
 
-MigrationHintSettings HintsFor(GameDifficulty difficulty) {
-    switch (difficulty) {
-    case GameDifficulty::Easy: return {3, 5};
-    case GameDifficulty::Hard: return {1, 2};
-    default: throw Engine::KeyNotFoundException("No hint settings for the difficulty");
-    }
+// Easy: 5 hints per level before 3 wins, 3 after; Hard 2 and 1; no other difficulty.
+Game::Hints::HintConfigProvider MakeHints() {
+    Game::Hints::HintConfig easy, hard;
+    easy.FreeHintsPerLevelNoWins = 5;
+    easy.FreeHintsPerLevel = 3;
+    hard.FreeHintsPerLevelNoWins = 2;
+    hard.FreeHintsPerLevel = 1;
+    return Game::Hints::HintConfigProvider({{GameDifficulty::Easy, easy}, {GameDifficulty::Hard, hard}});
 }
+
+const Game::Hints::HintConfigProvider kHints = MakeHints();
 
 const std::vector<std::string> kCurrentColumns = {"config", "time", "clicks", "hints", "hints_used", "data",
                                                   "hintsMap", "history"};
@@ -77,7 +81,7 @@ protected:
 
     // Runs the tool the way start-up does.
     bool Migrate(UserDbProvider& db) {
-        QuendaMigrationTool tool(&db, &levels, HintsFor);
+        QuendaMigrationTool tool(&db, &levels, kHints);
         tool.ActualVersion();
         const bool migrated = tool.TryMigrateUserData();
         tool.Dispose();
@@ -263,20 +267,20 @@ TEST_F(QuendaMigrationToolTest, AStoredVersionIsTrustedAndNeverRedetected) {
     file.CreateVersion0();
     prefs.Store().SetString("com.tovera.data.user_data_version", "3");
     auto db = OpenUserDb();
-    QuendaMigrationTool tool(db.get(), &levels, HintsFor);
+    QuendaMigrationTool tool(db.get(), &levels, kHints);
     EXPECT_EQ(tool.ActualVersion(), std::optional<std::uint64_t>(3));
     EXPECT_FALSE(tool.TryMigrateUserData());
     EXPECT_EQ(file.UserVersion(), "0");
 
     prefs.Store().SetString("com.tovera.data.user_data_version", "17");
-    QuendaMigrationTool future(db.get(), &levels, HintsFor);
+    QuendaMigrationTool future(db.get(), &levels, kHints);
     EXPECT_FALSE(future.TryMigrateUserData());
 }
 
 TEST_F(QuendaMigrationToolTest, AStoredVersionThatIsNoNumberIsAFormatError) {
     prefs.Store().SetString("com.tovera.data.user_data_version", "three");
     auto db = OpenUserDb();
-    QuendaMigrationTool tool(db.get(), &levels, HintsFor);
+    QuendaMigrationTool tool(db.get(), &levels, kHints);
     EXPECT_THROW(tool.ActualVersion(), Engine::FormatException);
     EXPECT_EQ(prefs.Store().GetString("com.tovera.data.user_data_version"), "three");
 }
@@ -284,13 +288,13 @@ TEST_F(QuendaMigrationToolTest, AStoredVersionThatIsNoNumberIsAFormatError) {
 TEST_F(QuendaMigrationToolTest, BothProvidersAreRequired) {
     auto db = OpenUserDb();
     try {
-        QuendaMigrationTool tool(nullptr, &levels, HintsFor);
+        QuendaMigrationTool tool(nullptr, &levels, kHints);
         FAIL();
     } catch (const Engine::ArgumentNullException& error) {
         EXPECT_EQ(error.ParamName(), "userDbProvider");
     }
     try {
-        QuendaMigrationTool tool(db.get(), nullptr, HintsFor);
+        QuendaMigrationTool tool(db.get(), nullptr, kHints);
         FAIL();
     } catch (const Engine::ArgumentNullException& error) {
         EXPECT_EQ(error.ParamName(), "levelProvider");
@@ -301,7 +305,7 @@ TEST_F(QuendaMigrationToolTest, ANegativeSchemaVersionCannotBeDetermined) {
     file.CreateVersion0();
     file.Exec("PRAGMA user_version=-4");
     auto db = OpenUserDb();
-    QuendaMigrationTool tool(db.get(), &levels, HintsFor);
+    QuendaMigrationTool tool(db.get(), &levels, kHints);
     EXPECT_THROW(tool.TryMigrateUserData(), Tovera::Data::Migration::VersionFetchingException);
     EXPECT_EQ(StoredVersion(), "<missing>");
 }
