@@ -42,6 +42,7 @@ LevelTable LevelGenerator::Run(const DifficultyPlan& plan, DifficultyReport& rep
     report.sizes = plan.sizes;
     std::int64_t sweepSum = 0;
     std::int64_t next = 0;
+    std::int64_t lastUsed = 0;  // candidates up to the last kept one; unlike `next`, independent of the batch size
     const int batch = 64 * _threads;
     auto lastReport = start;
 
@@ -77,6 +78,7 @@ LevelTable LevelGenerator::Run(const DifficultyPlan& plan, DifficultyReport& rep
             if (kept[s] >= quota[s]) continue;
             if (!_seen.insert(CanonicalForm::Of(c.puzzle.size, c.puzzle.size, c.puzzle.numbers)).second) continue;
             ++kept[s];
+            lastUsed = next + i + 1;
             table.rows.push_back(LevelRow{c.puzzle.size, c.puzzle.size, c.puzzle.numbers});
             const int id = static_cast<int>(table.rows.size());
             if (id == 1 || c.grade.sweeps < report.minSweeps) report.minSweeps = c.grade.sweeps;
@@ -97,13 +99,13 @@ LevelTable LevelGenerator::Run(const DifficultyPlan& plan, DifficultyReport& rep
             char line[160];
             std::snprintf(line, sizeof line, "%-7s %5zu/%d kept, %8lld candidates, %7.1f kept/s, %6.1f s", plan.name.c_str(),
                           table.rows.size(), plan.count, static_cast<long long>(next),
-                          elapsed > 0 ? table.rows.size() / elapsed : 0.0, elapsed);
+                          elapsed > 0 ? static_cast<double>(table.rows.size()) / elapsed : 0.0, elapsed);
             _progress << line << std::endl;
         }
     }
     report.count = static_cast<int>(table.rows.size());
     report.meanSweeps = report.count ? static_cast<double>(sweepSum) / report.count : 0;
-    report.candidates = next;
+    report.candidates = lastUsed;
     report.seconds = SecondsSince(start);
     return table;
 }

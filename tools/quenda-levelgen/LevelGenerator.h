@@ -49,7 +49,7 @@ struct DifficultyReport {
     int needingSearch = 0;
     double slowestSolverMs = 0;
     int slowestId = 0;
-    std::int64_t candidates = 0;
+    std::int64_t candidates = 0;   // candidate seeds tried up to the last one kept
     double seconds = 0;
 };
 

@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "CanonicalForm.h"
+#include "PuzzleGrader.h"
 #include "engine/resources/EmbeddedResource.h"
 #include "game/exact/ExactSolver.h"
+#include "game/hints/LevelBooster.h"
+#include "game/solution/QuendaSolutionChecker.h"
 
 namespace {
 
@@ -173,6 +176,43 @@ TEST_F(LevelCollection, NoTwoLevelsAreTheSameUpToSymmetryAndRenaming) {
             const auto where = name + " id " + std::to_string(level.id);
             const auto [it, added] = seen.emplace(key, where);
             EXPECT_TRUE(added) << where << " repeats " << it->second;
+        }
+    }
+}
+
+// What each difficulty promises about the hint solver, from an empty field: the rules
+// alone solve easy, medium and hard (hard in more sweeps); expert needs the search, which
+// then reaches the solution.
+TEST_F(LevelCollection, EveryLevelIsSolvedByTheHintSolverAsItsDifficultySays) {
+    using Game::CellState;
+    using Game::Hints::LevelBooster;
+    const Game::SolutionChecker::QuendaSolutionChecker checker;
+    std::vector<int> numbers;
+    for (const auto& [name, range] : kTables) {
+        const bool expert = name == "expert";
+        for (const auto& level : _levels[name]) {
+            SCOPED_TRACE(name + " id " + std::to_string(level.id));
+            ASSERT_TRUE(ParseNumbers(level.fieldData, numbers));
+            const Game::Levels::LevelConfig config(level.id, Game::Levels::GameDifficulty::None, level.width,
+                                                   level.height, numbers);
+            std::vector<CellState> rulesOnly(numbers.size(), CellState::White);
+            LevelBooster::TryBoost(LevelBooster::ResolverConfig(), config, rulesOnly, checker, false, nullptr);
+            const bool rulesSolve = checker.Check({rulesOnly, numbers, level.width, level.height}, nullptr);
+            EXPECT_EQ(rulesSolve, !expert);
+            if (expert) {
+                std::vector<CellState> full(numbers.size(), CellState::White);
+                LevelBooster::TryBoost(LevelBooster::ResolverConfig(), config, full, checker, true, nullptr);
+                EXPECT_TRUE(checker.Check({full, numbers, level.width, level.height}, nullptr));
+            }
+            if (name == "hard") {
+                Game::Exact::ExactSolver solver(level.width, level.height, numbers);
+                const auto result = solver.Solve(1);
+                ASSERT_EQ(result.solutionCount, 1);
+                bool solved = false;
+                EXPECT_GE(Tools::LevelGen::PuzzleGrader::RuleSweeps(level.width, numbers, result.solutions[0], solved),
+                          Tools::LevelGen::PuzzleGrader::kHardSweeps);
+                EXPECT_TRUE(solved);
+            }
         }
     }
 }
