@@ -6,12 +6,11 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "game/hints/HintConfigProvider.h"
 #include "levels/db/DbProviderBase.h"
 #include "levels/provider/ILevelProvider.h"
 #include "levels/records/LevelConfig.h"
+#include "levels/save/LevelConfigJson.h"
 
 namespace Data::User::Migration {
 
@@ -83,19 +82,6 @@ constexpr const char* kRebuildProgress =
     "\n"
     "DROP TABLE progress_backup;";
 
-// The saved game's form of a level record: members in declaration order, the difficulty
-// as its number, an absent array as null.
-std::string LevelConfigJson(const LevelConfig& config) {
-    nlohmann::ordered_json json;
-    json["id"] = config.id;
-    json["difficulty"] = static_cast<std::int32_t>(config.difficulty);
-    json["width"] = config.width;
-    json["height"] = config.height;
-    json["fieldData"] = config.fieldData;
-    json["cellsColors"] = config.cellsColors ? nlohmann::ordered_json(*config.cellsColors) : nlohmann::ordered_json();
-    return json.dump();
-}
-
 }  // namespace
 
 void MigrationStep1::Execute() {
@@ -155,7 +141,7 @@ void MigrationStep1::Execute() {
             command.AddParameter("@rowid", static_cast<int>(rowid));
             if (config) {
                 command.SetCommandText(kUpdateConfig);
-                command.AddParameter("@config", LevelConfigJson(*config));
+                command.AddParameter("@config", Game::Levels::LevelConfigJson::ToJson(*config));
             } else {
                 command.SetCommandText(kDeleteRow);
             }
