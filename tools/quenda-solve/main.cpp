@@ -1,7 +1,9 @@
 // quenda-solve: solves puzzles given as text with the game's hint solver, or checks given
 // shadings with the game's checker. See Usage() for the input and the options.
 
+#include <chrono>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/exact/ExactSolver.h"
 #include "game/hints/LevelBooster.h"
 #include "game/solution/CellIndexSet.h"
 #include "game/solution/QuendaSolutionChecker.h"
@@ -98,10 +101,31 @@ void Check(const PuzzleTextReader::Item& item, const Options&, std::ostream& out
     out << '\n';
 }
 
+// The exact solver's verdict: how many solutions (stopping at two), the solution when there
+// is exactly one, and the time the count took.
+void Count(const PuzzleTextReader::Item& item, const Options&, std::ostream& out) {
+    const auto& level = item.level;
+    const auto start = std::chrono::steady_clock::now();
+    Game::Exact::ExactSolver solver(level.width, level.height, level.fieldData);
+    const auto result = solver.Solve(2);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (result.solutionCount == 1) {
+        std::vector<CellState> field(result.solutions[0].size(), CellState::White);
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            if (result.solutions[0][i]) field[i] = CellState::Black;
+        }
+        PrintShading(field, level.width, out);
+    }
+    out << "solutions: " << (result.solutionCount >= 2 ? std::string("2+") : std::to_string(result.solutionCount))
+        << '\n';
+    out << "time: " << std::fixed << std::setprecision(3) << ms << " ms\n" << std::defaultfloat;
+}
+
 const std::vector<Mode>& Modes() {
     static const std::vector<Mode> modes{
         {"", "solve with the hint solver from an empty field (default)", false, Solve},
         {"--check", "the input gives each puzzle's shading after its numbers; judge it", true, Check},
+        {"--count", "count the solutions with the exact solver (0, 1 or 2+; only shading that a repeated\n\t\tnumber needs counts) and show the time taken", false, Count},
     };
     return modes;
 }
