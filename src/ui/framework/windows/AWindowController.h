@@ -1,0 +1,104 @@
+#pragma once
+
+// Base of every window's controller, over its view class TView. It turns the window
+// manager's calls into hooks for the concrete window:
+//   OnInitialize  once, after the view is known;
+//   BeforeShow    every time the window is about to be shown;
+//   OnOpened      after the window has been pushed;
+//   OnSubscribe / OnUnSubscribe  while the window is the one that reacts (connect and
+//                 disconnect the view's events here);
+//   OnEscape      the back key while subscribed: Back(AnimateClosing) when more than one
+//                 window is open; override it where the back key must do otherwise;
+//   Dispose       clean-up after the window is closed for good.
+//
+//     class StatisticsWindowController : public AWindowController<StatisticsWindowView> {
+//         std::string WindowId() const override { return "statistics"; }
+//         void OnSubscribe() override { view()->backButtonClick.Add(...); }
+//     };
+
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/Event.h"
+#include "engine/core/Exceptions.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/WeakRef.h"
+#include "ui/framework/navigation/IUiManager.h"
+#include "ui/framework/navigation/IWindowController.h"
+#include "ui/framework/windows/AWindowView.h"
+
+namespace Tovera::UI::WindowBase {
+
+template <class TView>
+class AWindowController : public Interfaces::IWindowController {
+public:
+    Engine::GameObject* ViewTransform() const final {
+        TView* v = view();
+        return v ? &v->GetGameObject() : nullptr;
+    }
+    std::type_index ViewType() const final { return typeid(TView); }
+
+    void Initialize(Interfaces::IUiManager& manager, AWindowView& windowView) final {
+        auto* typed = dynamic_cast<TView*>(&windowView);
+        if (!typed) throw Engine::InvalidOperationException("Invalid cast: the window was given a view of another class");
+        _uiManager = &manager;
+        _view = typed;
+        OnInitialize();
+    }
+
+    void Subscribe() final {
+        if (TView* v = view()) v->Subscribe();
+        if (_escapeHandle == 0) {
+            // Weak, so a raise already under way cannot reach a controller freed by an
+            // earlier handler of the same raise.
+            _escapeHandle = _uiManager->Escape.Add([this, alive = std::weak_ptr<char>(_alive)] {
+                if (!alive.expired()) OnEscape();
+            });
+        }
+        OnSubscribe();
+    }
+
+    void UnSubscribe() final {
+        OnUnSubscribe();
+        _uiManager->Escape.Remove(_escapeHandle);
+        _escapeHandle = 0;
+        if (TView* v = view()) v->UnSubscribe();
+    }
+
+    void OnOpened() override {}
+    void Dispose() override {}
+    void BeforeShow() override {}
+    void Show(bool push, bool animation = true, Callback animationFinished = {}) override {
+        if (TView* v = view()) v->Show(push, animation, std::move(animationFinished));
+        else if (animationFinished) animationFinished();
+    }
+    void Close(bool pop, bool animation = true, Callback animationFinished = {}) override {
+        if (TView* v = view()) v->Close(pop, animation, std::move(animationFinished));
+        else if (animationFinished) animationFinished();
+    }
+
+protected:
+    virtual void OnInitialize() {}
+    virtual void OnSubscribe() {}
+    virtual void OnUnSubscribe() {}
+    virtual void OnEscape() {
+        if (_uiManager->WindowsCount() > 1) _uiManager->Back(Interfaces::WindowTransition::AnimateClosing);
+    }
+
+    // The manager that opened the window, for opening more and going back.
+    Interfaces::IUiManager& uiManager() const {
+        if (!_uiManager) throw Engine::InvalidOperationException("The window is not initialized yet: open it through a UiManager");
+        return *_uiManager;
+    }
+    // The window's view; null once the view's object has been destroyed.
+    TView* view() const { return _view.Get(); }
+
+private:
+    Interfaces::IUiManager* _uiManager = nullptr;
+    Engine::WeakRef<TView> _view;
+    Engine::EventHandle _escapeHandle = 0;
+    std::shared_ptr<char> _alive = std::make_shared<char>(0);
+};
+
+}  // namespace Tovera::UI::WindowBase
