@@ -18,6 +18,8 @@
 #include "game/hints/HintConfigProvider.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/provider/ILevelProvider.h"
+#include "levels/records/LevelData.h"
+#include "levels/save/SqliteSaveManager.h"
 
 using Data::DbProviders::UserDbProvider;
 using Data::User::Migration::QuendaMigrationTool;
@@ -154,6 +156,27 @@ TEST_F(QuendaMigrationToolTest, VersionZeroDatabaseIsUpgradedToTheCurrentFormat)
         EXPECT_EQ(file.Scalar("SELECT COUNT(*) FROM games_started"), std::to_string(c.completedGames + 1));
         EXPECT_TRUE(file.Rows("SELECT name FROM sqlite_temp_master").empty());
     }
+}
+
+TEST_F(QuendaMigrationToolTest, AMigratedGameCanBeContinued) {
+    file.CreateVersion0();
+    AddVersion0Game(7, 1, 42.5, 17, "x'00010200'");
+    auto db = OpenUserDb();
+    ASSERT_TRUE(Migrate(*db));
+
+    Game::Levels::SqliteSaveManager saves(*db);
+    LevelConfig config;
+    Game::Levels::LevelData data;
+    ASSERT_TRUE(saves.TryLoad(config, data));
+    EXPECT_EQ(config.id, 7);
+    EXPECT_EQ(config.difficulty, GameDifficulty::Easy);
+    EXPECT_EQ(config.fieldData, (std::vector<int>{1, 2, 2, 1}));
+    EXPECT_EQ(data.timePlayed, 42.5f);
+    EXPECT_EQ(data.clickCount, 17);
+    EXPECT_EQ(data.hints, 5);
+    EXPECT_EQ(data.hintsUsed, 0);
+    EXPECT_EQ(data.cellsColors, (std::vector<Game::CellState>{Game::CellState::White, Game::CellState::Gray,
+                                                              Game::CellState::Black, Game::CellState::White}));
 }
 
 TEST_F(QuendaMigrationToolTest, VersionOneWithTheLegacyRateUsDateRunsStepsTwoAndThree) {
