@@ -1,0 +1,110 @@
+// The hint solver's whole run from an empty field (rules, then search) on the slowest
+// expert puzzle of the shipped collection: the longest a player's hint can take.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/resources/EmbeddedResource.h"
+#include "game/hints/LevelBooster.h"
+#include "game/solution/QuendaSolutionChecker.h"
+
+namespace {
+
+using Game::CellState;
+using Game::Hints::LevelBooster;
+
+std::vector<Game::Levels::LevelConfig> ShippedExperts() {
+    std::vector<Game::Levels::LevelConfig> levels;
+    for (const auto& r : Engine::EmbeddedResources()) {
+        if (std::string_view(r.path) != "levels.gz") continue;
+        z_stream zs{};
+        inflateInit2(&zs, 15 + 32);
+        zs.next_in = const_cast<Bytef*>(r.begin);
+        zs.avail_in = static_cast<uInt>(r.end - r.begin);
+        std::string bytes;
+        char chunk[1 << 16];
+        int rc = Z_OK;
+        while (rc == Z_OK) {
+            zs.next_out = reinterpret_cast<Bytef*>(chunk);
+            zs.avail_out = sizeof chunk;
+            rc = inflate(&zs, Z_NO_FLUSH);
+            bytes.append(chunk, sizeof chunk - zs.avail_out);
+        }
+        inflateEnd(&zs);
+        const auto file = std::filesystem::temp_directory_path() / ("quenda-bench-levels-" + std::to_string(getpid()));
+        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT id, width, height, field_data FROM expert", -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            std::vector<int> numbers;
+            std::string text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
+            for (size_t start = 0; start < text.size();) {
+                size_t comma = text.find(',', start);
+                if (comma == std::string::npos) comma = text.size();
+                numbers.push_back(std::stoi(text.substr(start, comma - start)));
+                start = comma + 1;
+            }
+            levels.emplace_back(sqlite3_column_int(stmt, 0), Game::Levels::GameDifficulty::Expert,
+                                sqlite3_column_int(stmt, 1), sqlite3_column_int(stmt, 2), numbers);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        std::filesystem::remove(file);
+    }
+    return levels;
+}
+
+double RunMs(const Game::Levels::LevelConfig& level) {
+    const Game::SolutionChecker::QuendaSolutionChecker checker;
+    std::vector<CellState> colors(level.CellCount(), CellState::White);
+    const auto start = std::chrono::steady_clock::now();
+    LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true, nullptr);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_HintSolverSlowestShippedExpert(benchmark::State& state) {
+    static const auto levels = ShippedExperts();
+    if (levels.empty()) {
+        state.SkipWithError("no expert levels embedded");
+        return;
+    }
+    // Best of three per puzzle, so a moment of load does not pick the wrong one.
+    static const size_t slowest = [] {
+        size_t index = 0;
+        double worst = -1;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const double ms = std::min({RunMs(levels[i]), RunMs(levels[i]), RunMs(levels[i])});
+            if (ms > worst) {
+                worst = ms;
+                index = i;
+            }
+        }
+        return index;
+    }();
+    const auto& level = levels[slowest];
+    state.SetLabel("expert id " + std::to_string(level.id) + ", " + std::to_string(level.width) + "x" +
+                   std::to_string(level.height));
+    const Game::SolutionChecker::QuendaSolutionChecker checker;
+    std::vector<CellState> colors(level.CellCount());
+    for (auto _ : state) {
+        std::fill(colors.begin(), colors.end(), CellState::White);
+        benchmark::DoNotOptimize(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true,
+                                                        nullptr));
+    }
+}
+BENCHMARK(BM_HintSolverSlowestShippedExpert)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
