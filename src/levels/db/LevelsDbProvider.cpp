@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "levels/db/Gzip.h"
 #include "levels/db/SqliteException.h"
 #include "levels/provider/SqliteLevelProvider.h"
@@ -38,6 +39,9 @@ void WriteDurably(const fs::path& path, const std::vector<std::uint8_t>& bytes) 
 }
 
 }  // namespace
+
+LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder)
+    : LevelsDbProvider(dataFolder, [] { return Engine::Resources::LoadBytes(ResourceName); }) {}
 
 LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder, PackageLoader loadPackage)
     : DbProviderBase(CreateConnectionFromPath(fs::path(dataFolder) / FileName, true)),
@@ -70,11 +74,7 @@ std::string LevelsDbProvider::FindProblem(const fs::path& path) {
 
 void LevelsDbProvider::Unpack(const fs::path& target, const PackageLoader& loadPackage) {
     if (!loadPackage) throw Engine::ArgumentNullException("loadPackage");
-    std::vector<std::uint8_t> bytes;
-    {
-        const std::vector<std::uint8_t> packed = loadPackage();
-        bytes = Gzip::Decompress(packed);
-    }  // the packed copy is released before the file is written
+    std::vector<std::uint8_t> bytes = Gzip::Decompress(loadPackage());
 
     fs::path temp = target;
     temp += ".new";

@@ -4,7 +4,8 @@
 // packaged gzip resource "levels.gz" the first time it is needed and opened read only
 // from then on. Created once at start-up and kept for the life of the process.
 //
-//     LevelsDbProvider levels(dataFolder.Path(), [] { return Engine::Resources::LoadBytes("levels.gz"); });
+//     LevelsDbProvider levels(dataFolder.Path());              // from the packaged "levels.gz"
+//     LevelsDbProvider levels(folder, [&] { return std::span<const std::uint8_t>(testPackage); });
 //
 // At construction an existing file must show the four difficulty tables readable and
 // non-empty; a file that does not (cut short by a crash, say) is logged and unpacked
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,14 +29,17 @@ namespace Data::DbProviders {
 
 class LevelsDbProvider : public DbProviderBase {
 public:
-    using PackageLoader = std::function<std::vector<std::uint8_t>()>;
+    // The gzip bytes of the package; they must stay valid until the constructor returns.
+    using PackageLoader = std::function<std::span<const std::uint8_t>()>;
 
     static constexpr std::string_view FileName = "levels.sqlite3";
     static constexpr std::string_view ResourceName = "levels.gz";
 
-    // loadPackage returns the gzip bytes of the resource; it is called only when the file
-    // has to be unpacked. FormatException for a damaged package, ArgumentNullException
-    // ("loadPackage") when unpacking is needed and no loader was given.
+    // Unpacks from the packaged resource "levels.gz" when needed.
+    explicit LevelsDbProvider(const std::filesystem::path& dataFolder);
+    // loadPackage is called only when the file has to be unpacked. FormatException for a
+    // damaged package, ArgumentNullException ("loadPackage") when unpacking is needed and
+    // no loader was given.
     LevelsDbProvider(const std::filesystem::path& dataFolder, PackageLoader loadPackage);
 
     const std::filesystem::path& DatabasePath() const noexcept { return _path; }

@@ -44,7 +44,7 @@ protected:
     LevelsDbProvider::PackageLoader CountingLoader(std::vector<std::uint8_t> bytes) {
         return [this, bytes = std::move(bytes)] {
             ++loads;
-            return bytes;
+            return std::span<const std::uint8_t>(bytes);
         };
     }
 
@@ -136,4 +136,12 @@ TEST_F(LevelsDbProviderTest, TheDatabaseIsOpenedReadOnly) {
     }),
                  Data::Sqlite::SqliteException);
     EXPECT_EQ(ReadBytes(Target()), unpackedBytes);
+}
+
+TEST_F(LevelsDbProviderTest, ThePackagedLevelsUnpackIntoAUsableDatabase) {
+    LevelsDbProvider provider(data.Path());
+    EXPECT_TRUE(provider.Unpacked());
+    EXPECT_EQ(LevelsDbProvider::FindProblem(Target()), "");
+    LevelsDbProvider again(data.Path());
+    EXPECT_FALSE(again.Unpacked());
 }

@@ -24,7 +24,7 @@ protected:
         database.reset();
         data = std::make_unique<TempFolder>();
         auto package = LevelsPackage(scratch.Path(), 5, extraSql);
-        database = std::make_unique<LevelsDbProvider>(data->Path(), [package] { return package; });
+        database = std::make_unique<LevelsDbProvider>(data->Path(), [package] { return std::span<const std::uint8_t>(package); });
         levels = std::make_unique<SqliteLevelProvider>(*database, random);
     }
     void SetUp() override { Make(); }

@@ -35,7 +35,7 @@ LevelConfig NextLevel(ILevelProvider& levels, ISaveManager& saves, GameDifficult
 TEST(SqliteSaveManager, ExcludedLevelsMakeTheRotationVisitEveryLevelOncePerCycle) {
     TempFolder folder;
     const auto package = LevelsPackage(folder.Path(), 6);
-    Data::DbProviders::LevelsDbProvider levelsDb(folder.Path(), [&] { return package; });
+    Data::DbProviders::LevelsDbProvider levelsDb(folder.Path(), [&] { return std::span<const std::uint8_t>(package); });
     Data::DbProviders::UserDbProvider userDb(folder.File("user_data.sqlite3"), UserDbScript());
     Engine::Random random(99);
     SqliteLevelProvider levels(levelsDb, random);
