@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
 
 #include <unistd.h>
@@ -76,8 +75,10 @@ void LevelsDbProvider::Unpack(const fs::path& target, const PackageLoader& loadP
     if (!loadPackage) throw Engine::ArgumentNullException("loadPackage");
     std::vector<std::uint8_t> bytes = Gzip::Decompress(loadPackage());
 
+    // The temporary name is the process's own, so two games starting at once never write
+    // into each other's file; both then rename a complete copy of the same package.
     fs::path temp = target;
-    temp += ".new";
+    temp += "." + std::to_string(::getpid()) + ".new";
     try {
         WriteDurably(temp, bytes);
         bytes = {};

@@ -42,8 +42,7 @@ void SqliteCommand::AddParameter(std::string name, SqliteValue value) {
 void SqliteCommand::ClearParameters() { _parameters.clear(); }
 
 void SqliteCommand::FinalizeStatement() {
-    if (_statement) sqlite3_finalize(_statement);
-    _statement = nullptr;
+    _statement.reset();
     _tailOffset = 0;
 }
 
@@ -65,9 +64,10 @@ void SqliteCommand::Prepare() {
     if (_statement) return;
     if (_text.empty()) throw Engine::InvalidOperationException("The command has no text");
     const char* tail = nullptr;
-    _statement = Compile(_text.c_str(), &tail);
+    sqlite3_stmt* statement = Compile(_text.c_str(), &tail);
     _tailOffset = static_cast<std::size_t>(tail - _text.c_str());
-    if (!_statement) throw Engine::InvalidOperationException("The command text holds no statement");
+    if (!statement) throw Engine::InvalidOperationException("The command text holds no statement");
+    _statement.reset(statement, sqlite3_finalize);
 }
 
 void SqliteCommand::Bind(sqlite3_stmt* statement) const {
@@ -132,8 +132,8 @@ int SqliteCommand::ExecuteNonQuery() {
     Prepare();
     sqlite3* db = _connection.Handle();
     const auto before = sqlite3_total_changes64(db);
-    Bind(_statement);
-    RunToEnd(_statement);
+    Bind(_statement.get());
+    RunToEnd(_statement.get());
     // Later statements are compiled one at a time, after the earlier ones ran, because
     // they may use tables that the earlier ones create.
     const char* rest = _text.c_str() + _tailOffset;
@@ -163,7 +163,7 @@ SqliteValue SqliteCommand::ExecuteScalar() {
 SqliteDataReader SqliteCommand::ExecuteReader() {
     Prepare();
     RequireSingleStatement();
-    Bind(_statement);
+    Bind(_statement.get());
     return SqliteDataReader(_statement);
 }
 

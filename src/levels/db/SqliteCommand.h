@@ -13,6 +13,7 @@
 // kept until the text changes, so executing the same text again does not compile it again.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +66,7 @@ private:
     SqliteConnection& _connection;
     std::string _text;
     std::vector<std::pair<std::string, SqliteValue>> _parameters;
-    sqlite3_stmt* _statement = nullptr;
+    std::shared_ptr<sqlite3_stmt> _statement;  // shared with a reader still reading it
     std::size_t _tailOffset = 0;  // where the text after the compiled statement begins
 };
 

@@ -25,7 +25,8 @@ const char* TypeName(int type) {
 
 }  // namespace
 
-SqliteDataReader::SqliteDataReader(sqlite3_stmt* statement) : _statement(statement) {}
+SqliteDataReader::SqliteDataReader(std::shared_ptr<sqlite3_stmt> statement)
+    : _owner(std::move(statement)), _statement(_owner.get()) {}
 
 SqliteDataReader::~SqliteDataReader() {
     // Resetting releases the read lock the statement holds while it has rows left.
@@ -33,7 +34,7 @@ SqliteDataReader::~SqliteDataReader() {
 }
 
 SqliteDataReader::SqliteDataReader(SqliteDataReader&& other) noexcept
-    : _statement(other._statement), _hasRow(other._hasRow), _done(other._done) {
+    : _owner(std::move(other._owner)), _statement(other._statement), _hasRow(other._hasRow), _done(other._done) {
     other._statement = nullptr;
 }
 

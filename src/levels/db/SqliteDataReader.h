@@ -8,10 +8,12 @@
 //     auto reader = command.ExecuteReader();
 //     while (reader.Read()) ids.push_back(reader.GetInt32(0));
 //
-// The reader borrows the command's compiled statement: it must not outlive the command
-// or a change of the command's text.
+// The reader shares the command's compiled statement, so it stays safe to use after the
+// command's text changes; executing the same command again restarts the statement under
+// it, so keep one reader per command at a time.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ public:
     // The size of the pieces GetAllBytes reads a BLOB in.
     static constexpr int BlobChunkSize = 256;
 
-    explicit SqliteDataReader(sqlite3_stmt* statement);
+    explicit SqliteDataReader(std::shared_ptr<sqlite3_stmt> statement);
     ~SqliteDataReader();
 
     SqliteDataReader(SqliteDataReader&& other) noexcept;
@@ -66,6 +68,7 @@ private:
     void RequireRow(int ordinal) const;
     void RequireNumber(int ordinal) const;
 
+    std::shared_ptr<sqlite3_stmt> _owner;
     sqlite3_stmt* _statement;
     bool _hasRow = false;
     bool _done = false;

@@ -1,6 +1,7 @@
 #include "levels/db/UserDbProvider.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -122,8 +123,21 @@ fs::path UserDbProvider::MoveAside(const Clock& now) const {
     return target;
 }
 
+// Puts the finished file under its real name without ever replacing a database that
+// another game starting at the same moment has put there first: a hard link fails when
+// the name is taken, and then that game's database is the one to use.
+void UserDbProvider::Publish(const fs::path& temp, const fs::path& path) {
+    std::error_code error;
+    fs::create_hard_link(temp, path, error);
+    if (!error || error == std::errc::file_exists) {
+        fs::remove(temp);
+        return;
+    }
+    fs::rename(temp, path);  // a file system without hard links
+}
+
 void UserDbProvider::Build(const fs::path& path, const std::string& initScript) {
-    const fs::path temp = WithSuffix(path, ".new");
+    const fs::path temp = WithSuffix(path, "." + std::to_string(::getpid()) + ".new");
     RemoveIfExists(JournalOf(temp));
     RemoveIfExists(temp);
     {
@@ -141,7 +155,7 @@ void UserDbProvider::Build(const fs::path& path, const std::string& initScript) 
         }
         transaction.Commit();
         connection.Close();
-        fs::rename(temp, path);
+        Publish(temp, path);
     } catch (...) {
         RemoveIfExists(JournalOf(temp));
         RemoveIfExists(temp);

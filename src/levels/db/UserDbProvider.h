@@ -55,6 +55,7 @@ private:
 
     static FileState Inspect(const std::filesystem::path& path, std::string& problem);
     static void Build(const std::filesystem::path& path, const std::string& initScript);
+    static void Publish(const std::filesystem::path& temp, const std::filesystem::path& path);
     std::filesystem::path MoveAside(const Clock& now) const;
 
     std::filesystem::path _path;

@@ -1,6 +1,6 @@
 #include "levels/save/SqliteSaveManager.h"
 
-#include <cstring>
+#include <algorithm>
 #include <optional>
 #include <string>
 

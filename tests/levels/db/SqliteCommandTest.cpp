@@ -101,6 +101,19 @@ TEST_F(SqliteCommandTest, ErrorsSurfaceAsSqliteExceptions) {
     EXPECT_THROW(Run("INSERT INTO t VALUES (1, 2, 3, 4); INSERT INTO missing VALUES (1)"), SqliteException);
 }
 
+TEST_F(SqliteCommandTest, AReaderKeepsReadingAfterTheCommandMovesOn) {
+    Run("INSERT INTO t (i) VALUES (1); INSERT INTO t (i) VALUES (2)");
+    SqliteCommand command(*connection);
+    command.SetCommandText("SELECT i FROM t ORDER BY i");
+    auto reader = command.ExecuteReader();
+    ASSERT_TRUE(reader.Read());
+    command.SetCommandText("SELECT COUNT(*) FROM t");
+    EXPECT_EQ(command.ExecuteScalar().AsInt64(), 2);
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(reader.GetInt32(0), 2);
+    EXPECT_FALSE(reader.Read());
+}
+
 TEST_F(SqliteCommandTest, ScalarOfNoRowsIsNull) {
     SqliteCommand command(*connection);
     command.SetCommandText("SELECT i FROM t");
