@@ -1,0 +1,31 @@
+#include "themes/ThemedBase.h"
+
+#include "themes/IThemesManager.h"
+#include "themes/ThemesManagerProvider.h"
+
+namespace Tovera::ColorThemes {
+
+void ThemedBase::Awake() {
+    _themesManager = ThemesManagerProvider::Instance();
+    if (!_themesManager || !_themesManager->CurrentTheme()) return;
+    _lastTheme = _themesManager->CurrentTheme();
+    OnThemeChanged(*_lastTheme);
+}
+
+void ThemedBase::OnEnable() {
+    if (!_themesManager) return;
+    if (_subscription == 0)
+        _subscription = _themesManager->ThemeChanged().Add([this](const IThemeConfig& theme) { OnThemeChanged(theme); });
+    const IThemeConfig* current = _themesManager->CurrentTheme();
+    if (current && current != _lastTheme) {
+        _lastTheme = current;
+        OnThemeChanged(*current);
+    }
+}
+
+void ThemedBase::OnDisable() {
+    if (_themesManager && _subscription != 0) _themesManager->ThemeChanged().Remove(_subscription);
+    _subscription = 0;
+}
+
+}  // namespace Tovera::ColorThemes
