@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "game/solution/QuendaSolutionChecker.h"
 
 using Game::Exact::ExactSolver;
 
@@ -148,13 +150,12 @@ TEST(ExactSolver, AgreesWithFullEnumerationOnRandomFields) {
 }
 
 TEST(ExactSolver, StopsCountingAtTheLimit) {
-    std::mt19937 rng(7);
-    Grid g = RandomGrid(rng, 4, 4);
-    int total = BruteForceCount(g);
-    while (total < 3) {
-        g = RandomGrid(rng, 4, 4);
-        total = BruteForceCount(g);
-    }
+    const Grid g{4, 4, {1, 3, 2, 2,  //
+                        1, 2, 4, 3,  //
+                        2, 4, 3, 4,  //
+                        3, 1, 2, 1}};
+    const int total = BruteForceCount(g);
+    ASSERT_EQ(total, 4);
     ExactSolver solver(g.width, g.height, g.numbers);
     for (int limit : {1, 2, 3}) {
         const auto result = solver.Solve(limit);
@@ -163,6 +164,39 @@ TEST(ExactSolver, StopsCountingAtTheLimit) {
         EXPECT_TRUE(IsSolution(g, result.solutions.back())) << "limit " << limit;
     }
     EXPECT_EQ(solver.Solve(total + 5).solutionCount, total);
+}
+
+// Beyond the sizes a full enumeration can reach, every solution found still passes the
+// game's own checker and the needed-shading rule.
+TEST(ExactSolver, FindsOnlySolutionsTheGameAcceptsOnLargeFields) {
+    std::mt19937 rng(99);
+    const Game::SolutionChecker::QuendaSolutionChecker checker;
+    int found = 0;
+    for (int size : {7, 9, 12, 15}) {
+        for (int f = 0; f < 30; ++f) {
+            // A shuffled cyclic Latin square with some cells overwritten: close to a real
+            // puzzle, so fields with one and with several solutions both occur.
+            std::vector<int> rows(size), symbols(size);
+            for (int i = 0; i < size; ++i) rows[i] = symbols[i] = i;
+            std::shuffle(rows.begin(), rows.end(), rng);
+            std::shuffle(symbols.begin(), symbols.end(), rng);
+            Grid g{size, size, std::vector<int>(size * size)};
+            std::uniform_int_distribution<int> value(1, size), percent(0, 99);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    g.numbers[y * size + x] = percent(rng) < 20 ? value(rng) : symbols[(x + rows[y]) % size] + 1;
+            ExactSolver solver(size, size, g.numbers);
+            for (const auto& shaded : solver.Solve(3).solutions) {
+                ++found;
+                std::vector<Game::CellState> colors(shaded.size());
+                for (size_t i = 0; i < shaded.size(); ++i)
+                    colors[i] = shaded[i] ? Game::CellState::Black : Game::CellState::White;
+                EXPECT_TRUE(checker.Check({colors, g.numbers, size, size}, nullptr)) << size << "x" << size << " field " << f;
+                EXPECT_TRUE(IsSolution(g, shaded));
+            }
+        }
+    }
+    EXPECT_GT(found, 20);
 }
 
 TEST(ExactSolver, RejectsBadArguments) {
