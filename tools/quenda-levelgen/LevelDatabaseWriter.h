@@ -10,28 +10,13 @@
 //     LevelDatabaseWriter::WriteGzip(dir / "levels.sqlite3", "resources/levels.gz");
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "LevelTable.h"
+#include "WriteError.h"
+
 namespace Tools::LevelGen {
-
-struct LevelRow {
-    int width = 0;
-    int height = 0;
-    std::vector<int> numbers;
-};
-
-struct LevelTable {
-    std::string name;
-    std::vector<LevelRow> rows;   // ids are 1, 2, ... in this order
-};
-
-// A file could not be written; the message names the file and the cause.
-class WriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class LevelDatabaseWriter {
 public:

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "CanonicalForm.h"
+#include "PuzzleGenerator.h"
 
 namespace Tools::LevelGen {
 

@@ -15,43 +15,17 @@
 #include <iosfwd>
 #include <string>
 #include <unordered_set>
-#include <vector>
 
-#include "LevelDatabaseWriter.h"
-#include "PuzzleGenerator.h"
+#include "DifficultyPlan.h"
+#include "DifficultyReport.h"
+#include "GeneratedPuzzle.h"
+#include "Grade.h"
+#include "LevelTable.h"
 
 namespace Tools::LevelGen {
 
-struct DifficultyPlan {
-    std::string name;       // also the table name
-    int difficulty = 0;     // 1 .. 4, the stream of candidate seeds
-    std::vector<int> sizes; // square sides
-    int count = 0;
-};
-
-// What the grader found out about one puzzle.
-struct Grade {
-    bool accepted = false;
-    int sweeps = 0;            // iterative sweeps of the rule-based steps that made progress
-    bool needsSearch = false;  // the rules alone did not solve it
-    double solverMs = 0;       // the hint solver's whole run, when measured
-};
-
 // Called from several threads at once; must be thread-safe.
 using Grader = std::function<Grade(const DifficultyPlan&, const GeneratedPuzzle&)>;
-
-struct DifficultyReport {
-    std::string name;
-    int count = 0;
-    std::vector<int> sizes;
-    int minSweeps = 0, maxSweeps = 0;
-    double meanSweeps = 0;
-    int needingSearch = 0;
-    double slowestSolverMs = 0;
-    int slowestId = 0;
-    std::int64_t candidates = 0;   // candidate seeds tried up to the last one kept
-    double seconds = 0;
-};
 
 class LevelGenerator {
 public:

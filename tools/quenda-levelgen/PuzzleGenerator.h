@@ -11,15 +11,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
+
+#include "GeneratedPuzzle.h"
 
 namespace Tools::LevelGen {
-
-struct GeneratedPuzzle {
-    int size = 0;                         // the field is size x size
-    std::vector<int> numbers;             // row-major, 1 .. size
-    std::vector<std::uint8_t> solution;   // 1 = shaded
-};
 
 class PuzzleGenerator {
 public:

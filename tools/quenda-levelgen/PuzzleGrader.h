@@ -11,7 +11,12 @@
 // that decides at least one cell: the number of times a player has to go round the
 // field again with what the last round taught.
 
-#include "LevelGenerator.h"
+#include <cstdint>
+#include <vector>
+
+#include "DifficultyPlan.h"
+#include "GeneratedPuzzle.h"
+#include "Grade.h"
 
 namespace Tools::LevelGen {
 

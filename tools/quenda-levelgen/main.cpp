@@ -3,11 +3,12 @@
 //     quenda-levelgen --out DIR [--seed N] [--count N] [--difficulty NAME|all]
 //                     [--gzip FILE] [--threads N]
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <optional>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,9 +95,11 @@ std::vector<DifficultyPlan> Plans(const Options& o) {
         {"hard", 3, {9, 10}, o.count},
         {"expert", 4, {11, 12, 13, 14, 15}, o.count},
     };
-    if (o.difficulty == "all") return all;
+    std::string wanted = o.difficulty;
+    for (char& c : wanted) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (wanted == "all") return all;
     for (const auto& plan : all)
-        if (plan.name == o.difficulty) return {plan};
+        if (plan.name == wanted) return {plan};
     throw UsageError{"unknown difficulty '" + o.difficulty + "' (use easy, medium, hard, expert or all)"};
 }
 
