@@ -45,7 +45,8 @@ public:
     void Pause();
     // Stops for good and reports the time once.
     void Stop();
-    // Kills the timer, forgets it and drops every listener; the time is kept.
+    // Kills the timer (which reports the time once, as Stop does), forgets it and then
+    // drops every listener; the time is kept.
     void Dispose();
 
     bool IsRunning() const { return _tween && _tween->IsPlaying(); }

@@ -185,6 +185,7 @@ TEST_F(Stopwatch, DisposeDropsListenersAndKeepsTheTime) {
 
     clock.Dispose();
     const float kept = clock.Time();
+    EXPECT_EQ(reports, std::vector<float>{kept});  // the kill reports once
     reports.clear();
 
     clock.Start();
