@@ -28,8 +28,13 @@ double SecondsSince(Clock::time_point start) {
 
 }  // namespace
 
-LevelGenerator::LevelGenerator(std::uint64_t seed, int threads, Grader grader, std::ostream& progress)
-    : _seed(seed), _threads(std::max(1, threads)), _grader(std::move(grader)), _progress(progress) {}
+LevelGenerator::LevelGenerator(std::uint64_t seed, int threads, Grader grader, std::ostream& progress,
+                               std::int64_t maxCandidates)
+    : _seed(seed),
+      _threads(std::max(1, threads)),
+      _grader(std::move(grader)),
+      _progress(progress),
+      _maxCandidates(maxCandidates) {}
 
 LevelTable LevelGenerator::Run(const DifficultyPlan& plan, DifficultyReport& report) {
     const auto start = Clock::now();
@@ -47,7 +52,7 @@ LevelTable LevelGenerator::Run(const DifficultyPlan& plan, DifficultyReport& rep
     const int batch = 64 * _threads;
     auto lastReport = start;
 
-    while (static_cast<int>(table.rows.size()) < plan.count) {
+    while (static_cast<int>(table.rows.size()) < plan.count && next < _maxCandidates) {
         std::vector<std::optional<Candidate>> results(batch);
         // Which sizes still need puzzles is fixed for the whole batch, so the threads see
         // the same picture whatever their timing.
@@ -93,7 +98,7 @@ LevelTable LevelGenerator::Run(const DifficultyPlan& plan, DifficultyReport& rep
         }
         next += batch;
 
-        const bool done = static_cast<int>(table.rows.size()) >= plan.count;
+        const bool done = static_cast<int>(table.rows.size()) >= plan.count || next >= _maxCandidates;
         if (done || SecondsSince(lastReport) >= 1.0) {
             lastReport = Clock::now();
             const double elapsed = SecondsSince(start);

@@ -9,6 +9,9 @@
 //     LevelGenerator gen(seed, threads, grader, std::cout);
 //     DifficultyReport report;
 //     LevelTable table = gen.Run(plan, report);
+//
+// A run gives up after maxCandidates seeds per difficulty (grading rules that almost
+// nothing passes); the table then holds fewer rows than planned and the report says so.
 
 #include <cstdint>
 #include <functional>
@@ -29,7 +32,10 @@ using Grader = std::function<Grade(const DifficultyPlan&, const GeneratedPuzzle&
 
 class LevelGenerator {
 public:
-    LevelGenerator(std::uint64_t seed, int threads, Grader grader, std::ostream& progress);
+    static constexpr std::int64_t kDefaultMaxCandidates = 10'000'000;
+
+    LevelGenerator(std::uint64_t seed, int threads, Grader grader, std::ostream& progress,
+                   std::int64_t maxCandidates = kDefaultMaxCandidates);
 
     LevelTable Run(const DifficultyPlan& plan, DifficultyReport& report);
 
@@ -38,6 +44,7 @@ private:
     int _threads;
     Grader _grader;
     std::ostream& _progress;
+    std::int64_t _maxCandidates;
     std::unordered_set<std::string> _seen;   // canonical forms of every kept puzzle
 };
 

@@ -159,6 +159,14 @@ int main(int argc, char** argv) {
         reports.push_back(report);
     }
     PrintSummary(reports);
+    for (const auto& report : reports) {
+        if (report.count < options.count) {
+            // Nothing is written: a short table would break the promise of the collection.
+            std::cerr << "quenda-levelgen: only " << report.count << " of " << options.count << " " << report.name
+                      << " puzzles after " << LevelGenerator::kDefaultMaxCandidates << " candidates; nothing written\n";
+            return 1;
+        }
+    }
 
     try {
         const auto database = options.out / "levels.sqlite3";
