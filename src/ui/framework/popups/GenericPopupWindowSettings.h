@@ -1,0 +1,40 @@
+#pragma once
+
+// The opening argument of the generic message popup: its window id, the localisation
+// keys of its title, message and button labels (an empty title or message key hides
+// that text) and which buttons it shows.
+//
+//     auto settings = GenericPopupWindowSettings::Info("game_no_hints_popup", "game.no_hints.title",
+//                                                      "game.no_hints.subtitle");
+
+#include <functional>
+#include <string>
+
+#include "ui/framework/popups/PopupWindowBaseSettings.h"
+#include "ui/framework/popups/PopupWindowViewBase.h"
+
+namespace Tovera::UI {
+
+struct GenericPopupWindowSettings : PopupWindowBaseSettings {
+    static constexpr const char* DefaultOkButtonKey = "common.generic_popup.button_ok";
+    static constexpr const char* DefaultCancelButtonKey = "common.generic_popup.button_cancel";
+
+    GenericPopupWindowSettings(std::string windowId, std::string titleKey, std::string messageKey, std::string okButtonKey,
+                               std::string cancelButtonKey, PopupWindowViewBase::PopupButtons buttons,
+                               std::function<void(DialogResult)> onClose = {});
+    GenericPopupWindowSettings(std::string windowId, std::string titleKey, std::string messageKey,
+                               PopupWindowViewBase::PopupButtons buttons, std::function<void(DialogResult)> onClose = {});
+
+    // A message with the Ok button only.
+    static GenericPopupWindowSettings Info(std::string windowId, std::string titleKey, std::string messageKey,
+                                           std::function<void(DialogResult)> onClose = {});
+
+    std::string WindowId;
+    std::string TitleKey;
+    std::string MessageKey;
+    std::string OkButtonKey;
+    std::string CancelButtonKey;
+    PopupWindowViewBase::PopupButtons Buttons;
+};
+
+}  // namespace Tovera::UI

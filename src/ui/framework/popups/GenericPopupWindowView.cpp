@@ -1,0 +1,75 @@
+#include "ui/framework/popups/GenericPopupWindowView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+#include "ui/framework/popups/GenericPopupWindowSettings.h"
+#include "ui/framework/popups/PopupLayout.h"
+
+namespace Tovera::UI {
+
+namespace Keys = ::ColorThemes::ColorKeys;
+
+void GenericPopupWindowView::Awake() {
+    const PopupLayout layout = BuildDefaultLayout();
+    _okButtonBgGraphic = layout.okBackgroundThemed;
+    _okButtonTextGraphic = layout.okLabelThemed;
+    _cancelButtonBgGraphic = layout.cancelBackgroundThemed;
+    _cancelButtonTextGraphic = layout.cancelLabelThemed;
+    _cancelBackground = layout.cancelBackground;
+    _okButtonColor = Keys::PopupOkButton;
+    _okButtonTextColor = Keys::PopupOkButtonText;
+    _cancelButtonColor = Keys::PopupCancelButton;
+    _cancelButtonTextColor = Keys::PopupCancelButtonText;
+    _singleButtonColor = Keys::PopupSingleButton;
+    _singleButtonTextColor = Keys::PopupSingleButtonText;
+}
+
+void GenericPopupWindowView::Bind(Engine::UI::Label* label, const std::string& key) {
+    if (!label) return;
+    auto& object = label->GetGameObject();
+    if (key.empty()) {
+        object.SetActive(false);
+        return;
+    }
+    object.SetActive(true);
+    Localization::LocalizationProvider::Required().BindText(label, key);
+}
+
+void GenericPopupWindowView::Initialize(const GenericPopupWindowSettings& settings) {
+    SetButtons(settings.Buttons);
+    Bind(m_titleText, settings.TitleKey);
+    Bind(m_subtitleText, settings.MessageKey);
+    auto& localization = Localization::LocalizationProvider::Required();
+    const auto flags = static_cast<std::int32_t>(settings.Buttons);
+    if ((flags & static_cast<std::int32_t>(PopupButtons::Ok)) && m_okButtonText) localization.BindText(m_okButtonText, settings.OkButtonKey);
+    if ((flags & static_cast<std::int32_t>(PopupButtons::Cancel)) && m_cancelButtonText)
+        localization.BindText(m_cancelButtonText, settings.CancelButtonKey);
+
+    const bool single = settings.Buttons == PopupButtons::Ok || settings.Buttons == PopupButtons::Cancel;
+    const auto paint = [](ColorThemes::ThemedGraphic* graphic, const std::string& key) {
+        if (graphic) graphic->SetKey(key);
+    };
+    paint(_okButtonBgGraphic, single ? _singleButtonColor : _okButtonColor);
+    paint(_okButtonTextGraphic, single ? _singleButtonTextColor : _okButtonTextColor);
+    paint(_cancelButtonBgGraphic, single ? _singleButtonColor : _cancelButtonColor);
+    paint(_cancelButtonTextGraphic, single ? _singleButtonTextColor : _cancelButtonTextColor);
+    // A lone Cancel carries the filled single-button look, not the outline.
+    if (_cancelBackground) _cancelBackground->SetOutlineWidth(single ? 0.0f : PopupLayout::OutlineWidth);
+}
+
+void GenericPopupWindowView::Dispose() {
+    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+        localization->UnbindText(m_titleText);
+        localization->UnbindText(m_subtitleText);
+        localization->UnbindText(m_okButtonText);
+        localization->UnbindText(m_cancelButtonText);
+    }
+    PopupWindowViewBase::Dispose();
+}
+
+}  // namespace Tovera::UI

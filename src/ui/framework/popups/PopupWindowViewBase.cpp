@@ -1,0 +1,67 @@
+#include "ui/framework/popups/PopupWindowViewBase.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "ui/framework/popups/PopupLayout.h"
+
+namespace Tovera::UI {
+
+namespace {
+
+bool Has(PopupWindowViewBase::PopupButtons value, PopupWindowViewBase::PopupButtons flag) {
+    return (static_cast<std::int32_t>(value) & static_cast<std::int32_t>(flag)) != 0;
+}
+
+void SetActive(Engine::UI::Button* button, bool active) {
+    if (!button) return;
+    auto& object = button->GetGameObject();
+    if (object.ActiveSelf() != active) object.SetActive(active);
+}
+
+}  // namespace
+
+void PopupWindowViewBase::SetButtons(PopupButtons value) {
+    m_buttons = value;
+    SetActive(m_okButton, Has(value, PopupButtons::Ok));
+    SetActive(m_cancelButton, Has(value, PopupButtons::Cancel));
+}
+
+std::string PopupWindowViewBase::titleText() const { return m_titleText ? m_titleText->Text() : std::string(); }
+void PopupWindowViewBase::SetTitleText(std::string_view text) {
+    if (m_titleText) m_titleText->SetText(text);
+}
+std::string PopupWindowViewBase::subtitleText() const { return m_subtitleText ? m_subtitleText->Text() : std::string(); }
+void PopupWindowViewBase::SetSubtitleText(std::string_view text) {
+    if (m_subtitleText) m_subtitleText->SetText(text);
+}
+
+void PopupWindowViewBase::Dispose() {
+    if (m_disposable && !GetGameObject().IsDestroyRequested()) GetGameObject().Destroy();
+}
+
+void PopupWindowViewBase::OnSubscribe() {
+    if (m_cancelButton && _cancelHandle == 0)
+        _cancelHandle = m_cancelButton->OnClick.Add([this] { resultButtonClick.Raise(DialogResult::Cancel); });
+    if (m_okButton && _okHandle == 0) _okHandle = m_okButton->OnClick.Add([this] { resultButtonClick.Raise(DialogResult::Ok); });
+}
+
+void PopupWindowViewBase::OnUnSubscribe() {
+    if (m_cancelButton) m_cancelButton->OnClick.Remove(_cancelHandle);
+    if (m_okButton) m_okButton->OnClick.Remove(_okHandle);
+    _cancelHandle = _okHandle = 0;
+}
+
+PopupLayout PopupWindowViewBase::BuildDefaultLayout() {
+    PopupLayout layout = PopupLayout::Build(GetGameObject());
+    m_cancelButton = layout.cancelButton;
+    m_okButton = layout.okButton;
+    m_titleText = layout.title;
+    m_subtitleText = layout.subtitle;
+    m_cancelButtonText = layout.cancelLabel;
+    m_okButtonText = layout.okLabel;
+    SetButtons(m_buttons);
+    return layout;
+}
+
+}  // namespace Tovera::UI
