@@ -194,6 +194,7 @@ int main(int argc, char** argv) {
     int exitCode = ExitOk;
     for (const auto& item : PuzzleTextReader::Read(text, mode->readsShading)) {
         if (!item.Ok()) {
+            std::cout.flush();  // keep the report next to its place in the output
             std::cerr << "quenda-solve: " << item.error << '\n';
             std::cout << "Puzzle " << item.number << ": not read\n\n";
             exitCode = ExitBadInput;
