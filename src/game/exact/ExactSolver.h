@@ -19,8 +19,9 @@
 // The search propagates the rules to a fixed point (a shaded cell keeps its neighbours
 // unshaded; an unshaded cell shades every equal number of its row and column; a cell
 // whose shading would split the unshaded region stays unshaded; a shaded cell with only
-// one possible partner left keeps that partner unshaded) and branches depth first on the
-// remaining cells.
+// one possible partner left keeps that partner unshaded; a cell whose number no open cell
+// of its lines repeats stays unshaded) and branches depth first on the remaining cells.
+// An object keeps work buffers between calls: use one per thread.
 
 #include <cstdint>
 #include <span>
