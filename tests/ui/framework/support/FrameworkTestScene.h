@@ -16,6 +16,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "ui/framework/navigation/UiManager.h"
+#include "ui/framework/popups/ExitPopupWindowView.h"
+#include "ui/framework/popups/GenericPopupWindowView.h"
+#include "ui/framework/popups/StatisticsResetPopupView.h"
 #include "ui/framework/navigation/UiRoot.h"
 #include "ui/framework/windows/AWindowController.h"
 #include "ui/framework/windows/AWindowView.h"
@@ -130,6 +133,9 @@ public:
         settings.Add<TestView<2>>("View2");
         settings.Add<TestView<3>>("View3");
         settings.Add<TestView<100>>("StillView");
+        settings.Add<Tovera::UI::GenericPopupWindowView>("GenericPopup");
+        settings.Add<UI::Windows::ExitPopupWindowView>("ExitPopup");
+        settings.Add<UI::Windows::StatisticsResetPopupView>("StatisticsResetPopup");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         scene.Frame();
     }
@@ -147,6 +153,16 @@ public:
     // Frames of 0.1 s until seconds have passed.
     void Advance(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.1f) scene.Frame(0.1f);
+    }
+    // A tap at the centre of an element, through the event system.
+    void TapOn(Engine::GameObject& element) {
+        scene.ui.UpdateLayout();
+        const auto corners = Engine::UI::RectTransform::Of(element).GetWorldCorners();
+        const Engine::Vector2 center = (corners[0] + corners[2]) * 0.5f;
+        const Engine::Vector2 screen{center.x, scene.ui.ScreenSize().y - center.y};
+        scene.events.BeginFrame();
+        scene.Tap(screen);
+        scene.runtime.Tick(1.0f / 60);
     }
     void PressBack() {
         scene.events.BeginFrame();

@@ -1,0 +1,185 @@
+#include "ui/framework/popups/PopupWindowControllerBase.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+#include "ui/framework/popups/ExitPopupWindowController.h"
+#include "ui/framework/popups/GenericPopupWindowController.h"
+#include "ui/framework/popups/StatisticsResetPopupController.h"
+#include "ui/framework/popups/UiManagerExtensions.h"
+#include "ui/framework/support/FrameworkTestScene.h"
+#include "ui/framework/support/PopupServices.h"
+
+namespace {
+
+using FrameworkTest::TestWindow;
+using Tovera::UI::DialogResult;
+using Tovera::UI::GenericPopupWindowController;
+using Tovera::UI::GenericPopupWindowSettings;
+using Tovera::UI::UiManagerExtensions;
+using Tovera::UI::Interfaces::WindowTransition;
+using Buttons = Tovera::UI::PopupWindowViewBase::PopupButtons;
+using W1 = TestWindow<1>;
+
+// Services first, so they outlive the scene's views.
+class PopupWindow : public ::testing::Test, protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
+protected:
+    std::shared_ptr<GenericPopupWindowController> OpenGeneric(Buttons buttons, std::string messageKey = "game.no_hints.subtitle") {
+        GenericPopupWindowSettings settings("test_popup", "game.no_hints.title", std::move(messageKey), buttons,
+                                            [this](DialogResult r) { answers.push_back(r); });
+        auto popup = UiManagerExtensions::OpenGenericPopup(*ui, settings);
+        Advance(0.4f);
+        return popup;
+    }
+    static Tovera::UI::GenericPopupWindowView& ViewOf(const GenericPopupWindowController& popup) {
+        return *popup.ViewTransform()->GetComponent<Tovera::UI::GenericPopupWindowView>();
+    }
+
+    std::vector<DialogResult> answers;
+};
+
+TEST_F(PopupWindow, BackKeyAnswersCancelWhenThereIsOneElseOk) {
+    struct Case {
+        Buttons buttons;
+        DialogResult expected;
+    };
+    for (const Case& c : {Case{Buttons::Ok, DialogResult::Ok}, Case{Buttons::Both, DialogResult::Cancel},
+                          Case{Buttons::Cancel, DialogResult::Cancel}}) {
+        answers.clear();
+        ui->Open<W1>(WindowTransition::None);
+        OpenGeneric(c.buttons);
+        PressBack();
+        EXPECT_EQ(answers, std::vector<DialogResult>{c.expected}) << static_cast<int>(c.buttons);
+        EXPECT_EQ(ui->WindowsCount(), 1);
+        Advance(0.5f);
+        ui->Back(WindowTransition::None);
+    }
+}
+
+TEST_F(PopupWindow, WithoutButtonsTheBackKeyFallsBackToGoingBack) {
+    ui->Open<W1>(WindowTransition::None);
+    auto popup = OpenGeneric(Buttons::None);
+    const auto& view = ViewOf(*popup);
+    EXPECT_FALSE(view.m_okButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view.m_cancelButton->GetGameObject().ActiveSelf());
+    PressBack();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(ui->WindowsCount(), 1);
+}
+
+TEST_F(PopupWindow, InfoPopupShowsOneButtonInTheSingleButtonColours) {
+    ui->Open<W1>(WindowTransition::None);
+    auto popup = UiManagerExtensions::OpenGenericPopup(*ui, GenericPopupWindowSettings::Info("info", "common.ad_error.title",
+                                                                                              "common.ad_error.message"));
+    const auto& view = ViewOf(*popup);
+    EXPECT_TRUE(view.m_okButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view.m_cancelButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(view._okButtonBgGraphic->Key(), ColorThemes::ColorKeys::PopupSingleButton);
+    EXPECT_EQ(view._okButtonTextGraphic->Key(), ColorThemes::ColorKeys::PopupSingleButtonText);
+    EXPECT_EQ(view.titleText(), "No video available");
+    EXPECT_EQ(view.m_okButtonText->Text(), "OK");
+    EXPECT_EQ(popup->WindowId(), "info");
+
+    auto both = OpenGeneric(Buttons::Both);
+    EXPECT_EQ(ViewOf(*both)._okButtonBgGraphic->Key(), ColorThemes::ColorKeys::PopupOkButton);
+    EXPECT_EQ(ViewOf(*both)._cancelButtonBgGraphic->Key(), ColorThemes::ColorKeys::PopupCancelButton);
+}
+
+TEST_F(PopupWindow, EmptyMessageKeyHidesTheSubtitle) {
+    ui->Open<W1>(WindowTransition::None);
+    auto popup = OpenGeneric(Buttons::Ok, "");
+    EXPECT_FALSE(ViewOf(*popup).m_subtitleText->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(ViewOf(*popup).m_titleText->GetGameObject().ActiveSelf());
+}
+
+TEST_F(PopupWindow, APopupAnswersOnceEvenWhenPressedAgainWhileClosing) {
+    ui->Open<W1>(WindowTransition::None);
+    auto popup = OpenGeneric(Buttons::Both);
+    auto& ok = ViewOf(*popup).m_okButton->GetGameObject();
+    TapOn(ok);
+    TapOn(ok);  // the close animation is still playing
+    Advance(0.5f);
+    EXPECT_EQ(answers, std::vector<DialogResult>{DialogResult::Ok});
+}
+
+TEST_F(PopupWindow, AnswerArrivesAfterTheWindowBelowIsShownAndBeforeItIsSubscribed) {
+    auto below = ui->Open<W1>(WindowTransition::None);
+    bool shown = false, subscribed = true;
+    GenericPopupWindowSettings settings("p", "game.exit.title", "", Buttons::Both, [&](DialogResult) {
+        shown = below->View()->GetCanvas()->Enabled();
+        subscribed = below->subscribed;
+    });
+    auto popup = UiManagerExtensions::OpenGenericPopup(*ui, settings);
+    Advance(0.4f);
+    Take();
+    TapOn(ViewOf(*popup).m_cancelButton->GetGameObject());
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(subscribed);
+    Advance(0.4f);
+    EXPECT_TRUE(below->subscribed);
+}
+
+TEST_F(PopupWindow, RemovedOtherwiseItGivesNoAnswer) {
+    ui->Open<W1>(WindowTransition::None);
+    OpenGeneric(Buttons::Both);
+    EXPECT_TRUE(ui->Close<GenericPopupWindowController>(WindowTransition::None));
+    scene.canvasObject->Destroy();
+    scene.Frame();
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(PopupWindow, DisposableViewsAreRebuiltAtTheNextOpening) {
+    ui->Open<W1>(WindowTransition::None);
+    auto first = OpenGeneric(Buttons::Ok);
+    Engine::WeakRef<Tovera::UI::GenericPopupWindowView> firstView(&ViewOf(*first));
+    ui->Back(WindowTransition::None);
+    scene.Frame();
+    EXPECT_FALSE(firstView.IsAlive());
+    EXPECT_EQ(localization.BondCount(), 0u) << "the view unbinds its labels when disposed";
+    auto second = OpenGeneric(Buttons::Ok);
+    EXPECT_NE(second->ViewTransform(), nullptr);
+}
+
+TEST_F(PopupWindow, AdErrorPopupReportsItsClosingWhateverTheAnswer) {
+    ui->Open<W1>(WindowTransition::None);
+    int closed = 0;
+    auto popup = UiManagerExtensions::OpenAdErrorPopup(*ui, [&] { ++closed; });
+    EXPECT_EQ(popup->WindowId(), "ad_error");
+    Advance(0.4f);
+    EXPECT_EQ(ViewOf(*popup).subtitleText(),
+              "A video couldn't be loaded right now. Please check your internet connection and try again later.");
+    PressBack();
+    EXPECT_EQ(closed, 1);
+    UiManagerExtensions::OpenAdErrorPopup(*ui);  // without a callback
+    Advance(0.4f);
+    EXPECT_NO_THROW(PressBack());
+}
+
+TEST_F(PopupWindow, ExitAndResetPopupsCarryTheirTexts) {
+    ui->Open<W1>(WindowTransition::None);
+    auto exit = ui->Open<UI::Windows::ExitPopupWindowController, Tovera::UI::PopupWindowBaseSettings>({}, true);
+    auto* exitView = exit->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+    EXPECT_EQ(exit->WindowId(), "game_exit_popup");
+    EXPECT_EQ(exitView->titleText(), "Leave this puzzle?");
+    EXPECT_EQ(exitView->m_okButtonText->Text(), "Leave");
+    EXPECT_EQ(exitView->m_cancelButtonText->Text(), "Keep playing");
+    ui->Back(WindowTransition::None);
+
+    auto reset = ui->Open<UI::Windows::StatisticsResetPopupController, Tovera::UI::PopupWindowBaseSettings>({}, true);
+    auto* resetView = reset->ViewTransform()->GetComponent<UI::Windows::StatisticsResetPopupView>();
+    EXPECT_EQ(reset->WindowId(), "statistics_reset_popup");
+    EXPECT_EQ(resetView->titleText(), "Watch a short video to reset the statistics of this difficulty?");
+    EXPECT_EQ(resetView->m_okButtonText->Text(), "<sprite=0 tint> Watch video");
+    EXPECT_EQ(resetView->m_okButtonText->Sprites().size(), 1u);
+    EXPECT_EQ(resetView->m_cancelButtonText->Text(), "Not now");
+
+    localization.SetCurrentLanguage("de");
+    EXPECT_EQ(resetView->m_okButtonText->Text(), "<sprite=0 tint> Video ansehen") << "bindings follow the language";
+}
+
+}  // namespace
