@@ -1,15 +1,61 @@
 // The desktop game's entry point: reads the command line, makes sure the data folder is
-// usable, then starts the game.
+// usable, then starts the game in a window or offscreen (scripts, screenshots, CI).
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 
 #include "app/LaunchOptions.h"
 #include "engine/core/Exceptions.h"
+#include "engine/platform/AppHost.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/LogFile.h"
 #include "engine/storage/StorageException.h"
 #include "engine/system/AppInfo.h"
+#include "engine/ui/demo/ToolkitGallery.h"
+
+namespace {
+
+// Frames drawn before a --screenshot is taken, so entrance animations have settled.
+constexpr int ScreenshotSettleFrames = 30;
+
+Engine::AppHostOptions HostOptions(const App::LaunchOptions& options) {
+    Engine::AppHostOptions host;
+    host.headless = options.headless;
+    host.width = options.windowWidth;
+    host.height = options.windowHeight;
+    host.density = options.density;
+    if (options.safeArea) {
+        const auto& a = *options.safeArea;
+        host.insets = {a[0], a[1], a[2], a[3]};
+    }
+    host.title = "Quenda";
+    // The light theme's background until the game's screens paint their own.
+    host.background = Engine::Color::FromBytes(0xF4, 0xF1, 0xEA);
+    return host;
+}
+
+int Run(const App::LaunchOptions& options) {
+    Engine::AppHost host(HostOptions(options));
+    if (options.seed) host.GetRuntime().GetRandom().Seed(*options.seed);
+    if (options.demo == "toolkit") Engine::UI::ToolkitGallery::Build(host.GetRuntime());
+    host.Step();
+    if (options.script) {
+        Engine::ScriptRunner runner(host, std::cout, std::cerr);
+        int code = runner.RunFile(*options.script);
+        if (code != 0) return code;
+    }
+    if (options.screenshot) {
+        for (int i = 0; i < ScreenshotSettleFrames; ++i) host.Step();
+        host.SaveScreenshot(*options.screenshot);
+        return 0;
+    }
+    if (host.IsHeadless() || options.script) return 0;
+    return host.RunWindowLoop();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     App::LaunchOptions options;
@@ -33,7 +79,12 @@ int main(int argc, char** argv) {
         Engine::LogFile logFile(dataFolder.File(Engine::LogFile::DefaultFileName));
         std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(),
                     dataFolder.Path().c_str());
-        return 0;
+        std::fflush(stdout);
+        return Run(options);
+    } catch (const Engine::ArgumentException& e) {
+        // A simulated screen that cannot exist (insets wider than the window).
+        std::fprintf(stderr, "quenda: %s\n", e.what());
+        return App::LaunchOptions::UsageExitCode;
     } catch (const Engine::StorageException& e) {
         std::fprintf(stderr, "quenda: %s\n", e.what());
         return 1;

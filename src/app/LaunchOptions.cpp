@@ -32,6 +32,41 @@ std::uint64_t ParseUnsigned(std::string_view name, std::string_view value) {
     return result;
 }
 
+// "412x860": two whole numbers of pixels from 1 to 16384.
+void ParseWindow(LaunchOptions& o, std::string_view name, std::string_view value) {
+    std::size_t x = value.find('x');
+    int w = 0, h = 0;
+    auto whole = [](std::string_view text, int& out) {
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return !text.empty() && error == std::errc() && end == text.data() + text.size() && out >= 1 && out <= 16384;
+    };
+    if (x == std::string_view::npos || !whole(value.substr(0, x), w) || !whole(value.substr(x + 1), h))
+        BadValue(name, value, "WIDTHxHEIGHT in pixels, each from 1 to 16384 (such as 1080x2340)");
+    o.windowWidth = w;
+    o.windowHeight = h;
+}
+
+float ParseNonNegative(std::string_view name, std::string_view whole, std::string_view text, std::string_view expected) {
+    float v = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(v >= 0) || v > 16384)
+        BadValue(name, whole, expected);
+    return v;
+}
+
+void ParseSafeArea(LaunchOptions& o, std::string_view name, std::string_view value) {
+    constexpr std::string_view expected = "LEFT,TOP,RIGHT,BOTTOM insets in pixels (such as 0,80,0,48)";
+    std::array<float, 4> insets{};
+    std::string_view rest = value;
+    for (int i = 0; i < 4; ++i) {
+        std::size_t comma = rest.find(',');
+        if ((i < 3) != (comma != std::string_view::npos)) BadValue(name, value, expected);
+        insets[i] = ParseNonNegative(name, value, rest.substr(0, comma), expected);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    o.safeArea = insets;
+}
+
 // Every option of the game, in the order --help lists them.
 const OptionSpec kOptions[] = {
     {"--help", "", "list the options and exit",
@@ -45,6 +80,33 @@ const OptionSpec kOptions[] = {
      }},
     {"--seed", "N", "seed the shared random generator, so a session can be replayed",
      [](LaunchOptions& o, std::string_view name, std::string_view value) { o.seed = ParseUnsigned(name, value); }},
+    {"--headless", "", "draw offscreen, without a window (for scripts, screenshots and CI)",
+     [](LaunchOptions& o, std::string_view, std::string_view) { o.headless = true; }},
+    {"--screenshot", "FILE", "write the screen as a PNG to FILE after it settles, then exit",
+     [](LaunchOptions& o, std::string_view name, std::string_view value) {
+         if (value.empty()) BadValue(name, value, "a file name");
+         o.screenshot = std::filesystem::path(value);
+     }},
+    {"--script", "FILE", "play the input script in FILE (tap, hold, drag, key, wait, screenshot, dump)",
+     [](LaunchOptions& o, std::string_view name, std::string_view value) {
+         if (value.empty()) BadValue(name, value, "a file name");
+         o.script = std::filesystem::path(value);
+     }},
+    {"--demo", "NAME", "show a demo instead of the game; \"toolkit\" is the interface gallery",
+     [](LaunchOptions& o, std::string_view name, std::string_view value) {
+         if (value != "toolkit") BadValue(name, value, "\"toolkit\"");
+         o.demo = std::string(value);
+     }},
+    {"--window", "WxH", "simulate a screen of W by H pixels",
+     [](LaunchOptions& o, std::string_view name, std::string_view value) { ParseWindow(o, name, value); }},
+    {"--density", "D", "pixels per density-independent unit of the simulated screen",
+     [](LaunchOptions& o, std::string_view name, std::string_view value) {
+         float d = ParseNonNegative(name, value, value, "a number from 0.5 to 8");
+         if (d < 0.5f || d > 8) BadValue(name, value, "a number from 0.5 to 8");
+         o.density = d;
+     }},
+    {"--safe-area", "L,T,R,B", "simulate safe-area insets of L, T, R, B pixels",
+     [](LaunchOptions& o, std::string_view name, std::string_view value) { ParseSafeArea(o, name, value); }},
 };
 
 const OptionSpec* FindOption(std::string_view name) {

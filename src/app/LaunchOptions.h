@@ -11,6 +11,7 @@
 // Values follow the option as the next argument ("--seed 7") or after '=' ("--seed=7");
 // the '=' form also allows a value that starts with "--".
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,6 +27,16 @@ public:
     bool showVersion = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
+    // Display: offscreen drawing, a picture of the screen, scripted input, the toolkit
+    // demo, a simulated phone screen (pixels) with its density and safe-area insets.
+    bool headless = false;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::string> demo;  // "toolkit"
+    std::optional<int> windowWidth;
+    std::optional<int> windowHeight;
+    std::optional<float> density;
+    std::optional<std::array<float, 4>> safeArea;  // left, top, right, bottom
 
     // argv[0] is the program and is skipped.
     static LaunchOptions Parse(int argc, const char* const* argv);

@@ -1,0 +1,185 @@
+#include "engine/platform/AppHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/SdlVideo.h"
+#include "engine/time/SteadyClock.h"
+
+namespace Engine {
+
+namespace {
+
+int ScaledDefault(int units, float density) { return static_cast<int>(std::lround(units * density)); }
+
+}  // namespace
+
+AppHost::AppHost(const AppHostOptions& options) : _options(options) {
+    if (!(options.fixedStep > 0) || !std::isfinite(options.fixedStep))
+        throw ArgumentOutOfRangeException("fixedStep", "The time step must be positive.");
+    if (options.density && (!(*options.density > 0) || !std::isfinite(*options.density)))
+        throw ArgumentOutOfRangeException("density", "The density must be positive.");
+    if (options.headless) {
+        _density = options.density.value_or(1.0f);
+        int width = options.width.value_or(ScaledDefault(Screen::DefaultWidthUnits, _density));
+        int height = options.height.value_or(ScaledDefault(Screen::DefaultHeightUnits, _density));
+        Screen::Set(width, height, _density, options.insets);
+        _renderer = Renderer::CreateOffscreen(width, height);
+        _runtime = std::make_unique<Runtime>();
+        _previousPlatform = Platform::SetBackend(std::make_unique<HeadlessPlatform>(_density));
+    } else {
+        SdlVideo::Acquire();
+        _density = options.density.value_or(SdlPlatform::DetectDensity());
+        int width = options.width.value_or(ScaledDefault(Screen::DefaultWidthUnits, _density));
+        int height = options.height.value_or(ScaledDefault(Screen::DefaultHeightUnits, _density));
+        // A phone-shaped window taller than the desktop would hide its bottom bar.
+        SDL_Rect usable;
+        if (!options.height && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 0.92) {
+            float shrink = usable.h * 0.92f / height;
+            width = static_cast<int>(width * shrink);
+            height = static_cast<int>(height * shrink);
+        }
+        Screen::Set(width, height, _density, options.insets);  // checks the insets first
+        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!_window) {
+            SdlVideo::Release();
+            throw InvalidOperationException(std::string("Cannot open the game's window: ") + SDL_GetError());
+        }
+        _renderer = Renderer::CreateForWindow(_window);
+        _runtime = std::make_unique<Runtime>(std::make_unique<SteadyClock>());
+        _previousPlatform = Platform::SetBackend(std::make_unique<SdlPlatform>(_window));
+        UpdateScreenFromWindow();
+    }
+    _ui = std::make_unique<UI::UiSystem>(*_runtime);
+    _events = std::make_unique<EventSystem>(*_ui);
+}
+
+AppHost::~AppHost() {
+    // The tree goes before the interface it is drawn by, and the window last.
+    _runtime->GetScene().DestroyAll();
+    _events.reset();
+    _ui.reset();
+    _runtime.reset();
+    _renderer.reset();
+    Platform::SetBackend(std::move(_previousPlatform));
+    if (_window) {
+        SDL_DestroyWindow(_window);
+        SdlVideo::Release();
+    }
+    Screen::Reset();
+}
+
+void AppHost::Step() { Step(_options.fixedStep); }
+
+void AppHost::Step(float seconds) {
+    _events->BeginFrame();
+    _runtime->Tick(seconds);
+    Draw();
+}
+
+void AppHost::Draw() {
+    _renderer->BeginFrame(_options.background);
+    _ui->Render(*_renderer);
+    _renderer->Present();
+}
+
+void AppHost::SaveScreenshot(const std::filesystem::path& file) { _renderer->SavePng(file); }
+
+Vector2 AppHost::ToPixels(int x, int y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    float sx = static_cast<float>(_renderer->Width()) / std::max(ww, 1);
+    float sy = static_cast<float>(_renderer->Height()) / std::max(wh, 1);
+    return {x * sx, y * sy};
+}
+
+void AppHost::UpdateScreenFromWindow() {
+    int w = _renderer->Width(), h = _renderer->Height();
+    SafeAreaInsets insets = _options.insets;
+    // Insets that no longer fit a shrunken window are dropped rather than left invalid.
+    if (insets.left + insets.right >= w || insets.top + insets.bottom >= h) insets = {};
+    Screen::Set(std::max(w, 0), std::max(h, 0), _density, insets);
+}
+
+void AppHost::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: _quit = true; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenFromWindow(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: _runtime->RaiseFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: _runtime->RaiseFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: _runtime->RaisePause(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (_runtime->IsPaused()) _runtime->RaisePause(false);
+                    break;
+                case SDL_WINDOWEVENT_LEAVE: _events->PointerLeave(); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            PointerButton button = e.button.button == SDL_BUTTON_RIGHT    ? PointerButton::Secondary
+                                   : e.button.button == SDL_BUTTON_MIDDLE ? PointerButton::Middle
+                                                                          : PointerButton::Primary;
+            Vector2 p = ToPixels(e.button.x, e.button.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN) _events->PointerDown(p, button);
+            else _events->PointerUp(p, button);
+            break;
+        }
+        case SDL_MOUSEMOTION: _events->PointerMove(ToPixels(e.motion.x, e.motion.y)); break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK: _events->KeyDown(Key::Escape); break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: _events->KeyDown(Key::Enter); break;
+                case SDLK_SPACE: _events->KeyDown(Key::Space); break;
+                case SDLK_TAB: _events->KeyDown(Key::Tab); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+int AppHost::RunWindowLoop() {
+    if (!_window) throw InvalidOperationException("RunWindowLoop needs a window: this host was made headless.");
+    // With SDL's offscreen or dummy driver (no display: CI, tests) nobody could see or
+    // close the window, so the run ends after drawing one frame.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        Log::Information("No display ({0} video driver): drew one frame and stopped; use --headless for offscreen runs",
+                         std::string(driver));
+        Draw();
+        return 0;
+    }
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const double frameSeconds = 1.0 / std::max(_options.targetFrameRate, 1);
+    while (!_quit) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        _events->BeginFrame();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        if (_quit) break;
+        _runtime->Tick();
+        Draw();
+        // Vsync usually paces the loop; without it (or while minimised) sleep the rest.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
+    }
+    return 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+// Runs the engine: owns the Runtime, the interface (UiSystem, EventSystem), the renderer
+// and, unless headless, the SDL window. In a window it turns SDL's events into pointer,
+// key, focus and pause input and draws at the target frame rate with vsync; offscreen
+// it advances a fixed step per frame, so a run (a script, a test, CI) is reproducible.
+//
+//     Engine::AppHostOptions options;  options.headless = true;
+//     Engine::AppHost host(options);
+//     BuildMyScreens(host.GetRuntime());
+//     host.Step();                       // one frame: input flags, Tick, layout, draw
+//     host.SaveScreenshot("shot.png");
+//     // or, with a window: return host.RunWindowLoop();
+//
+// The screen facts (Engine::Screen) follow the window, or the simulated size and insets;
+// Engine::Platform is served by the SDL backend while the window is open.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/input/EventSystem.h"
+#include "engine/platform/AppHostOptions.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UiSystem.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+class PlatformBackend;
+
+class AppHost {
+public:
+    // Throws InvalidOperationException when SDL cannot open the window or the surface,
+    // and ArgumentOutOfRangeException for an unusable size, density or insets.
+    explicit AppHost(const AppHostOptions& options);
+    ~AppHost();
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    Runtime& GetRuntime() { return *_runtime; }
+    UI::UiSystem& GetUi() { return *_ui; }
+    EventSystem& GetEvents() { return *_events; }
+    Renderer& GetRenderer() { return *_renderer; }
+    const AppHostOptions& Options() const { return _options; }
+    bool IsHeadless() const { return _options.headless; }
+
+    // One frame of the fixed step (headless) or of the given seconds, then drawn.
+    void Step();
+    void Step(float seconds);
+    // Draws the current state again without advancing time.
+    void Draw();
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    // Runs the window until it is closed or RequestQuit; returns the exit code (0).
+    int RunWindowLoop();
+    void RequestQuit() { _quit = true; }
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void UpdateScreenFromWindow();
+    Vector2 ToPixels(int x, int y) const;
+
+    AppHostOptions _options;
+    std::unique_ptr<Runtime> _runtime;
+    std::unique_ptr<UI::UiSystem> _ui;
+    std::unique_ptr<EventSystem> _events;
+    SDL_Window* _window = nullptr;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<PlatformBackend> _previousPlatform;
+    float _density = 1.0f;
+    bool _quit = false;
+};
+
+}  // namespace Engine

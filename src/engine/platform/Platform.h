@@ -1,0 +1,42 @@
+#pragma once
+
+// The game's door to the operating system (the desktop native bridges call these):
+//
+//     Engine::Platform::OpenUrl("https://example.org/privacy");
+//     bool ok = Engine::Platform::ShowMessageBox("Quit?", "Leave the game?", "Yes", "No");
+//     Engine::Platform::MinimizeWindow();
+//     float density = Engine::Platform::DisplayDensity();
+//
+// Calls go to the current backend (see PlatformBackend); until one is set that is a
+// HeadlessPlatform, so nothing here ever needs a display. Screen size, orientation and
+// the safe area are in Engine::Screen.
+//
+// OpenUrl hands the system only web and mail addresses (http, https, mailto) without
+// spaces or control characters: an address from a data file or a rich-text link must
+// not be able to start a program or open a local file.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/platform/PlatformBackend.h"
+
+namespace Engine {
+
+class Platform {
+public:
+    static void MinimizeWindow();
+    static bool ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText = "OK",
+                               std::string_view cancelText = {});
+    // False (and a logged warning) for an address refused by the checks above or by the
+    // system.
+    static bool OpenUrl(std::string_view url);
+    static float DisplayDensity();
+
+    static bool IsOpenableUrl(std::string_view url);
+
+    // Replaces the backend; null restores a fresh headless one. Returns the old one.
+    static std::unique_ptr<PlatformBackend> SetBackend(std::unique_ptr<PlatformBackend> backend);
+    static PlatformBackend& Backend();
+};
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+// What the operating system does for the game beyond drawing: minimising the window, a
+// native message box, opening a web page and the display's density. Platform forwards
+// to one backend: the desktop's SDL one while a window is open, the recording headless
+// one otherwise (tests, CI, --headless). A phone port adds its own.
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+
+    virtual void MinimizeWindow() = 0;
+    // Blocks until answered; true for the OK button. An empty cancelText shows OK only.
+    virtual bool ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText,
+                                std::string_view cancelText) = 0;
+    // url has passed Platform's checks; true when the system took it.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    // Physical pixels per density-independent unit.
+    virtual float DisplayDensity() = 0;
+};
+
+}  // namespace Engine

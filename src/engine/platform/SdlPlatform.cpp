@@ -1,0 +1,39 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Engine {
+
+void SdlPlatform::MinimizeWindow() {
+    if (_window) SDL_MinimizeWindow(_window);
+}
+
+bool SdlPlatform::ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText,
+                                 std::string_view cancelText) {
+    std::string t(title), m(message), ok(okText), cancel(cancelText);
+    SDL_MessageBoxButtonData buttons[2];
+    int count = 0;
+    if (!cancel.empty()) buttons[count++] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, cancel.c_str()};
+    buttons[count++] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, ok.c_str()};
+    SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, _window, t.c_str(), m.c_str(), count, buttons, nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) return false;
+    return pressed == 1;
+}
+
+bool SdlPlatform::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+float SdlPlatform::DisplayDensity() { return DetectDensity(); }
+
+float SdlPlatform::DetectDensity() {
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !(ddpi > 0) || !std::isfinite(ddpi)) return 1.0f;
+    float density = std::round(ddpi / 96.0f * 4.0f) / 4.0f;
+    return std::clamp(density, 1.0f, 4.0f);
+}
+
+}  // namespace Engine

@@ -1,0 +1,194 @@
+#include "engine/script/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "engine/platform/AppHost.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word) words.push_back(word);
+    return words;
+}
+
+bool ParseFloat(const std::string& text, float& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+constexpr float MaxWaitSeconds = 3600.0f;
+
+void DumpObject(const GameObject& object, const UI::UiSystem& ui, int depth, std::ostream& out) {
+    out << std::string(depth * 2, ' ') << object.Name();
+    if (!object.ActiveSelf()) out << " [inactive]";
+    if (auto* rt = UI::RectTransform::Find(object)) {
+        Rect r = ui.ScreenRectOf(*rt);
+        out << std::fixed << std::setprecision(1) << " (" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+        out.unsetf(std::ios::fixed);
+    }
+    if (auto* label = object.GetComponent<UI::Label>()) out << " \"" << label->PlainText() << "\"";
+    out << '\n';
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) DumpObject(*object.GetChild(i), ui, depth + 1, out);
+}
+
+}  // namespace
+
+int ScriptRunner::RunFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        _err << file.string() << ":0: cannot read the script\n";
+        return ErrorExitCode;
+    }
+    return Run(in, file.string());
+}
+
+int ScriptRunner::Run(std::istream& script, std::string_view name) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> words = Split(line);
+        if (words.empty() || words[0][0] == '#') continue;
+        std::string error;
+        try {
+            error = Execute(words);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!error.empty()) {
+            _err << name << ':' << number << ": " << error << '\n';
+            return ErrorExitCode;
+        }
+    }
+    return 0;
+}
+
+GameObject* ScriptRunner::Resolve(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    Scene& scene = _host.GetRuntime().GetScene();
+    if (GameObject* found = scene.Find(path)) return found;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        if (GameObject* found = scene.GetRoot(i)->Find(path)) return found;
+    return nullptr;
+}
+
+std::string ScriptRunner::Target(const std::vector<std::string>& words, std::size_t index, Vector2& point) const {
+    GameObject* object = Resolve(words[index]);
+    if (!object) return "no object matches \"" + words[index] + "\"";
+    auto* rt = UI::RectTransform::Find(*object);
+    if (!rt) return "\"" + words[index] + "\" has no rectangle to aim at";
+    point = _host.GetUi().ScreenRectOf(*rt).Center();
+    return {};
+}
+
+void ScriptRunner::Frames(float seconds) {
+    float step = _host.Options().fixedStep;
+    int frames = std::max(1, static_cast<int>(std::ceil(seconds / step - 1e-4f)));
+    for (int i = 0; i < frames; ++i) _host.Step();
+}
+
+std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
+    const std::string& command = w[0];
+    EventSystem& events = _host.GetEvents();
+    auto usage = [&](const char* form) { return "usage: " + std::string(form); };
+    if (command == "tap") {
+        Vector2 p;
+        if (w.size() == 3) {
+            if (!ParseFloat(w[1], p.x) || !ParseFloat(w[2], p.y)) return usage("tap PATH | tap X Y");
+        } else if (w.size() == 2) {
+            if (auto error = Target(w, 1, p); !error.empty()) return error;
+        } else {
+            return usage("tap PATH | tap X Y");
+        }
+        events.PointerDown(p);
+        _host.Step();
+        events.PointerUp(p);
+        _host.Step();
+        return {};
+    }
+    if (command == "hold") {
+        float seconds = 0;
+        if (w.size() != 3 || !ParseFloat(w[2], seconds) || seconds < 0 || seconds > MaxWaitSeconds)
+            return usage("hold PATH SECONDS");
+        Vector2 p;
+        if (auto error = Target(w, 1, p); !error.empty()) return error;
+        events.PointerDown(p);
+        Frames(seconds);
+        events.PointerUp(p);
+        _host.Step();
+        return {};
+    }
+    if (command == "drag") {
+        Vector2 d;
+        if (w.size() != 4 || !ParseFloat(w[2], d.x) || !ParseFloat(w[3], d.y)) return usage("drag PATH DX DY");
+        Vector2 p;
+        if (auto error = Target(w, 1, p); !error.empty()) return error;
+        constexpr int Steps = 8;
+        events.PointerDown(p);
+        _host.Step();
+        for (int i = 1; i <= Steps; ++i) {
+            events.PointerMove(p + d * (static_cast<float>(i) / Steps));
+            _host.Step();
+        }
+        events.PointerUp(p + d);
+        _host.Step();
+        return {};
+    }
+    if (command == "key") {
+        if (w.size() != 2) return usage("key escape|back|enter|space");
+        Key key;
+        if (w[1] == "escape" || w[1] == "back") key = Key::Escape;
+        else if (w[1] == "enter") key = Key::Enter;
+        else if (w[1] == "space") key = Key::Space;
+        else if (w[1] == "tab") key = Key::Tab;
+        else return "unknown key \"" + w[1] + "\" (escape, back, enter, space, tab)";
+        // The key belongs to the frame that follows, as a real key press would.
+        events.BeginFrame();
+        events.KeyDown(key);
+        _host.GetRuntime().Tick(_host.Options().fixedStep);
+        _host.Draw();
+        return {};
+    }
+    if (command == "wait") {
+        float seconds = 0;
+        if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0 || seconds > MaxWaitSeconds)
+            return usage("wait SECONDS (0 to 3600)");
+        Frames(seconds);
+        return {};
+    }
+    if (command == "screenshot") {
+        if (w.size() != 2) return usage("screenshot FILE");
+        _host.Draw();
+        _host.SaveScreenshot(w[1]);
+        return {};
+    }
+    if (command == "dump") {
+        if (w.size() != 1) return usage("dump");
+        Dump(_out);
+        return {};
+    }
+    return "unknown command \"" + command + "\"";
+}
+
+void ScriptRunner::Dump(std::ostream& out) const {
+    _host.GetUi().UpdateLayout();
+    Scene& scene = _host.GetRuntime().GetScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) DumpObject(*scene.GetRoot(i), _host.GetUi(), 0, out);
+}
+
+}  // namespace Engine

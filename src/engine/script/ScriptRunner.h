@@ -1,0 +1,64 @@
+#pragma once
+
+// Plays a script of player actions against an AppHost, one command a line, advancing
+// the host's fixed time step between actions, for end-to-end tests and for reproducing
+// what a player did:
+//
+//     tap PATH | tap X Y            press and release (one frame apart)
+//     hold PATH SECONDS             press, keep it down that long, release
+//     drag PATH DX DY               press, move by DX, DY pixels over a few frames, release
+//     key escape|back|enter|space   one key press
+//     wait SECONDS                  let time pass
+//     screenshot FILE               write the current picture as PNG
+//     dump                          print the object tree (names, active flags, screen
+//                                   rectangles, label texts)
+//
+// Blank lines and lines starting with '#' are skipped. X, Y, DX and DY are screen pixels
+// (origin top-left, y down). PATH names an object by its names from a scene root
+// ("Canvas/menu/play"), or from any root's children ("menu/play"); a tap aims at the
+// centre of its rectangle and goes through the normal hit test, so a covered button is
+// not pressed. The first bad line (unknown command, wrong arguments, a path that
+// matches nothing, a screenshot that cannot be written) stops the script with
+// "FILE:LINE: reason" on the error stream, and Run returns ErrorExitCode.
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Vector2.h"
+
+namespace Engine {
+
+class AppHost;
+class GameObject;
+
+class ScriptRunner {
+public:
+    static constexpr int ErrorExitCode = 2;
+
+    ScriptRunner(AppHost& host, std::ostream& out, std::ostream& err) : _host(host), _out(out), _err(err) {}
+
+    // 0 when every line ran, ErrorExitCode at the first bad one.
+    int Run(std::istream& script, std::string_view name);
+    // An unreadable file is an error like a bad line (line 0).
+    int RunFile(const std::filesystem::path& file);
+
+    // The object a script path names, or null.
+    GameObject* Resolve(std::string_view path) const;
+    // The tree as `dump` prints it.
+    void Dump(std::ostream& out) const;
+
+private:
+    // Runs one command; returns an error message, empty on success.
+    std::string Execute(const std::vector<std::string>& words);
+    std::string Target(const std::vector<std::string>& words, std::size_t pathIndex, Vector2& point) const;
+    void Frames(float seconds);
+
+    AppHost& _host;
+    std::ostream& _out;
+    std::ostream& _err;
+};
+
+}  // namespace Engine
