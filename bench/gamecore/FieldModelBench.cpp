@@ -3,15 +3,22 @@
 // stopping at the first one) and the events to listening views. Allocations are counted
 // by the replaced operator new (see puzzle/AllocationCount.h) and reported per tap as
 // the "allocs" counter; the steady state should make none.
+//
+// Besides, a whole game played on hints alone, one deduction per hint, on the collection's
+// sample puzzles: what the player's hint requests cost over a game, the solver's field
+// and step cache included.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "game/field/FieldModel.h"
 #include "game/hints/HintConfig.h"
 #include "levels/records/LevelConfig.h"
+#include "levels/records/PuzzleTextReader.h"
 #include "puzzle/AllocationCount.h"
+#include "puzzle/SamplePuzzles.h"
 
 namespace {
 
@@ -58,6 +65,36 @@ void OneTap(benchmark::State& state) {
 }
 
 BENCHMARK(OneTap)->Arg(1)->Arg(0);
+
+void GameOnHints(benchmark::State& state) {
+    const char* texts[] = {Bench::Easy5, Bench::Hard10, Bench::Expert15};
+    const auto items = Game::Levels::PuzzleTextReader::Read(texts[state.range(0)], false);
+    if (items.empty() || !items[0].Ok()) {
+        state.SkipWithError("sample puzzle does not read");
+        return;
+    }
+    const Game::Levels::LevelConfig& level = items[0].level;
+    Game::Hints::HintConfig config;
+    config.TargetTotalPasses = 1;
+    config.BlackCellsClicksPenalty = config.GrayCellsClicksPenalty = 1;
+
+    int hints = 0;
+    bool solved = true;
+    for (auto _ : state) {
+        FieldModel model(config, level, 0);
+        hints = 0;
+        while (model.HasHint()) {
+            model.ApplyHint();
+            ++hints;
+        }
+        solved = solved && model.CheckWin(false);
+    }
+    if (!solved) state.SkipWithError("hints did not solve the puzzle");
+    state.counters["hints"] = hints;
+    state.SetLabel(std::to_string(level.width) + " x " + std::to_string(level.height));
+}
+
+BENCHMARK(GameOnHints)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

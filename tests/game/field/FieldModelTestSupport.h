@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Format.h"
 #include "engine/runtime/Runtime.h"
 #include "game/field/FieldModel.h"
 #include "game/hints/HintConfig.h"
