@@ -1,0 +1,63 @@
+#include "engine/platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/HeadlessPlatform.h"
+
+namespace {
+
+class PlatformTest : public ::testing::Test {
+protected:
+    PlatformTest() {
+        auto fake = std::make_unique<Engine::HeadlessPlatform>(2.5f);
+        platform = fake.get();
+        previous = Engine::Platform::SetBackend(std::move(fake));
+    }
+    ~PlatformTest() override { Engine::Platform::SetBackend(std::move(previous)); }
+
+    Engine::HeadlessPlatform* platform;
+    std::unique_ptr<Engine::PlatformBackend> previous;
+};
+
+TEST_F(PlatformTest, CallsReachTheBackendAndAreRecorded) {
+    Engine::Platform::MinimizeWindow();
+    platform->messageBoxAnswer = false;
+    EXPECT_FALSE(Engine::Platform::ShowMessageBox("Quit?", "Leave the game?", "Yes", "No"));
+    EXPECT_TRUE(Engine::Platform::OpenUrl("https://example.org/privacy"));
+    EXPECT_FLOAT_EQ(Engine::Platform::DisplayDensity(), 2.5f);
+    using Call = Engine::HeadlessPlatform::Call;
+    EXPECT_EQ(platform->Calls(), (std::vector<Call>{{"MinimizeWindow", {}},
+                                                    {"ShowMessageBox", {"Quit?", "Leave the game?", "Yes", "No"}},
+                                                    {"OpenUrl", {"https://example.org/privacy"}}}));
+}
+
+struct UrlCase {
+    const char* url;
+    bool opened;
+};
+
+class PlatformUrls : public PlatformTest, public ::testing::WithParamInterface<UrlCase> {};
+
+// Only web and mail addresses reach the system; nothing that could run or read a file.
+TEST_P(PlatformUrls, OnlyWebAndMailAddressesAreOpened) {
+    EXPECT_EQ(Engine::Platform::OpenUrl(GetParam().url), GetParam().opened);
+    EXPECT_EQ(platform->Calls().size(), GetParam().opened ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platform, PlatformUrls,
+                         ::testing::Values(UrlCase{"https://example.org", true}, UrlCase{"HTTP://example.org/a?b=c", true},
+                                           UrlCase{"mailto:someone@example.org", true}, UrlCase{"file:///etc/passwd", false},
+                                           UrlCase{"/usr/bin/xterm", false}, UrlCase{"javascript:alert(1)", false},
+                                           UrlCase{"https://", false}, UrlCase{"", false},
+                                           UrlCase{"https://example.org/a b", false},
+                                           UrlCase{"https://example.org/\n--help", false}));
+
+TEST_F(PlatformTest, NullBackendRestoresAHeadlessOne) {
+    auto mine = Engine::Platform::SetBackend(nullptr);
+    EXPECT_EQ(mine.get(), platform);
+    EXPECT_NE(dynamic_cast<Engine::HeadlessPlatform*>(&Engine::Platform::Backend()), nullptr);
+    EXPECT_NE(&Engine::Platform::Backend(), platform);
+    Engine::Platform::SetBackend(std::move(mine));
+}
+
+}  // namespace

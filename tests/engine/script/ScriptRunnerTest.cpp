@@ -1,0 +1,138 @@
+#include "engine/script/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/input/EventHandlers.h"
+#include "engine/platform/AppHost.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/demo/ToolkitGallery.h"
+
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest() : host(Options()) { Engine::UI::ToolkitGallery::Build(host.GetRuntime()); host.Step(); }
+
+    static Engine::AppHostOptions Options() {
+        Engine::AppHostOptions o;
+        o.headless = true;
+        return o;
+    }
+
+    int Run(const std::string& script) {
+        std::istringstream in(script);
+        Engine::ScriptRunner runner(host, out, err);
+        return runner.Run(in, "test.script");
+    }
+
+    std::string Status() {
+        return host.GetRuntime().GetScene().Find("gallery/safe/status")->GetComponent<Engine::UI::Label>()->Text();
+    }
+
+    Engine::AppHost host;
+    std::ostringstream out, err;
+};
+
+TEST_F(ScriptRunnerTest, TapByPathPressesTheButton) {
+    EXPECT_EQ(Run("# a comment\n\ntap gallery/safe/buttons/play\n"), 0) << err.str();
+    EXPECT_EQ(Status(), "Play tapped");
+    EXPECT_EQ(Run("tap safe/grid/cell12\n"), 0) << err.str();  // from a root's children
+    EXPECT_EQ(Status(), "Cell 12 tapped");
+}
+
+TEST_F(ScriptRunnerTest, TapByPointHitsWhatIsThere) {
+    auto* cancel = host.GetRuntime().GetScene().Find("gallery/safe/buttons/cancel");
+    Engine::Rect r = host.GetUi().ScreenRectOf(Engine::UI::RectTransform::Of(*cancel));
+    EXPECT_EQ(Run("tap " + std::to_string(r.Center().x) + " " + std::to_string(r.Center().y) + "\n"), 0) << err.str();
+    EXPECT_EQ(Status(), "Cancel tapped");
+}
+
+TEST_F(ScriptRunnerTest, TapOnACoveredButtonReachesTheCover) {
+    auto* cover = Engine::GameObject::Create("cover", host.GetRuntime().GetScene().Find("gallery"));
+    Engine::UI::RectTransform::Of(*cover).Set(Engine::UI::AnchorPreset::StretchAll);
+    cover->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color::Clear());
+    EXPECT_EQ(Run("tap gallery/safe/buttons/play\n"), 0);
+    EXPECT_NE(Status(), "Play tapped");
+}
+
+TEST_F(ScriptRunnerTest, LinkTapOpensTheAddressThroughThePlatform) {
+    auto* label = host.GetRuntime().GetScene().Find("gallery/safe/card/text")->GetComponent<Engine::UI::Label>();
+    auto& rt = Engine::UI::RectTransform::Of(label->GetGameObject());
+    Engine::Vector2 link = host.GetUi().WorldToScreen(rt.TransformPoint(label->Layout().Links().at(0).rect.Center()));
+    EXPECT_EQ(Run("tap " + std::to_string(link.x) + " " + std::to_string(link.y) + "\n"), 0) << err.str();
+    EXPECT_EQ(Status(), "Link: https://example.org/toolkit");
+    auto& platform = dynamic_cast<Engine::HeadlessPlatform&>(Engine::Platform::Backend());
+    ASSERT_EQ(platform.Calls().size(), 1u);
+    EXPECT_EQ(platform.Calls()[0], (Engine::HeadlessPlatform::Call{"OpenUrl", {"https://example.org/toolkit"}}));
+}
+
+TEST_F(ScriptRunnerTest, WaitHoldDragAndKeysAdvanceTheFixedClock) {
+    int back = 0;
+    host.GetEvents().BackPressed.Add([&] { ++back; });
+    double before = host.GetRuntime().GetTime().UnscaledTimeSinceStartup();
+    EXPECT_EQ(Run("wait 0.5\nhold gallery/safe/buttons/play 0.25\ndrag gallery/safe/grid 40 0\nkey escape\nkey back\n"), 0)
+        << err.str();
+    double after = host.GetRuntime().GetTime().UnscaledTimeSinceStartup();
+    // 30 + (15 + 1) + (1 + 8 + 1) + 2 frames of 1/60 s.
+    EXPECT_NEAR(after - before, 58.0 / 60, 1e-3);
+    EXPECT_EQ(back, 2);
+}
+
+struct BadLine {
+    const char* script;
+    const char* message;  // expected on the error stream
+};
+
+class ScriptErrors : public ScriptRunnerTest, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(ScriptErrors, StopAtTheLineWithExitCodeTwo) {
+    EXPECT_EQ(Run(GetParam().script), Engine::ScriptRunner::ErrorExitCode);
+    EXPECT_EQ(err.str(), GetParam().message);
+    EXPECT_NE(Status(), "Cancel tapped") << "nothing after the bad line runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptRunner, ScriptErrors,
+    ::testing::Values(BadLine{"wait 0\njump 3\ntap gallery/safe/buttons/cancel\n", "test.script:2: unknown command \"jump\"\n"},
+                      BadLine{"tap menu/nothing\ntap gallery/safe/buttons/cancel\n", "test.script:1: no object matches \"menu/nothing\"\n"},
+                      BadLine{"wait soon\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
+                      BadLine{"wait -1\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
+                      BadLine{"\n\nhold gallery 1 2\n", "test.script:3: usage: hold PATH SECONDS\n"},
+                      BadLine{"key f1\n", "test.script:1: unknown key \"f1\" (escape, back, enter, space, tab)\n"},
+                      BadLine{"tap 10\n", "test.script:1: no object matches \"10\"\n"}));
+
+TEST_F(ScriptRunnerTest, ScreenshotWritesAndAnUnwritableOneFails) {
+    auto file = std::filesystem::temp_directory_path() / ("quenda_script_" + std::to_string(::getpid()) + ".png");
+    EXPECT_EQ(Run("screenshot " + file.string() + "\n"), 0) << err.str();
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    std::filesystem::remove(file);
+    EXPECT_EQ(Run("screenshot /nonexistent-folder/shot.png\n"), Engine::ScriptRunner::ErrorExitCode);
+    EXPECT_EQ(err.str().rfind("test.script:1: Cannot write the screenshot", 0), 0u) << err.str();
+}
+
+TEST_F(ScriptRunnerTest, DumpListsNamesFlagsRectanglesAndTexts) {
+    host.GetRuntime().GetScene().Find("gallery/safe/fade")->SetActive(false);
+    EXPECT_EQ(Run("dump\n"), 0);
+    std::string dump = out.str();
+    EXPECT_EQ(dump.rfind("gallery (0.0, 0.0, 412.0, 860.0)\n", 0), 0u) << dump;
+    EXPECT_NE(dump.find("\n    title ("), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"Toolkit\""), std::string::npos);
+    EXPECT_NE(dump.find("fade [inactive] ("), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, MissingFileIsAnError) {
+    Engine::ScriptRunner runner(host, out, err);
+    EXPECT_EQ(runner.RunFile("/nonexistent-folder/none.script"), Engine::ScriptRunner::ErrorExitCode);
+    EXPECT_EQ(err.str(), "/nonexistent-folder/none.script:0: cannot read the script\n");
+}
+
+}  // namespace
