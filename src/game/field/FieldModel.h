@@ -115,8 +115,8 @@ public:
 
     // --- life cycle --------------------------------------------------------------------
 
-    // Disposes the clock and drops the listeners of onCellChanged, clicksCountChanged
-    // and win.
+    // Disposes the clock (its kill reports the time a last time, so timePlayed is
+    // current) and drops the listeners of onCellChanged, clicksCountChanged and win.
     void Dispose();
 
     Engine::Event<int> onCellChanged;       // a cell was written or may have changed

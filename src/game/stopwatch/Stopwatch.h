@@ -38,8 +38,9 @@ public:
     void SetTime(float seconds);
     float TickInterval() const { return _tickInterval; }
 
-    // Resumes a paused clock or starts a new one on Runtime::Current()'s tweens. A stopped
-    // or disposed clock stays as it is.
+    // Resumes a paused clock or starts a new one on Runtime::Current()'s tweens
+    // (InvalidOperationException when there is no Runtime). A stopped or disposed clock
+    // stays as it is.
     void Start();
     // Pauses and reports the time once.
     void Pause();
