@@ -139,10 +139,13 @@ void RunSearch(benchmark::State& state, const char* text) {
 
 void BM_SearchStuck15_Typical(benchmark::State& state) { RunSearch(state, Bench::Stuck15); }
 void BM_SearchStuck15_Harder(benchmark::State& state) { RunSearch(state, Bench::Harder15); }
+void BM_SearchStuck15_Hard(benchmark::State& state) { RunSearch(state, Bench::Hard15); }
 void BM_SearchStuck15_Hardest(benchmark::State& state) { RunSearch(state, Bench::Hardest15); }
 BENCHMARK(BM_SearchStuck15_Typical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchStuck15_Harder)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchStuck15_Hardest)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SearchStuck15_Hard)->Unit(benchmark::kMillisecond)->Iterations(2);
+// About two minutes per run; filter it out for quick measurements.
+BENCHMARK(BM_SearchStuck15_Hardest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

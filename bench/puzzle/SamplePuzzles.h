@@ -89,7 +89,7 @@ inline constexpr const char* Harder15 = R"(15 15
 )";
 
 // 15 x 15; the rules leave 66 open pairs, the search shades 37 cells
-inline constexpr const char* Hardest15 = R"(15 15
+inline constexpr const char* Hard15 = R"(15 15
 7 8 5 14 1 11 13 1 4 12 9 2 9 3 15
 10 12 14 3 9 5 11 9 15 15 8 9 1 13 5
 1 3 12 11 3 8 10 10 11 6 1 13 15 7 9
@@ -105,6 +105,26 @@ inline constexpr const char* Hardest15 = R"(15 15
 11 14 1 2 8 3 6 7 15 3 10 12 10 4 13
 12 7 13 11 6 3 14 2 1 10 15 9 4 13 8
 7 11 11 9 7 4 2 12 8 5 13 10 15 1 9
+)";
+
+// 15 x 15; the rules leave 54 open pairs, the search shades 31 cells: the slowest of
+// about 600 generated positions
+inline constexpr const char* Hardest15 = R"(15 15
+14 5 11 4 2 15 5 1 6 13 8 3 8 7 10
+13 5 14 12 6 3 7 9 4 8 1 14 15 8 2
+10 14 10 7 9 7 13 13 5 15 3 6 10 8 1
+10 11 7 8 6 9 15 4 13 2 6 5 1 11 11
+2 15 10 14 13 5 3 12 8 6 4 7 9 11 14
+1 13 8 3 12 14 2 7 10 9 5 13 11 5 4
+15 13 12 2 5 6 8 14 7 3 11 4 2 1 9
+7 4 5 13 11 1 7 6 14 11 2 2 8 15 11
+4 7 6 5 1 10 14 3 9 12 6 2 7 13 8
+3 8 15 2 7 4 1 13 10 11 14 12 6 9 14
+6 5 2 9 8 7 11 8 1 4 12 10 5 14 13
+11 1 3 6 10 12 9 8 2 14 13 2 4 11 7
+8 7 13 15 4 11 10 5 12 1 9 14 15 2 6
+5 6 9 14 3 8 11 2 11 7 12 1 13 12 15
+15 2 1 2 15 4 6 10 3 8 7 8 14 4 12
 )";
 
 }  // namespace Bench
