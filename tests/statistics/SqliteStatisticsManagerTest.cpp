@@ -110,7 +110,8 @@ TEST_F(SqliteStatisticsManagerTest, AverageClicksRoundHalfwayMeansToTheEvenNeigh
         std::vector<int> clicks;
         int average;
     };
-    const std::vector<Case> cases{{{2, 3}, 2}, {{3, 4}, 4}, {{10, 11}, 10}, {{1, 2, 2}, 2}, {{1, 1, 2}, 1}, {{7}, 7}};
+    const std::vector<Case> cases{{{2, 3}, 2},    {{3, 4}, 4},    {{10, 11}, 10}, {{10, 11, 14, 15}, 12},
+                                  {{1, 2, 2}, 2}, {{1, 1, 2}, 1}, {{7}, 7}};
     for (const auto& c : cases) {
         stats.Clear(GameDifficulty::Expert);
         for (const int clicks : c.clicks) Won(GameDifficulty::Expert, 10.0f, clicks);

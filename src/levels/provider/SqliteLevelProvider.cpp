@@ -21,28 +21,35 @@ void RequireDifficulty(GameDifficulty difficulty) {
     if (difficulty == GameDifficulty::None) throw Engine::ArgumentException("Difficulty required", "difficulty");
 }
 
+bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
     return text;
 }
 
-// The numbers of field_data: split at every comma, empty pieces dropped, order kept.
+// The numbers of field_data: split at every comma, empty pieces dropped, order kept. A
+// number may stand between white space and carry a sign; a piece of white space alone is
+// not a number.
 std::vector<int> ParseFieldData(std::string_view text, int id, std::string_view table) {
     std::vector<int> numbers;
     numbers.reserve(text.size() / 2 + 1);
     while (true) {
         const auto comma = text.find(',');
-        const auto piece = Trim(text.substr(0, comma));
-        if (!piece.empty()) {
+        const auto raw = text.substr(0, comma);
+        if (!raw.empty()) {
+            auto piece = Trim(raw);
+            // from_chars takes a '-' but not a '+'.
+            if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-' && piece[1] != '+') piece.remove_prefix(1);
             int value = 0;
             const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
             if (error == std::errc::result_out_of_range)
                 throw Engine::OverflowException(
-                    Engine::Format("Level {0} of table {1}: field_data number '{2}' does not fit 32 bits", id, table, piece));
-            if (error != std::errc() || end != piece.data() + piece.size())
+                    Engine::Format("Level {0} of table {1}: field_data number '{2}' does not fit 32 bits", id, table, raw));
+            if (piece.empty() || error != std::errc() || end != piece.data() + piece.size())
                 throw Engine::FormatException(
-                    Engine::Format("Level {0} of table {1}: field_data holds '{2}', not an integer", id, table, piece));
+                    Engine::Format("Level {0} of table {1}: field_data holds '{2}', not an integer", id, table, raw));
             numbers.push_back(value);
         }
         if (comma == std::string_view::npos) break;

@@ -91,7 +91,7 @@ TEST_F(SqliteLevelProviderTest, FieldDataIsParsedAsCommaSeparatedIntegers) {
         std::vector<int> numbers;
     };
     const std::vector<Case> cases{{"1,2,,3", {1, 2, 3}}, {",1,2,3,", {1, 2, 3}}, {" 1, 2 ,3", {1, 2, 3}},
-                                  {"-1,0,2147483647", {-1, 0, 2147483647}}};
+                                  {"-1,0,2147483647", {-1, 0, 2147483647}}, {"+1,\t2\r\n,3\n", {1, 2, 3}}};
     std::string sql;
     for (std::size_t i = 0; i < cases.size(); ++i)
         sql += "INSERT INTO easy VALUES (" + std::to_string(100 + i) + ", 3, 1, '" + cases[i].text + "');";
@@ -108,9 +108,11 @@ TEST_F(SqliteLevelProviderTest, ARowThatCannotMakeALevelIsAnErrorNamingIt) {
          "INSERT INTO medium VALUES (201, 3, 1, '1,2');"
          "INSERT INTO medium VALUES (202, 3, 1, '1,99999999999,3');"
          "INSERT INTO medium VALUES (203, 0, 0, '');"
-         "INSERT INTO medium VALUES (204, 3, 1, '1.5,2,3');");
+         "INSERT INTO medium VALUES (204, 3, 1, '1.5,2,3');"
+         "INSERT INTO medium VALUES (205, 3, 1, '1, ,2,3');"
+         "INSERT INTO medium VALUES (206, 3, 1, '1,+-2,3');");
     LevelConfig config;
-    for (const int id : {200, 201, 203, 204}) {
+    for (const int id : {200, 201, 203, 204, 205, 206}) {
         try {
             levels->TryGet(id, GameDifficulty::Medium, config);
             FAIL() << id;
