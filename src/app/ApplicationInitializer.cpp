@@ -1,5 +1,6 @@
 #include "app/ApplicationInitializer.h"
 
+#include "data/storage/IStorageProvider.h"
 #include "engine/core/Log.h"
 #include "engine/scene/WeakRef.h"
 
@@ -10,6 +11,11 @@ Engine::WeakRef<ApplicationInitializer> current;
 }
 
 ApplicationInitializer* ApplicationInitializer::instance() { return current.Get(); }
+
+void ApplicationInitializer::StoreLaunchLanguage(Tovera::Data::IStorageProvider& storage, const std::string& culture) {
+    storage.SetValue(std::string("settings.language"), culture);
+    storage.Flush();
+}
 
 void ApplicationInitializer::Awake() {
     if (current.Get() && current.Get() != this)

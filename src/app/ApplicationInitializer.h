@@ -13,6 +13,7 @@
 // isAnyGameStartedThisSession can only go from false to true.
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -45,6 +46,9 @@ class LocalizationManager;
 namespace Statistics {
 class IStatisticsManager;
 }
+namespace Tovera::Data {
+class IStorageProvider;
+}
 namespace UI::Windows {
 class SettingsProvider;
 }
@@ -61,6 +65,11 @@ public:
 
     // The live start-up object, or null before it is created and after it is destroyed.
     static ApplicationInitializer* instance();
+
+    // Stores a language chosen on the command line (--language) as the player's
+    // language preference ("settings.language") and flushes it, so start-up picks it up
+    // now and in later runs. Call it before the services are built.
+    static void StoreLaunchLanguage(Tovera::Data::IStorageProvider& storage, const std::string& culture);
 
     UI::Windows::SettingsProvider* settings() const { return _settings.get(); }
     Localization::LocalizationManager* localization() const { return _localization.get(); }

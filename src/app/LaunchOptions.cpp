@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "localization/Culture.h"
 
 namespace App {
 namespace {
@@ -107,6 +108,12 @@ const OptionSpec kOptions[] = {
      }},
     {"--safe-area", "L,T,R,B", "simulate safe-area insets of L, T, R, B pixels",
      [](LaunchOptions& o, std::string_view name, std::string_view value) { ParseSafeArea(o, name, value); }},
+    {"--language", "CODE", "play in that language from now on (en, de, es, ru, pt; others fall back to English)",
+     [](LaunchOptions& o, std::string_view name, std::string_view value) {
+         auto culture = Localization::Culture::TryParse(value);
+         if (!culture) BadValue(name, value, "a language code such as \"de\" or \"pt-BR\"");
+         o.language = culture->Name();
+     }},
 };
 
 const OptionSpec* FindOption(std::string_view name) {

@@ -37,6 +37,9 @@ public:
     std::optional<int> windowHeight;
     std::optional<float> density;
     std::optional<std::array<float, 4>> safeArea;  // left, top, right, bottom
+    // The language to play in, as a culture name ("de", "pt-BR"); start-up stores it as
+    // the player's language before the services are built.
+    std::optional<std::string> language;
 
     // argv[0] is the program and is skipped.
     static LaunchOptions Parse(int argc, const char* const* argv);
