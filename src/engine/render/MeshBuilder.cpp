@@ -36,9 +36,10 @@ Vector2 Offset(const Rect& rect, float r, Vector2 p, float amount) {
     return p + n * (amount / len);
 }
 
-// A filled ring between two outlines with matching point counts.
+// A filled ring between two outlines with matching point counts. With arcsOnly, the
+// straight stretches between corner arcs (every pointsPerCorner-th gap) are left out.
 void Band(Mesh& mesh, const std::vector<Vector2>& inner, Color32 innerColor, const std::vector<Vector2>& outer,
-          Color32 outerColor) {
+          Color32 outerColor, int pointsPerCorner = 0) {
     int base = static_cast<int>(mesh.vertices.size());
     int n = static_cast<int>(inner.size());
     for (int i = 0; i < n; ++i) {
@@ -46,6 +47,7 @@ void Band(Mesh& mesh, const std::vector<Vector2>& inner, Color32 innerColor, con
         mesh.AddVertex(outer[i], outerColor);
     }
     for (int i = 0; i < n; ++i) {
+        if (pointsPerCorner > 0 && i % pointsPerCorner == pointsPerCorner - 1) continue;
         int j = (i + 1) % n;
         mesh.AddTriangle(base + 2 * i, base + 2 * i + 1, base + 2 * j + 1);
         mesh.AddTriangle(base + 2 * i, base + 2 * j + 1, base + 2 * j);
@@ -82,11 +84,14 @@ void MeshBuilder::AddRoundedRect(Mesh& mesh, const Rect& rect, float radius, Col
     }
     float fringe = 0.5f / std::max(pixelsPerUnit, 1e-3f);
     std::vector<Vector2> outline;
-    Outline(rect, r, SegmentsFor(r * pixelsPerUnit), outline);
+    int segments = SegmentsFor(r * pixelsPerUnit);
+    Outline(rect, r, segments, outline);
     std::vector<Vector2> inner(outline.size()), outer(outline.size());
+    // The fill reaches the true edge (straight edges stay exact); the arcs' fringe fades
+    // out over one pixel beyond it.
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        inner[i] = Offset(rect, r, outline[i], -fringe);
-        outer[i] = Offset(rect, r, outline[i], fringe);
+        inner[i] = outline[i];
+        outer[i] = Offset(rect, r, outline[i], 2 * fringe);
     }
     int center = mesh.AddVertex(rect.Center(), color);
     int first = static_cast<int>(mesh.vertices.size());
@@ -95,7 +100,9 @@ void MeshBuilder::AddRoundedRect(Mesh& mesh, const Rect& rect, float radius, Col
     for (int i = 0; i < n; ++i) mesh.AddTriangle(center, first + i, first + (i + 1) % n);
     Color32 clear = color;
     clear.a = 0;
-    Band(mesh, inner, color, outer, clear);
+    // Only the arcs get the soft fringe: the straight edges are axis-aligned and come out
+    // crisp anyway, and every blended triangle is dear to the software rasteriser.
+    Band(mesh, inner, color, outer, clear, segments + 1);
 }
 
 void MeshBuilder::AddRoundedOutline(Mesh& mesh, const Rect& rect, float radius, float thickness, Color32 color,

@@ -126,9 +126,34 @@ void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
         _uv[2 * i] = v.uv.x;
         _uv[2 * i + 1] = v.uv.y;
     }
-    SDL_RenderGeometryRaw(_renderer, tex, _xy.data(), sizeof(float) * 2, reinterpret_cast<const SDL_Color*>(_colors.data()),
-                          sizeof(int), tex ? _uv.data() : nullptr, sizeof(float) * 2, static_cast<int>(n),
-                          mesh.indices.data(), static_cast<int>(mesh.indices.size()), sizeof(int));
+    if (tex) {
+        Submit(tex, mesh.indices.data(), static_cast<int>(mesh.indices.size()), static_cast<int>(n), true);
+        return;
+    }
+    // The software rasteriser blends a triangle through a temporary surface but writes an
+    // opaque one straight to the target, so runs of opaque triangles go without blending.
+    // Runs keep their order: what is drawn later still covers what came before.
+    const int* indices = mesh.indices.data();
+    int count = static_cast<int>(mesh.indices.size());
+    auto opaque = [&](int t) {
+        return mesh.vertices[indices[t]].color.a == 255 && mesh.vertices[indices[t + 1]].color.a == 255 &&
+               mesh.vertices[indices[t + 2]].color.a == 255;
+    };
+    int start = 0;
+    while (start < count) {
+        bool runOpaque = opaque(start);
+        int end = start + 3;
+        while (end < count && opaque(end) == runOpaque) end += 3;
+        Submit(nullptr, indices + start, end - start, static_cast<int>(n), !runOpaque);
+        start = end;
+    }
+}
+
+void Renderer::Submit(SDL_Texture* texture, const int* indices, int indexCount, int vertexCount, bool blend) {
+    if (!texture) SDL_SetRenderDrawBlendMode(_renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometryRaw(_renderer, texture, _xy.data(), sizeof(float) * 2, reinterpret_cast<const SDL_Color*>(_colors.data()),
+                          sizeof(int), texture ? _uv.data() : nullptr, sizeof(float) * 2, vertexCount, indices, indexCount,
+                          sizeof(int));
     ++_drawCalls;
 }
 

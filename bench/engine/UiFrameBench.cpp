@@ -1,0 +1,71 @@
+// One frame of the interface at the size of a big puzzle: a 15 x 15 grid of rounded,
+// numbered cells, each with a colour tween running, updated and drawn offscreen.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/platform/AppHost.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::UI;
+
+void BuildField(Runtime& runtime, int side, bool tweens) {
+    auto* root = GameObject::Create(runtime, "canvas");
+    root->AddComponent<Canvas>();
+    auto* field = GameObject::Create("field", root);
+    RectTransform::Of(*field).Set(AnchorPreset::Center, {side * 26.0f, side * 26.0f});
+    auto* grid = field->AddComponent<GridLayoutGroup>();
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, side);
+    grid->SetCellSize({25, 25});
+    grid->SetSpacing({1, 1});
+    for (int i = 0; i < side * side; ++i) {
+        auto* cell = GameObject::Create("cell" + std::to_string(i), field);
+        auto* image = cell->AddComponent<Image>();
+        image->SetRadius(5);
+        image->SetColor(Color::White());
+        auto* number = GameObject::Create("number", cell);
+        RectTransform::Of(*number).Set(AnchorPreset::StretchAll);
+        auto* label = number->AddComponent<Label>(std::to_string(i % side + 1));
+        label->SetBold(true);
+        label->SetFontSize(14);
+        label->SetAlignment(Alignment::MiddleCenter);
+        if (tweens) {
+            WeakRef<Image> ref(image);
+            runtime.GetTweens()
+                .To<Color>([ref] { return ref ? ref->GetColor() : Color(); },
+                           [ref](const Color& c) { if (ref) ref->SetColor(c); }, Color::FromBytes(0xC9, 0xCE, 0xD6), 0.5f)
+                ->SetLoops(-1, LoopType::Yoyo)
+                .SetLink(cell);
+        }
+    }
+}
+
+void UiFrame(benchmark::State& state, bool tweens) {
+    AppHostOptions options;
+    options.headless = true;
+    AppHost host(options);
+    host.GetRuntime().GetTweens().SetCapacity(300, 50);
+    BuildField(host.GetRuntime(), 15, tweens);
+    for (int i = 0; i < 5; ++i) host.Step();  // warm: textures, text bitmaps, tweens started
+    for (auto _ : state) host.Step();
+    state.counters["draw_calls"] = host.GetRenderer().DrawCallCount();
+}
+
+void BM_Frame15x15WithTweens(benchmark::State& state) { UiFrame(state, true); }
+void BM_Frame15x15Static(benchmark::State& state) { UiFrame(state, false); }
+
+BENCHMARK(BM_Frame15x15WithTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame15x15Static)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
