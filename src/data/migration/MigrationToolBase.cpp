@@ -43,6 +43,8 @@ bool MigrationToolBase::TryMigrateUserData() {
     while (TryFindNextStep(version, step) && step) {
         try {
             step->Execute();
+            // A step that does not move the version on would run forever.
+            if (step->NewVersion() <= version) throw std::logic_error("The step does not raise the data version");
         } catch (...) {
             const auto error = std::current_exception();
             step->Dispose();
@@ -52,12 +54,6 @@ bool MigrationToolBase::TryMigrateUserData() {
                                "Exception: {1}",
                                failure.what(), failure.InnerMessage());
             throw failure;
-        }
-        if (step->NewVersion() <= version) {
-            // A step that does not move the version on would run forever.
-            step->Dispose();
-            throw MigrationFailedException(
-                version, std::make_exception_ptr(std::logic_error("The step does not raise the data version")));
         }
         version = step->NewVersion();
         SetActualVersion(version);

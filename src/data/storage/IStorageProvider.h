@@ -17,9 +17,10 @@
 // records, enumerations, lists) as compact JSON through nlohmann's to_json/from_json
 // (written as nlohmann::ordered_json where the type supports it, so members keep the
 // order its to_json gives them; otherwise as nlohmann::json).
-// Writing an optional writes its value, or "null" when empty; a null pointer too. The
-// store never deletes a key on a write. Optionals are not read through this interface:
-// read the underlying type and build the optional (see QuendaPrefsManager).
+// Writing an optional writes its value, or "null" when empty; a null pointer (smart or
+// C string) and std::nullopt too. The store never deletes a key on a write. Optionals
+// are not read through this interface: read the underlying type and build the optional
+// (see QuendaPrefsManager).
 //
 // A stored text that does not parse as the requested type throws FormatException (or
 // OverflowException for a number out of range) naming the key; nothing is caught.
@@ -82,8 +83,14 @@ public:
     void SetValue(const std::string& key, const T& value) {
         using V = std::remove_cvref_t<T>;
         using StorageTraits::Row;
-        if constexpr (std::is_convertible_v<const V&, std::string_view> && !std::is_same_v<V, std::nullptr_t>) {
+        if constexpr (std::is_pointer_v<V> && std::is_convertible_v<const V&, std::string_view>) {
+            // A C string may be a null pointer, which is no text at all.
+            if (value) WriteString(key, std::string(value));
+            else WriteString(key, "null");
+        } else if constexpr (std::is_convertible_v<const V&, std::string_view> && !std::is_same_v<V, std::nullptr_t>) {
             WriteString(key, std::string(std::string_view(value)));
+        } else if constexpr (std::is_same_v<V, std::nullopt_t>) {
+            WriteString(key, "null");
         } else if constexpr (StorageTraits::IsOptional<V>::value || StorageTraits::IsPointer<V>::value) {
             // The test is on the value: a held value takes its own row, nothing is "null".
             if (value) SetValue(key, *value);

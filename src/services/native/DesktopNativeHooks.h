@@ -32,7 +32,9 @@ struct NativeMessageBox {
 };
 
 struct DesktopNativeHooks {
-    // Answers of platform threads are posted here; without one they are delivered at once.
+    // Answers of platform threads are posted here; without one, to the main-thread queue
+    // of the engine runtime current when the dialog or request is made; with neither
+    // (tools without an engine), they are delivered at once.
     std::shared_ptr<Engine::MainThreadDispatcher> dispatcher;
 
     std::function<void()> minimizeWindow;

@@ -4,11 +4,25 @@
 #include <memory>
 #include <utility>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/time/MainThreadDispatcher.h"
 
 namespace Tovera::NativeUtils {
 
-NativeDialogBuilder_Desktop::NativeDialogBuilder_Desktop(DesktopNativeHooks hooks) : _hooks(std::move(hooks)) {}
+namespace {
+
+// The main thread's queue as seen by the thread making the builder: the hooks' own, or
+// else the running engine's, so a platform answer never runs on the platform's thread.
+std::shared_ptr<Engine::MainThreadDispatcher> MainThreadOf(const DesktopNativeHooks& hooks) {
+    if (hooks.dispatcher) return hooks.dispatcher;
+    if (auto* runtime = Engine::Runtime::CurrentOrNull()) return runtime->DispatcherHandle();
+    return nullptr;
+}
+
+}  // namespace
+
+NativeDialogBuilder_Desktop::NativeDialogBuilder_Desktop(DesktopNativeHooks hooks)
+    : _hooks(std::move(hooks)), _dispatcher(MainThreadOf(_hooks)) {}
 
 INativeDialogBuilder& NativeDialogBuilder_Desktop::SetMessage(const std::string& text) {
     _box.message = text;
@@ -31,7 +45,7 @@ INativeDialogBuilder& NativeDialogBuilder_Desktop::SetCanceledOnTouchOutside(boo
 }
 
 void NativeDialogBuilder_Desktop::Show(Completion onComplete) {
-    auto dispatcher = _hooks.dispatcher;
+    auto dispatcher = _dispatcher;
     // The answer callback owns everything it needs, so it stays valid however long the
     // box is open and whichever thread answers. A platform that answers twice is heard once.
     auto answered = std::make_shared<std::atomic<bool>>(false);

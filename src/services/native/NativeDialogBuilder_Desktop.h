@@ -1,10 +1,11 @@
 #pragma once
 
 // A native dialog on the desktop: a message box with the two buttons, shown through the
-// platform hook. The answer is posted to the main thread through the dispatcher that
-// was current when the builder was made.
+// platform hook. The answer is posted to the main thread through the hooks' dispatcher,
+// or, without one, the dispatcher of the engine runtime current when the builder was made.
 
 #include <functional>
+#include <memory>
 
 #include "services/native/DesktopNativeHooks.h"
 #include "services/native/INativeDialogBuilder.h"
@@ -23,6 +24,7 @@ public:
 
 private:
     DesktopNativeHooks _hooks;
+    std::shared_ptr<Engine::MainThreadDispatcher> _dispatcher;  // null: answer at once
     NativeMessageBox _box;
 };
 

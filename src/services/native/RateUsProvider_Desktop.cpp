@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/time/MainThreadDispatcher.h"
 
 namespace Tovera::RateUs {
@@ -18,8 +19,12 @@ void RateUsProvider_Desktop::RequestDialog(Completion onComplete) {
     }
     if (!onComplete) return;
     // Posted even though it is known now, so callers see the same order as on a phone:
-    // the answer arrives after RequestDialog has returned.
-    if (_hooks.dispatcher) _hooks.dispatcher->Post([onComplete = std::move(onComplete), error] { onComplete(error); });
+    // the answer arrives after RequestDialog has returned. Without a dispatcher of the
+    // hooks, the running engine's main-thread queue takes it.
+    auto dispatcher = _hooks.dispatcher;
+    auto* runtime = Engine::Runtime::CurrentOrNull();
+    if (!dispatcher && runtime) dispatcher = runtime->DispatcherHandle();
+    if (dispatcher) dispatcher->Post([onComplete = std::move(onComplete), error] { onComplete(error); });
     else onComplete(error);
 }
 

@@ -150,11 +150,15 @@ TEST_F(MigrationToolBaseTest, AFailingStepIsDisposedLoggedAndReportedWithItsStar
 }
 
 TEST_F(MigrationToolBaseTest, AStepThatDoesNotRaiseTheVersionFailsInsteadOfLooping) {
+    QuendaTests::LogRecorder log;
     tool.detected = 4;
     AddStep(4, 4);
     EXPECT_THROW(tool.TryMigrateUserData(), MigrationFailedException);
     EXPECT_EQ(OnDisk(), "4");
     EXPECT_EQ(tool.steps[4]->disposed, 1);
+    // Reported like any other failed step, so start-up and the log tell the same story.
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("Error while migrating from version 4"));
 }
 
 TEST_F(MigrationToolBaseTest, TheVersionIsReadOnceAndCached) {

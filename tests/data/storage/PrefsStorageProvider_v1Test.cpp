@@ -182,6 +182,13 @@ TEST_F(PrefsStorageProvider_v1Test, OptionalsAndNullPointersWriteTheirValueOrNul
     storage.SetValue("pointer", std::make_shared<Record>(Record{2, "p"}));
     EXPECT_EQ(store.GetString("pointer"), R"({"a":2,"b":"p"})");
 
+    // A null C string is no text (and must not be read as one); nullopt is an empty optional.
+    const char* noText = nullptr;
+    storage.SetValue("cstring", noText);
+    EXPECT_EQ(store.GetString("cstring"), "null");
+    storage.SetValue("nullopt", std::nullopt);
+    EXPECT_EQ(store.GetString("nullopt"), "null");
+
     // Writing never deletes; "null" read into a record or a date-time is an error.
     EXPECT_THROW(storage.GetValue<DateTime>("empty"), Engine::FormatException);
     EXPECT_THROW(storage.GetValue<Record>("empty"), Engine::FormatException);

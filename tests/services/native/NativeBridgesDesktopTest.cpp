@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/time/MainThreadDispatcher.h"
 #include "services/native/ApplicationUtils_Desktop.h"
 #include "services/native/NativeDialogBuilder_Desktop.h"
@@ -96,6 +97,31 @@ TEST(NativeDialogBuilder_Desktop, WithoutAMessageBoxTheQuestionCountsAsDismissed
     silent.Show({});
     platform.answers.at(0)(NativeDialogResult::Positive);
     EXPECT_EQ(platform.dispatcher->RunPending(), 0u);
+}
+
+TEST(NativeDialogBuilder_Desktop, WithoutADispatcherInTheHooksAnswersWaitForTheEnginesNextFrame) {
+    DialogPlatform platform;
+    DesktopNativeHooks hooks = platform.Hooks();
+    hooks.dispatcher = nullptr;
+    Engine::Runtime runtime;  // the main thread's engine, current when the builder is made
+    NativeDialogBuilder_Desktop dialog(hooks);
+    std::vector<NativeDialogResult> heard;
+    dialog.Show([&](NativeDialogResult r) { heard.push_back(r); });
+
+    platform.AnswerFromAnotherThread(0, NativeDialogResult::Positive);
+    EXPECT_TRUE(heard.empty()) << "delivered on the platform's thread";
+    runtime.Tick(0.1f);
+    EXPECT_EQ(heard, std::vector<NativeDialogResult>{NativeDialogResult::Positive});
+
+    // The review flow likewise answers on the next frame, never inside RequestDialog.
+    hooks.storePageUrl = "https://store.example/quenda";
+    hooks.openUrl = [](const std::string&) { return true; };
+    RateUsProvider_Desktop provider(hooks);
+    bool called = false;
+    provider.RequestDialog([&](std::exception_ptr error) { called = !error; });
+    EXPECT_FALSE(called);
+    runtime.Tick(0.1f);
+    EXPECT_TRUE(called);
 }
 
 TEST(ApplicationUtils_Desktop, HasNoVibratorAndMinimisesOnMoveBack) {
