@@ -15,6 +15,7 @@
 #include "data/migration/VersionFetchingException.h"
 #include "data/migration/UserDatabaseFile.h"
 #include "engine/core/Exceptions.h"
+#include "engine/resources/Resources.h"
 #include "game/hints/HintConfigProvider.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/provider/ILevelProvider.h"
@@ -78,7 +79,9 @@ protected:
     }
 
     std::unique_ptr<UserDbProvider> OpenUserDb() {
-        return std::make_unique<UserDbProvider>(file.Path(), UserDatabaseFile::CurrentSchemaScript());
+        // The script the game ships, so a fresh install is tested as the player gets it.
+        return std::make_unique<UserDbProvider>(file.Path(),
+                                                std::string(Engine::Resources::LoadText("sql/user_data_init.sql")));
     }
 
     // Runs the tool the way start-up does.

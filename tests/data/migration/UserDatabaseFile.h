@@ -101,19 +101,6 @@ public:
             PRAGMA user_version=1;)");
     }
 
-    // What a new install's script makes.
-    static std::string CurrentSchemaScript() {
-        return R"(
-            CREATE TABLE progress (config TEXT NOT NULL, time REAL NOT NULL DEFAULT 0,
-                                   clicks INTEGER NOT NULL DEFAULT 0, hints INTEGER NOT NULL DEFAULT 1,
-                                   hints_used INTEGER NOT NULL DEFAULT 0, data BLOB NOT NULL,
-                                   hintsMap BLOB NOT NULL DEFAULT x'', history BLOB NOT NULL DEFAULT x'0051');
-            CREATE TABLE games_started (level_id INTEGER, difficulty INTEGER, timestamp_completed INTEGER,
-                                        time REAL, clicks INTEGER);
-            CREATE TABLE excluded_levels (difficulty INTEGER, level_id INTEGER);
-            PRAGMA user_version=2;)";
-    }
-
 private:
     sqlite3* Open() const {
         sqlite3* db = nullptr;
