@@ -13,6 +13,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/popups/DefaultPopupWindowAnimation.h"
+#include "ui/framework/popups/PopupTextFitter.h"
 
 namespace Tovera::UI {
 
@@ -93,6 +94,10 @@ PopupLayout PopupLayout::Build(GameObject& view) {
 
     layout.title = AddText(*cardObject, "Title", 20, true, Keys::TextPrimary);
     layout.subtitle = AddText(*cardObject, "Message", 17, false, Keys::TextSecondary);
+    auto* fitter = view.AddComponent<PopupTextFitter>();
+    const float textWidth = CardWidth - column->GetPadding().Horizontal();
+    for (Engine::UI::Label* text : {layout.title, layout.subtitle})
+        fitter->AddWrapped(*text, *text->GetGameObject().AddComponent<Engine::UI::LayoutElement>(), textWidth);
 
     auto* rowObject = GameObject::Create("Buttons", cardObject);
     RectTransform::Of(*rowObject);
@@ -104,6 +109,8 @@ PopupLayout PopupLayout::Build(GameObject& view) {
 
     const ButtonParts cancel = AddButton(*rowObject, "Cancel", Keys::PopupCancelButton, Keys::PopupCancelButtonText, OutlineWidth);
     const ButtonParts ok = AddButton(*rowObject, "Ok", Keys::PopupOkButton, Keys::PopupOkButtonText, 0);
+    fitter->AddSingleLine(*cancel.label, cancel.label->FontSize());
+    fitter->AddSingleLine(*ok.label, ok.label->FontSize());
     layout.cancelButton = cancel.button;
     layout.cancelBackground = cancel.background;
     layout.cancelLabel = cancel.label;
