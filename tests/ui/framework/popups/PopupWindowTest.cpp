@@ -10,6 +10,7 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/popups/ExitPopupWindowController.h"
 #include "ui/framework/popups/GenericPopupWindowController.h"
+#include "ui/framework/popups/PopupTextFitter.h"
 #include "ui/framework/popups/StatisticsResetPopupController.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/framework/support/FrameworkTestScene.h"
@@ -180,6 +181,27 @@ TEST_F(PopupWindow, ExitAndResetPopupsCarryTheirTexts) {
 
     localization.SetCurrentLanguage("de");
     EXPECT_EQ(resetView->m_okButtonText->Text(), "<sprite=0 tint> Video ansehen") << "bindings follow the language";
+}
+
+TEST_F(PopupWindow, CardGrowsWithItsTextsAndLongButtonLabelsShrink) {
+    localization.SetCurrentLanguage("ru");
+    ui->Open<W1>(WindowTransition::None);
+    auto reset = ui->Open<UI::Windows::StatisticsResetPopupController, Tovera::UI::PopupWindowBaseSettings>({}, true);
+    Advance(0.5f);
+    scene.ui.UpdateLayout();
+    auto* view = reset->ViewTransform()->GetComponent<UI::Windows::StatisticsResetPopupView>();
+    const auto title = Engine::UI::RectTransform::Of(view->m_titleText->GetGameObject()).GetWorldCorners();
+    const auto buttons = Engine::UI::RectTransform::Of(*view->m_okButton->GetGameObject().Parent()).GetWorldCorners();
+    const auto card = Engine::UI::RectTransform::Of(*view->m_titleText->GetGameObject().Parent()).GetWorldCorners();
+    const auto& titleRect = Engine::UI::RectTransform::Of(view->m_titleText->GetGameObject());
+    EXPECT_GE(titleRect.Size().y, view->m_titleText->PreferredSize(titleRect.Size().x).y - 1.0f)
+        << "the title's rectangle holds all its wrapped lines";
+    EXPECT_GE(title[0].y, buttons[1].y) << "the wrapped title ends above the buttons";
+    EXPECT_LE(title[1].y, card[1].y) << "and starts inside the card";
+    EXPECT_GE(view->m_titleText->Layout().LineCount(), 2);
+    EXPECT_LT(view->m_okButtonText->FontSize(), 17.0f);
+    EXPECT_GE(view->m_okButtonText->FontSize(), Tovera::UI::PopupTextFitter::MinimumButtonFontSize);
+    EXPECT_FLOAT_EQ(view->m_cancelButtonText->FontSize(), 17.0f) << "a label that fits keeps its size";
 }
 
 }  // namespace
