@@ -1,0 +1,144 @@
+#include "SolveCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Tools::Solve::SolveCommand;
+
+struct Result {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+Result RunTool(std::vector<std::string> args, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = SolveCommand::Run(args, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// The rules keep two cells and get stuck; the search shades the other three.
+constexpr const char* stuckPuzzle = "3 3\n1 1 2\n2 3 1\n3 2 2\n";
+
+TEST(SolveCommand, SolvesFromAnEmptyFieldAndSaysWhatTheRulesAndTheSearchDid) {
+    const auto r = RunTool({}, std::string(stuckPuzzle) + "\n1 3\n4 4 4\n");
+    EXPECT_EQ(r.exitCode, SolveCommand::ExitOk);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "Puzzle 1 (3 x 3)\n"
+              "x - x\n"
+              "- - -\n"
+              "- x -\n"
+              "solved: yes\n"
+              "rule deductions: 2\n"
+              "search cells: 3\n"
+              "\n"
+              "Puzzle 2 (1 x 3)\n"
+              "x - x\n"
+              "solved: yes\n"
+              "rule deductions: 1\n"
+              "search cells: 0\n"
+              "\n");
+}
+
+TEST(SolveCommand, StepsListEveryDeductionInOrderWithItsComposedFlag) {
+    const auto r = RunTool({"--steps"}, std::string(stuckPuzzle) + "\n1 3\n4 4 4\n");
+    EXPECT_EQ(r.exitCode, SolveCommand::ExitOk);
+    // Rule deductions first (the two kept cells), then the search's cells, never composed.
+    EXPECT_NE(r.out.find("search cells: 3\n"
+                         "step 1: row 2 column 3 Gray\n"
+                         "step 2: row 2 column 1 Gray\n"
+                         "step 3: row 1 column 1 Black\n"
+                         "step 4: row 1 column 3 Black\n"
+                         "step 5: row 3 column 2 Black\n"),
+              std::string::npos)
+        << r.out;
+    // Three equal numbers in a row: one deduction of two cells, the first composed.
+    EXPECT_NE(r.out.find("search cells: 0\n"
+                         "step 1: row 1 column 1 Black (composed with next)\n"
+                         "step 2: row 1 column 3 Black\n"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(SolveCommand, CheckJudgesTheGivenShadingAndListsTheMistakesAPlayerWouldSee) {
+    struct Case {
+        const char* name;
+        const char* input;
+        const char* verdict;
+    };
+    const std::vector<Case> cases{
+        {"solved", "1 3\n4 4 4\nx - x\n", "accepted: yes\n"},
+        {"side by side", "2 3\n1 2 3\n4 5 6\nx x -\n- - -\n", "accepted: no\nmistakes: row 1 column 1, row 1 column 2\n"},
+        {"corner cut off", "3 3\n1 2 3\n4 5 6\n7 8 9\n- x -\nx - -\n- - -\n",
+         "accepted: no\nmistakes: row 1 column 2, row 2 column 1\n"},
+        // Repeats make the field unsolved but are never marked.
+        {"repeat", "1 3\n5 5 6\n- - -\n", "accepted: no\nmistakes: none to mark (a number repeats among unshaded cells)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = RunTool({"--check"}, c.input);
+        EXPECT_EQ(r.exitCode, SolveCommand::ExitOk);
+        const std::string header = r.out.substr(0, r.out.find('\n') + 1);
+        EXPECT_EQ(r.out, header + c.verdict + "\n");
+    }
+}
+
+TEST(SolveCommand, BadPuzzlesAreReportedWithNumberAndLineAndTheOthersStillRun) {
+    const std::string input =
+        "1 3\n4 4 4\n"          // 1: lines 1-2, fine
+        "\n2 2\n1 2\n3\n"       // 2: line 6, a row of the wrong length
+        "\n1 2\n1 two\n"        // 3: line 9, not a number
+        "\n16 16\n1\n"          // 4: line 11, more than 255 cells
+        "\n1 3\n4 4 4\n"        // 5: fine
+        "\n2 2\n1 2\n";         // 6: lines 17-18; the second row, line 19, is missing
+    const auto r = RunTool({}, input);
+    EXPECT_EQ(r.exitCode, SolveCommand::ExitBadInput);
+    for (const char* expected : {"puzzle 2, line 6:", "puzzle 3, line 9:", "puzzle 4, line 11:", "puzzle 6, line 19:"})
+        EXPECT_NE(r.err.find(expected), std::string::npos) << expected << " in\n" << r.err;
+    for (const char* notRead : {"Puzzle 2: not read", "Puzzle 3: not read", "Puzzle 4: not read", "Puzzle 6: not read"})
+        EXPECT_NE(r.out.find(notRead), std::string::npos) << notRead;
+    EXPECT_NE(r.out.find("Puzzle 1 (1 x 3)\nx - x\nsolved: yes"), std::string::npos);
+    EXPECT_NE(r.out.find("Puzzle 5 (1 x 3)\nx - x\nsolved: yes"), std::string::npos);
+
+    // A shading row that is missing or holds something other than x and - is bad input too.
+    const auto check = RunTool({"--check"}, "1 3\n4 4 4\nx o x\n\n1 3\n4 4 4\n\n1 3\n4 4 4\nx - x\n");
+    EXPECT_EQ(check.exitCode, SolveCommand::ExitBadInput);
+    EXPECT_NE(check.err.find("puzzle 1, line 3:"), std::string::npos) << check.err;
+    EXPECT_NE(check.err.find("puzzle 2, line 7:"), std::string::npos) << check.err;
+    EXPECT_NE(check.out.find("Puzzle 3 (1 x 3)\naccepted: yes"), std::string::npos) << check.out;
+}
+
+TEST(SolveCommand, ReadsAFileArgumentAndRejectsBadOptionsAndUnreadableFiles) {
+    const auto path = std::filesystem::temp_directory_path() / "quenda-solve-test-input.txt";
+    {
+        std::ofstream file(path);
+        file << "1 3\n4 4 4\n";
+    }
+    const auto fromFile = RunTool({path.string()}, "not read from here");
+    std::filesystem::remove(path);
+    EXPECT_EQ(fromFile.exitCode, SolveCommand::ExitOk);
+    EXPECT_EQ(fromFile.out.substr(0, 23), "Puzzle 1 (1 x 3)\nx - x\n");
+
+    const auto missing = RunTool({(std::filesystem::temp_directory_path() / "quenda-solve-no-such-file").string()}, "");
+    EXPECT_EQ(missing.exitCode, SolveCommand::ExitUsage);
+    EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+    EXPECT_EQ(missing.out, "");
+
+    const auto unknown = RunTool({"--solve-harder"}, "1 3\n4 4 4\n");
+    EXPECT_EQ(unknown.exitCode, SolveCommand::ExitUsage);
+    EXPECT_NE(unknown.err.find("unknown option '--solve-harder'"), std::string::npos);
+    EXPECT_EQ(unknown.out, "");
+}
+
+}  // namespace

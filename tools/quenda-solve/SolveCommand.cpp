@@ -1,0 +1,206 @@
+#include "SolveCommand.h"
+
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "game/exact/ExactSolver.h"
+#include "game/hints/LevelBooster.h"
+#include "game/solution/CellIndexSet.h"
+#include "game/solution/QuendaSolutionChecker.h"
+#include "levels/records/PuzzleTextReader.h"
+
+namespace Tools::Solve {
+
+namespace {
+
+using Game::CellState;
+using Game::Levels::PuzzleTextReader;
+using Game::SolutionChecker::QuendaSolutionChecker;
+using Input = Game::SolutionChecker::IQuendaSolutionChecker::Input;
+
+struct Options {
+    bool printSteps = false;
+};
+
+// One way of handling a puzzle. A new mode is a new entry in Modes().
+struct Mode {
+    std::string_view flag;  // empty for the default mode
+    std::string_view help;
+    bool readsShading;
+    void (*run)(const PuzzleTextReader::Item& item, const Options& options, std::ostream& out);
+};
+
+void PrintShading(const std::vector<CellState>& cells, int width, std::ostream& out) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        out << (cells[i] == CellState::Black ? 'x' : '-');
+        out << ((static_cast<int>(i) + 1) % width == 0 ? '\n' : ' ');
+    }
+}
+
+std::string CellName(int index, int width) {
+    return "row " + std::to_string(index / width + 1) + " column " + std::to_string(index % width + 1);
+}
+
+std::string_view StateName(CellState state) {
+    switch (state) {
+        case CellState::White: return "White";
+        case CellState::Gray: return "Gray";
+        case CellState::Black: return "Black";
+    }
+    return "?";
+}
+
+void Solve(const PuzzleTextReader::Item& item, const Options& options, std::ostream& out) {
+    using Game::Hints::LevelBooster;
+    const auto& level = item.level;
+    std::vector<CellState> field(static_cast<std::size_t>(level.CellCount()), CellState::White);
+    std::vector<Game::Hints::SolverStepData> steps;
+    const QuendaSolutionChecker checker;
+    int searchCells = 0;
+    const int made = LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, checker, true,
+                                            options.printSteps ? &steps : nullptr, &searchCells);
+    PrintShading(field, level.width, out);
+    out << "solved: " << (checker.Check(Input(level, field), nullptr) ? "yes" : "no") << '\n';
+    out << "rule deductions: " << made - searchCells << '\n';
+    out << "search cells: " << searchCells << '\n';
+    if (!options.printSteps) return;
+    int number = 0;
+    for (const auto& step : steps) {
+        out << "step " << ++number << ": " << CellName(step.Index, level.width) << ' ' << StateName(step.State)
+            << (step.ComposedWithNext ? " (composed with next)" : "") << '\n';
+    }
+}
+
+void Check(const PuzzleTextReader::Item& item, const Options&, std::ostream& out) {
+    const auto& level = item.level;
+    const QuendaSolutionChecker checker;
+    Game::CellIndexSet mistakes;
+    const bool accepted = checker.Check(Input(level, item.shading), &mistakes);
+    out << "accepted: " << (accepted ? "yes" : "no") << '\n';
+    if (accepted) return;
+    if (mistakes.Empty()) {
+        out << "mistakes: none to mark (a number repeats among unshaded cells)\n";
+        return;
+    }
+    out << "mistakes:";
+    bool first = true;
+    for (int cell : mistakes) {
+        out << (first ? " " : ", ") << CellName(cell, level.width);
+        first = false;
+    }
+    out << '\n';
+}
+
+// The exact solver's verdict: how many solutions (stopping at two), the solution when there
+// is exactly one, and the time the count took.
+void Count(const PuzzleTextReader::Item& item, const Options&, std::ostream& out) {
+    const auto& level = item.level;
+    const auto start = std::chrono::steady_clock::now();
+    Game::Exact::ExactSolver solver(level.width, level.height, level.fieldData);
+    const auto result = solver.Solve(2);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (result.solutionCount == 1) {
+        std::vector<CellState> field(result.solutions[0].size(), CellState::White);
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            if (result.solutions[0][i]) field[i] = CellState::Black;
+        }
+        PrintShading(field, level.width, out);
+    }
+    out << "solutions: " << (result.solutionCount >= 2 ? std::string("2+") : std::to_string(result.solutionCount))
+        << '\n';
+    out << "time: " << std::fixed << std::setprecision(3) << ms << " ms\n" << std::defaultfloat;
+}
+
+const std::vector<Mode>& Modes() {
+    static const std::vector<Mode> modes{
+        {"", "solve with the hint solver from an empty field (default)", false, Solve},
+        {"--check", "the input gives each puzzle's shading after its numbers; judge it", true, Check},
+        {"--count", "count the solutions with the exact solver (0, 1 or 2+; only shading that a repeated\n\t\tnumber needs counts) and show the time taken", false, Count},
+    };
+    return modes;
+}
+
+void Usage(std::ostream& out) {
+    out << "usage: quenda-solve [options] [file]\n"
+           "Reads puzzles from the file or standard input: a line with the number of rows and of\n"
+           "columns, then one line per row with the numbers separated by blanks; puzzles are\n"
+           "separated by blank lines. Shadings are rows of x (shaded) and - (unshaded).\n"
+           "Rows and columns are counted from 1.\n\n";
+    for (const auto& mode : Modes()) {
+        if (!mode.flag.empty()) out << "  " << mode.flag << "\t" << mode.help << '\n';
+    }
+    out << "  --steps\talso print every deduction in order: cell, state, composed flag\n"
+           "  --help\tthis text\n\n"
+           "Exit code: 0 when every puzzle was read, 2 when some input was malformed (the\n"
+           "other puzzles are still handled), 1 for a bad option or an unreadable file.\n";
+}
+
+}  // namespace
+
+int SolveCommand::Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
+    const Mode* mode = &Modes().front();
+    Options options;
+    std::string path;
+    for (const std::string& argument : args) {
+        const std::string_view arg = argument;
+        if (arg == "--help" || arg == "-h") {
+            Usage(out);
+            return ExitOk;
+        }
+        if (arg == "--steps") {
+            options.printSteps = true;
+            continue;
+        }
+        const Mode* chosen = nullptr;
+        for (const auto& candidate : Modes()) {
+            if (!candidate.flag.empty() && candidate.flag == arg) chosen = &candidate;
+        }
+        if (chosen != nullptr) {
+            mode = chosen;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            err << "quenda-solve: unknown option '" << arg << "'\n";
+            Usage(err);
+            return ExitUsage;
+        } else if (path.empty()) {
+            path = arg;
+        } else {
+            err << "quenda-solve: only one input file may be given\n";
+            return ExitUsage;
+        }
+    }
+
+    std::string text;
+    if (path.empty() || path == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            err << "quenda-solve: cannot read '" << path << "'\n";
+            return ExitUsage;
+        }
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    int exitCode = ExitOk;
+    for (const auto& item : PuzzleTextReader::Read(text, mode->readsShading)) {
+        if (!item.Ok()) {
+            out.flush();  // keep the report next to its place in the output
+            err << "quenda-solve: " << item.error << '\n';
+            out << "Puzzle " << item.number << ": not read\n\n";
+            exitCode = ExitBadInput;
+            continue;
+        }
+        out << "Puzzle " << item.number << " (" << item.level.height << " x " << item.level.width << ")\n";
+        mode->run(item, options, out);
+        out << '\n';
+    }
+    return exitCode;
+}
+
+}  // namespace Tools::Solve
