@@ -114,6 +114,10 @@ TEST(SolverStep, EachRuleMarksWhatItDecidesInScanOrder) {
          {1, 2, 3, 4, 5, 6, 7, 8, 9}, "-x-/---/---", 2, "-x-/o-o/---", "3o 5o"},
         {"isolation then keeps later cells of the line with the same number", isolations, 4,
          {1, 2, 3, 4, 5, 6, 7, 5, 8, 9, 10, 11}, "-x--/----/--x-", 2, "-x--/o--o/--x-", "4o 7o"},
+        // Cell 5 closes nothing, yet its later 6 (cell 8) is looked at from it, before cell 6.
+        {"isolation looks at later equal numbers even when the first cell is not kept", isolations, 5,
+         {1, 2, 3, 4, 5, 6, 7, 8, 6, 10, 11, 12, 13, 14, 15}, "--x--/-----/x---x", 2, "--x--/-o-o-/x---x",
+         "8o 6o"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
