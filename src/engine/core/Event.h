@@ -8,10 +8,11 @@
 //     changed.Raise(3);
 //     changed.Remove(handle);  changed.Remove(this, &View::OnChanged);
 //
-// Raising with no listeners does nothing. Raising walks the listener list as it was when
-// the raise began: a listener added during a raise is first called by the next raise,
-// and one removed during a raise is still called by the raise under way (as with
-// immutable delegate lists). Raising never allocates; adding and removing do.
+// Raising with no listeners does nothing. A listener added during a raise is first
+// called by the next raise. A listener removed during a raise (Remove or Clear, by
+// another listener) is not called again, not even by the raise under way: its owner may
+// have removed it because it is being freed. Raising never allocates; adding and
+// removing do. Copies of an event have listener lists of their own.
 
 #include <algorithm>
 #include <array>
@@ -31,15 +32,37 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    Event(const Event& other) : _nextHandle(other._nextHandle) { CopyFrom(other); }
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            Clear();
+            _nextHandle = other._nextHandle;
+            CopyFrom(other);
+        }
+        return *this;
+    }
+    Event(Event&& other) noexcept : _entries(std::move(other._entries)), _nextHandle(other._nextHandle) {}
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            _entries = std::move(other._entries);
+            _nextHandle = other._nextHandle;
+        }
+        return *this;
+    }
+    ~Event() = default;
+
     EventHandle Add(Handler handler) {
         if (!handler) return 0;
-        return Insert(Entry{_nextHandle++, std::move(handler), nullptr, {}});
+        return Insert(Entry{_nextHandle++, std::move(handler), nullptr, {}, std::make_shared<bool>(false)});
     }
 
     // Adds a member function of obj; remove it again with Remove(obj, fn).
     template <class T>
     EventHandle Add(T* obj, void (T::*fn)(Args...)) {
-        return Insert(Entry{_nextHandle++, [obj, fn](Args... args) { (obj->*fn)(args...); }, obj, KeyOf(fn)});
+        return Insert(Entry{_nextHandle++, [obj, fn](Args... args) { (obj->*fn)(args...); }, obj, KeyOf(fn),
+                            std::make_shared<bool>(false)});
     }
 
     // Removes the listener that Add returned the handle for; an unknown handle does nothing.
@@ -54,14 +77,19 @@ public:
         RemoveWhere([obj, &key](const Entry& e) { return e.owner == obj && e.member == key; });
     }
 
-    void Clear() { _entries.reset(); }
+    void Clear() {
+        if (!_entries) return;
+        for (const Entry& entry : *_entries) *entry.removed = true;
+        _entries.reset();
+    }
     bool Empty() const { return !_entries || _entries->empty(); }
     std::size_t Count() const { return _entries ? _entries->size() : 0; }
 
     void Raise(Args... args) const {
         const auto snapshot = _entries;  // keeps the list alive however listeners change it
         if (!snapshot) return;
-        for (const Entry& entry : *snapshot) entry.handler(args...);
+        for (const Entry& entry : *snapshot)
+            if (!*entry.removed) entry.handler(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
@@ -73,7 +101,16 @@ private:
         Handler handler;
         const void* owner;
         MemberKey member;
+        // Shared by the list copies of this event, so a raise under way sees a removal.
+        std::shared_ptr<bool> removed;
     };
+
+    void CopyFrom(const Event& other) {
+        if (!other._entries) return;
+        auto copy = std::make_shared<std::vector<Entry>>(*other._entries);
+        for (Entry& entry : *copy) entry.removed = std::make_shared<bool>(false);
+        _entries = std::move(copy);
+    }
 
     template <class F>
     static MemberKey KeyOf(F fn) {
@@ -96,6 +133,7 @@ private:
         if (!_entries) return;
         auto it = std::find_if(_entries->rbegin(), _entries->rend(), pred);
         if (it == _entries->rend()) return;
+        *it->removed = true;
         auto next = std::make_shared<std::vector<Entry>>(*_entries);
         next->erase(next->begin() + (std::distance(it, _entries->rend()) - 1));
         _entries = next->empty() ? nullptr : std::shared_ptr<const std::vector<Entry>>(std::move(next));

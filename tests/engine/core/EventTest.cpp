@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,23 +63,54 @@ TEST(Event, SameListenerAddedTwiceLeavesOneAtATime) {
     EXPECT_EQ(calls, (std::vector<std::string>{"x:1"}));
 }
 
-// A raise walks the list as it was when the raise began.
-TEST(Event, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
+// Additions wait for the next raise; removals take effect at once, even within the raise
+// under way, since a listener is often removed because its owner is being freed.
+TEST(Event, AdditionsDuringARaiseWaitAndRemovalsTakeEffectAtOnce) {
     Engine::Event<> event;
     std::vector<std::string> calls;
     Engine::EventHandle second = 0;
     event.Add([&] {
         calls.push_back("first");
-        event.Remove(second);                          // still called in this raise
-        event.Add([&] { calls.push_back("added"); });  // first called by the next raise
+        event.Remove(second);
+        event.Add([&] { calls.push_back("added"); });
     });
     second = event.Add([&] { calls.push_back("second"); });
+    event.Add([&] { calls.push_back("third"); });
 
     event.Raise();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
     calls.clear();
     event.Raise();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "added"}));
+}
+
+// The pattern that must not touch freed memory: one listener frees another subscriber,
+// whose destructor unsubscribes it (by handle or by member function).
+TEST(Event, SubscriberFreedByAnEarlierListenerIsNotCalled) {
+    struct Subscriber {
+        Engine::Event<int>& event;
+        std::vector<int>& seen;
+        Engine::EventHandle handle = 0;
+        Subscriber(Engine::Event<int>& e, std::vector<int>& s) : event(e), seen(s) {
+            handle = event.Add([this](int v) { seen.push_back(v); });
+            event.Add(this, &Subscriber::OnValue);
+        }
+        ~Subscriber() {
+            event.Remove(handle);
+            event.Remove(this, &Subscriber::OnValue);
+        }
+        void OnValue(int v) { seen.push_back(-v); }
+    };
+    Engine::Event<int> event;
+    std::vector<int> seen;
+    std::unique_ptr<Subscriber> doomed;
+    event.Add([&](int) { doomed.reset(); });
+    doomed = std::make_unique<Subscriber>(event, seen);
+    event.Add([&](int v) { seen.push_back(100 + v); });
+
+    event.Raise(1);
+    EXPECT_EQ(seen, (std::vector<int>{101}));
+    EXPECT_EQ(event.Count(), 2u);
 }
 
 TEST(Event, ListenerMayClearTheEventItIsCalledFrom) {
@@ -87,6 +119,25 @@ TEST(Event, ListenerMayClearTheEventItIsCalledFrom) {
     event.Add([&] { ++calls; event.Clear(); });
     event.Add([&] { ++calls; });
     event.Raise();
+    EXPECT_EQ(calls, 1);  // the cleared listener is not called by the raise under way
     event.Raise();
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(event.Empty());
+}
+
+// A copy keeps its own listeners: removing from one leaves the other as it was.
+TEST(Event, CopiesHaveListenerListsOfTheirOwn) {
+    Engine::Event<int> original;
+    std::vector<std::string> calls;
+    const auto handle = original.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    Engine::Event<int> copy = original;
+    copy.Remove(handle);
+    original.Raise(1);
+    copy.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1"}));
+    copy = original;
+    original.Clear();
+    copy.Raise(3);
+    original.Raise(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a3"}));
 }
