@@ -121,6 +121,8 @@ void Scene::Invoke(Component& component, const char* hook, F&& call) {
         call();
     } catch (const std::exception& e) {
         Log::Error("{0} of a component on '{1}' failed: {2}", hook, component.Name(), e.what());
+    } catch (...) {
+        Log::Error("{0} of a component on '{1}' failed with an exception of unknown type.", hook, component.Name());
     }
 }
 

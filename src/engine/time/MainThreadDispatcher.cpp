@@ -26,6 +26,9 @@ std::size_t MainThreadDispatcher::RunPending() {
             work();
         } catch (const std::exception& e) {
             Log::Error("Posted main-thread work failed: {0}", e.what());
+        } catch (...) {
+            // Anything else thrown must not lose the rest of the batch or jam the queue.
+            Log::Error("Posted main-thread work failed with an exception of unknown type.");
         }
     }
     _running.clear();

@@ -85,6 +85,8 @@ void Tween::Fire(const Callback& callback) {
         run();
     } catch (const std::exception& e) {
         Log::Error("A tween callback failed: {0}", e.what());
+    } catch (...) {
+        Log::Error("A tween callback failed with an exception of unknown type.");
     }
 }
 

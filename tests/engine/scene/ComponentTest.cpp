@@ -113,8 +113,10 @@ TEST_F(ComponentLifeCycle, HookThatThrowsIsLoggedAndTheFrameGoesOn) {
     auto* a = GameObject::Create("Broken")->AddComponent<Recorder>(calls, "a");
     GameObject::Create("B")->AddComponent<Recorder>(calls, "b");
     a->onUpdate = [] { throw std::runtime_error("boom"); };
+    a->onLateUpdate = [] { throw 3; };  // not a std::exception
     runtime.Tick(0.1f);
     EXPECT_TRUE(log.Contains("Update of a component on 'Broken' failed: boom"));
+    EXPECT_TRUE(log.Contains("LateUpdate of a component on 'Broken' failed with an exception of unknown type."));
     EXPECT_NE(std::find(calls.begin(), calls.end(), "b.Update"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "a.LateUpdate"), calls.end());
 }

@@ -51,10 +51,17 @@ TEST(MainThreadDispatcher, FailingWorkIsLoggedAndTheRestRuns) {
     int ran = 0;
     dispatcher.Post([] { throw std::runtime_error("network gone"); });
     dispatcher.Post([&] { ++ran; });
+    dispatcher.Post([] { throw 42; });  // not a std::exception
+    dispatcher.Post([&] { ++ran; });
     dispatcher.Post(nullptr);
-    EXPECT_EQ(dispatcher.RunPending(), 2u);
-    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(dispatcher.RunPending(), 4u);
+    EXPECT_EQ(ran, 2);
     EXPECT_TRUE(log.Contains("Posted main-thread work failed: network gone"));
+    EXPECT_TRUE(log.Contains("unknown type"));
+    // The queue still works afterwards.
+    dispatcher.Post([&] { ++ran; });
+    EXPECT_EQ(dispatcher.RunPending(), 1u);
+    EXPECT_EQ(ran, 3);
 }
 
 TEST(MainThreadDispatcher, HandleOutlivesItsRuntime) {

@@ -231,10 +231,16 @@ TEST_F(TweenPlay, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     EngineTest::LogCapture log;
     auto tween = ToValue(1.0f, 0.2f);
     tween->SetLoops(2).OnStepComplete([] { throw std::runtime_error("bad step"); });
+    tween->OnStart([] { throw 7; });  // not a std::exception: must not stop the frame either
     tween->OnComplete([this] { calls.push_back("complete"); });
     runtime.Tick(0.5f);
     EXPECT_TRUE(log.Contains("A tween callback failed: bad step"));
+    EXPECT_TRUE(log.Contains("A tween callback failed with an exception of unknown type."));
     EXPECT_EQ(calls, (Calls{"complete"}));
+    // The tweens are still updated in later frames.
+    ToValue(2.0f, 0.1f)->OnComplete([this] { calls.push_back("next"); });
+    runtime.Tick(0.2f);
+    EXPECT_EQ(calls, (Calls{"complete", "next"}));
 }
 
 TEST_F(TweenPlay, CallbackMayKillItsOwnTween) {
