@@ -37,6 +37,15 @@ Levels::LevelData Checked(Levels::LevelData levelData, const Levels::LevelConfig
                                                        levelData.hintsMap.size(), cells),
                                         "levelData");
     if (!levelData.history) throw Engine::ArgumentException("The play state has no history", "levelData");
+    // A history for another cell count would snapshot only part of the field, or fail at
+    // the first move; an uninitialised one has no block at all.
+    const int historyLength = levelData.history->GetBytesLength();
+    const int expectedLength = LevelHistory::HeaderSize + LevelHistory::MaxSnapshots * static_cast<int>(cells);
+    if (historyLength != expectedLength)
+        throw Engine::ArgumentException(
+            Engine::Format("The play state's history has {0} bytes but the level's {1} cells need {2}", historyLength,
+                           cells, expectedLength),
+            "levelData");
     return levelData;
 }
 

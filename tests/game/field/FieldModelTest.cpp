@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "game/field/FieldModelTestSupport.h"
+#include "game/history/LevelHistory.h"
 #include "game/solution/CellIndexSet.h"
 #include "levels/records/LevelData.h"
 
@@ -91,6 +93,10 @@ TEST_F(FieldModel, ContinuedGameThatDoesNotFitTheLevelIsRefused) {
         {"cells", [](LevelData& d) { d.cellsColors.pop_back(); }, "The play state has 3 cells but the level has 4"},
         {"hint map", [](LevelData& d) { d.hintsMap.resize(9); }, "The play state's hint map has 9 cells but the level has 4"},
         {"history", [](LevelData& d) { d.history.reset(); }, "The play state has no history"},
+        {"history size", [](LevelData& d) { d.history->Init(9); },
+         "The play state's history has 452 bytes but the level's 4 cells need 202"},
+        {"uninitialised history", [](LevelData& d) { d.history = std::make_unique<Game::LevelHistory>(); },
+         "The play state's history has 0 bytes but the level's 4 cells need 202"},
     };
     for (const Case& c : cases) {
         LevelData data(TwoByTwo(), 0.0f, 0);
