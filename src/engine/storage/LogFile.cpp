@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -27,53 +29,76 @@ std::string TimeStamp() {
 
 }  // namespace
 
-LogFile::LogFile(std::filesystem::path path, std::uintmax_t maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {
+struct LogFile::State {
+    std::filesystem::path path;
+    std::uintmax_t maxBytes;
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    std::uintmax_t size = 0;
+    bool closed = false;  // the LogFile is gone; a late line from another thread is dropped
+
+    void Open() {
+        file = std::fopen(path.c_str(), "ae");
+        size = 0;
+        if (file) {
+            std::error_code ec;
+            std::uintmax_t existing = std::filesystem::file_size(path, ec);
+            if (!ec) size = existing;
+        }
+    }
+
+    void Rotate() {
+        if (file) {
+            std::fclose(file);
+            file = nullptr;
+        }
+        std::filesystem::path old = path;
+        old += ".1";
+        std::error_code ec;
+        std::filesystem::rename(path, old, ec);
+    }
+
+    void Append(LogLevel level, std::string_view message) {
+        std::string line = TimeStamp();
+        line.append(" [").append(ToString(level)).append("] ").append(message).append("\n");
+        std::lock_guard lock(mutex);
+        if (closed) return;
+        if (file && size > 0 && size + line.size() > maxBytes) {
+            Rotate();
+            Open();
+        }
+        if (!file) return;
+        if (std::fwrite(line.data(), 1, line.size(), file) == line.size()) size += line.size();
+        std::fflush(file);
+    }
+
+    void Close() {
+        std::lock_guard lock(mutex);
+        closed = true;
+        if (file) std::fclose(file);
+        file = nullptr;
+    }
+};
+
+LogFile::LogFile(std::filesystem::path path, std::uintmax_t maxBytes) : _state(std::make_shared<State>()) {
+    State& state = *_state;
+    state.path = std::move(path);
+    state.maxBytes = maxBytes;
     std::error_code ec;
-    std::uintmax_t existing = std::filesystem::file_size(_path, ec);
-    if (!ec && existing >= _maxBytes) Rotate();
-    Open();
-    if (!_file) throw StorageException("Cannot open the log file", _path, std::strerror(errno));
-    _sink = Log::AddSink([this](LogLevel level, std::string_view message) { Append(level, message); });
+    std::uintmax_t existing = std::filesystem::file_size(state.path, ec);
+    if (!ec && existing >= state.maxBytes) state.Rotate();
+    state.Open();
+    if (!state.file) throw StorageException("Cannot open the log file", state.path, std::strerror(errno));
+    _sink = Log::AddSink([state = _state](LogLevel level, std::string_view message) { state->Append(level, message); });
 }
 
 LogFile::~LogFile() {
     Log::RemoveSink(_sink);
-    std::lock_guard lock(_mutex);
-    if (_file) std::fclose(_file);
+    _state->Close();
 }
 
-void LogFile::Open() {
-    _file = std::fopen(_path.c_str(), "ae");
-    _size = 0;
-    if (_file) {
-        std::error_code ec;
-        std::uintmax_t size = std::filesystem::file_size(_path, ec);
-        if (!ec) _size = size;
-    }
-}
+const std::filesystem::path& LogFile::Path() const noexcept { return _state->path; }
 
-void LogFile::Rotate() {
-    if (_file) {
-        std::fclose(_file);
-        _file = nullptr;
-    }
-    std::filesystem::path old = _path;
-    old += ".1";
-    std::error_code ec;
-    std::filesystem::rename(_path, old, ec);
-}
-
-void LogFile::Append(LogLevel level, std::string_view message) {
-    std::string line = TimeStamp();
-    line.append(" [").append(ToString(level)).append("] ").append(message).append("\n");
-    std::lock_guard lock(_mutex);
-    if (_file && _size > 0 && _size + line.size() > _maxBytes) {
-        Rotate();
-        Open();
-    }
-    if (!_file) return;
-    if (std::fwrite(line.data(), 1, line.size(), _file) == line.size()) _size += line.size();
-    std::fflush(_file);
-}
+void LogFile::Append(LogLevel level, std::string_view message) { _state->Append(level, message); }
 
 }  // namespace Engine

@@ -7,14 +7,14 @@
 //
 //     Engine::LogFile logFile(dataFolder.File(Engine::LogFile::DefaultFileName));
 //
-// The sink is registered for the object's lifetime. A file that cannot be opened is a
-// StorageException from the constructor; a later write failure is ignored, since the log
-// must never stop the game.
+// The sink is registered for the object's lifetime; a line that another thread is
+// writing while the object goes away is finished or dropped, never written to freed
+// memory. A file that cannot be opened is a StorageException from the constructor; a
+// later write failure is ignored, since the log must never stop the game.
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <mutex>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -32,20 +32,16 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    const std::filesystem::path& Path() const noexcept { return _path; }
+    const std::filesystem::path& Path() const noexcept;
 
     // Writes one line as the sink does; public so tests need not go through the global log.
     void Append(LogLevel level, std::string_view message);
 
 private:
-    void Open();
-    void Rotate();
+    // Shared with the sink, so a log call in flight on another thread outlives this object.
+    struct State;
 
-    std::filesystem::path _path;
-    std::uintmax_t _maxBytes;
-    std::mutex _mutex;
-    std::FILE* _file = nullptr;
-    std::uintmax_t _size = 0;
+    std::shared_ptr<State> _state;
     Log::SinkHandle _sink = 0;
 };
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/storage/StorageException.h"
@@ -59,6 +62,34 @@ TEST(LogFile, AppendsAcrossRunsAndRotatesWhenFull) {
     EXPECT_LE(fs::file_size(path), 200u);
     EXPECT_NE(ReadFile(path).find("filler line 9"), std::string::npos);
     EXPECT_EQ(ReadFile(path).find("first run"), std::string::npos);
+}
+
+// Other threads (platform callbacks) may log while the file is closed at shut-down: their
+// lines land in the file or nowhere, never in freed memory (the sanitizer run checks).
+TEST(LogFile, ClosingWhileOtherThreadsLogIsSafe) {
+    Tests::TempFolder temp;
+    Engine::Log::SetStderrEnabled(false);
+    std::atomic<bool> stop{false};
+    std::atomic<long> written{0};
+    std::thread writer([&] {
+        while (!stop.load()) {
+            Engine::Log::Information("from another thread");
+            ++written;
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        auto file = std::make_unique<Engine::LogFile>(temp / "quenda.log", 64 * 1024);
+        // The last file stays open until the writer has surely reached it.
+        if (i == 199) {
+            const long before = written.load();
+            while (written.load() < before + 3) std::this_thread::yield();
+        }
+        file.reset();
+    }
+    stop.store(true);
+    writer.join();
+    Engine::Log::SetStderrEnabled(true);
+    EXPECT_NE(ReadFile(temp / "quenda.log").find("[Information] from another thread\n"), std::string::npos);
 }
 
 TEST(LogFile, UnopenableFileIsStorageError) {
