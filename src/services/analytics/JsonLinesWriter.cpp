@@ -1,0 +1,51 @@
+#include "services/analytics/JsonLinesWriter.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace Tovera::Analytics {
+
+JsonLinesWriter::JsonLinesWriter(std::filesystem::path folder, std::string_view fileName, UtcClock clock)
+    : _clock(clock ? std::move(clock) : UtcClock([] { return std::chrono::system_clock::now(); })) {
+    const std::filesystem::path name(fileName);
+    if (fileName.empty() || name.has_parent_path() || name.has_root_path() || fileName == "." || fileName == "..")
+        throw Engine::ArgumentException(Engine::Format("\"{0}\" is not a plain file name", fileName), "fileName");
+    _file = std::move(folder) / name;
+}
+
+std::string JsonLinesWriter::FormatUtc(std::chrono::system_clock::time_point time) {
+    using namespace std::chrono;
+    const auto millis = floor<milliseconds>(time);
+    const auto days = floor<std::chrono::days>(millis);
+    const year_month_day date{days};
+    const hh_mm_ss clock{millis - days};
+    return Engine::Format("{0:0000}-{1:00}-{2:00}T{3:00}:{4:00}:{5:00}.{6:000}Z", static_cast<int>(date.year()),
+                          static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
+                          clock.minutes().count(), clock.seconds().count(), clock.subseconds().count());
+}
+
+bool JsonLinesWriter::Append(const nlohmann::ordered_json& record) {
+    if (!record.is_object()) throw Engine::ArgumentException("A JSON-lines record must be a JSON object", "record");
+    nlohmann::ordered_json line;
+    line["time"] = FormatUtc(_clock());
+    for (const auto& [key, value] : record.items()) line[key] = value;
+    // Text from outside (a window name, a translated title) is never allowed to break the
+    // record: invalid UTF-8 is replaced instead of throwing.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+
+    std::ofstream out(_file, std::ios::binary | std::ios::app);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out) out.flush();
+    if (!out) {
+        Engine::Log::Error("Cannot write the record to {0}: {1}", _file.string(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Tovera::Analytics
