@@ -227,9 +227,30 @@ void FieldModel::TryCacheHints(const Hints::HintConfig& config) {
             _nextHintPossible = false;
             break;
         }
-        for (std::size_t k = _solverStepsBuf.size(); k-- > 0;)
-            if (PlayerCarriedOut(_solverStepsBuf[k])) _solverStepsBuf.erase(_solverStepsBuf.begin() + static_cast<std::ptrdiff_t>(k));
+        const std::size_t carriedOutBefore = _carriedOutStepsBuf.size();
+        for (std::size_t k = _solverStepsBuf.size(); k-- > 0;) {
+            if (!PlayerCarriedOut(_solverStepsBuf[k])) continue;
+            _carriedOutStepsBuf.push_back(_solverStepsBuf[k]);
+            _solverStepsBuf.erase(_solverStepsBuf.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+        std::reverse(_carriedOutStepsBuf.begin() + static_cast<std::ptrdiff_t>(carriedOutBefore), _carriedOutStepsBuf.end());
     }
+    // The loop leaves the cache empty only when the solver is exhausted.
+    if (_solverStepsBuf.empty()) OfferUndoneSteps();
+}
+
+void FieldModel::OfferUndoneSteps() {
+    // Without this a player who shades a cell the solver had found and then takes it back
+    // would be told there is no hint on a field that is not solved.
+    std::size_t kept = 0;
+    for (const Hints::SolverStepData& step : _carriedOutStepsBuf) {
+        if (levelData.hintsMap[step.Index] || PlayerCarriedOut(step))
+            _carriedOutStepsBuf[kept++] = step;
+        else
+            // Its partner may be elsewhere by now: one cell per step.
+            _solverStepsBuf.emplace_back(step, false);
+    }
+    _carriedOutStepsBuf.resize(kept);
 }
 
 void FieldModel::FixCell(int index, CellState state) {

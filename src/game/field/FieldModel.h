@@ -91,7 +91,8 @@ public:
 
     // --- hints -------------------------------------------------------------------------
 
-    // True when a deduction is cached or the solver can find one now.
+    // True when a deduction is cached or the solver can find one now, or, once the solver
+    // has nothing more, when the player has undone a deduction it had found.
     bool HasHint();
     // Gives the next cached deduction(s): writes and fixes the cells (a shaded cell's
     // neighbours become Gray and fixed too), adds the time penalty and the clicks, and
@@ -135,6 +136,7 @@ private:
     void CheckIndex(int index) const;
     void StartWritingPlayTime();
     void TryCacheHints(const Hints::HintConfig& config);
+    void OfferUndoneSteps();
     bool PlayerCarriedOut(const Hints::SolverStepData& step) const;
     // The hint cell's state and fix; raises onCellChanged.
     void FixCell(int index, CellState state);
@@ -146,6 +148,10 @@ private:
     std::optional<CellIndexSet> _mistakesSet;
     std::optional<std::vector<CellState>> _hintCellsColorsBuf;
     std::vector<Hints::SolverStepData> _solverStepsBuf;
+    // Steps dropped from the cache because the player had carried them out, oldest first.
+    // The solver never finds them again, so they are offered anew once the player has
+    // undone them and the solver has nothing else.
+    std::vector<Hints::SolverStepData> _carriedOutStepsBuf;
     bool _nextHintPossible = true;
     bool _completed = false;
 

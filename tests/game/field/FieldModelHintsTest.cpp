@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -110,6 +111,28 @@ TEST_F(FieldModel, ShadedCellWithKeptNeighboursCountsAsTaken) {
     other.SetCell(1, G);  // cell 3 is still White
     ASSERT_TRUE(other.HasHint());
     EXPECT_EQ(other.CachedSteps(), (std::vector<SolverStepData>{{0, B, true}, {2, B, false}}));
+}
+
+TEST_F(FieldModel, TakenBackDeductionIsGivenOneCellAtATimeAndOnlyWhenUndone) {
+    // Shading both ends of 4 4 4 (one composed deduction) and keeping the whole second row:
+    // with nothing left to find, the search drops every step as taken and there is no hint.
+    Model model(Hints(), Level(3, 2, {4, 4, 4, 1, 2, 3}), 0);
+    for (const auto& [cell, state] :
+         std::vector<std::pair<int, CellState>>{{0, B}, {1, G}, {2, B}, {3, G}, {4, G}, {5, G}})
+        model.SetCell(cell, state);
+    const Cells taken = model.levelData.cellsColors;
+    EXPECT_FALSE(model.HasHint());
+    EXPECT_FALSE(model.NextHintPossible());
+
+    model.SetCell(2, W);  // the player takes one end back
+    ASSERT_TRUE(model.HasHint());
+    EXPECT_EQ(model.CachedSteps(), std::vector<SolverStepData>{SolverStepData(2, B, false)});
+    EventLog log;
+    log.Attach(model);
+    model.ApplyHint();
+    EXPECT_EQ(log.lines, (Lines{"cell 2", "cell 1", "cell 5", "clicks 10"}));
+    EXPECT_EQ(model.levelData.cellsColors, taken);
+    EXPECT_FALSE(model.HasHint());
 }
 
 TEST_F(FieldModel, NoHintWithoutAPositiveTarget) {
