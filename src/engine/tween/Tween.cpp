@@ -189,7 +189,7 @@ void Tween::UpdateRoot(float deltaTime, float unscaledDeltaTime) {
         dt = _delayElapsed - _delay;
         _delayElapsed = _delay;
     }
-    AdvanceBy(dt, true);
+    AdvanceBy(dt, true, true);
     if (_active && _complete && _autoKill) Kill(false);
 }
 
@@ -211,13 +211,13 @@ void Tween::ApplyCurrent(bool fireCallbacks) {
     if (fireCallbacks && _active) Fire(_onUpdate);
 }
 
-void Tween::AdvanceBy(double seconds, bool fireCallbacks) {
+void Tween::AdvanceBy(double seconds, bool fireCallbacks, bool stopWhenPaused) {
     if (!_active || _complete) return;
     if (!_started) {
         _started = true;
         Startup();
         if (fireCallbacks) Fire(_onStart);
-        if (!_active) return;
+        if (!_active || (stopWhenPaused && !_playing)) return;
     }
     for (;;) {
         const double room = _duration - _position;
@@ -231,7 +231,7 @@ void Tween::AdvanceBy(double seconds, bool fireCallbacks) {
         ApplyCurrent(fireCallbacks);
         if (!_active) return;
         FinishRound(fireCallbacks);
-        if (!_active || _complete) return;
+        if (!_active || _complete || (stopWhenPaused && !_playing)) return;
         // A round of no length counts once per frame instead of spinning forever.
         if (_duration <= 0.0 || seconds <= 0.0) return;
     }

@@ -9,7 +9,9 @@
 //     tween->Pause();  tween->Play();  tween->Kill();   // Kill(true) completes it first
 //
 // Settings (ease, loops, delay, update mode, link) must be made before the tween's
-// first frame. Loops: 1 by default, -1 for endless. A tween killed without completing
+// first frame. Loops: 1 by default, -1 for endless. A pause made by one of the tween's
+// own callbacks during a frame takes effect at the latest at the end of the round under
+// way: the rest of the frame's time is not played. A tween killed without completing
 // never calls OnComplete; OnKill is called by every kill, including the automatic one
 // after completion. Callbacks run on the main thread inside the frame; one that throws
 // is logged and the tween goes on. A tween inside a sequence is driven by the sequence:
@@ -108,7 +110,9 @@ private:
 
     void UpdateRoot(float deltaTime, float unscaledDeltaTime);
     // Moves forward by seconds of play, crossing round ends; fires callbacks if asked.
-    void AdvanceBy(double seconds, bool fireCallbacks);
+    // A frame's play (stopWhenPaused) stops at the next round end once a callback has
+    // paused the tween, so a paused timer does not go on ticking through a long frame.
+    void AdvanceBy(double seconds, bool fireCallbacks, bool stopWhenPaused = false);
     // Puts a nested tween at a time since its start, forward with callbacks or back without.
     void SeekTo(double time, bool fireCallbacks);
     void ApplyCurrent(bool fireCallbacks);

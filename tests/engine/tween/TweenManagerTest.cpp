@@ -54,6 +54,24 @@ TEST_F(TweenManagerPlay, RepeatingTimerTicksEveryIntervalUntilKilled) {
     EXPECT_EQ(ticks, 7);
 }
 
+// A long frame (a stall) spans several ticks; a tick that pauses its own timer must stop
+// the rest of that frame's ticks, and Play goes on from the next round.
+TEST_F(TweenManagerPlay, TimerPausedByItsOwnTickStopsWithinTheFrame) {
+    int ticks = 0;
+    Engine::SequencePtr timer;
+    timer = tweens.RepeatingTimer(0.1f, [&] {
+        if (++ticks == 1) timer->Pause();
+    });
+    runtime.Tick(0.3f);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(timer->IsPlaying());
+    runtime.Tick(0.3f);
+    EXPECT_EQ(ticks, 1);
+    timer->Play();
+    runtime.Tick(0.1f);
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST_F(TweenManagerPlay, TweensMadeByACallbackStartOnTheNextFrame) {
     float value = 0.0f;
     tweens.DelayedCall(0.0f, [&] {
