@@ -37,7 +37,13 @@ Engine::AppHostOptions HostOptions(const App::LaunchOptions& options) {
 }
 
 int Run(const App::LaunchOptions& options) {
-    Engine::AppHost host(HostOptions(options));
+    Engine::AppHostOptions hostOptions = HostOptions(options);
+    if (!hostOptions.headless && !Engine::AppHost::DisplayAvailable()) {
+        // Nobody could see or close a window: draw offscreen instead.
+        std::fputs("No display: running headless.\n", stderr);
+        hostOptions.headless = true;
+    }
+    Engine::AppHost host(hostOptions);
     if (options.seed) host.GetRuntime().GetRandom().Seed(*options.seed);
     if (options.demo == "toolkit") Engine::UI::ToolkitGallery::Build(host.GetRuntime());
     host.Step();

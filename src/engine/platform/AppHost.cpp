@@ -79,6 +79,14 @@ AppHost::~AppHost() {
     Screen::Reset();
 }
 
+bool AppHost::DisplayAvailable() {
+    SdlVideo::Acquire();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool available = driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    SdlVideo::Release();
+    return available;
+}
+
 void AppHost::Step() { Step(_options.fixedStep); }
 
 void AppHost::Step(float seconds) {

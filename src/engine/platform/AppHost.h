@@ -54,6 +54,10 @@ public:
     void Draw();
     void SaveScreenshot(const std::filesystem::path& file);
 
+    // False when SDL has no real display to open a window on (its offscreen or dummy
+    // video driver: CI, tests, a server); such runs should be headless.
+    static bool DisplayAvailable();
+
     // Runs the window until it is closed or RequestQuit; returns the exit code (0).
     int RunWindowLoop();
     void RequestQuit() { _quit = true; }

@@ -36,7 +36,11 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     SdlVideo::Acquire();
     std::unique_ptr<Renderer> r(new Renderer());
     r->_window = window;
-    r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Without a display (SDL's offscreen or dummy driver) a GPU context buys nothing and
+    // drags in the system's GL stack, so such windows draw in software.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool noDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (!noDisplay) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r->_renderer) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) throw InvalidOperationException(SdlError("Cannot create the window's renderer"));
     SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
