@@ -7,8 +7,8 @@
 
 namespace Game::Exact {
 
-ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers)
-    : _width(width), _height(height), _cells(0) {
+ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers, Counting counting)
+    : _width(width), _height(height), _counting(counting), _cells(0) {
     if (width < 1) throw Engine::ArgumentOutOfRangeException("width", "Width must be at least 1");
     if (height < 1) throw Engine::ArgumentOutOfRangeException("height", "Height must be at least 1");
     if (static_cast<long long>(width) * height != static_cast<long long>(numbers.size())) {
@@ -176,7 +176,7 @@ bool ExactSolver::Propagate(std::vector<std::uint8_t>& state) {
             return false;
         }
         bool changed = false;
-        if (!CheckPartners(state, changed)) {
+        if (_counting == Counting::NeededShading && !CheckPartners(state, changed)) {
             _queue.clear();
             return false;
         }

@@ -14,13 +14,17 @@
 // connected region. Only shading that the first rule needs counts: a shaded cell must
 // share its number with an unshaded cell of its row or column. Without that, almost every
 // puzzle would have extra "solutions" that shade some harmless cell, which no player
-// would call a different answer.
+// would call a different answer. Such solutions are exactly the minimal ones (no shaded
+// cell can be given back), and when a puzzle has only one, every field the game's checker
+// accepts contains its shading. Counting::AnyShading drops the needed-shading rule and
+// counts every shading the three rules accept, for measuring strict uniqueness.
 //
 // The search propagates the rules to a fixed point (a shaded cell keeps its neighbours
 // unshaded; an unshaded cell shades every equal number of its row and column; a cell
 // whose shading would split the unshaded region stays unshaded; a shaded cell with only
 // one possible partner left keeps that partner unshaded; a cell whose number no open cell
-// of its lines repeats stays unshaded) and branches depth first on the remaining cells.
+// of its lines repeats stays unshaded; these last two only when counting needed shading)
+// and branches depth first on the remaining cells.
 // An object keeps work buffers between calls: use one per thread.
 
 #include <cstdint>
@@ -31,6 +35,11 @@ namespace Game::Exact {
 
 class ExactSolver {
 public:
+    enum class Counting {
+        NeededShading,  // every shaded cell repeats an unshaded number of its row or column
+        AnyShading,     // the three rules alone
+    };
+
     struct Result {
         int solutionCount = 0;               // capped at the limit given to Solve
         // The solutions found, in search order, one byte per cell (1 = shaded). Holds
@@ -42,7 +51,7 @@ public:
     // numbers holds width x height values in row-major order. Throws
     // ArgumentOutOfRangeException for a side below 1 and ArgumentException when the count
     // of numbers does not match.
-    ExactSolver(int width, int height, std::span<const int> numbers);
+    ExactSolver(int width, int height, std::span<const int> numbers, Counting counting = Counting::NeededShading);
 
     // Counts solutions until `limit` (at least 1) are found.
     Result Solve(int limit = 2);
@@ -63,6 +72,7 @@ private:
 
     int _width;
     int _height;
+    Counting _counting;
     int _cells;
     std::vector<int> _numbers;
     // Cells of the same row or column with the same number, per cell (flattened).

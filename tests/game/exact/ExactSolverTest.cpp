@@ -11,6 +11,7 @@
 #include "game/solution/QuendaSolutionChecker.h"
 
 using Game::Exact::ExactSolver;
+using Counting = Game::Exact::ExactSolver::Counting;
 
 namespace {
 
@@ -20,8 +21,9 @@ struct Grid {
     std::vector<int> numbers;
 };
 
-// Independent judge of one shading: the three rules plus "every shaded cell is needed".
-bool IsSolution(const Grid& g, const std::vector<std::uint8_t>& shaded) {
+// Independent judge of one shading: the three rules plus, when counting needed shading,
+// "every shaded cell repeats an unshaded number of its row or column".
+bool IsSolution(const Grid& g, const std::vector<std::uint8_t>& shaded, Counting counting = Counting::NeededShading) {
     const int n = g.width * g.height;
     auto at = [&](int x, int y) { return y * g.width + x; };
     for (int i = 0; i < n; ++i) {
@@ -41,7 +43,7 @@ bool IsSolution(const Grid& g, const std::vector<std::uint8_t>& shaded) {
             if (!shaded[i]) return false;
             partner = true;
         }
-        if (shaded[i] && !partner) return false;
+        if (shaded[i] && !partner && counting == Counting::NeededShading) return false;
     }
     std::vector<int> stack;
     std::vector<bool> seen(n, false);
@@ -73,13 +75,13 @@ bool IsSolution(const Grid& g, const std::vector<std::uint8_t>& shaded) {
     return reached == open;
 }
 
-int BruteForceCount(const Grid& g) {
+int BruteForceCount(const Grid& g, Counting counting = Counting::NeededShading) {
     const int n = g.width * g.height;
     int count = 0;
     std::vector<std::uint8_t> shaded(n);
     for (std::uint32_t mask = 0; mask < (1u << n); ++mask) {
         for (int i = 0; i < n; ++i) shaded[i] = (mask >> i) & 1u;
-        if (IsSolution(g, shaded)) ++count;
+        if (IsSolution(g, shaded, counting)) ++count;
     }
     return count;
 }
@@ -97,24 +99,28 @@ Grid RandomGrid(std::mt19937& rng, int width, int height) {
 struct KnownCase {
     const char* name;
     Grid grid;
-    int solutions;
+    int solutions;     // needed shading only
+    int anyShadings;   // everything the three rules accept
 };
 
 TEST(ExactSolver, CountsKnownSmallFields) {
     const KnownCase cases[] = {
-        {"single cell", {1, 1, {1}}, 1},
-        {"all different: nothing may be shaded", {2, 2, {1, 2, 2, 1}}, 1},
-        {"only diagonal shading, which cuts the field", {2, 2, {1, 1, 1, 1}}, 0},
-        {"either of two equal cells may go", {2, 2, {1, 2, 1, 3}}, 2},
-        {"one-row line 1 2 1: either end", {3, 1, {1, 2, 1}}, 2},
-        {"middle of 1 1 1 cannot go alone, ends cut nothing", {3, 1, {1, 1, 1}}, 1},
-        {"two equal neighbours in a column of two: either", {1, 2, {4, 4}}, 2},
-        {"interior shading splits a single row", {5, 1, {1, 2, 3, 2, 1}}, 0},
+        {"single cell", {1, 1, {1}}, 1, 1},
+        {"all different: nothing needs shading, any one cell may go", {2, 2, {1, 2, 2, 1}}, 1, 5},
+        {"only diagonal shading, which cuts the field", {2, 2, {1, 1, 1, 1}}, 0, 0},
+        {"either of two equal cells may go; nothing more without a cut", {2, 2, {1, 2, 1, 3}}, 2, 2},
+        {"one-row line 1 2 1: either end, or needlessly both", {3, 1, {1, 2, 1}}, 2, 3},
+        {"middle of 1 1 1 cannot go alone, ends cut nothing", {3, 1, {1, 1, 1}}, 1, 1},
+        {"two equal neighbours in a column of two: either", {1, 2, {4, 4}}, 2, 2},
+        {"interior shading splits a single row", {5, 1, {1, 2, 3, 2, 1}}, 0, 0},
     };
     for (const auto& c : cases) {
         ExactSolver solver(c.grid.width, c.grid.height, c.grid.numbers);
         EXPECT_EQ(solver.Solve(100).solutionCount, c.solutions) << c.name;
         EXPECT_EQ(BruteForceCount(c.grid), c.solutions) << c.name;
+        ExactSolver strict(c.grid.width, c.grid.height, c.grid.numbers, Counting::AnyShading);
+        EXPECT_EQ(strict.Solve(100).solutionCount, c.anyShadings) << c.name;
+        EXPECT_EQ(BruteForceCount(c.grid, Counting::AnyShading), c.anyShadings) << c.name;
     }
 }
 
@@ -130,17 +136,20 @@ TEST(ExactSolver, AgreesWithFullEnumerationOnRandomFields) {
     for (const auto& shape : shapes) {
         for (int f = 0; f < shape.fields; ++f) {
             const Grid g = RandomGrid(rng, shape.width, shape.height);
-            const int expected = BruteForceCount(g);
-            ExactSolver solver(g.width, g.height, g.numbers);
-            const auto result = solver.Solve(1000);
-            ASSERT_EQ(result.solutionCount, expected) << shape.width << "x" << shape.height << " field " << f;
-            ASSERT_EQ(result.solutions.size(), static_cast<size_t>(expected));
-            for (size_t s = 0; s < result.solutions.size(); ++s) {
-                ASSERT_EQ(result.solutions[s].size(), g.numbers.size());
-                EXPECT_TRUE(IsSolution(g, result.solutions[s]));
-                for (size_t t = 0; t < s; ++t) EXPECT_NE(result.solutions[s], result.solutions[t]);
+            for (const Counting counting : {Counting::NeededShading, Counting::AnyShading}) {
+                const int expected = BruteForceCount(g, counting);
+                ExactSolver solver(g.width, g.height, g.numbers, counting);
+                const auto result = solver.Solve(100000);
+                ASSERT_EQ(result.solutionCount, expected) << shape.width << "x" << shape.height << " field " << f
+                                                          << (counting == Counting::AnyShading ? " (any shading)" : "");
+                ASSERT_EQ(result.solutions.size(), static_cast<size_t>(expected));
+                for (size_t s = 0; s < result.solutions.size(); ++s) {
+                    ASSERT_EQ(result.solutions[s].size(), g.numbers.size());
+                    EXPECT_TRUE(IsSolution(g, result.solutions[s], counting));
+                    for (size_t t = 0; t < s; ++t) EXPECT_NE(result.solutions[s], result.solutions[t]);
+                }
+                if (counting == Counting::NeededShading) (expected == 0 ? none : expected == 1 ? unique : multiple)++;
             }
-            (expected == 0 ? none : expected == 1 ? unique : multiple)++;
         }
     }
     // The random fields must exercise all three outcomes, or the comparison proves little.

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -181,35 +182,43 @@ TEST_F(LevelCollection, NoTwoLevelsAreTheSameUpToSymmetryAndRenaming) {
 }
 
 // What each difficulty promises about the hint solver, from an empty field: the rules
-// alone solve easy, medium and hard (hard in more sweeps); expert needs the search, which
-// then reaches the solution.
+// alone reach the unique solution for easy, medium and hard (hard in more sweeps); for
+// expert they get stuck, and the rules followed by the pair search reach it. "Reach" is
+// judged against the exact solver's solution, so a different field that merely passes the
+// checker would not do.
 TEST_F(LevelCollection, EveryLevelIsSolvedByTheHintSolverAsItsDifficultySays) {
     using Game::CellState;
     using Game::Hints::LevelBooster;
     const Game::SolutionChecker::QuendaSolutionChecker checker;
+    auto shadingOf = [](const std::vector<CellState>& colors) {
+        std::vector<std::uint8_t> shaded(colors.size());
+        for (size_t i = 0; i < colors.size(); ++i) shaded[i] = colors[i] == CellState::Black ? 1 : 0;
+        return shaded;
+    };
     std::vector<int> numbers;
     for (const auto& [name, range] : kTables) {
         const bool expert = name == "expert";
         for (const auto& level : _levels[name]) {
             SCOPED_TRACE(name + " id " + std::to_string(level.id));
             ASSERT_TRUE(ParseNumbers(level.fieldData, numbers));
+            Game::Exact::ExactSolver solver(level.width, level.height, numbers);
+            const auto exact = solver.Solve(1);
+            ASSERT_EQ(exact.solutionCount, 1);
+            const auto& solution = exact.solutions[0];
+
             const Game::Levels::LevelConfig config(level.id, Game::Levels::GameDifficulty::None, level.width,
                                                    level.height, numbers);
             std::vector<CellState> rulesOnly(numbers.size(), CellState::White);
             LevelBooster::TryBoost(LevelBooster::ResolverConfig(), config, rulesOnly, checker, false, nullptr);
-            const bool rulesSolve = checker.Check({rulesOnly, numbers, level.width, level.height}, nullptr);
-            EXPECT_EQ(rulesSolve, !expert);
+            EXPECT_EQ(shadingOf(rulesOnly) == solution, !expert) << "rules alone";
             if (expert) {
                 std::vector<CellState> full(numbers.size(), CellState::White);
                 LevelBooster::TryBoost(LevelBooster::ResolverConfig(), config, full, checker, true, nullptr);
-                EXPECT_TRUE(checker.Check({full, numbers, level.width, level.height}, nullptr));
+                EXPECT_EQ(shadingOf(full), solution) << "rules and search";
             }
             if (name == "hard") {
-                Game::Exact::ExactSolver solver(level.width, level.height, numbers);
-                const auto result = solver.Solve(1);
-                ASSERT_EQ(result.solutionCount, 1);
                 bool solved = false;
-                EXPECT_GE(Tools::LevelGen::PuzzleGrader::RuleSweeps(level.width, numbers, result.solutions[0], solved),
+                EXPECT_GE(Tools::LevelGen::PuzzleGrader::RuleSweeps(level.width, numbers, solution, solved),
                           Tools::LevelGen::PuzzleGrader::kHardSweeps);
                 EXPECT_TRUE(solved);
             }
