@@ -1,0 +1,125 @@
+#include "engine/ui/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IMeshModifier.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTestScene.h"
+
+using Engine::Color;
+using Engine::Color32;
+using Engine::UI::AnchorPreset;
+using Engine::UI::Image;
+
+namespace {
+
+// Paints every vertex by its height in the rectangle: black at the bottom, white at the
+// top, keeping the vertex's own alpha (the shape of a gradient effect).
+class HeightShade : public Engine::Component, public Engine::UI::IMeshModifier {
+public:
+    void ModifyMesh(Engine::Mesh& mesh, const Engine::Rect& rect) override {
+        ++calls;
+        for (auto& v : mesh.vertices) {
+            auto level = static_cast<std::uint8_t>(255 * (v.position.y - rect.y) / rect.height);
+            v.color = {level, level, level, v.color.a};
+        }
+    }
+    bool IsModifierActive() const override { return IsActiveAndEnabled(); }
+    int calls = 0;
+};
+
+class UiSystemTest : public ::testing::Test {
+protected:
+    UiSystemTest() : scene(100, 100), renderer(Engine::Renderer::CreateOffscreen(100, 100)) {}
+
+    Image* Box(const char* name, Color color, Engine::GameObject* parent = nullptr) {
+        auto* o = scene.Add(name, AnchorPreset::StretchAll, {}, {}, parent);
+        auto* image = o->AddComponent<Image>();
+        image->SetColor(color);
+        return image;
+    }
+
+    Color32 Draw(int x, int y) {
+        renderer->BeginFrame(Color::Black());
+        scene.ui.Render(*renderer);
+        renderer->Present();
+        return renderer->ReadPixel(x, y);
+    }
+
+    EngineTest::UiTestScene scene;
+    std::unique_ptr<Engine::Renderer> renderer;
+};
+
+TEST_F(UiSystemTest, LaterSiblingsDrawOnTop) {
+    Image* red = Box("red", Color::FromBytes(255, 0, 0));
+    Image* blue = Box("blue", Color::FromBytes(0, 0, 255));
+    EXPECT_EQ(Draw(50, 50), (Color32{0, 0, 255, 255}));
+    blue->GetGameObject().SetAsFirstSibling();
+    EXPECT_EQ(Draw(50, 50), (Color32{255, 0, 0, 255}));
+    red->GetGameObject().SetActive(false);
+    EXPECT_EQ(Draw(50, 50), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(UiSystemTest, GroupAlphasMultiplyDownTheTree) {
+    auto* outer = scene.Add("outer", AnchorPreset::StretchAll, {});
+    outer->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0.5f);
+    auto* inner = scene.Add("inner", AnchorPreset::StretchAll, {}, {}, outer);
+    auto* innerGroup = inner->AddComponent<Engine::UI::CanvasGroup>();
+    innerGroup->SetAlpha(0.5f);
+    Box("white", Color::White(), inner);
+    EXPECT_NEAR(Draw(50, 50).r, 64, 2);  // a quarter of white over black
+    innerGroup->SetIgnoreParentGroups(true);
+    EXPECT_NEAR(Draw(50, 50).r, 128, 2);
+    innerGroup->SetAlpha(0);
+    EXPECT_EQ(Draw(50, 50), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(UiSystemTest, SwitchedOffNestedCanvasHidesItsPart) {
+    auto* window = scene.Add("window", AnchorPreset::StretchAll, {});
+    auto* canvas = window->AddComponent<Engine::UI::Canvas>();
+    Box("content", Color::White(), window);
+    EXPECT_EQ(Draw(50, 50), (Color32{255, 255, 255, 255}));
+    canvas->SetEnabled(false);
+    EXPECT_EQ(Draw(50, 50), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(scene.ui.DrawnGraphicCount(), 0);
+}
+
+TEST_F(UiSystemTest, MeshModifiersRecolourVerticesAfterEachRebuild) {
+    Image* box = Box("box", Color::White().WithAlpha(0.5f));
+    auto* shade = box->GetGameObject().AddComponent<HeightShade>();
+    Color32 top = Draw(50, 2), bottom = Draw(50, 97);
+    EXPECT_GT(top.r, 115);    // near white at half alpha over black
+    EXPECT_LT(bottom.r, 12);
+    int calls = shade->calls;
+    Draw(50, 50);
+    EXPECT_EQ(shade->calls, calls) << "an unchanged graphic is not rebuilt";
+    shade->SetEnabled(false);
+    box->SetVerticesDirty();
+    EXPECT_NEAR(Draw(50, 97).r, 128, 2);
+}
+
+TEST_F(UiSystemTest, TintMultipliesWithoutARebuild) {
+    Image* box = Box("box", Color::White());
+    Draw(1, 1);
+    int rebuilds = box->RebuildCount();
+    box->SetTint({1, 0, 0, 1});
+    EXPECT_EQ(Draw(50, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(box->RebuildCount(), rebuilds);
+}
+
+TEST_F(UiSystemTest, RootCanvasesDrawBySortingOrder) {
+    Box("below", Color::FromBytes(255, 0, 0));
+    auto* overlay = Engine::GameObject::Create("Overlay");
+    auto* overlayCanvas = overlay->AddComponent<Engine::UI::Canvas>();
+    auto* top = Engine::GameObject::Create("top", overlay);
+    Engine::UI::RectTransform::Of(*top).Set(AnchorPreset::StretchAll);
+    top->AddComponent<Image>()->SetColor(Color::FromBytes(0, 255, 0));
+    EXPECT_EQ(Draw(50, 50), (Color32{0, 255, 0, 255}));
+    overlayCanvas->SetSortingOrder(-1);
+    EXPECT_EQ(Draw(50, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(scene.ui.RaycastTop({50, 50})->Name(), "below");
+}
+
+}  // namespace
