@@ -119,19 +119,39 @@ void AppHost::UpdateScreenFromWindow() {
     Screen::Set(std::max(w, 0), std::max(h, 0), _density, insets);
 }
 
+void AppHost::OnWindowEvent(WindowEvent event) {
+    switch (event) {
+        case WindowEvent::FocusGained:
+            if (!_runtime->HasFocus()) _runtime->RaiseFocus(true);
+            break;
+        case WindowEvent::FocusLost:
+            if (_runtime->HasFocus()) _runtime->RaiseFocus(false);
+            break;
+        case WindowEvent::Minimized:
+            if (!_runtime->IsPaused()) _runtime->RaisePause(true);
+            break;
+        case WindowEvent::Restored:
+            if (_runtime->IsPaused()) _runtime->RaisePause(false);
+            break;
+        case WindowEvent::Resized:
+            if (_window) UpdateScreenFromWindow();
+            break;
+        case WindowEvent::PointerLeft: _events->PointerLeave(); break;
+        case WindowEvent::CloseRequested: _quit = true; break;
+    }
+}
+
 void AppHost::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: _quit = true; break;
+        case SDL_QUIT: OnWindowEvent(WindowEvent::CloseRequested); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenFromWindow(); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: _runtime->RaiseFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: _runtime->RaiseFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: _runtime->RaisePause(true); break;
-                case SDL_WINDOWEVENT_RESTORED:
-                    if (_runtime->IsPaused()) _runtime->RaisePause(false);
-                    break;
-                case SDL_WINDOWEVENT_LEAVE: _events->PointerLeave(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: OnWindowEvent(WindowEvent::Resized); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: OnWindowEvent(WindowEvent::FocusGained); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: OnWindowEvent(WindowEvent::FocusLost); break;
+                case SDL_WINDOWEVENT_MINIMIZED: OnWindowEvent(WindowEvent::Minimized); break;
+                case SDL_WINDOWEVENT_RESTORED: OnWindowEvent(WindowEvent::Restored); break;
+                case SDL_WINDOWEVENT_LEAVE: OnWindowEvent(WindowEvent::PointerLeft); break;
                 default: break;
             }
             break;

@@ -54,11 +54,19 @@ public:
     void Draw();
     void SaveScreenshot(const std::filesystem::path& file);
 
+    // What the window tells the game, whatever system delivered it. The window loop
+    // feeds SDL's events through here; tests and other front ends may call it directly.
+    enum class WindowEvent { FocusGained, FocusLost, Minimized, Restored, Resized, PointerLeft, CloseRequested };
+    void OnWindowEvent(WindowEvent event);
+    bool QuitRequested() const { return _quit; }
+
     // False when SDL has no real display to open a window on (its offscreen or dummy
     // video driver: CI, tests, a server); such runs should be headless.
     static bool DisplayAvailable();
 
     // Runs the window until it is closed or RequestQuit; returns the exit code (0).
+    // Minimising raises the runtime's pause (and restoring its end), focus changes its
+    // focus notification.
     int RunWindowLoop();
     void RequestQuit() { _quit = true; }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Exceptions.h"
 #include "engine/platform/Platform.h"
 
@@ -55,6 +58,27 @@ TEST(AppHost, ImpossibleOptionsAreRefused) {
 TEST(AppHost, HeadlessHostHasNoWindowLoop) {
     Engine::AppHost host(Headless());
     EXPECT_THROW(host.RunWindowLoop(), Engine::InvalidOperationException);
+}
+
+}  // namespace
+
+namespace {
+
+// Focus and pause reach the runtime once per change, whatever the window repeats.
+TEST(AppHost, WindowEventsBecomeFocusAndPauseNotifications) {
+    Engine::AppHostOptions options;
+    options.headless = true;
+    Engine::AppHost host(options);
+    std::vector<std::string> heard;
+    host.GetRuntime().FocusChanged.Add([&](bool f) { heard.push_back(f ? "focus" : "blur"); });
+    host.GetRuntime().PauseChanged.Add([&](bool p) { heard.push_back(p ? "pause" : "resume"); });
+    using E = Engine::AppHost::WindowEvent;
+    for (E e : {E::FocusLost, E::FocusLost, E::Minimized, E::Minimized, E::Restored, E::Restored, E::FocusGained})
+        host.OnWindowEvent(e);
+    EXPECT_EQ(heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_FALSE(host.QuitRequested());
+    host.OnWindowEvent(E::CloseRequested);
+    EXPECT_TRUE(host.QuitRequested());
 }
 
 }  // namespace
