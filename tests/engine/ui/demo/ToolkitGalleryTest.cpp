@@ -72,6 +72,19 @@ TEST(ToolkitGallery, ScreenshotHasThePhoneSizeAndTheColoursWhereTheyBelong) {
         EXPECT_EQ(shot.At(cell.x + 7, cell.y + 7), Bytes(color)) << path;
         EXPECT_NE(shot.At(cell.x, cell.y), Bytes(color)) << path << ": the corner is rounded off";
     }
+    // The inline sprite is drawn in the text's colour where the layout put it.
+    auto* cardText = shot.host->GetRuntime().GetScene().Find("gallery/safe/card/text");
+    auto* label = cardText->GetComponent<Engine::UI::Label>();
+    const auto& runs = label->Runs();
+    bool sawSprite = false;
+    for (const auto& piece : label->Layout().Pieces()) {
+        if (piece.run < 0 || !runs[piece.run].IsSprite()) continue;
+        sawSprite = true;
+        Engine::Vector2 centre = shot.host->GetUi().WorldToScreen(
+            Engine::UI::RectTransform::Of(*cardText).TransformPoint(piece.rect.Center()));
+        EXPECT_EQ(shot.At(centre.x, centre.y), Bytes(palette.text));
+    }
+    EXPECT_TRUE(sawSprite);
     // The number is drawn: the cell's centre column holds darker text pixels.
     Rect cell0 = shot.RectOf("gallery/safe/grid/cell0");
     bool text = false;
