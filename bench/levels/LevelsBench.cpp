@@ -39,6 +39,25 @@ void BM_ExactSolverUniquePuzzle(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactSolverUniquePuzzle)->DenseRange(5, 15, 1)->Unit(benchmark::kMicrosecond);
 
+// The same puzzles judged under the three rules alone (extra shading of a harmless cell
+// counts as another solution): what a generator pays to insist on strict uniqueness.
+void BM_ExactSolverAnyShading(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const auto puzzles = Samples(size);
+    size_t i = 0;
+    std::int64_t strict = 0, solved = 0;
+    for (auto _ : state) {
+        const auto& p = puzzles[i++ % puzzles.size()];
+        Game::Exact::ExactSolver solver(size, size, p.numbers, Game::Exact::ExactSolver::Counting::AnyShading);
+        const auto result = solver.Solve(2);
+        strict += result.solutionCount == 1 ? 1 : 0;
+        ++solved;
+        benchmark::DoNotOptimize(result.solutionCount);
+    }
+    state.counters["strictly unique"] = benchmark::Counter(solved ? static_cast<double>(strict) / solved : 0);
+}
+BENCHMARK(BM_ExactSolverAnyShading)->Arg(5)->Arg(10)->Arg(15)->Unit(benchmark::kMicrosecond);
+
 // Fields of random numbers: mostly without a solution or with many, the other half of
 // the solver's work while a puzzle is being repaired.
 void BM_ExactSolverRandomField(benchmark::State& state) {
