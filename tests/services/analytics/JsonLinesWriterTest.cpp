@@ -1,0 +1,96 @@
+#include "services/analytics/JsonLinesWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/LogRecorder.h"
+#include "engine/core/Exceptions.h"
+#include "services/analytics/TempDataFolder.h"
+
+using Tovera::Analytics::JsonLinesWriter;
+using namespace std::chrono;
+
+namespace {
+
+system_clock::time_point At(int y, unsigned m, unsigned d, int hh, int mm, int ss, int ms) {
+    return sys_days(year(y) / month(m) / day(d)) + hours(hh) + minutes(mm) + seconds(ss) + milliseconds(ms);
+}
+
+}  // namespace
+
+TEST(JsonLinesWriter, FormatsUtcTimesWithMilliseconds) {
+    EXPECT_EQ(JsonLinesWriter::FormatUtc(system_clock::time_point{}), "1970-01-01T00:00:00.000Z");
+    EXPECT_EQ(JsonLinesWriter::FormatUtc(At(2026, 12, 23, 7, 3, 8, 123)), "2026-12-23T07:03:08.123Z");
+    EXPECT_EQ(JsonLinesWriter::FormatUtc(At(2024, 2, 29, 23, 59, 59, 999) + microseconds(999)), "2024-02-29T23:59:59.999Z");
+}
+
+TEST(JsonLinesWriter, AppendsOneCompactLinePerRecordTimeFirstMembersInOrder) {
+    QuendaTests::TempDataFolder folder;
+    {
+        std::ofstream earlier(folder.Path() / "log.jsonl");
+        earlier << R"({"earlier":true})" << "\n";
+    }
+    auto now = At(2026, 12, 23, 7, 3, 8, 5);
+    JsonLinesWriter writer(folder.Path(), "log.jsonl", [&] { return now; });
+    EXPECT_TRUE(writer.Append({{"z", 1}, {"a", "two"}, {"nested", {{"b", false}, {"a", nullptr}}}}));
+    now += seconds(1);
+    EXPECT_TRUE(writer.Append(nlohmann::ordered_json::object()));
+    EXPECT_EQ(folder.RawLines("log.jsonl"), (std::vector<std::string>{
+                                                R"({"earlier":true})",
+                                                R"({"time":"2026-12-23T07:03:08.005Z","z":1,"a":"two","nested":{"b":false,"a":null}})",
+                                                R"({"time":"2026-12-23T07:03:09.005Z"})",
+                                            }));
+}
+
+TEST(JsonLinesWriter, CreatesTheFileOnlyWithTheFirstRecord) {
+    QuendaTests::TempDataFolder folder;
+    JsonLinesWriter writer(folder.Path(), "late.jsonl");
+    EXPECT_EQ(writer.FilePath(), folder.Path() / "late.jsonl");
+    EXPECT_FALSE(std::filesystem::exists(writer.FilePath()));
+    writer.Append({{"a", 1}});
+    EXPECT_EQ(folder.Lines("late.jsonl").size(), 1u);
+}
+
+TEST(JsonLinesWriter, TakesOnlyAPlainFileNameAndAnObjectRecord) {
+    QuendaTests::TempDataFolder folder;
+    for (const char* bad : {"", "sub/log.jsonl", "/tmp/log.jsonl", "..", ".", "../log.jsonl"}) {
+        try {
+            JsonLinesWriter writer(folder.Path(), bad);
+            ADD_FAILURE() << "accepted \"" << bad << "\"";
+        } catch (const Engine::ArgumentException& e) {
+            EXPECT_EQ(e.ParamName(), "fileName") << bad;
+        }
+    }
+    JsonLinesWriter writer(folder.Path(), "log.jsonl");
+    EXPECT_THROW(writer.Append(nlohmann::ordered_json::array({1, 2})), Engine::ArgumentException);
+    EXPECT_THROW(writer.Append(nlohmann::ordered_json("text")), Engine::ArgumentException);
+    EXPECT_FALSE(std::filesystem::exists(writer.FilePath()));
+}
+
+TEST(JsonLinesWriter, AFileThatCannotBeWrittenIsLoggedAndDroppedNotThrown) {
+    QuendaTests::TempDataFolder folder;
+    QuendaTests::LogRecorder log;
+    // The data folder's path names a regular file: nothing can be made in it.
+    const auto notAFolder = folder.Path() / "plain";
+    std::ofstream(notAFolder) << "x";
+    JsonLinesWriter writer(notAFolder, "log.jsonl");
+    bool written = true;
+    EXPECT_NO_THROW(written = writer.Append({{"a", 1}}));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("log.jsonl"));
+}
+
+TEST(JsonLinesWriter, TextThatIsNotUtf8StillGivesAValidLine) {
+    QuendaTests::TempDataFolder folder;
+    JsonLinesWriter writer(folder.Path(), "log.jsonl");
+    EXPECT_TRUE(writer.Append({{"value", std::string("bad \xff\xfe byte")}, {"after", 1}}));
+    const auto lines = folder.Lines("log.jsonl");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["after"], 1);
+    EXPECT_EQ(lines[0]["value"].get<std::string>().substr(0, 4), "bad ");
+}
