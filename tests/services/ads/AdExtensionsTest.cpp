@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Runtime.h"
+#include "services/ads/AdExtensions.h"
+#include "services/ads/ILoadingScreen.h"
+#include "services/ads/ISplashScreen.h"
+#include "services/ads/RecordingAdsController.h"
+
+using Ads::AdExtensions;
+using Ads::AdType;
+using Ads::RecordingAdsController;
+
+namespace {
+
+// A splash with the real one's timing: in the advert look it completes 0.4 s of fade
+// plus 1 s after Show, and 0.4 s after Hide.
+class TimedSplash final : public Ads::ISplashScreen {
+public:
+    explicit TimedSplash(std::vector<std::string>& log) : _log(log) {}
+    void Show(bool forAds, bool animate, std::function<void()> onComplete) override {
+        _log.push_back(std::string("splash:show") + (forAds ? ":ads" : "") + (animate ? ":animated" : ""));
+        visible = true;
+        After(forAds ? 1.4f : 0.4f, std::move(onComplete), "splash:shown");
+    }
+    void Hide(bool animate, std::function<void()> onComplete) override {
+        _log.push_back(std::string("splash:hide") + (animate ? ":animated" : ""));
+        After(0.4f, [this, onComplete = std::move(onComplete)] {
+            visible = false;
+            if (onComplete) onComplete();
+        }, "splash:hidden");
+    }
+    bool visible = false;
+
+private:
+    void After(float seconds, std::function<void()> then, std::string note) {
+        Engine::Runtime::Current().GetTweens().DelayedCall(seconds, [this, then = std::move(then), note] {
+            _log.push_back(note);
+            if (then) then();
+        });
+    }
+    std::vector<std::string>& _log;
+};
+
+class RecordingLoader final : public Ads::ILoadingScreen {
+public:
+    explicit RecordingLoader(std::vector<std::string>& log) : _log(log) {}
+    void Show() override { _log.push_back("loader:show"); }
+    void Close() override { _log.push_back("loader:close"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+}  // namespace
+
+class AdExtensionsTest : public ::testing::Test {
+protected:
+    void Advance(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.25f) runtime.Tick(0.25f);
+    }
+    std::function<void()> Note(std::string what) {
+        return [this, what] { log.push_back(what); };
+    }
+
+    Engine::Runtime runtime;
+    std::vector<std::string> log;
+    RecordingAdsController ads;
+    TimedSplash splash{log};
+    RecordingLoader loader{log};
+};
+
+TEST_F(AdExtensionsTest, WithoutAnInterstitialTheSplashNeverShowsAndTheCallerGoesOnAtOnce) {
+    AdExtensions::ShowInterstitialWithSplash(ads, splash, "game_start", Note("done"));
+    EXPECT_EQ(log, std::vector<std::string>{"done"});
+    EXPECT_TRUE(ads.requests.empty());
+    ASSERT_EQ(ads.canShowPlacements.size(), 1u);
+    EXPECT_EQ(ads.canShowPlacements[0], "game_start");
+    Advance(3.0f);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(AdExtensionsTest, TheInterstitialRunsBehindTheSplashAndTheCallerGoesOnOnceItIsGone) {
+    ads.canShowInterstitial = true;
+    AdExtensions::ShowInterstitialWithSplash(ads, splash, "game_restart", Note("done"));
+    EXPECT_EQ(log, std::vector<std::string>{"splash:show:ads:animated"});
+    Advance(1.25f);
+    EXPECT_TRUE(ads.requests.empty()) << "the advert was asked for before the splash covered the screen";
+    Advance(0.25f);
+    ASSERT_EQ(ads.requests.size(), 1u);
+    EXPECT_EQ(ads.requests[0].type, AdType::Interstitial);
+    EXPECT_FALSE(ads.requests[0].wait);
+    EXPECT_EQ(ads.requests[0].placement, "game_restart");
+
+    Advance(2.0f);  // the advert plays
+    ads.FinishInterstitial();
+    Advance(0.25f);
+    EXPECT_EQ(log.back(), "splash:hide:animated");
+    Advance(0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"splash:show:ads:animated", "splash:shown", "splash:hide:animated",
+                                             "splash:hidden", "done"}));
+    EXPECT_FALSE(splash.visible);
+}
+
+TEST_F(AdExtensionsTest, TheInterstitialLoaderClosesBeforeTheCallerGoesOn) {
+    for (bool wait : {false, true}) {
+        log.clear();
+        AdExtensions::ShowInterstitialWithLoader(ads, loader, wait, "game_win", Note("done"));
+        EXPECT_EQ(log, std::vector<std::string>{"loader:show"});
+        ASSERT_FALSE(ads.requests.empty());
+        EXPECT_EQ(ads.requests.back().wait, wait);
+        EXPECT_EQ(ads.requests.back().placement, "game_win");
+        EXPECT_EQ(ads.FinishInterstitial(), 1);
+        EXPECT_EQ(log, (std::vector<std::string>{"loader:show", "loader:close", "done"}));
+    }
+    AdExtensions::ShowInterstitialWithLoader(ads, loader, false, std::nullopt, {});
+    ads.FinishInterstitial();
+    EXPECT_EQ(log.back(), "loader:close");
+}
+
+TEST_F(AdExtensionsTest, TheRewardedLoaderClosesOnEveryOutcomeThenOneCallbackRuns) {
+    struct Case {
+        const char* name;
+        std::function<void(RecordingAdsController&)> outcome;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"watched", [](RecordingAdsController& a) { a.FinishRewarded(true); },
+         {"loader:show", "loader:close", "finished:1"}},
+        {"closed early", [](RecordingAdsController& a) { a.FinishRewarded(false); },
+         {"loader:show", "loader:close", "finished:0"}},
+        {"no video", [](RecordingAdsController& a) { a.FailRewarded(); }, {"loader:show", "loader:close", "failed"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        AdExtensions::ShowRewardedWithLoader(
+            ads, loader, true, "clear_statistics",
+            [this](bool succeed) { log.push_back(std::string("finished:") + (succeed ? "1" : "0")); }, Note("failed"));
+        EXPECT_TRUE(ads.requests.back().wait) << c.name;
+        EXPECT_EQ(ads.requests.back().type, AdType::Rewarded) << c.name;
+        c.outcome(ads);
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
+}
