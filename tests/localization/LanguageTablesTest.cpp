@@ -106,7 +106,7 @@ TEST(LanguageTables, EveryKeyTheSourcesUseExists) {
     const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src";
     ASSERT_TRUE(std::filesystem::is_directory(source)) << source;
     static const std::regex literal(R"re("([a-z][a-z0-9_]*(\.[a-z0-9_]+)+)")re");
-    static const std::regex fileName(R"(\.(json|gz|sqlite3|png|ttf|txt|log|tmp)$)");
+    static const std::regex fileName(R"(\.(json|jsonl|csv|xml|db|gz|sqlite3|png|ttf|txt|log|tmp)$)");
     int checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
         const auto extension = entry.path().extension();

@@ -51,7 +51,7 @@ TEST(ThemeTables, TextsAreReadableOnWhatTheyAreDrawnOn) {
         {Keys::CellGrayText, Keys::CellGray, 4.5},
         {Keys::CellErrorText, Keys::CellError, 4.5},
         {Keys::CellRightText, Keys::CellRight, 4.5},
-        {Keys::CellBlackText, Keys::CellBlack, 3.0},  // black cells' numbers are meant to recede
+        {Keys::CellBlackText, Keys::CellBlack, 4.5},  // dimmer than the others, still readable
         {Keys::TextPrimary, Keys::Background, 4.5},
         {Keys::TextPrimary, Keys::Surface, 4.5},
         {Keys::TextSecondary, Keys::Background, 4.5},
