@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,7 @@ Label::Label(std::string text) : _text(std::move(text)) {}
 void Label::Changed() {
     _runsValid = false;
     _layoutValid = false;
+    _preferredValid = false;
     SetVerticesDirty();
 }
 
@@ -118,17 +120,22 @@ TextLayoutSettings Label::Settings(const Rect& rect, float pixelsPerUnit) const 
     return s;
 }
 
-Vector2 Label::PreferredSize() const {
-    TextLayoutSettings s = Settings({0, 0, std::numeric_limits<float>::max() / 4, 0}, PixelsPerUnit());
-    s.wrap = false;
-    s.overflow = TextOverflow::Overflow;
-    return TextLayout::Build(Runs(), s).ContentSize();
-}
+Vector2 Label::PreferredSize() const { return Measure(-1.0f); }
 
-Vector2 Label::PreferredSize(float width) const {
-    TextLayoutSettings s = Settings({0, 0, width, 0}, PixelsPerUnit());
+Vector2 Label::PreferredSize(float width) const { return Measure(std::max(width, 0.0f)); }
+
+Vector2 Label::Measure(float width) const {
+    float ppu = PixelsPerUnit();
+    if (_preferredValid && _preferredWidth == width && _preferredDensity == ppu) return _preferred;
+    bool unwrapped = width < 0;
+    TextLayoutSettings s = Settings({0, 0, unwrapped ? std::numeric_limits<float>::max() / 4 : width, 0}, ppu);
+    if (unwrapped) s.wrap = false;
     s.overflow = TextOverflow::Overflow;
-    return TextLayout::Build(Runs(), s).ContentSize();
+    _preferred = TextLayout::Build(Runs(), s).ContentSize();
+    _preferredWidth = width;
+    _preferredDensity = ppu;
+    _preferredValid = true;
+    return _preferred;
 }
 
 const TextLayout& Label::Layout() const {

@@ -69,6 +69,7 @@ protected:
 
 private:
     float PixelsPerUnit() const;
+    Vector2 Measure(float width) const;
     TextLayoutSettings Settings(const Rect& rect, float pixelsPerUnit) const;
     void Changed();
 
@@ -88,6 +89,11 @@ private:
     mutable Rect _layoutRect;
     mutable float _layoutDensity = 0.0f;
     mutable bool _layoutValid = false;
+    // The last preferred-size answer: layout passes ask every frame.
+    mutable Vector2 _preferred;
+    mutable float _preferredWidth = -1.0f;  // the wrap width asked for; < 0 unwrapped
+    mutable float _preferredDensity = 0.0f;
+    mutable bool _preferredValid = false;
     // Bitmaps in use, kept so the shared cache holds them while the label shows them.
     std::vector<std::shared_ptr<const Bitmap>> _bitmaps;
 };

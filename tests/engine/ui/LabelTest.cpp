@@ -150,6 +150,18 @@ TEST(Label, UnchangedLabelsRasteriseNothingOnLaterFrames) {
     EXPECT_EQ(labels[0]->RebuildCount(), rebuilds + 1);
 }
 
+TEST(Label, PreferredSizeFollowsTheTextAndIsNotRemeasuredWhenUnchanged) {
+    EngineTest::UiTestScene scene;
+    auto* label = scene.Add("L", AnchorPreset::Center, {10, 10})->AddComponent<Label>("12");
+    Vector2 two = label->PreferredSize();
+    EXPECT_EQ(label->PreferredSize(), two);
+    label->SetText("1234");
+    EXPECT_GT(label->PreferredSize().x, two.x * 1.5f);
+    EXPECT_GT(label->PreferredSize(1).y, two.y * 1.5f) << "wrapped at a narrow width, it takes more lines";
+    label->SetFontSize(34);
+    EXPECT_GT(label->PreferredSize().y, two.y * 1.5f);
+}
+
 TEST(Label, TextIsRasterisedAtThePhysicalPixelSize) {
     EngineTest::UiTestScene scene(824, 1720, 2.0f);
     auto* scaler = scene.canvasObject->AddComponent<Engine::UI::CanvasScaler>();
