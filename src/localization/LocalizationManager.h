@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Exceptions.h"
 #include "localization/BondData.h"
 #include "localization/FmtParam.h"
 #include "localization/LocalizationSettings.h"
@@ -52,12 +53,15 @@ public:
     // parameters are translated first.
     std::string Format(std::string_view key, const std::vector<FmtParam>& args) const;
 
+    // A null label is an ArgumentNullException naming "label".
     template <class Label>
     void BindText(Label* label, std::string key) {
+        if (!label) throw Engine::ArgumentNullException("label");
         Bind(label, label->LifeToken(), Setter(label), BondData(std::move(key)));
     }
     template <class Label>
     void BindTextFormat(Label* label, std::string key, std::vector<FmtParam> args) {
+        if (!label) throw Engine::ArgumentNullException("label");
         Bind(label, label->LifeToken(), Setter(label), BondData(std::move(key), std::move(args)));
     }
     // Removes the label's bond; false when it had none.

@@ -151,6 +151,9 @@ TEST_F(LocalizationManager, BindingAMissingKeyFailsAndRecordsNothing) {
     FakeLabel label;
     EXPECT_THROW(manager->BindText(&label, "no.such.key"), Engine::KeyNotFoundException);
     EXPECT_THROW(manager->BindTextFormat(&label, "trend", {FmtParam("no.such.key", true), 1}), Engine::KeyNotFoundException);
+    FakeLabel* missing = nullptr;
+    EXPECT_THROW(manager->BindText(missing, "title"), Engine::ArgumentNullException);
+    EXPECT_THROW(manager->BindTextFormat(missing, "version", {1}), Engine::ArgumentNullException);
     EXPECT_EQ(manager->BondCount(), 0u);
 }
 
