@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -131,7 +132,8 @@ void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
         _uv[2 * i + 1] = v.uv.y;
     }
     if (tex) {
-        Submit(tex, mesh.indices.data(), static_cast<int>(mesh.indices.size()), static_cast<int>(n), true);
+        if (!CopyQuads(mesh, *texture, tex))
+            Submit(tex, mesh.indices.data(), static_cast<int>(mesh.indices.size()), static_cast<int>(n), true);
         return;
     }
     // The software rasteriser blends a triangle through a temporary surface but writes an
@@ -151,6 +153,41 @@ void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
         Submit(nullptr, indices + start, end - start, static_cast<int>(n), !runOpaque);
         start = end;
     }
+}
+
+bool Renderer::CopyQuads(const Mesh& mesh, const Bitmap& bitmap, SDL_Texture* texture) {
+    // Text and sprites are mostly upright rectangles of one colour; the rasteriser copies
+    // those far faster than it maps triangles, so they take that way when every quad
+    // of the mesh qualifies (as AddTexturedRect lays them out).
+    const auto& v = mesh.vertices;
+    const auto& idx = mesh.indices;
+    if (v.size() % 4 != 0 || idx.size() != v.size() / 4 * 6) return false;
+    for (std::size_t q = 0; q < v.size(); q += 4) {
+        const int base = static_cast<int>(q);
+        const int* i = &idx[q / 4 * 6];
+        if (i[0] != base || i[1] != base + 1 || i[2] != base + 2 || i[3] != base || i[4] != base + 2 || i[5] != base + 3)
+            return false;
+        const Vertex &a = v[q], &b = v[q + 1], &c = v[q + 2], &d = v[q + 3];
+        if (a.position.y != b.position.y || c.position.y != d.position.y || a.position.x != d.position.x ||
+            b.position.x != c.position.x || !(b.position.x > a.position.x) || !(a.position.y > d.position.y))
+            return false;
+        if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+        if (a.uv.x != d.uv.x || b.uv.x != c.uv.x || a.uv.y != b.uv.y || c.uv.y != d.uv.y) return false;
+    }
+    for (std::size_t q = 0; q < v.size(); q += 4) {
+        const Vertex &a = v[q], &c = v[q + 2];
+        SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
+        SDL_SetTextureAlphaMod(texture, a.color.a);
+        SDL_Rect src{static_cast<int>(std::lround(a.uv.x * bitmap.Width())), static_cast<int>(std::lround(c.uv.y * bitmap.Height())),
+                     static_cast<int>(std::lround((c.uv.x - a.uv.x) * bitmap.Width())),
+                     static_cast<int>(std::lround((a.uv.y - c.uv.y) * bitmap.Height()))};
+        SDL_FRect dst{a.position.x, c.position.y, c.position.x - a.position.x, a.position.y - c.position.y};
+        SDL_RenderCopyF(_renderer, texture, &src, &dst);
+        ++_drawCalls;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void Renderer::Submit(SDL_Texture* texture, const int* indices, int indexCount, int vertexCount, bool blend) {

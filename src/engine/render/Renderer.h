@@ -75,6 +75,7 @@ private:
 
     Renderer() = default;
     SDL_Texture* TextureFor(const Bitmap& bitmap);
+    bool CopyQuads(const Mesh& mesh, const Bitmap& bitmap, SDL_Texture* texture);
     void Submit(SDL_Texture* texture, const int* indices, int indexCount, int vertexCount, bool blend);
     void EvictUnused();
     SDL_Surface* Snapshot() const;  // caller frees
