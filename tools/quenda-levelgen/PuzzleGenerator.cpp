@@ -101,29 +101,27 @@ bool Connected(const std::vector<std::uint8_t>& shaded, int n, std::vector<int>&
     return reached == open;
 }
 
+// A maximal shading: every cell is tried once in random order and shaded when the rules
+// allow it. A cell refused once stays refused (more shading only adds neighbours and
+// splits the rest further), so afterwards no cell can be added. That matters for strict
+// uniqueness: numbers never decide whether a shading is a superset of another, so if one
+// more cell could be shaded, that would be a second solution no renumbering removes.
+// The result covers roughly a third of the cells, like hand-made puzzles of this kind.
 std::vector<std::uint8_t> RandomShading(int n, Rng& rng) {
     const int cells = n * n;
     std::vector<std::uint8_t> shaded(cells, 0);
     std::vector<int> order(cells);
     std::iota(order.begin(), order.end(), 0);
     rng.Shuffle(order);
-    // Between a quarter and a third of the cells, like hand-made puzzles of this kind.
-    const int target = cells * (26 + rng.Below(8)) / 100;
     std::vector<int> stack;
     std::vector<bool> seen(cells);
-    int count = 0;
     for (int i : order) {
-        if (count >= target) break;
         const int x = i % n, y = i / n;
         if ((x > 0 && shaded[i - 1]) || (x < n - 1 && shaded[i + 1]) || (y > 0 && shaded[i - n]) ||
             (y < n - 1 && shaded[i + n]))
             continue;
         shaded[i] = 1;
-        if (Connected(shaded, n, stack, seen)) {
-            ++count;
-        } else {
-            shaded[i] = 0;
-        }
+        if (!Connected(shaded, n, stack, seen)) shaded[i] = 0;
     }
     return shaded;
 }
@@ -169,14 +167,22 @@ std::optional<GeneratedPuzzle> PuzzleGenerator::Generate(int size, std::uint64_t
     }
 
     std::vector<std::pair<int, int>> repairs;
+    using Counting = Game::Exact::ExactSolver::Counting;
     for (int round = 0; round < 4 * n; ++round) {
-        Game::Exact::ExactSolver solver(n, n, puzzle.numbers);
-        auto result = solver.Solve(2);
+        // Counting needed shading first prunes far harder, so most repairs come from it;
+        // the count under the bare rules then proves the puzzle strictly unique.
+        Game::Exact::ExactSolver::Result result;
+        for (const Counting counting : {Counting::NeededShading, Counting::AnyShading}) {
+            Game::Exact::ExactSolver solver(n, n, puzzle.numbers, counting);
+            result = solver.Solve(2);
+            if (result.solutionCount != 1) break;
+        }
         if (result.solutionCount == 1) return puzzle;
         if (result.solutionCount == 0) return std::nullopt;  // cannot happen: the shading is a solution
         const auto& other = result.solutions[0] == solution ? result.solutions[1] : result.solutions[0];
         // A cell shaded in ours but kept in the other one takes the number of a cell kept
-        // in both: the other solution then repeats a number, ours stays valid.
+        // in both: the other solution then repeats a number, ours stays valid. Such a cell
+        // exists because ours is maximal, so the other one is never a superset of it.
         repairs.clear();
         for (int y = 0; y < cells; ++y) {
             if (!solution[y] || other[y]) continue;

@@ -1,9 +1,10 @@
 #pragma once
 
 // Makes one puzzle with exactly one solution from a seed: a random Latin square, a random
-// shading that obeys the rules, the shaded cells renumbered so each repeats an unshaded
-// number of its row or column, then repairs driven by the exact solver until no second
-// solution is left. The same seed and size always give the same puzzle, so the level
+// maximal shading that obeys the rules (no cell can be added), the shaded cells
+// renumbered so each repeats an unshaded number of its row or column, then repairs driven
+// by the exact solver until no second shading is left that keeps the game's three rules
+// (ExactSolver::Counting::AnyShading), extra harmless shaded cells included. The same seed and size always give the same puzzle, so the level
 // generator can hand seeds to threads in any order.
 //
 //     Tools::LevelGen::PuzzleGenerator gen;

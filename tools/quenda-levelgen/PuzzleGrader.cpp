@@ -76,7 +76,9 @@ Grade PuzzleGrader::Evaluate(const DifficultyPlan& plan, const GeneratedPuzzle& 
             if (!FullRun(puzzle.size, puzzle.numbers, puzzle.solution, ms)) break;
             // A busy machine stretches single measurements; the best of three is the solver's
             // own time, so the verdict (and the collection) stays the same from run to run.
-            for (int retry = 0; retry < 2; ++retry) {
+            // A first run far over the limit is no near miss: no stall that large is
+            // plausible, and timing it again would hold up the whole batch of candidates.
+            for (int retry = 0; retry < 2 && ms <= kHopelessFactor * kExpertBudgetMs; ++retry) {
                 double again = 0;
                 FullRun(puzzle.size, puzzle.numbers, puzzle.solution, again);
                 ms = std::min(ms, again);

@@ -6,7 +6,8 @@
 //   hard          the rule-based steps alone solve it in at least kHardSweeps iterative
 //                 sweeps (a typical medium puzzle needs 2 or 3, rarely more than 4);
 //   expert        the rules alone get stuck, and the hint solver (rules, then search)
-//                 reaches the unique solution within kExpertBudgetMs.
+//                 reaches the unique solution within kExpertBudgetMs (best of three
+//                 timings; one is enough when it is over kHopelessFactor budgets).
 // A sweep is one round of the iterative steps (mark remaining, eliminate isolations)
 // that decides at least one cell: the number of times a player has to go round the
 // field again with what the last round taught.
@@ -25,6 +26,8 @@ public:
     static constexpr int kHardSweeps = 5;
     // Half of a 60 Hz frame, so a hint never freezes the game even on a slower machine.
     static constexpr double kExpertBudgetMs = 8.0;
+    // A first run over this many budgets is rejected without the two repeat timings.
+    static constexpr double kHopelessFactor = 4.0;
 
     // Thread-safe: the solver keeps its work buffers per thread.
     Grade Evaluate(const DifficultyPlan& plan, const GeneratedPuzzle& puzzle) const;

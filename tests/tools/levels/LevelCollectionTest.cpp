@@ -153,16 +153,28 @@ TEST_F(LevelCollection, EveryLevelHasItsSizeAndAFullFieldOfNumbers) {
     }
 }
 
-// Every level of every table is checked: the exact solver needs well under a millisecond
-// per puzzle, so the whole collection stays within a few seconds even under sanitizers.
+// Every level of every table is checked, under the game's three rules alone (any field the
+// checker accepts counts, extra harmless shading included) and in the needed-shading
+// sense, and both give the same shading. The exact solver needs well under a millisecond
+// per puzzle either way, so the whole collection stays within a few seconds even under
+// sanitizers.
 TEST_F(LevelCollection, EveryLevelHasExactlyOneSolution) {
+    using Counting = Game::Exact::ExactSolver::Counting;
     std::vector<int> numbers;
     for (const auto& [name, range] : kTables) {
         for (const auto& level : _levels[name]) {
+            SCOPED_TRACE(name + " id " + std::to_string(level.id));
             ASSERT_TRUE(ParseNumbers(level.fieldData, numbers));
             ASSERT_EQ(numbers.size(), static_cast<size_t>(level.width * level.height));
-            Game::Exact::ExactSolver solver(level.width, level.height, numbers);
-            EXPECT_EQ(solver.Solve(2).solutionCount, 1) << name << " id " << level.id;
+            Game::Exact::ExactSolver strict(level.width, level.height, numbers, Counting::AnyShading);
+            const auto any = strict.Solve(2);
+            EXPECT_EQ(any.solutionCount, 1) << "under the three rules";
+            Game::Exact::ExactSolver needed(level.width, level.height, numbers, Counting::NeededShading);
+            const auto minimal = needed.Solve(2);
+            EXPECT_EQ(minimal.solutionCount, 1) << "counting needed shading";
+            if (any.solutionCount == 1 && minimal.solutionCount == 1) {
+                EXPECT_EQ(any.solutions[0], minimal.solutions[0]);
+            }
         }
     }
 }
