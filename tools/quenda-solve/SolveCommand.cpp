@@ -26,6 +26,7 @@ using Input = Game::SolutionChecker::IQuendaSolutionChecker::Input;
 
 struct Options {
     bool printSteps = false;
+    bool neededShadingOnly = false;  // --count: the old, looser notion of one solution
 };
 
 // One way of handling a puzzle. A new mode is a new entry in Modes().
@@ -98,11 +99,14 @@ void Check(const PuzzleTextReader::Item& item, const Options&, std::ostream& out
 }
 
 // The exact solver's verdict: how many solutions (stopping at two), the solution when there
-// is exactly one, and the time the count took.
-void Count(const PuzzleTextReader::Item& item, const Options&, std::ostream& out) {
+// is exactly one, and the time the count took. By default every shading the game's checker
+// would accept counts, as a player sees it.
+void Count(const PuzzleTextReader::Item& item, const Options& options, std::ostream& out) {
+    using Counting = Game::Exact::ExactSolver::Counting;
     const auto& level = item.level;
     const auto start = std::chrono::steady_clock::now();
-    Game::Exact::ExactSolver solver(level.width, level.height, level.fieldData);
+    Game::Exact::ExactSolver solver(level.width, level.height, level.fieldData,
+                                    options.neededShadingOnly ? Counting::NeededShading : Counting::AnyShading);
     const auto result = solver.Solve(2);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (result.solutionCount == 1) {
@@ -121,7 +125,7 @@ const std::vector<Mode>& Modes() {
     static const std::vector<Mode> modes{
         {"", "solve with the hint solver from an empty field (default)", false, Solve},
         {"--check", "the input gives each puzzle's shading after its numbers; judge it", true, Check},
-        {"--count", "count the solutions with the exact solver (0, 1 or 2+; only shading that a repeated\n\t\tnumber needs counts) and show the time taken", false, Count},
+        {"--count", "count the solutions with the exact solver (0, 1 or 2+; every shading that keeps the\n\t\tgame's three rules counts) and show the time taken", false, Count},
     };
     return modes;
 }
@@ -136,6 +140,8 @@ void Usage(std::ostream& out) {
         if (!mode.flag.empty()) out << "  " << mode.flag << "\t" << mode.help << '\n';
     }
     out << "  --steps\talso print every deduction in order: cell, state, composed flag\n"
+           "  --needed\twith --count, count only shadings whose every shaded cell repeats an\n"
+           "\t\tunshaded number of its row or column (extra harmless shading is no new answer)\n"
            "  --help\tthis text\n\n"
            "Exit code: 0 when every puzzle was read, 2 when some input was malformed (the\n"
            "other puzzles are still handled), 1 for a bad option or an unreadable file.\n";
@@ -155,6 +161,10 @@ int SolveCommand::Run(std::span<const std::string> args, std::istream& in, std::
         }
         if (arg == "--steps") {
             options.printSteps = true;
+            continue;
+        }
+        if (arg == "--needed") {
+            options.neededShadingOnly = true;
             continue;
         }
         const Mode* chosen = nullptr;

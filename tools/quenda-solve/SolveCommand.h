@@ -9,7 +9,8 @@
 // and the field is printed as rows of x (shaded) and - (unshaded), with the checker's
 // verdict, the rule deductions and the cells the search added. --steps also lists every
 // deduction; --check reads a shading after each puzzle and judges it; --count counts
-// solutions with the exact solver.
+// solutions with the exact solver under the game's three rules (any shading the checker
+// accepts), or with --needed only shadings whose every shaded cell repeats a number.
 //
 //     const std::vector<std::string> args{"--steps", "puzzles.txt"};
 //     int exitCode = Tools::Solve::SolveCommand::Run(args, std::cin, std::cout, std::cerr);

@@ -94,6 +94,40 @@ TEST(SolveCommand, CheckJudgesTheGivenShadingAndListsTheMistakesAPlayerWouldSee)
     }
 }
 
+// By default every shading the game's checker accepts is an answer, so a harmless extra
+// shaded cell makes a second one; --needed counts only shadings whose every shaded cell
+// repeats an unshaded number of its line. The time line varies and is only checked for form.
+TEST(SolveCommand, CountCountsEveryShadingTheRulesAcceptUnlessNeededIsAsked) {
+    struct Case {
+        const char* name;
+        const char* input;
+        const char* anyShading;     // output between the header and the time line
+        const char* neededShading;
+    };
+    const std::vector<Case> cases{
+        {"unique either way", "1 3\n4 4 4\n", "x - x\nsolutions: 1\n", "x - x\nsolutions: 1\n"},
+        // Shading the last cell too keeps all three rules, but 4 is never repeated.
+        {"extra harmless cell", "1 5\n1 2 1 3 4\n", "solutions: 2+\n", "x - - - -\nsolutions: 1\n"},
+        {"no solution", "2 2\n1 1\n1 1\n", "solutions: 0\n", "solutions: 0\n"},
+        {"two needed shadings", stuckPuzzle, "solutions: 2+\n", "solutions: 2+\n"},
+    };
+    for (const auto& c : cases) {
+        for (const bool needed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (needed ? " --needed" : ""));
+            const auto r = RunTool(needed ? std::vector<std::string>{"--needed", "--count"}
+                                          : std::vector<std::string>{"--count"},
+                                   c.input);
+            EXPECT_EQ(r.exitCode, SolveCommand::ExitOk);
+            EXPECT_EQ(r.err, "");
+            const std::string header = r.out.substr(0, r.out.find('\n') + 1);
+            const size_t time = r.out.find("time: ");
+            ASSERT_NE(time, std::string::npos) << r.out;
+            EXPECT_EQ(r.out.substr(header.size(), time - header.size()), needed ? c.neededShading : c.anyShading);
+            EXPECT_EQ(r.out.substr(r.out.size() - 5), " ms\n\n") << r.out;
+        }
+    }
+}
+
 TEST(SolveCommand, BadPuzzlesAreReportedWithNumberAndLineAndTheOthersStillRun) {
     const std::string input =
         "1 3\n4 4 4\n"          // 1: lines 1-2, fine
