@@ -68,6 +68,10 @@ public:
     void ShowBanner(const Placement& placement = std::nullopt, std::function<void()> onShown = {}) override;
     void HideBanner() override;
 
+    // The SDK behind the controller: the desktop overlay casts it to HouseAdsSdk to draw
+    // the adverts and let the player close them.
+    const std::shared_ptr<IAdSdk>& Sdk() const { return _sdk; }
+
     // True while a request waits for an advert of that kind to load.
     bool IsInterstitialRequested() const { return _interstitialRequested; }
     bool IsRewardedRequested() const { return _rewardedRequested; }

@@ -178,6 +178,16 @@ TEST_F(AdsControllerTest, AWaitingInterstitialTimesOutAfterFiveSecondsAndALateOn
     EXPECT_EQ(caller.finished, 1);
 }
 
+TEST_F(AdsControllerTest, TheWaitRunsInRealTimeWhileTheGameIsFrozen) {
+    runtime.GetTime().SetTimeScale(0.0f);
+    Caller interstitial, rewarded;
+    ads->ShowInterstitial(true, "game_unpause", interstitial.OnInterstitial());
+    ads->ShowRewarded(true, "get_hint", rewarded.OnFinished(), rewarded.OnFail());
+    Advance(5.25f);
+    EXPECT_EQ(interstitial.finished, 1);
+    EXPECT_EQ(rewarded.failed, 1);
+}
+
 TEST_F(AdsControllerTest, AnInterstitialLoadingDuringTheWaitIsShownWithTheRequestedPlacement) {
     Caller caller;
     ads->ShowInterstitial(true, "game_continue", caller.OnInterstitial());

@@ -116,6 +116,7 @@ TEST(AdsControllerInstance, IsOneControllerOverTheHouseAdvertsThatShowsNothingBe
     Engine::Runtime runtime;
     Ads::AdsController& first = Ads::AdsController::instance();
     EXPECT_EQ(&first, &Ads::AdsController::instance());
+    EXPECT_NE(std::dynamic_pointer_cast<Ads::HouseAdsSdk>(first.Sdk()), nullptr);
     for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded}) EXPECT_FALSE(first.CanShow(type));
     bool finished = false;
     first.ShowInterstitial(false, "game_win", [&] { finished = true; });

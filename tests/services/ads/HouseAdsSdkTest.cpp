@@ -241,6 +241,16 @@ TEST_F(HouseAdsSdkTest, AnInterstitialPlaysForItsDurationThenCloses) {
     EXPECT_TRUE(sdk->IsLoaded(AdSdkType::Interstitial)) << "the next advert is cached after the close";
 }
 
+TEST_F(HouseAdsSdkTest, LoadingAndPlayingRunInRealTimeWhileTheGameIsFrozen) {
+    runtime.GetTime().SetTimeScale(0.0f);
+    auto sdk = Start(Config(), AdSdkType::Interstitial);
+    Advance(1.0f);
+    ASSERT_TRUE(sdk->IsLoaded(AdSdkType::Interstitial));
+    ASSERT_TRUE(sdk->Show(AdShowStyle::Interstitial));
+    Advance(3.0f);
+    EXPECT_TRUE(Heard("interstitial:closed"));
+}
+
 TEST_F(HouseAdsSdkTest, ARewardedVideoRewardsOnlyWhenWatchedToTheEnd) {
     auto sdk = Start(Config(), AdSdkType::RewardedVideo);
     Advance(1.0f);
