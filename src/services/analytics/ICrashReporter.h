@@ -5,7 +5,6 @@
 // again replaces its text; an empty text clears it. Only set keys once crash reporting
 // has started (after consent).
 
-#include <string>
 #include <string_view>
 
 namespace Tovera::Analytics {

@@ -10,8 +10,8 @@
 
 namespace Tovera::Analytics {
 
-JsonLinesWriter::JsonLinesWriter(std::filesystem::path folder, std::string_view fileName, UtcClock clock)
-    : _clock(clock ? std::move(clock) : UtcClock([] { return std::chrono::system_clock::now(); })) {
+JsonLinesWriter::JsonLinesWriter(std::filesystem::path folder, std::string_view fileName, UtcClock clock, std::uintmax_t maxBytes)
+    : _clock(clock ? std::move(clock) : UtcClock([] { return std::chrono::system_clock::now(); })), _maxBytes(maxBytes) {
     const std::filesystem::path name(fileName);
     if (fileName.empty() || name.has_parent_path() || name.has_root_path() || fileName == "." || fileName == "..")
         throw Engine::ArgumentException(Engine::Format("\"{0}\" is not a plain file name", fileName), "fileName");
@@ -37,6 +37,15 @@ bool JsonLinesWriter::Append(const nlohmann::ordered_json& record) {
     // Text from outside (a window name, a translated title) is never allowed to break the
     // record: invalid UTF-8 is replaced instead of throwing.
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(_file, error);
+    if (!error && size > 0 && size + text.size() > _maxBytes) {
+        std::filesystem::path older = _file;
+        older += ".1";
+        std::filesystem::rename(_file, older, error);
+        if (error) Engine::Log::Warning("Cannot rotate {0}: {1}", _file.string(), error.message());
+    }
 
     std::ofstream out(_file, std::ios::binary | std::ios::app);
     if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));

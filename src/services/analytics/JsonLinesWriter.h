@@ -10,11 +10,14 @@
 //     writer.Append({{"sdk", "events"}, {"kind", "event"}, {"name", "game_start"}});
 //
 // The file is opened, appended to and closed at every record, so a crash loses nothing
-// already written, and it is not created before the first record. A record that cannot
-// be written is logged as an error and dropped: losing a usage record must never stop
-// the game.
+// already written, and it is not created before the first record. When a record would
+// take the file past its size limit, the file is first renamed to "<name>.1" (replacing
+// an older one) and a fresh one begins, so the records of a long-played game never fill
+// the disk. A record that cannot be written is logged as an error and dropped: losing a
+// usage record must never stop the game.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,9 +31,12 @@ class JsonLinesWriter {
 public:
     using UtcClock = std::function<std::chrono::system_clock::time_point()>;
 
+    static constexpr std::uintmax_t DefaultMaxBytes = 1024 * 1024;
+
     // fileName must be a plain file name (no folder parts): ArgumentException naming
     // "fileName" otherwise. A null clock means the system clock.
-    JsonLinesWriter(std::filesystem::path folder, std::string_view fileName, UtcClock clock = nullptr);
+    JsonLinesWriter(std::filesystem::path folder, std::string_view fileName, UtcClock clock = nullptr,
+                    std::uintmax_t maxBytes = DefaultMaxBytes);
 
     // Writes {"time": now, ...record's members}; false (and an error in the log) when the
     // file cannot be written. A record that is not a JSON object is an ArgumentException.
@@ -44,6 +50,7 @@ public:
 private:
     std::filesystem::path _file;
     UtcClock _clock;
+    std::uintmax_t _maxBytes;
 };
 
 }  // namespace Tovera::Analytics

@@ -94,3 +94,28 @@ TEST(JsonLinesWriter, TextThatIsNotUtf8StillGivesAValidLine) {
     EXPECT_EQ(lines[0]["after"], 1);
     EXPECT_EQ(lines[0]["value"].get<std::string>().substr(0, 4), "bad ");
 }
+
+TEST(JsonLinesWriter, AFileAboutToPassItsLimitMovesAsideForAFreshOne) {
+    QuendaTests::TempDataFolder folder;
+    // Each record here is 42 bytes with its newline; three fit in 130 bytes.
+    JsonLinesWriter writer(folder.Path(), "log.jsonl", [] { return system_clock::time_point{}; }, 130);
+    for (int i = 0; i < 5; ++i) writer.Append({{"n", i}});
+    std::vector<int> older, current;
+    for (const auto& line : folder.Lines("log.jsonl.1")) older.push_back(line["n"]);
+    for (const auto& line : folder.Lines("log.jsonl")) current.push_back(line["n"]);
+    EXPECT_EQ(older, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(current, (std::vector<int>{3, 4}));
+
+    for (int i = 5; i < 8; ++i) writer.Append({{"n", i}});
+    older.clear();
+    for (const auto& line : folder.Lines("log.jsonl.1")) older.push_back(line["n"]);
+    EXPECT_EQ(older, (std::vector<int>{3, 4, 5})) << "one older file only, the newest of them";
+}
+
+TEST(JsonLinesWriter, ARecordLargerThanTheLimitIsStillWritten) {
+    QuendaTests::TempDataFolder folder;
+    JsonLinesWriter writer(folder.Path(), "log.jsonl", nullptr, 10);
+    EXPECT_TRUE(writer.Append({{"long", std::string(100, 'x')}}));
+    EXPECT_EQ(folder.Lines("log.jsonl").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "log.jsonl.1")) << "an empty file is never moved aside";
+}
