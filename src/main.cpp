@@ -5,12 +5,15 @@
 #include <iostream>
 #include <string>
 
+#include "app/ApplicationInitializer.h"
 #include "app/LaunchOptions.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
 #include "engine/platform/AppHost.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/LogFile.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageException.h"
 #include "engine/system/AppInfo.h"
 #include "engine/ui/demo/ToolkitGallery.h"
@@ -83,6 +86,14 @@ int main(int argc, char** argv) {
             return 0;
         }
         Engine::LogFile logFile(dataFolder.File(Engine::LogFile::DefaultFileName));
+        Engine::PreferenceStore preferences(dataFolder.File(Engine::PreferenceStore::DefaultFileName));
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(&preferences);
+        // A language chosen on the command line becomes the player's language before
+        // anything reads it, as if it had been picked in the options.
+        if (options.language) {
+            App::ApplicationInitializer::StoreLaunchLanguage(Tovera::Data::PrefsStorageProvider_v1::Instance(),
+                                                             *options.language);
+        }
         std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(),
                     dataFolder.Path().c_str());
         std::fflush(stdout);

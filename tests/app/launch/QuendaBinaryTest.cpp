@@ -64,6 +64,14 @@ TEST_F(QuendaBinary, WithoutScreensPrintsVersionAndDataFolder) {
     EXPECT_TRUE(fs::exists(temp / "quenda.log"));
 }
 
+TEST_F(QuendaBinary, LanguageOptionBecomesThePlayersLanguage) {
+    Outcome run = Start("--data-dir '" + temp.Path().string() + "' --language pt-BR");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string prefs = ReadFile(temp / "prefs.json");
+    EXPECT_NE(prefs.find("\"settings.language\""), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("\"pt-BR\""), std::string::npos) << prefs;
+}
+
 TEST_F(QuendaBinary, BadCommandLinesExitWithTwo) {
     for (const char* arguments : {"--no-such-option", "--seed", "--seed abc", "stray"}) {
         Outcome run = Start(arguments);
