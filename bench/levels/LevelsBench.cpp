@@ -40,7 +40,8 @@ void BM_ExactSolverUniquePuzzle(benchmark::State& state) {
 BENCHMARK(BM_ExactSolverUniquePuzzle)->DenseRange(5, 15, 1)->Unit(benchmark::kMicrosecond);
 
 // The same puzzles judged under the three rules alone (extra shading of a harmless cell
-// counts as another solution): what a generator pays to insist on strict uniqueness.
+// counts as another solution): the generator's final proof of strict uniqueness, paid
+// once per accepted puzzle. "strictly unique" should stay 1.
 void BM_ExactSolverAnyShading(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const auto puzzles = Samples(size);

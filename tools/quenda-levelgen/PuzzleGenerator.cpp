@@ -106,7 +106,7 @@ bool Connected(const std::vector<std::uint8_t>& shaded, int n, std::vector<int>&
 // splits the rest further), so afterwards no cell can be added. That matters for strict
 // uniqueness: numbers never decide whether a shading is a superset of another, so if one
 // more cell could be shaded, that would be a second solution no renumbering removes.
-// The result covers roughly a third of the cells, like hand-made puzzles of this kind.
+// The result covers some 28% of the cells, like hand-made puzzles of this kind.
 std::vector<std::uint8_t> RandomShading(int n, Rng& rng) {
     const int cells = n * n;
     std::vector<std::uint8_t> shaded(cells, 0);
