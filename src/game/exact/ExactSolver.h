@@ -2,8 +2,8 @@
 
 // A complete solver for a puzzle's numbers, independent of the hint solver: it counts the
 // solutions up to a limit and returns the first one it found. The level generator uses it
-// to prove that a puzzle has exactly one solution; quenda-solve --count and the collection
-// test use it to check puzzles.
+// to repair puzzles and to prove that each has exactly one solution; quenda-solve --count
+// and the collection test use it to check puzzles.
 //
 //     Game::Exact::ExactSolver solver(width, height, numbers);
 //     auto result = solver.Solve(2);          // 0, 1 or 2 (meaning "2 or more")
@@ -17,7 +17,8 @@
 // would call a different answer. Such solutions are exactly the minimal ones (no shaded
 // cell can be given back), and when a puzzle has only one, every field the game's checker
 // accepts contains its shading. Counting::AnyShading drops the needed-shading rule and
-// counts every shading the three rules accept, for measuring strict uniqueness.
+// counts every shading the three rules accept: strict uniqueness, which the shipped
+// puzzles keep. It prunes less, so the generator counts needed shading first.
 //
 // The search propagates the rules to a fixed point (a shaded cell keeps its neighbours
 // unshaded; an unshaded cell shades every equal number of its row and column; a cell
