@@ -1,0 +1,17 @@
+#include "ui/widgets/QuendaSwitch.h"
+
+#include "services/native/NativeUtil.h"
+#include "settings/SettingsProvider.h"
+
+namespace UI {
+
+void QuendaSwitch::OnPointerClick(Engine::PointerEventData& eventData) {
+    if (eventData.button != Engine::PointerButton::Primary || !Interactable()) return;
+    Set(!IsOn(), true, false);
+    // A listener of StateChanged may have locked the switch meanwhile.
+    if (!Interactable() || !_settings || !_settings->Vibration()) return;
+    auto& application = Tovera::NativeUtils::NativeUtil::Application();
+    if (application.HasVibrator()) application.Vibrate(VibrationMilliseconds);
+}
+
+}  // namespace UI

@@ -1,0 +1,30 @@
+#pragma once
+
+// The settings page's switch: flips like Switch and then gives a short 30 ms vibration
+// when the player has vibration on and the device can vibrate. Without a settings
+// provider it never vibrates.
+//
+//     auto* sw = object->AddComponent<UI::QuendaSwitch>();
+//     sw->SetSettings(&settings);   // must outlive the switch
+
+#include "ui/widgets/Switch.h"
+
+namespace UI::Windows {
+class SettingsProvider;
+}
+
+namespace UI {
+
+class QuendaSwitch : public Tovera::UI::Switch {
+public:
+    static constexpr int VibrationMilliseconds = 30;
+
+    void SetSettings(const Windows::SettingsProvider* settings) { _settings = settings; }
+
+    void OnPointerClick(Engine::PointerEventData& eventData) override;
+
+private:
+    const Windows::SettingsProvider* _settings = nullptr;
+};
+
+}  // namespace UI

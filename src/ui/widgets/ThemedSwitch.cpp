@@ -1,0 +1,21 @@
+#include "ui/widgets/ThemedSwitch.h"
+
+#include "themes/IThemeConfig.h"
+#include "ui/widgets/Switch.h"
+
+namespace Tovera::ColorThemes {
+
+void ThemedSwitch::Awake() {
+    // The switch must be known before the base paints for the first time.
+    _switch = GetComponent<Tovera::UI::Switch>();
+    ThemedBase::Awake();
+}
+
+void ThemedSwitch::OnThemeChanged(const IThemeConfig& theme) {
+    ThemedBase::OnThemeChanged(theme);
+    const Engine::Color on = theme[_colorBgOn];
+    const Engine::Color off = theme[_colorBgOff];
+    if (_switch) _switch->SetColors(on, off);
+}
+
+}  // namespace Tovera::ColorThemes
