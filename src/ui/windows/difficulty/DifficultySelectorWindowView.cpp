@@ -1,0 +1,196 @@
+#include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+#include "ui/framework/navigation/UiRoot.h"
+#include "ui/framework/safearea/SafeAreaListener.h"
+#include "ui/windows/difficulty/DifficultySelectorWindowAnimation.h"
+
+namespace UI::Windows {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::UI::AnchorPreset;
+using Engine::UI::RectTransform;
+using Game::Levels::GameDifficulty;
+namespace Keys = ::ColorThemes::ColorKeys;
+
+Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view colorKey) {
+    auto* object = GameObject::Create(name, &parent);
+    RectTransform::Of(*object).Set(AnchorPreset::StretchAll);
+    auto* label = object->AddComponent<Engine::UI::Label>();
+    label->SetFontSize(size);
+    label->SetBold(bold);
+    label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
+    label->SetRaycastTarget(false);
+    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(colorKey));
+    return label;
+}
+
+// A rounded button of the sheet's column with its label stretched over it.
+Engine::UI::Button* AddButton(GameObject& column, const char* name, std::string_view fillKey, std::string_view textKey,
+                              Engine::UI::Label*& label) {
+    auto* object = GameObject::Create(name, &column);
+    RectTransform::Of(*object);
+    object->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(DifficultySelectorWindowView::ButtonHeight);
+    object->AddComponent<Engine::UI::Image>()->SetRadius(14);
+    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(fillKey));
+    auto* button = object->AddComponent<Engine::UI::Button>();
+    label = AddLabel(*object, "Label", 20, true, textKey);
+    return button;
+}
+
+}  // namespace
+
+void DifficultySelectorWindowView::Awake() {
+    Build();
+    auto& localization = Localization::LocalizationProvider::Required();
+    localization.BindText(m_titleText, "difficulty_popup.title");
+    localization.BindText(m_restartButtonText, "difficulty_popup.button_restart");
+    localization.BindText(m_easyModeButtonText, "difficulty.easy");
+    localization.BindText(m_mediumModeButtonText, "difficulty.medium");
+    localization.BindText(m_hardModeButtonText, "difficulty.hard");
+    localization.BindText(m_expertModeButtonText, "difficulty.expert");
+    MeasurePanel();
+}
+
+void DifficultySelectorWindowView::Build() {
+    auto& object = GetGameObject();
+
+    auto* backdropObject = GameObject::Create("Backdrop", &object);
+    RectTransform::Of(*backdropObject).Set(AnchorPreset::StretchAll);
+    auto* backdrop = backdropObject->AddComponent<Engine::UI::Image>();
+    m_closeButtons.push_back(backdropObject->AddComponent<Engine::UI::Button>());
+
+    auto* panelObject = GameObject::Create("Panel", &object);
+    m_panel = &RectTransform::Of(*panelObject);
+    m_panel->Set(AnchorPreset::BottomStretch, {0, 400});
+    m_panel->SetPivot({0.5f, 0.0f});
+    panelObject->AddComponent<Engine::UI::Image>()->SetRadius(16);
+    panelObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
+    // The panel takes the taps that miss its buttons, so they do not reach the backdrop.
+    panelObject->AddComponent<Engine::UI::Button>();
+
+    auto* contentObject = GameObject::Create("Content", panelObject);
+    _content = &RectTransform::Of(*contentObject);
+    _content->Set(AnchorPreset::TopStretch, {0, 0});
+    _content->SetPivot({0.5f, 1.0f});
+    auto* column = contentObject->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    column->SetPadding({24, 24, 20, 24});
+    column->SetSpacing(12);
+    column->SetControlChildSize(true, true);
+    column->SetChildForceExpand(true, false);
+    contentObject->AddComponent<Engine::UI::ContentSizeFitter>()->SetFit(Engine::UI::ContentSizeFitter::FitMode::Unconstrained,
+                                                                         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
+
+    auto* header = GameObject::Create("Header", contentObject);
+    RectTransform::Of(*header);
+    header->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(40);
+    m_titleText = AddLabel(*header, "Title", 20, true, Keys::TextPrimary);
+
+    auto* closeObject = GameObject::Create("Close", header);
+    RectTransform::Of(*closeObject).Set(AnchorPreset::MiddleRight, {40, 40});
+    closeObject->AddComponent<Engine::UI::Image>()->SetRadius(20);
+    closeObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::ButtonSecondary));
+    m_closeButtons.push_back(closeObject->AddComponent<Engine::UI::Button>());
+    // A drawn cross, not a letter: it needs no translation.
+    for (float angle : {45.0f, -45.0f}) {
+        auto* bar = GameObject::Create("Cross", closeObject);
+        auto& rect = RectTransform::Of(*bar);
+        rect.Set(AnchorPreset::Center, {18, 2.5f});
+        rect.SetLocalRotation(angle);
+        auto* image = bar->AddComponent<Engine::UI::Image>();
+        image->SetRaycastTarget(false);
+        bar->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::ButtonSecondaryText));
+    }
+
+    m_restartButton = AddButton(*contentObject, "Restart", Keys::ButtonSecondary, Keys::ButtonSecondaryText, m_restartButtonText);
+    m_tabs[GameDifficulty::Easy] = AddButton(*contentObject, "Easy", Keys::Accent, Keys::AccentText, m_easyModeButtonText);
+    m_tabs[GameDifficulty::Medium] = AddButton(*contentObject, "Medium", Keys::Accent, Keys::AccentText, m_mediumModeButtonText);
+    m_tabs[GameDifficulty::Hard] = AddButton(*contentObject, "Hard", Keys::Accent, Keys::AccentText, m_hardModeButtonText);
+    m_tabs[GameDifficulty::Expert] = AddButton(*contentObject, "Expert", Keys::Accent, Keys::AccentText, m_expertModeButtonText);
+
+    m_animation = object.AddComponent<DifficultySelectorWindowAnimation>();
+    m_animation->m_canvas = object.GetComponent<Engine::UI::Canvas>();
+    m_animation->m_backingBackground = backdrop;
+    m_animation->m_frame = m_panel;
+    backdrop->SetColor(m_animation->m_backingBackgroundColor);
+}
+
+void DifficultySelectorWindowView::MeasurePanel() {
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
+    _panelDeltaSizeOrigin = {m_panel->SizeDelta().x, _content->Size().y};
+    ApplySafeArea();
+}
+
+void DifficultySelectorWindowView::SetRestartButtonVisible(bool canRestart) {
+    auto& object = m_restartButton->GetGameObject();
+    if (object.ActiveSelf() != canRestart) object.SetActive(canRestart);
+    MeasurePanel();
+}
+
+void DifficultySelectorWindowView::ApplySafeArea() {
+    float inset = 0.0f;
+    if (auto* root = GetUiRoot()) inset = root->GetSafeArea().y;
+    m_panel->SetSizeDelta(_panelDeltaSizeOrigin + Engine::Vector2{0, inset});
+}
+
+void DifficultySelectorWindowView::OnInitialized() {
+    StartFollowingSafeArea();
+    ApplySafeArea();
+}
+
+void DifficultySelectorWindowView::StartFollowingSafeArea() {
+    if (_safeAreaHandle != 0 && _safeAreaListener.Get()) return;
+    auto& listener = Tovera::UI::SafeAreaListener::instance();
+    _safeAreaListener = &listener;
+    _safeAreaHandle = listener.Changed.Add([this](Engine::Rect) { ApplySafeArea(); });
+}
+
+void DifficultySelectorWindowView::StopFollowingSafeArea() {
+    // The listener may already be gone at shutdown; then there is nothing to remove.
+    if (auto* listener = _safeAreaListener.Get()) listener->Changed.Remove(_safeAreaHandle);
+    _safeAreaListener.Reset();
+    _safeAreaHandle = 0;
+}
+
+void DifficultySelectorWindowView::OnSubscribe() {
+    OnUnSubscribe();
+    for (auto* button : m_closeButtons)
+        _clickHandles.emplace_back(button, button->OnClick.Add([this] { closeButtonClick.Raise(); }));
+    for (auto& [difficulty, button] : m_tabs)
+        _clickHandles.emplace_back(button, button->OnClick.Add([this, d = difficulty] { difficultyButtonClick.Raise(d); }));
+    _clickHandles.emplace_back(m_restartButton, m_restartButton->OnClick.Add([this] { restartButtonClick.Raise(); }));
+}
+
+void DifficultySelectorWindowView::OnUnSubscribe() {
+    for (auto& [button, handle] : _clickHandles) button->OnClick.Remove(handle);
+    _clickHandles.clear();
+}
+
+void DifficultySelectorWindowView::OnDestroy() {
+    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+        for (auto* label : {m_titleText, m_restartButtonText, m_easyModeButtonText, m_mediumModeButtonText, m_hardModeButtonText,
+                            m_expertModeButtonText})
+            localization->UnbindText(label);
+    }
+    StopFollowingSafeArea();
+}
+
+}  // namespace UI::Windows
