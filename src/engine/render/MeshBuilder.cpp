@@ -87,11 +87,15 @@ void MeshBuilder::AddRoundedRect(Mesh& mesh, const Rect& rect, float radius, Col
     int segments = SegmentsFor(r * pixelsPerUnit);
     Outline(rect, r, segments, outline);
     std::vector<Vector2> inner(outline.size()), outer(outline.size());
-    // The fill reaches the true edge (straight edges stay exact); the arcs' fringe fades
-    // out over one pixel beyond it.
+    // The arcs' fringe fades over one pixel centred on the true edge. It narrows to
+    // nothing where an arc meets a straight edge, which stays exact: a fringe of full
+    // width there would stand out of the edge as a faint step at every corner.
+    const std::size_t perCorner = static_cast<std::size_t>(segments) + 1;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        inner[i] = outline[i];
-        outer[i] = Offset(rect, r, outline[i], 2 * fringe);
+        std::size_t k = i % perCorner;
+        bool arcEnd = k == 0 || k == perCorner - 1;
+        inner[i] = arcEnd ? outline[i] : Offset(rect, r, outline[i], -fringe);
+        outer[i] = arcEnd ? outline[i] : Offset(rect, r, outline[i], fringe);
     }
     int center = mesh.AddVertex(rect.Center(), color);
     int first = static_cast<int>(mesh.vertices.size());

@@ -44,6 +44,8 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     if (!noDisplay) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r->_renderer) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) throw InvalidOperationException(SdlError("Cannot create the window's renderer"));
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) r->_vertexBias = 0.5f;
     SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
     return r;
 }
@@ -83,6 +85,7 @@ void Renderer::Resize(int width, int height) {
     if (!_surface) throw InvalidOperationException(SdlError("Cannot create the offscreen surface"));
     _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer) throw InvalidOperationException(SdlError("Cannot create the offscreen renderer"));
+    _vertexBias = 0.5f;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -117,15 +120,18 @@ void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
     if (mesh.Empty()) return;
     SDL_Texture* tex = texture ? TextureFor(*texture) : nullptr;
     if (texture && !tex) return;
-    // SDL wants separate arrays; reuse our buffers so a frame allocates nothing.
+    // SDL wants separate arrays; reuse our buffers so a frame allocates nothing. SDL's
+    // software rasteriser cuts vertex positions down to whole pixels, so half a pixel is
+    // added first: an edge then covers the pixels whose centres it covers, as a GPU
+    // does, and a soft edge's fringe lands where it was laid instead of a pixel out.
     std::size_t n = mesh.vertices.size();
     _xy.resize(n * 2);
     _colors.resize(n);
     _uv.resize(n * 2);
     for (std::size_t i = 0; i < n; ++i) {
         const Vertex& v = mesh.vertices[i];
-        _xy[2 * i] = v.position.x;
-        _xy[2 * i + 1] = v.position.y;
+        _xy[2 * i] = v.position.x + _vertexBias;
+        _xy[2 * i + 1] = v.position.y + _vertexBias;
         SDL_Color c{v.color.r, v.color.g, v.color.b, v.color.a};
         std::memcpy(&_colors[i], &c, sizeof(int));
         _uv[2 * i] = v.uv.x;

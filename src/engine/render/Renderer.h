@@ -85,6 +85,8 @@ private:
     SDL_Window* _window = nullptr;
     std::unordered_map<std::uint64_t, TextureEntry> _textures;
     std::vector<float> _xy;
+    // Half a pixel added to triangle vertices (see DrawMesh); 0 for GPU renderers.
+    float _vertexBias = 0.0f;
     std::vector<int> _colors;
     std::vector<float> _uv;
     std::int64_t _frame = 0;

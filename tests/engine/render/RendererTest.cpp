@@ -45,6 +45,27 @@ TEST(Renderer, RoundedCornersLeaveTheCornerPixelUnpainted) {
     EXPECT_EQ(r->ReadPixel(50, 11), (Color32{0, 0, 255, 255}));      // straight edge
 }
 
+TEST(Renderer, RoundedCornersStayInsideTheStraightEdgesAndSoftenTheArc) {
+    auto r = Renderer::CreateOffscreen(100, 100);
+    r->BeginFrame(Color::White());
+    Mesh mesh;
+    MeshBuilder::AddRoundedRect(mesh, {10, 10, 80, 80}, 20, {0, 0, 255, 255});
+    r->DrawMesh(mesh, nullptr);
+    const Color32 white{255, 255, 255, 255};
+    // Just outside each straight edge, near where the arcs meet it: no faint step.
+    for (int t = 24; t <= 30; ++t) {
+        EXPECT_EQ(r->ReadPixel(t, 9), white) << "above the edge at x " << t;
+        EXPECT_EQ(r->ReadPixel(9, t), white) << "left of the edge at y " << t;
+        EXPECT_EQ(r->ReadPixel(90, 100 - t), white) << "right of the edge at y " << 100 - t;
+    }
+    // Along the arc pixels are partly covered (a hard staircase has none).
+    int partial = 0;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x)
+            if (Color32 p = r->ReadPixel(x, y); p.r > 0 && p.r < 255) ++partial;
+    EXPECT_GE(partial, 10);
+}
+
 TEST(Renderer, BlendsHalfTransparentColourOverTheBackground) {
     auto r = Renderer::CreateOffscreen(20, 20);
     r->BeginFrame(Color::White());
