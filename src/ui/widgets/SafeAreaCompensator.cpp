@@ -1,0 +1,61 @@
+#include "ui/widgets/SafeAreaCompensator.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "services/native/NativeUtil.h"
+#include "ui/framework/safearea/SafeAreaListener.h"
+
+namespace Tovera::UI {
+
+namespace {
+
+bool Near(Engine::Vector2 a, Engine::Vector2 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy < 1e-10f;
+}
+
+}  // namespace
+
+void SafeAreaCompensator::SetCompensation(bool top, bool includeStatusBar, bool bottom) {
+    m_compensateTop = top;
+    m_includeStatusBar = includeStatusBar;
+    m_compensateBottom = bottom;
+}
+
+void SafeAreaCompensator::Start() {
+    if (_density <= 0.0f) _density = Tovera::NativeUtils::NativeUtil::Screen().Density();
+    auto& listener = SafeAreaListener::instance();
+    _listener = &listener;
+    _subscription = listener.Changed.Add([this](Engine::Rect area) { ApplySafeArea(area); });
+    ApplySafeArea(Engine::Screen::SafeArea());
+}
+
+void SafeAreaCompensator::OnDestroy() {
+    // The listener may already be gone when the whole tree is torn down.
+    if (auto* listener = _listener.Get(); listener && _subscription != 0) listener->Changed.Remove(_subscription);
+    _subscription = 0;
+}
+
+void SafeAreaCompensator::ApplySafeArea(Engine::Rect safeArea) {
+    auto& rect = Engine::UI::RectTransform::Of(GetGameObject());
+    if (!Near(rect.AnchorMin(), {0, 0}) || !Near(rect.AnchorMax(), {1, 1})) {
+        Engine::Log::Error("Element {0} is not stretched over its parent and cannot be compensated", GetGameObject().Name());
+        return;
+    }
+    const float density = _density > 0.0f ? _density : 1.0f;
+    const float screenHeight = static_cast<float>(Engine::Screen::Height());
+    if (m_compensateTop) {
+        if (m_includeStatusBar) {
+            const float statusBar = std::ceil(static_cast<float>(Tovera::NativeUtils::NativeUtil::StatusBar().Height()) * density);
+            const float topInset = screenHeight - safeArea.YMax();
+            if (statusBar != 0.0f && topInset < statusBar) safeArea.height -= statusBar - topInset;
+        }
+        rect.SetOffsetMax({rect.OffsetMax().x, (screenHeight - safeArea.YMax()) / density});
+    }
+    if (m_compensateBottom) rect.SetOffsetMin({-rect.OffsetMin().x, -safeArea.YMin() / density});
+}
+
+}  // namespace Tovera::UI

@@ -1,0 +1,47 @@
+#pragma once
+
+// Stretches a full-screen element back over the unsafe screen insets that its parent
+// (fitted to the safe area) leaves out: over the top inset (at least the status bar's
+// height when IncludeStatusBar) and over the bottom inset. It follows every change of
+// the safe area. The element must be stretched over its parent (anchors 0,0 to 1,1);
+// otherwise an error is logged and nothing changes.
+//
+//     auto* back = panel->AddComponent<Tovera::UI::SafeAreaCompensator>();
+//     back->SetCompensation(/*top*/ true, /*statusBar*/ true, /*bottom*/ true);
+
+#include "engine/core/Event.h"
+#include "engine/render/Rect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/WeakRef.h"
+
+namespace Tovera::UI {
+
+class SafeAreaListener;
+
+class SafeAreaCompensator : public Engine::Component {
+public:
+    void SetCompensation(bool top, bool includeStatusBar, bool bottom);
+    bool CompensateTop() const { return m_compensateTop; }
+    bool IncludeStatusBar() const { return m_includeStatusBar; }
+    bool CompensateBottom() const { return m_compensateBottom; }
+
+    // Applies one safe area (screen pixels, origin at the bottom-left).
+    void ApplySafeArea(Engine::Rect safeArea);
+
+    // Forgets the shared density, so the next start asks the screen again (tests).
+    static void ResetDensity() { _density = -1.0f; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool m_compensateTop = false;
+    bool m_includeStatusBar = true;
+    bool m_compensateBottom = false;
+    Engine::WeakRef<SafeAreaListener> _listener;
+    Engine::EventHandle _subscription = 0;
+    static inline float _density = -1.0f;
+};
+
+}  // namespace Tovera::UI

@@ -1,0 +1,36 @@
+#pragma once
+
+// Paints a LinearGradient's two colours from the colour theme and repaints them on every
+// theme change; a key of "_" leaves that colour as it was set.
+//
+//     object->AddComponent<Tovera::UI::LinearGradient>();
+//     object->AddComponent<Tovera::ColorThemes::ThemedLinearGradient>(ColorKeys::GradientEnd, ColorKeys::GradientStart);
+
+#include <string>
+#include <utility>
+
+#include "themes/ThemedBase.h"
+
+namespace Tovera::UI {
+class LinearGradient;
+}
+
+namespace Tovera::ColorThemes {
+
+class ThemedLinearGradient final : public ThemedBase {
+public:
+    ThemedLinearGradient(std::string color1, std::string color2) : _color1(std::move(color1)), _color2(std::move(color2)) {}
+
+    Tovera::UI::LinearGradient* Gradient() const { return _gradient; }
+
+protected:
+    void Awake() override;
+    void OnThemeChanged(const IThemeConfig& theme) override;
+
+private:
+    std::string _color1;
+    std::string _color2;
+    Tovera::UI::LinearGradient* _gradient = nullptr;
+};
+
+}  // namespace Tovera::ColorThemes
