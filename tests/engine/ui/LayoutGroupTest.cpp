@@ -162,4 +162,32 @@ TEST(ContentSizeFitter, WrappedLabelGrowsInHeightOnly) {
     EXPECT_NEAR(size.y, label->Layout().ContentSize().y, 1e-3f);
 }
 
+// Children sized by their own fitters are placed by their fitted sizes in one forced
+// rebuild, and a fitter around them sees those sizes too: a view that measures right
+// after building must not read last frame's layout.
+TEST(LayoutRebuilder, OneForcedRebuildPlacesAndWrapsFittedChildren) {
+    EngineTest::UiTestScene scene;
+    auto* list = scene.Add("List", AnchorPreset::TopLeft, {0, 0});
+    auto* group = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    group->SetSpacing(5);
+    using Fit = Engine::UI::ContentSizeFitter::FitMode;
+    list->AddComponent<Engine::UI::ContentSizeFitter>()->SetFit(Fit::PreferredSize, Fit::PreferredSize);
+    std::vector<Engine::GameObject*> items;
+    for (const char* text : {"First", "A longer second line"}) {
+        auto* item = scene.Add(text, AnchorPreset::Center, {100, 100}, {}, list);
+        item->AddComponent<Engine::UI::Label>(text)->SetWrap(false);
+        item->AddComponent<Engine::UI::ContentSizeFitter>()->SetFit(Fit::PreferredSize, Fit::PreferredSize);
+        items.push_back(item);
+    }
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list));
+    Rect first = FromTopLeft(*items[0]);
+    Rect second = FromTopLeft(*items[1]);
+    ASSERT_GT(first.height, 0);
+    EXPECT_LT(first.height, 100);
+    EXPECT_NEAR(second.y, first.height + 5, 1e-3f);
+    Vector2 size = RectTransform::Of(*list).Size();
+    EXPECT_NEAR(size.x, std::max(first.width, second.width), 1e-3f);
+    EXPECT_NEAR(size.y, first.height + 5 + second.height, 1e-3f);
+}
+
 }  // namespace
