@@ -83,10 +83,12 @@ void MeshBuilder::AddRoundedRect(Mesh& mesh, const Rect& rect, float radius, Col
         return;
     }
     float fringe = 0.5f / std::max(pixelsPerUnit, 1e-3f);
-    std::vector<Vector2> outline;
+    // Scratch reused between calls: tweened colours rebuild many rectangles a frame.
+    thread_local std::vector<Vector2> outline, inner, outer;
     int segments = SegmentsFor(r * pixelsPerUnit);
     Outline(rect, r, segments, outline);
-    std::vector<Vector2> inner(outline.size()), outer(outline.size());
+    inner.resize(outline.size());
+    outer.resize(outline.size());
     // The arcs' fringe fades over one pixel centred on the true edge. It narrows to
     // nothing where an arc meets a straight edge, which stays exact: a fringe of full
     // width there would stand out of the edge as a faint step at every corner.

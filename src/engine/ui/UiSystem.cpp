@@ -184,6 +184,8 @@ void UiSystem::Draw(Renderer& renderer, GameObject& object, const Rect& parentRe
         toWorld = parentToWorld * rt->LocalToParentIn(parentRect);
     }
     alpha = GroupAlpha(object, alpha);
+    // A faded-out group (a hidden popup, a finished fade) shows nothing below it.
+    if (alpha <= 0) return;
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
         if (!graphic->IsActiveAndEnabled()) continue;
         Color multiply = graphic->Tint().WithAlpha(graphic->Tint().a * alpha);
