@@ -9,6 +9,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FrameRate.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPlatform.h"
@@ -194,9 +195,11 @@ int AppHost::RunWindowLoop() {
         return 0;
     }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const double frameSeconds = 1.0 / std::max(_options.targetFrameRate, 1);
     while (!_quit) {
         Uint64 start = SDL_GetPerformanceCounter();
+        // The game's own target wins over the host's default, and may change any frame.
+        int rate = FrameRate::Target() == FrameRate::PlatformDefault ? _options.targetFrameRate : FrameRate::Target();
+        const double frameSeconds = 1.0 / std::max(rate, 1);
         _events->BeginFrame();
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);

@@ -25,6 +25,7 @@ struct AppHostOptions {
     Color background = Color::White();
     // Seconds per frame of headless runs (and of scripts).
     float fixedStep = 1.0f / 60.0f;
+    // Frames per second of the window loop while the game sets no FrameRate target.
     int targetFrameRate = 60;
 };
 
