@@ -1,0 +1,237 @@
+#include "gameplay/field/FieldCell.h"
+
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/field/CellsNumberUtil.h"
+#include "themes/IThemeConfig.h"
+#include "themes/IThemesManager.h"
+#include "themes/ThemedBase.h"
+#include "ui/widgets/LongPressButton.h"
+
+namespace Game::Field {
+
+namespace {
+
+using Engine::UI::AnchorPreset;
+using Engine::UI::RectTransform;
+
+// Colours of a look no settings entry describes: plainly visible, never silently empty.
+const CellColor& Fallback() {
+    static const CellColor entry;
+    return entry;
+}
+
+template <class Map, class Key>
+const CellColor& Find(const Map& map, Key key) {
+    auto it = map.find(key);
+    return it != map.end() ? it->second : Fallback();
+}
+
+}  // namespace
+
+FieldCell* FieldCell::Create(Engine::GameObject* parent) {
+    auto* object = Engine::GameObject::Create("Cell", parent);
+    RectTransform::Of(*object);
+    auto* cell = object->AddComponent<FieldCell>();
+    cell->m_background = object->AddComponent<Engine::UI::Image>();
+    cell->m_background->SetRadius(3);
+    cell->m_button = object->AddComponent<Tovera::UI::LongPressButton>();
+    // The cell's colours are its look; the pressed tint would fight them.
+    cell->m_button->SetTransition(Engine::UI::Selectable::Transition::None);
+
+    auto* number = Engine::GameObject::Create("Number", object);
+    RectTransform::Of(*number).Set(AnchorPreset::StretchAll);
+    RectTransform::Of(*number).SetSizeDelta({0, 0});
+    cell->m_text = number->AddComponent<Engine::UI::Label>();
+    cell->m_text->SetBold(true);
+    cell->m_text->SetWrap(false);
+    cell->m_text->SetAlignment(Engine::UI::Alignment::MiddleCenter);
+    cell->m_text->SetRaycastTarget(false);
+
+    auto* star = Engine::GameObject::Create("Star", object);
+    RectTransform::Of(*star).Set(AnchorPreset::TopRight, {14, 14}, {-1, -1});
+    RectTransform::Of(*star).SetPivot({1, 1});
+    cell->m_star = star->AddComponent<Engine::UI::Label>(STAR_TEXT);
+    cell->m_star->SetWrap(false);
+    cell->m_star->SetAlignment(Engine::UI::Alignment::MiddleCenter);
+    cell->m_star->SetRaycastTarget(false);
+    star->SetActive(false);
+
+    cell->m_button->onClick().Add([cell] { cell->onClick.Raise(cell); });
+    cell->m_button->onLongPress().Add([cell] { cell->onLongPress.Raise(cell); });
+    return cell;
+}
+
+void FieldCell::SetCellHeight(float height) {
+    if (height <= 0) return;
+    m_text->SetFontSize(height * 0.55f);
+    const float star = height * 0.34f;
+    RectTransform::Of(m_star->GetGameObject()).SetSizeDelta({star, star});
+    m_star->SetFontSize(star);
+}
+
+void FieldCell::Initialize(int number, const Settings& settings, Tovera::ColorThemes::IThemesManager* themesManager) {
+    Uninitialize();
+    _settings = &settings;
+    _themesManager = themesManager;
+    m_text->SetText(CellsNumberUtil::StrForInt(number));
+    if (_themesManager)
+        _themeSubscription = _themesManager->ThemeChanged().Add(
+            [this](const Tovera::ColorThemes::IThemeConfig& theme) { OnThemeChanged(theme); });
+}
+
+void FieldCell::Uninitialize() {
+    StopTween(false);
+    if (_themesManager && _themeSubscription != 0) _themesManager->ThemeChanged().Remove(_themeSubscription);
+    _themeSubscription = 0;
+    _batchMode = false;
+}
+
+void FieldCell::OnDestroy() { Uninitialize(); }
+
+FieldCell& FieldCell::SetState(CellState state, bool animate) {
+    _state = state;
+    if (!_batchMode) UpdateStateInternal(animate, true);
+    return *this;
+}
+
+FieldCell& FieldCell::SetAdditionalState(CellAdditionalState state, bool animate) {
+    _additionalState = state;
+    if (!_batchMode) UpdateStateInternal(animate, true);
+    return *this;
+}
+
+FieldCell& FieldCell::SetHidden(bool hidden) {
+    _hidden = hidden;
+    if (!_batchMode) UpdateStateInternal(false, true);
+    return *this;
+}
+
+FieldCell& FieldCell::SetIsHint(bool isHint) {
+    _isHint = isHint;
+    if (!_batchMode) UpdateStateInternal(false, true);
+    return *this;
+}
+
+FieldCell& FieldCell::BeginBatch() {
+    _batchMode = true;
+    return *this;
+}
+
+FieldCell& FieldCell::EndBatch(bool animate) {
+    _batchMode = false;
+    UpdateStateInternal(animate, true);
+    return *this;
+}
+
+bool FieldCell::LongPressEnabled() const { return m_button->LongPressEnabled(); }
+
+void FieldCell::SetLongPressEnabled(bool value) { m_button->SetLongPressEnabled(value); }
+
+bool FieldCell::IsAnimating() const { return _tween && _tween->IsPlaying(); }
+
+const CellColor& FieldCell::Entry() const {
+    if (!_settings) return Fallback();
+    if (_hidden) return Find(_settings->m_stateColors, CellState::White);
+    if (_additionalState != CellAdditionalState::None) return Find(_settings->m_additionalStateColors, _additionalState);
+    return Find(_settings->m_stateColors, _state);
+}
+
+Engine::Color FieldCell::ThemeColor(const std::string& key, const Engine::Color& fallback) const {
+    if (key.empty() || key == Tovera::ColorThemes::ThemedBase::IGNORED_KEY || !_themesManager) return fallback;
+    const auto* theme = _themesManager->CurrentTheme();
+    if (!theme) return fallback;
+    return theme->GetColor(key);
+}
+
+FieldCell::Look FieldCell::Resolve(const CellColor& entry) const {
+    return {ThemeColor(entry.backgroundKey, entry.background), ThemeColor(entry.textKey, entry.text)};
+}
+
+void FieldCell::StopTween(bool complete) {
+    if (!_tween) return;
+    if (_tween->IsActive() && !_tween->IsNested()) _tween->Kill(complete);
+    _tween.reset();
+}
+
+void FieldCell::JoinColorTweens(Engine::Sequence& sequence, const Look& look, float atSeconds) {
+    auto& tweens = GetRuntime().GetTweens();
+    auto fade = [&](Engine::UI::Graphic* graphic, const Engine::Color& target) {
+        Engine::WeakRef<Engine::UI::Graphic> ref = graphic;
+        auto tween = tweens.To<Engine::Color>([ref] { return ref ? ref->GetColor() : Engine::Color::White(); },
+                                              [ref](const Engine::Color& c) {
+                                                  if (auto* g = ref.Get()) g->SetColor(c);
+                                              },
+                                              target, ANIMATION_DURATION);
+        tween->SetEase(Engine::Ease::OutCubic);
+        sequence.Insert(atSeconds, tween);
+    };
+    fade(m_background, look.background);
+    fade(m_text, look.text);
+    fade(m_star, look.text);
+}
+
+void FieldCell::UpdateStateInternal(bool animate, bool killPrevTween) {
+    const Look look = Resolve(Entry());
+    if (killPrevTween) StopTween(false);
+    if (animate) {
+        auto sequence = GetRuntime().GetTweens().CreateSequence();
+        const bool showStar = _isHint;
+        Engine::WeakRef<Engine::GameObject> star = &m_star->GetGameObject();
+        sequence->AppendCallback([star, showStar] {
+            if (auto* o = star.Get()) o->SetActive(showStar);
+        });
+        JoinColorTweens(*sequence, look, 0.0f);
+        sequence->SetLink(&GetGameObject());
+        _tween = sequence;
+        return;
+    }
+    m_star->GetGameObject().SetActive(_isHint && !_hidden);
+    m_background->SetColor(look.background);
+    if (_hidden) {
+        m_text->GetGameObject().SetActive(false);
+        m_star->GetGameObject().SetActive(false);
+        return;
+    }
+    m_text->GetGameObject().SetActive(true);
+    m_text->SetColor(look.text);
+    m_star->SetColor(look.text);
+}
+
+void FieldCell::OnThemeChanged(const Tovera::ColorThemes::IThemeConfig&) { UpdateStateInternal(IsAnimating(), true); }
+
+void FieldCell::PlayBlink(CellAdditionalState overlay) {
+    StopTween(true);
+    const CellColor& entry = _settings ? Find(_settings->m_additionalStateColors, overlay) : Fallback();
+    auto sequence = GetRuntime().GetTweens().CreateSequence();
+    JoinColorTweens(*sequence, Resolve(entry), 0.0f);
+    sequence->AppendInterval(BLINK_HOLD);
+    sequence->AppendCallback([this] { UpdateStateInternal(true, false); });
+    sequence->SetLink(&GetGameObject());
+    _tween = sequence;
+}
+
+void FieldCell::PlayErrorBlink() { PlayBlink(CellAdditionalState::Error); }
+
+void FieldCell::PlayRightBlink() { PlayBlink(CellAdditionalState::Right); }
+
+Engine::TweenPtr FieldCell::PlayWinAnimation(const Engine::Color& tint, float duration) {
+    StopTween(true);
+    const CellColor& entry = _settings ? Find(_settings->m_stateColors, _state) : Fallback();
+    const Engine::Color target = ThemeColor(entry.backgroundKey, entry.background) * tint;
+    Engine::WeakRef<Engine::UI::Graphic> ref = m_background;
+    auto tween = GetRuntime().GetTweens().To<Engine::Color>([ref] { return ref ? ref->GetColor() : Engine::Color::White(); },
+                                                            [ref](const Engine::Color& c) {
+                                                                if (auto* g = ref.Get()) g->SetColor(c);
+                                                            },
+                                                            target, duration);
+    tween->SetLoops(2, Engine::LoopType::Yoyo).SetLink(&GetGameObject());
+    return tween;
+}
+
+}  // namespace Game::Field

@@ -1,0 +1,236 @@
+#include "gameplay/field/FieldView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Exceptions.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/field/FieldModel.h"
+#include "settings/SettingsProvider.h"
+#include "themes/IThemeConfig.h"
+#include "themes/IThemesManager.h"
+
+namespace Game::Field {
+
+using Engine::UI::GridLayoutGroup;
+using Engine::UI::RectTransform;
+
+void FieldView::Awake() {
+    if (!m_cellsContainer) {
+        m_cellsContainer = GetComponent<GridLayoutGroup>();
+        if (!m_cellsContainer) m_cellsContainer = GetGameObject().AddComponent<GridLayoutGroup>();
+    }
+}
+
+void FieldView::OnDestroy() {
+    Uninitialize();
+    onCellClick.Clear();
+}
+
+void FieldView::SetServices(UI::Windows::SettingsProvider* settingsProvider,
+                            Tovera::ColorThemes::IThemesManager* themesManager) {
+    _settingsProvider = settingsProvider;
+    _themesManager = themesManager;
+}
+
+FieldCell* FieldView::Cell(int index) const {
+    if (index < 0 || index >= static_cast<int>(_cells.size())) throw Engine::IndexOutOfRangeException();
+    return _cells[static_cast<std::size_t>(index)];
+}
+
+int FieldView::IndexOf(const FieldCell* cell) const {
+    auto it = std::find(_cells.begin(), _cells.end(), cell);
+    return it == _cells.end() ? -1 : static_cast<int>(it - _cells.begin());
+}
+
+void FieldView::Initialize(const Settings& settings, FieldModel& model) {
+    if (!_settingsProvider) throw Engine::InvalidOperationException("The field view has no settings provider");
+    Uninitialize();
+    _settings = &settings;
+    _model = &model;
+    _cellChangedHandle = model.onCellChanged.Add([this](int index) { UpdateCell(index); });
+    // Read once: a change of the setting takes effect with the next game.
+    if (_settingsProvider->HighlightMistakes()) _mistakesHandle = model.mistakesChanged.Add([this] { OnMistakesChanged(); });
+
+    GenerateField();
+
+    const bool longTap = _settingsProvider->LongTapMarking();
+    _cellHandles.reserve(_cells.size() * 2);
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        FieldCell* cell = _cells[i];
+        const int index = static_cast<int>(i);
+        cell->BeginBatch()
+            .SetHidden(false)
+            .SetAdditionalState(CellAdditionalState::None, false)
+            .SetState(model.GetCell(index), false)
+            .SetIsHint(model.IsHintCell(index))
+            .EndBatch(false);
+        _cellHandles.push_back(cell->onClick.Add([this](FieldCell* c) { OnCellClicked(c); }));
+        _cellHandles.push_back(cell->onLongPress.Add([this](FieldCell* c) { OnCellLongPressed(c); }));
+        cell->SetLongPressEnabled(longTap);
+    }
+    _longTapHandle = _settingsProvider->LongTapMarkingChanged.Add([this](bool enabled) { ApplyLongTapMarking(enabled); });
+}
+
+void FieldView::Uninitialize() {
+    if (_winAnimation) {
+        if (_winAnimation->IsActive()) _winAnimation->Kill();
+        _winAnimation.reset();
+    }
+    if (_model) {
+        _model->onCellChanged.Remove(_cellChangedHandle);
+        if (_mistakesHandle != 0) _model->mistakesChanged.Remove(_mistakesHandle);
+    }
+    _cellChangedHandle = _mistakesHandle = 0;
+    if (_settingsProvider && _longTapHandle != 0) _settingsProvider->LongTapMarkingChanged.Remove(_longTapHandle);
+    _longTapHandle = 0;
+    for (std::size_t i = 0; i < _cellHandles.size() / 2 && i < _cells.size(); ++i) {
+        _cells[i]->onClick.Remove(_cellHandles[2 * i]);
+        _cells[i]->onLongPress.Remove(_cellHandles[2 * i + 1]);
+    }
+    _cellHandles.clear();
+    for (FieldCell* cell : _cells) cell->Uninitialize();
+    _lastMistakes.clear();
+    _model = nullptr;
+}
+
+FieldView::GridMetrics FieldView::Measure(float width, float height, int columns, int rows, float spacing) {
+    GridMetrics m{};
+    m.cellWidth = std::floor((width - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns));
+    m.cellHeight = std::floor((height - spacing * static_cast<float>(rows - 1)) / static_cast<float>(rows));
+    m.fieldWidth = (m.cellWidth + spacing) * static_cast<float>(columns) - spacing;
+    m.fieldHeight = (m.cellHeight + spacing) * static_cast<float>(rows) - spacing;
+    return m;
+}
+
+FieldCell* FieldView::CreateCell(Engine::GameObject& grid) { return FieldCell::Create(&grid); }
+
+void FieldView::GenerateField() {
+    for (auto it = _cells.rbegin(); it != _cells.rend(); ++it) {
+        _cellsPool.push(*it);
+        (*it)->Uninitialize();
+    }
+    _cells.clear();
+
+    GridLayoutGroup& grid = *m_cellsContainer;
+    auto& rect = RectTransform::Of(grid.GetGameObject());
+    const int width = _model->Width();
+    const int height = _model->Height();
+    const float spacing = GetSpacing();
+    const Engine::Vector2 size = rect.Size();
+    const GridMetrics m = Measure(size.x, size.y, width, height, spacing);
+    grid.SetCellSize({m.cellWidth, m.cellHeight});
+    grid.SetSpacing({spacing, spacing});
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, width);
+    rect.SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal, m.fieldWidth);
+    rect.SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, m.fieldHeight);
+
+    const auto& numbers = _model->levelConfig.fieldData;
+    _cells.reserve(static_cast<std::size_t>(width * height));
+    for (int index = 0; index < width * height; ++index) {
+        FieldCell* cell;
+        if (!_cellsPool.empty()) {
+            cell = _cellsPool.top();
+            _cellsPool.pop();
+            cell->GetGameObject().SetActive(true);
+        } else {
+            cell = CreateCell(grid.GetGameObject());
+        }
+        // The grid places its children in sibling order, which must be the cell order.
+        if (cell->GetGameObject().GetSiblingIndex() != static_cast<std::size_t>(index))
+            cell->GetGameObject().SetSiblingIndex(static_cast<std::size_t>(index));
+        cell->Initialize(numbers[static_cast<std::size_t>(index)], _settings->m_cellSettings, _themesManager);
+        cell->SetCellHeight(m.cellHeight);
+        _cells.push_back(cell);
+    }
+    // The pool is a stack over a vector: its cells are the leftovers.
+    std::vector<FieldCell*> left;
+    while (!_cellsPool.empty()) {
+        left.push_back(_cellsPool.top());
+        _cellsPool.pop();
+    }
+    for (auto it = left.rbegin(); it != left.rend(); ++it) {
+        (*it)->GetGameObject().SetActive(false);
+        _cellsPool.push(*it);
+    }
+}
+
+void FieldView::UpdateCell(int index) {
+    if (!_model) return;
+    Cell(index)->BeginBatch().SetState(_model->GetCell(index), true).SetIsHint(_model->IsHintCell(index)).EndBatch(true);
+}
+
+void FieldView::SetCellState(int index, CellState state, bool isHint, bool animate) {
+    Cell(index)->BeginBatch().SetState(state, animate).SetIsHint(isHint).EndBatch(animate);
+}
+
+void FieldView::OnMistakesChanged() {
+    if (!_model) return;
+    if (const auto* mistakes = _model->Mistakes()) {
+        for (int index : *mistakes) {
+            auto it = std::find(_lastMistakes.begin(), _lastMistakes.end(), index);
+            if (it != _lastMistakes.end()) _lastMistakes.erase(it);
+            Cell(index)->SetAdditionalState(CellAdditionalState::Error, true);
+        }
+    }
+    for (int index : _lastMistakes) Cell(index)->SetAdditionalState(CellAdditionalState::None, true);
+    _lastMistakes.clear();
+    if (const auto* mistakes = _model->Mistakes())
+        for (int index : *mistakes) _lastMistakes.push_back(index);
+}
+
+void FieldView::SetValuesHidden(bool hidden) {
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        FieldCell* cell = _cells[i];
+        if (hidden || !_model) {
+            cell->SetHidden(hidden);
+            continue;
+        }
+        const int index = static_cast<int>(i);
+        cell->BeginBatch().SetHidden(false).SetState(_model->GetCell(index), false).SetIsHint(_model->IsHintCell(index)).EndBatch(false);
+    }
+}
+
+float FieldView::WinDelay(int cell, int lastCellClicked, int width) {
+    const int d = std::max(std::abs(cell / width - lastCellClicked / width), std::abs(cell % width - lastCellClicked % width));
+    return std::max(0.0f, static_cast<float>(d) / 9.0f * 1.1f - 0.165f);
+}
+
+Engine::SequencePtr FieldView::PlayWinAnimation(int lastCellClicked) {
+    if (!_model || !_settings) throw Engine::InvalidOperationException("The field view has no field to animate");
+    Engine::Color tint = Engine::Color::White();
+    if (_themesManager && _themesManager->CurrentTheme()) tint = _themesManager->GetColor(_settings->winAnimationColorKey());
+    if (_winAnimation && _winAnimation->IsActive()) _winAnimation->Kill();
+    auto sequence = GetRuntime().GetTweens().CreateSequence();
+    const int width = _model->Width();
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (_model->GetCell(index) == CellState::Black) continue;
+        sequence->Insert(WinDelay(index, lastCellClicked, width), _cells[i]->PlayWinAnimation(tint, WIN_CELL_DURATION));
+    }
+    sequence->SetLink(&GetGameObject());
+    _winAnimation = sequence;
+    return sequence;
+}
+
+void FieldView::PlayErrorBlink(int index) { Cell(index)->PlayErrorBlink(); }
+
+void FieldView::PlayRightBlink(int index) { Cell(index)->PlayRightBlink(); }
+
+void FieldView::ApplyLongTapMarking(bool enabled) {
+    for (FieldCell* cell : _cells) cell->SetLongPressEnabled(enabled);
+}
+
+void FieldView::OnCellClicked(FieldCell* cell) {
+    if (int index = IndexOf(cell); index >= 0) onCellClick.Raise(index);
+}
+
+void FieldView::OnCellLongPressed(FieldCell* cell) {
+    if (int index = IndexOf(cell); index >= 0) onCellLongPress.Raise(index);
+}
+
+}  // namespace Game::Field

@@ -1,0 +1,116 @@
+#pragma once
+
+// The puzzle field on screen: lays out a grid of FieldCell views for a FieldModel, keeps
+// every cell in step with the model, marks mistakes (when mistake highlighting is on),
+// hides the numbers while the game is paused and plays the win wave. Taps and long
+// presses on cells come out as onCellClick and onCellLongPress with the cell's index.
+//
+//     auto* view = fieldObject->AddComponent<Game::Field::FieldView>();
+//     view->SetServices(&settings, &themes);   // both outlive the view
+//     view->Initialize(viewSettings, model);   // lays the cells out in the field's rectangle
+//
+// Cells are kept across games: released cells wait, deactivated, in a pool and are reused
+// by the next layout, so a new game of the same size makes no new objects.
+
+#include <memory>
+#include <stack>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
+#include "gameplay/field/FieldCell.h"
+
+namespace Engine::UI {
+class GridLayoutGroup;
+}
+
+namespace Tovera::ColorThemes {
+class IThemesManager;
+}
+
+namespace UI::Windows {
+class SettingsProvider;
+}
+
+namespace Game::Field {
+
+class FieldModel;
+
+class FieldView : public Engine::Component {
+public:
+    struct Settings {
+        FieldCell::Settings m_cellSettings;
+        std::string m_winAniamtionColorKey;
+        const std::string& winAnimationColorKey() const { return m_winAniamtionColorKey; }
+    };
+
+    static constexpr float WIN_CELL_DURATION = 0.275f;
+
+    // The grid that holds the cells; by default a GridLayoutGroup on this object (made if
+    // missing).
+    void SetCellsContainer(Engine::UI::GridLayoutGroup* grid) { m_cellsContainer = grid; }
+    Engine::UI::GridLayoutGroup* CellsContainer() const { return m_cellsContainer; }
+    void SetServices(UI::Windows::SettingsProvider* settingsProvider, Tovera::ColorThemes::IThemesManager* themesManager);
+
+    // Settings and model must outlive the initialisation (until Uninitialize or the next
+    // Initialize). InvalidOperationException when SetServices was not called.
+    void Initialize(const Settings& settings, FieldModel& model);
+    void Uninitialize();
+
+    void SetCellState(int index, CellState state, bool isHint, bool animate);
+    // The win wave from the last changed cell outwards; the view keeps it running.
+    Engine::SequencePtr PlayWinAnimation(int lastCellClicked);
+    void PlayErrorBlink(int index);
+    void PlayRightBlink(int index);
+    void SetValuesHidden(bool hidden);
+    virtual float GetSpacing() const { return 1.0f; }
+
+    const std::vector<FieldCell*>& Cells() const { return _cells; }
+    FieldCell* Cell(int index) const;
+    std::size_t PooledCount() const { return _cellsPool.size(); }
+    const std::vector<int>& LastMistakes() const { return _lastMistakes; }
+
+    // The grid's cell size and field size for a rectangle (whole units).
+    struct GridMetrics {
+        float cellWidth, cellHeight, fieldWidth, fieldHeight;
+    };
+    static GridMetrics Measure(float width, float height, int columns, int rows, float spacing);
+    // Seconds after the start of the win wave at which a cell starts.
+    static float WinDelay(int cell, int lastCellClicked, int width);
+
+    Engine::Event<int> onCellClick;
+    Engine::Event<int> onCellLongPress;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    // Makes a new cell inside the grid (the cell template).
+    virtual FieldCell* CreateCell(Engine::GameObject& grid);
+
+private:
+    void GenerateField();
+    void UpdateCell(int index);
+    void OnMistakesChanged();
+    void ApplyLongTapMarking(bool enabled);
+    void OnCellClicked(FieldCell* cell);
+    void OnCellLongPressed(FieldCell* cell);
+    int IndexOf(const FieldCell* cell) const;
+
+    Engine::UI::GridLayoutGroup* m_cellsContainer = nullptr;
+    UI::Windows::SettingsProvider* _settingsProvider = nullptr;
+    Tovera::ColorThemes::IThemesManager* _themesManager = nullptr;
+    const Settings* _settings = nullptr;
+    FieldModel* _model = nullptr;
+    std::stack<FieldCell*, std::vector<FieldCell*>> _cellsPool;
+    std::vector<FieldCell*> _cells;
+    std::vector<int> _lastMistakes;
+    std::vector<Engine::EventHandle> _cellHandles;  // click and long press per cell
+    Engine::EventHandle _cellChangedHandle = 0;
+    Engine::EventHandle _mistakesHandle = 0;
+    Engine::EventHandle _longTapHandle = 0;
+    Engine::SequencePtr _winAnimation;
+};
+
+}  // namespace Game::Field
