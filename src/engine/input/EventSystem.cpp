@@ -86,6 +86,8 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit) {
 void EventSystem::PointerDown(Vector2 screenPoint, PointerButton button, int pointerId) {
     SceneWalk walk(_ui.GetRuntime().GetScene());
     PointerState& state = State(pointerId);
+    // Another button pressed during a press is part of it; only the first one counts.
+    if (state.down) return;
     GameObject* hit = _ui.RaycastTop(screenPoint);
     PointerEventData& d = state.data;
     d.delta = _ui.ScreenToWorld(screenPoint) - d.position;
@@ -145,7 +147,7 @@ void EventSystem::PointerMove(Vector2 screenPoint, int pointerId) {
 void EventSystem::PointerUp(Vector2 screenPoint, PointerButton button, int pointerId) {
     SceneWalk walk(_ui.GetRuntime().GetScene());
     PointerState& state = State(pointerId);
-    if (!state.down) return;
+    if (!state.down || button != state.data.button) return;
     PointerEventData& d = state.data;
     Vector2 world = _ui.ScreenToWorld(screenPoint);
     d.delta = world - d.position;

@@ -11,6 +11,7 @@
 //              pointer moved DragThreshold pixels: OnBeginDrag, then OnDrag per move
 //   up      -> OnPointerUp on the pressed object; OnPointerClick when released over the
 //              same object without a drag; OnEndDrag after a drag
+//   A second button pressed while one is held is ignored, and so is its release.
 //   Escape  -> the back key: BackPressed is raised and BackPressedThisFrame is true
 //   Enter, Space -> OnSubmit on the focused object
 //

@@ -157,6 +157,18 @@ TEST_F(EventSystemTest, SecondaryButtonIsReportedAsSuch) {
     EXPECT_EQ(Take(), (Calls{"Front.Enter", "Front.Down(2)", "Front.Up(2)", "Front.Click(2)"}));
 }
 
+// A second button pressed during a press belongs to it: the first button's release
+// still ends the press (else a held-looking button stays pressed for good).
+TEST_F(EventSystemTest, ASecondButtonDuringAPressDoesNotStealIt) {
+    scene.events.PointerDown({200, 400});
+    scene.events.PointerDown({200, 400}, PointerButton::Secondary);
+    scene.events.PointerUp({200, 400}, PointerButton::Secondary);
+    EXPECT_TRUE(scene.events.IsPointerDown());
+    scene.events.PointerUp({200, 400});
+    EXPECT_FALSE(scene.events.IsPointerDown());
+    EXPECT_EQ(Take(), (Calls{"Front.Enter", "Front.Select", "Front.Down", "Front.Up", "Front.Click"}));
+}
+
 TEST_F(EventSystemTest, BackKeyIsAFrameFlagAndAnEvent) {
     int raised = 0;
     scene.events.BackPressed.Add([&] { ++raised; });
