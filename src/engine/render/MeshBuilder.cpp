@@ -115,16 +115,44 @@ void MeshBuilder::AddRoundedOutline(Mesh& mesh, const Rect& rect, float radius, 
                                     float pixelsPerUnit) {
     if (rect.width <= 0 || rect.height <= 0 || thickness <= 0) return;
     float r = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2);
-    std::vector<Vector2> outline;
-    Outline(rect, r, SegmentsFor(std::max(r, 1.0f) * pixelsPerUnit), outline);
-    std::vector<Vector2> inner(outline.size());
+    thread_local std::vector<Vector2> outline, inner;
+    int segments = SegmentsFor(std::max(r, 1.0f) * pixelsPerUnit);
+    Outline(rect, r, segments, outline);
+    inner.resize(outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) {
         // Offset() needs a corner to push from; for sharp corners push straight in.
         inner[i] = r > 0 ? Offset(rect, r, outline[i], -thickness)
                          : Vector2{std::clamp(outline[i].x, rect.XMin() + thickness, rect.XMax() - thickness),
                                    std::clamp(outline[i].y, rect.YMin() + thickness, rect.YMax() - thickness)};
     }
-    Band(mesh, inner, color, outline, color);
+    float fringe = 0.5f / std::max(pixelsPerUnit, 1e-3f);
+    // Hairlines and sharp corners stay hard: there is no room or no arc to soften.
+    if (r * pixelsPerUnit < 1.0f || thickness < 3 * fringe) {
+        Band(mesh, inner, color, outline, color);
+        return;
+    }
+    // As for filled corners: the arcs get a one-pixel fringe centred on each of their
+    // two edges, narrowing to nothing where they meet the straight edges.
+    thread_local std::vector<Vector2> bodyOuter, bodyInner, softOuter, softInner;
+    bodyOuter.resize(outline.size());
+    bodyInner.resize(outline.size());
+    softOuter.resize(outline.size());
+    softInner.resize(outline.size());
+    bool softInside = r > thickness + fringe;
+    const std::size_t perCorner = static_cast<std::size_t>(segments) + 1;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        std::size_t k = i % perCorner;
+        bool arcEnd = k == 0 || k == perCorner - 1;
+        bodyOuter[i] = arcEnd ? outline[i] : Offset(rect, r, outline[i], -fringe);
+        softOuter[i] = arcEnd ? outline[i] : Offset(rect, r, outline[i], fringe);
+        bodyInner[i] = arcEnd || !softInside ? inner[i] : Offset(rect, r, outline[i], -(thickness - fringe));
+        softInner[i] = arcEnd || !softInside ? inner[i] : Offset(rect, r, outline[i], -(thickness + fringe));
+    }
+    Color32 clear = color;
+    clear.a = 0;
+    Band(mesh, bodyInner, color, bodyOuter, color);
+    Band(mesh, bodyOuter, color, softOuter, clear, segments + 1);
+    if (softInside) Band(mesh, bodyInner, color, softInner, clear, segments + 1);
 }
 
 void MeshBuilder::AddCircle(Mesh& mesh, Vector2 center, float radius, Color32 color, float pixelsPerUnit) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -45,13 +46,25 @@ TEST(Renderer, RoundedCornersLeaveTheCornerPixelUnpainted) {
     EXPECT_EQ(r->ReadPixel(50, 11), (Color32{0, 0, 255, 255}));      // straight edge
 }
 
-TEST(Renderer, RoundedCornersStayInsideTheStraightEdgesAndSoftenTheArc) {
+// Filled and outlined rounded rectangles at {10, 10, 80, 80}, radius 20.
+struct RoundedShape {
+    const char* name;
+    void (*draw)(Mesh&);
+    bool filledInside;
+};
+
+class RoundedCorners : public ::testing::TestWithParam<RoundedShape> {};
+
+TEST_P(RoundedCorners, StayInsideTheStraightEdgesAndSoftenTheArc) {
     auto r = Renderer::CreateOffscreen(100, 100);
     r->BeginFrame(Color::White());
     Mesh mesh;
-    MeshBuilder::AddRoundedRect(mesh, {10, 10, 80, 80}, 20, {0, 0, 255, 255});
+    GetParam().draw(mesh);
     r->DrawMesh(mesh, nullptr);
-    const Color32 white{255, 255, 255, 255};
+    const Color32 white{255, 255, 255, 255}, blue{0, 0, 255, 255};
+    EXPECT_EQ(r->ReadPixel(50, 10), blue);  // the straight edges are hard and exact
+    EXPECT_EQ(r->ReadPixel(10, 50), blue);
+    EXPECT_EQ(r->ReadPixel(50, 50), GetParam().filledInside ? blue : white);
     // Just outside each straight edge, near where the arcs meet it: no faint step.
     for (int t = 24; t <= 30; ++t) {
         EXPECT_EQ(r->ReadPixel(t, 9), white) << "above the edge at x " << t;
@@ -65,6 +78,14 @@ TEST(Renderer, RoundedCornersStayInsideTheStraightEdgesAndSoftenTheArc) {
             if (Color32 p = r->ReadPixel(x, y); p.r > 0 && p.r < 255) ++partial;
     EXPECT_GE(partial, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Renderer, RoundedCorners,
+    ::testing::Values(
+        RoundedShape{"Filled", [](Mesh& m) { MeshBuilder::AddRoundedRect(m, {10, 10, 80, 80}, 20, {0, 0, 255, 255}); }, true},
+        RoundedShape{"Outline",
+                     [](Mesh& m) { MeshBuilder::AddRoundedOutline(m, {10, 10, 80, 80}, 20, 4, {0, 0, 255, 255}); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Renderer, BlendsHalfTransparentColourOverTheBackground) {
     auto r = Renderer::CreateOffscreen(20, 20);
