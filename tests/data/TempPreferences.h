@@ -5,28 +5,20 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
-#include <string>
 
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TempFolder.h"
 
 namespace QuendaTests {
 
 class TempPreferences {
 public:
-    TempPreferences() {
-        std::random_device device;
-        _folder = std::filesystem::temp_directory_path() /
-                  ("quenda-prefs-" + std::to_string(device()) + "-" + std::to_string(device()));
-        std::filesystem::create_directories(_folder);
-        Reopen();
-    }
+    TempPreferences() { Reopen(); }
+    // Unbinds and closes the store before the folder goes.
     ~TempPreferences() {
         Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
         _store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
     TempPreferences(const TempPreferences&) = delete;
     TempPreferences& operator=(const TempPreferences&) = delete;
@@ -41,10 +33,10 @@ public:
 
     Engine::PreferenceStore& Store() { return *_store; }
     Tovera::Data::PrefsStorageProvider_v1& Storage() { return Tovera::Data::PrefsStorageProvider_v1::Instance(); }
-    const std::filesystem::path& Folder() const { return _folder; }
+    const std::filesystem::path& Folder() const { return _folder.Path(); }
 
 private:
-    std::filesystem::path _folder;
+    Tests::TempFolder _folder;
     std::unique_ptr<Engine::PreferenceStore> _store;
 };
 

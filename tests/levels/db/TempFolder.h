@@ -1,33 +1,14 @@
 #pragma once
 
-// A fresh, empty folder under the system's temp folder for one test, removed with
-// everything in it when the object goes.
+// The shared temporary test folder, with the File(name) spelling the database tests use
+// for the files they create in it.
 
-#include <atomic>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
+#include "engine/storage/TempFolder.h"
 
-class TempFolder {
+class TempFolder : public Tests::TempFolder {
 public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("quenda-db-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(_path, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path File(const std::string& name) const { return _path / name; }
-
-private:
-    std::filesystem::path _path;
+    std::filesystem::path File(const std::string& name) const { return *this / name; }
 };

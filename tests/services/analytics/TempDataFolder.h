@@ -1,41 +1,24 @@
 #pragma once
 
-// A fresh, empty data folder under the system's temp folder for one test, removed with
-// everything in it afterwards, and a reader of the JSON-lines files written there.
+// The shared temporary test folder as a data folder, with a reader of the JSON-lines
+// files written there.
 
-#include <atomic>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
+
+#include "engine/storage/TempFolder.h"
 
 namespace QuendaTests {
 
-class TempDataFolder {
+class TempDataFolder : public Tests::TempFolder {
 public:
-    TempDataFolder() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("quenda-services-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
     // The file's lines as written (without the newline); none when it does not exist.
     std::vector<std::string> RawLines(const std::string& fileName) const {
         std::vector<std::string> lines;
-        std::ifstream in(_path / fileName);
+        std::ifstream in(*this / fileName);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
@@ -57,9 +40,6 @@ public:
         }
         return out;
     }
-
-private:
-    std::filesystem::path _path;
 };
 
 }  // namespace QuendaTests
