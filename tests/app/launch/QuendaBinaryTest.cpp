@@ -2,52 +2,21 @@
 // executable (the build puts every executable in one folder) and skipped when absent.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "engine/storage/TempFolder.h"
+#include "app/launch/QuendaBinaryFixture.h"
 #include "engine/system/AppInfo.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using QuendaTests::Outcome;
+using QuendaTests::ReadFile;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class QuendaBinary : public ::testing::Test {
-protected:
-    void SetUp() override {
-        binary = fs::read_symlink("/proc/self/exe").parent_path() / "quenda";
-        if (!fs::exists(binary)) GTEST_SKIP() << "quenda is not built next to the tests";
-    }
-
-    Outcome Start(const std::string& arguments) {
-        const fs::path out = temp / "out.txt";
-        const fs::path err = temp / "err.txt";
-        std::string command = "'" + binary.string() + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
-    }
-
-    fs::path binary;
-    Tests::TempFolder temp;
-};
+using QuendaBinary = QuendaTests::QuendaBinaryFixture;
 
 TEST_F(QuendaBinary, VersionCreatesTheNamedDataFolder) {
     fs::path folder = temp / "new/data";

@@ -3,47 +3,23 @@
 // absent.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "engine/storage/TempFolder.h"
+#include "app/launch/QuendaBinaryFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using QuendaTests::Outcome;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class QuendaDisplay : public ::testing::Test {
+// Every run gets its own data folder inside the temporary one.
+class QuendaDisplay : public QuendaTests::QuendaBinaryFixture {
 protected:
-    void SetUp() override {
-        binary = fs::read_symlink("/proc/self/exe").parent_path() / "quenda";
-        if (!fs::exists(binary)) GTEST_SKIP() << "quenda is not built next to the tests";
-    }
-
     Outcome Start(const std::string& arguments) {
-        const fs::path out = temp / "out.txt";
-        const fs::path err = temp / "err.txt";
-        std::string command = "'" + binary.string() + "' --data-dir '" + (temp / "data").string() + "' " + arguments +
-                              " >'" + out.string() + "' 2>'" + err.string() + "'";
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+        return QuendaBinaryFixture::Start("--data-dir '" + (temp / "data").string() + "' " + arguments);
     }
 
     fs::path Script(const std::string& text) {
@@ -51,9 +27,6 @@ protected:
         std::ofstream(file) << text;
         return file;
     }
-
-    fs::path binary;
-    Tests::TempFolder temp;
 };
 
 TEST_F(QuendaDisplay, HeadlessScreenshotOfTheGalleryHasTheSimulatedSize) {

@@ -1,0 +1,56 @@
+#pragma once
+
+// A fixture that runs the built game binary with a command line and collects its exit
+// code and output. The binary is looked for next to the test executable (the build puts
+// every executable in one folder); the test is skipped when it is absent.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/storage/TempFolder.h"
+
+namespace QuendaTests {
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class QuendaBinaryFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        binary = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quenda";
+        if (!std::filesystem::exists(binary)) GTEST_SKIP() << "quenda is not built next to the tests";
+    }
+
+    // Runs the binary with the arguments as given (quoted by the caller), its output and
+    // errors sent to files in the temporary folder.
+    Outcome Start(const std::string& arguments) {
+        const std::filesystem::path out = temp / "out.txt";
+        const std::filesystem::path err = temp / "err.txt";
+        const std::string command =
+            "'" + binary.string() + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    }
+
+    std::filesystem::path binary;
+    Tests::TempFolder temp;
+};
+
+}  // namespace QuendaTests
