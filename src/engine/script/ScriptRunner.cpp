@@ -92,6 +92,8 @@ std::string ScriptRunner::Target(const std::vector<std::string>& words, std::siz
     if (!object) return "no object matches \"" + words[index] + "\"";
     auto* rt = UI::RectTransform::Find(*object);
     if (!rt) return "\"" + words[index] + "\" has no rectangle to aim at";
+    // Aim at where the object is now, even if it was made since the last frame.
+    _host.GetUi().UpdateLayout();
     point = _host.GetUi().ScreenRectOf(*rt).Center();
     return {};
 }

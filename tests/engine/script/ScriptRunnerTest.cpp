@@ -49,6 +49,19 @@ TEST_F(ScriptRunnerTest, TapByPathPressesTheButton) {
     EXPECT_EQ(Status(), "Cell 12 tapped");
 }
 
+// An object made since the last frame is aimed at where its layout group puts it.
+TEST_F(ScriptRunnerTest, TapByPathAimsAtAFreshlyMadeObjectsLaidOutPlace) {
+    struct Counter : Engine::Component, Engine::IPointerClickHandler {
+        int clicks = 0;
+        void OnPointerClick(Engine::PointerEventData&) override { ++clicks; }
+    };
+    auto* late = Engine::GameObject::Create("late", host.GetRuntime().GetScene().Find("gallery/safe/grid"));
+    late->AddComponent<Engine::UI::Image>();
+    auto* counter = late->AddComponent<Counter>();
+    EXPECT_EQ(Run("tap gallery/safe/grid/late\n"), 0) << err.str();
+    EXPECT_EQ(counter->clicks, 1);
+}
+
 TEST_F(ScriptRunnerTest, TapByPointHitsWhatIsThere) {
     auto* cancel = host.GetRuntime().GetScene().Find("gallery/safe/buttons/cancel");
     Engine::Rect r = host.GetUi().ScreenRectOf(Engine::UI::RectTransform::Of(*cancel));
