@@ -11,15 +11,9 @@ namespace Game::Field {
 
 FieldController::FieldController(FieldView& view, const FieldView::Settings& viewSettings,
                                  UI::Windows::SettingsProvider& settingsProvider)
-    : _settingsProvider(settingsProvider), _viewSettings(viewSettings), _view(view) {}
+    : _settingsProvider(settingsProvider), _viewSettings(viewSettings), _view(&view) {}
 
-FieldController::~FieldController() {
-    // A destroyed view has already let go of its model and cells.
-    if (_model) {
-        _model->win.Remove(_winHandle);
-        _model.reset();
-    }
-}
+FieldController::~FieldController() { Uninitialize(); }
 
 void FieldController::Initialize(const Hints::HintConfig& hintConfig, const Levels::LevelConfig& config,
                                  Levels::LevelData levelData) {
@@ -35,22 +29,25 @@ void FieldController::InitializeInternal(std::shared_ptr<FieldModel> model) {
     _model = std::move(model);
     _lastChangedCell = 0;
     _winHandle = _model->win.Add([this] { OnWin(); });
-    _clickHandle = _view.onCellClick.Add([this](int index) { OnCellClick(index); });
-    _longPressHandle = _view.onCellLongPress.Add([this](int index) { OnCellLongPress(index); });
-    _view.Initialize(_viewSettings, *_model);
+    FieldView& view = *_view;  // NullReferenceException when the view is gone
+    _clickHandle = view.onCellClick.Add([this](int index) { OnCellClick(index); });
+    _longPressHandle = view.onCellLongPress.Add([this](int index) { OnCellLongPress(index); });
+    view.Initialize(_viewSettings, *_model);
     // A continued game shows its mistakes at once.
     if (_settingsProvider.HighlightMistakes()) _model->CheckWin(true);
 }
 
 void FieldController::DetachView() {
-    _view.onCellClick.Remove(_clickHandle);
-    _view.onCellLongPress.Remove(_longPressHandle);
+    if (FieldView* view = _view.Get()) {
+        view->onCellClick.Remove(_clickHandle);
+        view->onCellLongPress.Remove(_longPressHandle);
+    }
     _clickHandle = _longPressHandle = 0;
 }
 
 void FieldController::Uninitialize() {
     DetachView();
-    _view.Uninitialize();
+    if (FieldView* view = _view.Get()) view->Uninitialize();
     if (_model) _model->win.Remove(_winHandle);
     _winHandle = 0;
     _model.reset();
@@ -109,13 +106,13 @@ void FieldController::SetPaused(bool value) {
         else
             _model->StartTimeTracker();
     }
-    _view.SetValuesHidden(value);
+    if (FieldView* view = _view.Get()) view->SetValuesHidden(value);
     _paused = value;
 }
 
 void FieldController::OnWin() {
     DetachView();
-    _view.PlayWinAnimation(_lastChangedCell);
+    if (FieldView* view = _view.Get()) view->PlayWinAnimation(_lastChangedCell);
 }
 
 }  // namespace Game::Field

@@ -10,12 +10,13 @@
 //     field.Initialize(hintConfig, levelConfig, hintsAtStart);   // a new game
 //     field.model()->StartTimeTracker();
 //
-// The view, its settings and the settings provider must outlive the controller. The
-// tutorial derives its own controller and overrides the virtual steps.
+// The view's settings and the settings provider must outlive the controller; the view
+// may go first (the controller then lets the model go alone). The tutorial derives its own controller and overrides the virtual steps.
 
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/scene/WeakRef.h"
 #include "gameplay/field/FieldView.h"
 #include "gameplay/field/IFieldController.h"
 
@@ -54,7 +55,8 @@ protected:
     virtual void OnWin();
 
     void Vibrate();
-    FieldView& View() const { return _view; }
+    // Null once the view has been destroyed.
+    FieldView* View() const { return _view.Get(); }
     UI::Windows::SettingsProvider& SettingsService() const { return _settingsProvider; }
 
 private:
@@ -62,7 +64,7 @@ private:
 
     UI::Windows::SettingsProvider& _settingsProvider;
     const FieldView::Settings& _viewSettings;
-    FieldView& _view;
+    Engine::WeakRef<FieldView> _view;
     std::shared_ptr<FieldModel> _model;
     int _lastChangedCell = 0;
     bool _paused = false;
