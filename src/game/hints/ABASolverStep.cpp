@@ -19,16 +19,7 @@ int ABASolverStep::Execute(const HintConfig& config, const Levels::LevelConfig& 
         SetGray(ioColors, stepsOut, b, width, false);
         return budget.Spend();
     };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x + 2 < width; ++x) {
-            if (consider(y * width + x, 1)) return budget.Made();
-        }
-    }
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y + 2 < height; ++y) {
-            if (consider(y * width + x, width)) return budget.Made();
-        }
-    }
+    ForEachTriple(width, height, consider);
     return budget.Made();
 }
 

@@ -13,16 +13,7 @@ int DoubleCornersSolverStep::Execute(const HintConfig& config, const Levels::Lev
     RequireField(level, ioColors);
     const auto& numbers = level.fieldData;
 
-    struct Corner {
-        int c, h, v, d;
-    };
-    const int last = width * height - 1;
-    const Corner corners[] = {
-        {0, 1, width, width + 1},
-        {width - 1, width - 2, 2 * width - 1, 2 * width - 2},
-        {last - width + 1, last - width + 2, last - 2 * width + 1, last - 2 * width + 2},
-        {last, last - 1, last - width, last - width - 1},
-    };
+    const auto corners = Corners(width, height);
     // Keeps target when the rule holds and the target is untouched; true when the
     // allowance is used up.
     auto rule = [&](bool holds, int target) {

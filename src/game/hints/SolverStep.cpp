@@ -20,6 +20,16 @@ void SolverStep::RequireField(const Levels::LevelConfig& level, std::span<const 
     if (ioColors.size() < cells || level.fieldData.size() < cells) throw Engine::IndexOutOfRangeException();
 }
 
+std::array<SolverStep::Corner, 4> SolverStep::Corners(int width, int height) {
+    const int last = width * height - 1;
+    return {{
+        {0, 1, width, width + 1},
+        {width - 1, width - 2, 2 * width - 1, 2 * width - 2},
+        {last - width + 1, last - width + 2, last - 2 * width + 1, last - 2 * width + 2},
+        {last, last - 1, last - width, last - width - 1},
+    }};
+}
+
 void SolverStep::SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width,
                           int height, bool stepComposed) {
     FieldDataHelper::SetBlack(colors, i, width, height);

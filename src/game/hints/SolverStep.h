@@ -11,6 +11,7 @@
 // bottom. Shading goes through SetBlack (the cell Black, its neighbours Gray, one Black
 // entry); keeping through SetGray (that cell alone, one Gray entry).
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -57,6 +58,32 @@ protected:
     };
 
     static void RequireField(const Levels::LevelConfig& level, std::span<const CellState> ioColors);
+
+    // Calls consider(first, stride) for every run of three neighbouring cells (first,
+    // first + stride, first + 2 * stride) in the scan order above, and stops at the first
+    // call that returns true.
+    template <typename Consider>
+    static void ForEachTriple(int width, int height, Consider&& consider) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x + 2 < width; ++x) {
+                if (consider(y * width + x, 1)) return;
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y + 2 < height; ++y) {
+                if (consider(y * width + x, width)) return;
+            }
+        }
+    }
+
+    // A corner cell c with its neighbour along the row (h), along the column (v) and the
+    // diagonal one inward (d).
+    struct Corner {
+        int c, h, v, d;
+    };
+    // The four corners of a field of at least 2 x 2: top-left, top-right, bottom-left,
+    // bottom-right.
+    static std::array<Corner, 4> Corners(int width, int height);
 };
 
 }  // namespace Game::Hints

@@ -1,5 +1,7 @@
 #include "game/hints/TripleCornersSolverStep.h"
 
+#include <cstddef>
+
 namespace Game::Hints {
 
 int TripleCornersSolverStep::Execute(const HintConfig& config, const Levels::LevelConfig& level,
@@ -13,21 +15,13 @@ int TripleCornersSolverStep::Execute(const HintConfig& config, const Levels::Lev
     RequireField(level, ioColors);
     const auto& numbers = level.fieldData;
 
-    struct Corner {
-        int c, h, v;
-        bool vMayBeGray;  // only the top-left corner accepts a Gray V
-    };
-    const int last = width * height - 1;
-    const Corner corners[] = {
-        {0, 1, width, true},
-        {width - 1, width - 2, 2 * width - 1, false},
-        {last - width + 1, last - width + 2, last - 2 * width + 1, false},
-        {last, last - 1, last - width, false},
-    };
-    for (const Corner& k : corners) {
+    const auto corners = Corners(width, height);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Corner& k = corners[i];
         if (numbers[k.c] != numbers[k.h] || numbers[k.h] != numbers[k.v]) continue;
         if (ioColors[k.c] == CellState::Black || ioColors[k.h] == CellState::Black) continue;
-        const bool vAccepted = k.vMayBeGray ? ioColors[k.v] != CellState::Black : ioColors[k.v] == CellState::White;
+        const bool vMayBeGray = i == 0;  // only the top-left corner accepts a Gray V
+        const bool vAccepted = vMayBeGray ? ioColors[k.v] != CellState::Black : ioColors[k.v] == CellState::White;
         if (!vAccepted) continue;
         SetBlack(ioColors, stepsOut, k.c, width, height, false);
         if (budget.Spend()) break;
