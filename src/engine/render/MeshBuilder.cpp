@@ -49,8 +49,10 @@ void Band(Mesh& mesh, const std::vector<Vector2>& inner, Color32 innerColor, con
     for (int i = 0; i < n; ++i) {
         if (pointsPerCorner > 0 && i % pointsPerCorner == pointsPerCorner - 1) continue;
         int j = (i + 1) % n;
-        mesh.AddTriangle(base + 2 * i, base + 2 * i + 1, base + 2 * j + 1);
-        mesh.AddTriangle(base + 2 * i, base + 2 * j + 1, base + 2 * j);
+        // Where the band narrows to a point one triangle of the pair has no area; the
+        // software rasteriser would still pay for it.
+        if (!(inner[i] == outer[i])) mesh.AddTriangle(base + 2 * i, base + 2 * i + 1, base + 2 * j + 1);
+        if (!(inner[j] == outer[j])) mesh.AddTriangle(base + 2 * i, base + 2 * j + 1, base + 2 * j);
     }
 }
 

@@ -52,6 +52,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
 
 Renderer::~Renderer() {
     for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
+    if (_white) SDL_DestroyTexture(_white);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     SdlVideo::Release();
@@ -78,6 +79,8 @@ void Renderer::Resize(int width, int height) {
     if (_surface && _surface->w == width && _surface->h == height) return;
     for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
     _textures.clear();
+    if (_white) SDL_DestroyTexture(_white);
+    _white = nullptr;
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     _renderer = nullptr;
@@ -156,9 +159,21 @@ void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
         bool runOpaque = opaque(start);
         int end = start + 3;
         while (end < count && opaque(end) == runOpaque) end += 3;
-        Submit(nullptr, indices + start, end - start, static_cast<int>(n), !runOpaque);
+        if (!runOpaque && _vertexBias > 0 && WhiteTexture()) Submit(_white, indices + start, end - start, static_cast<int>(n), true);
+        else Submit(nullptr, indices + start, end - start, static_cast<int>(n), !runOpaque);
         start = end;
     }
+}
+
+SDL_Texture* Renderer::WhiteTexture() {
+    if (_white) return _white;
+    SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!one) return nullptr;
+    SDL_FillRect(one, nullptr, SDL_MapRGBA(one->format, 255, 255, 255, 255));
+    _white = SDL_CreateTextureFromSurface(_renderer, one);
+    SDL_FreeSurface(one);
+    if (_white) SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
+    return _white;
 }
 
 bool Renderer::CopyQuads(const Mesh& mesh, const Bitmap& bitmap, SDL_Texture* texture) {

@@ -87,6 +87,9 @@ private:
     std::vector<float> _xy;
     // Half a pixel added to triangle vertices (see DrawMesh); 0 for GPU renderers.
     float _vertexBias = 0.0f;
+    // One white texel: blended solid triangles go through the texture path in software.
+    SDL_Texture* _white = nullptr;
+    SDL_Texture* WhiteTexture();
     std::vector<int> _colors;
     std::vector<float> _uv;
     std::int64_t _frame = 0;
