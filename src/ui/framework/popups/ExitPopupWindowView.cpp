@@ -17,12 +17,7 @@ void ExitPopupWindowView::Awake() {
 }
 
 void ExitPopupWindowView::Dispose() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
-        localization->UnbindText(m_titleText);
-        localization->UnbindText(m_subtitleText);
-        localization->UnbindText(m_okButtonText);
-        localization->UnbindText(m_cancelButtonText);
-    }
+    UnbindTexts();
     PopupWindowViewBase::Dispose();
 }
 

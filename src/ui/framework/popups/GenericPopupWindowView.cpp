@@ -63,12 +63,7 @@ void GenericPopupWindowView::Initialize(const GenericPopupWindowSettings& settin
 }
 
 void GenericPopupWindowView::Dispose() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
-        localization->UnbindText(m_titleText);
-        localization->UnbindText(m_subtitleText);
-        localization->UnbindText(m_okButtonText);
-        localization->UnbindText(m_cancelButtonText);
-    }
+    UnbindTexts();
     PopupWindowViewBase::Dispose();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
 #include "ui/framework/popups/PopupLayout.h"
 
 namespace Tovera::UI {
@@ -38,6 +40,15 @@ void PopupWindowViewBase::SetSubtitleText(std::string_view text) {
 
 void PopupWindowViewBase::Dispose() {
     if (m_disposable && !GetGameObject().IsDestroyRequested()) GetGameObject().Destroy();
+}
+
+void PopupWindowViewBase::UnbindTexts() {
+    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+        localization->UnbindText(m_titleText);
+        localization->UnbindText(m_subtitleText);
+        localization->UnbindText(m_okButtonText);
+        localization->UnbindText(m_cancelButtonText);
+    }
 }
 
 void PopupWindowViewBase::OnSubscribe() {

@@ -56,6 +56,9 @@ protected:
 
     // Builds the card, its buttons and the popup animation, and fills the m_ fields.
     PopupLayout BuildDefaultLayout();
+    // Releases the title, subtitle and button labels from the localization, when it is
+    // still there; views that bound them call it from Dispose.
+    void UnbindTexts();
 
 private:
     Engine::EventHandle _okHandle = 0;

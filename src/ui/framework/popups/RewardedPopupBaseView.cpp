@@ -45,12 +45,7 @@ void RewardedPopupBaseView::Awake() {
 }
 
 void RewardedPopupBaseView::Dispose() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
-        localization->UnbindText(m_titleText);
-        localization->UnbindText(m_subtitleText);
-        localization->UnbindText(m_okButtonText);
-        localization->UnbindText(m_cancelButtonText);
-    }
+    UnbindTexts();
     PopupWindowViewBase::Dispose();
 }
 
