@@ -37,6 +37,7 @@ namespace Keys = ::ColorThemes::ColorKeys;
 // The backdrop lets the solved field show through a little.
 constexpr float BackgroundAlpha = 0.96f;
 constexpr float ColumnWidth = 340.0f;
+constexpr float OutlineWidth = 2.0f;
 
 // Painted with the key's colour but keeping its own alpha, which the animations drive.
 void Theme(GameObject& object, std::string_view key) {
@@ -72,11 +73,13 @@ void AddScore(GameObject& row, const char* name, Engine::UI::Label*& caption, En
     RectTransform::Of(value->GetGameObject()).SetAnchors({0, 0}, {1, 0.55f});
 }
 
+// outline: drawn as a frame (the secondary look) instead of filled.
 Engine::UI::Button* AddButton(GameObject& column, const char* name, std::string_view fillKey, std::string_view textKey,
-                              Engine::UI::Image*& image, Engine::UI::Label*& label) {
+                              float outline, Engine::UI::Image*& image, Engine::UI::Label*& label) {
     auto* object = AddRow(column, name, 56);
     image = object->AddComponent<Engine::UI::Image>();
     image->SetRadius(14);
+    image->SetOutlineWidth(outline);
     Theme(*object, fillKey);
     auto* button = object->AddComponent<Engine::UI::Button>();
     label = AddLabel(*object, "Label", 20, true, textKey);
@@ -155,9 +158,9 @@ void WinScreenView::Build() {
     AddScore(*scores, "Clicks", m_clicksCaption, m_clicksValue);
 
     AddRow(*columnObject, "Gap", 8);
-    m_newGameButton = AddButton(*columnObject, "NewGame", Keys::Accent, Keys::AccentText, m_newGameButtonImage, m_newGameButtonText);
+    m_newGameButton = AddButton(*columnObject, "NewGame", Keys::Accent, Keys::AccentText, 0, m_newGameButtonImage, m_newGameButtonText);
     m_backToMenuButton = AddButton(*columnObject, "BackToMenu", Keys::ButtonSecondary, Keys::ButtonSecondaryText,
-                                   m_backToMenuButtonImage, m_backToMenuButtonText);
+                                   OutlineWidth, m_backToMenuButtonImage, m_backToMenuButtonText);
 }
 
 void WinScreenView::OnDestroy() {

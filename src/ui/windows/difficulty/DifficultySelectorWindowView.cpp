@@ -43,13 +43,18 @@ Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bo
     return label;
 }
 
-// A rounded button of the sheet's column with its label stretched over it.
+constexpr float OutlineWidth = 2.0f;
+
+// A rounded button of the sheet's column with its label stretched over it; with an
+// outline it is drawn as a frame (the secondary look) instead of filled.
 Engine::UI::Button* AddButton(GameObject& column, const char* name, std::string_view fillKey, std::string_view textKey,
-                              Engine::UI::Label*& label) {
+                              float outline, Engine::UI::Label*& label) {
     auto* object = GameObject::Create(name, &column);
     RectTransform::Of(*object);
     object->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(DifficultySelectorWindowView::ButtonHeight);
-    object->AddComponent<Engine::UI::Image>()->SetRadius(14);
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    image->SetRadius(14);
+    image->SetOutlineWidth(outline);
     object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(fillKey));
     auto* button = object->AddComponent<Engine::UI::Button>();
     label = AddLabel(*object, "Label", 20, true, textKey);
@@ -106,7 +111,9 @@ void DifficultySelectorWindowView::Build() {
 
     auto* closeObject = GameObject::Create("Close", header);
     RectTransform::Of(*closeObject).Set(AnchorPreset::MiddleRight, {40, 40});
-    closeObject->AddComponent<Engine::UI::Image>()->SetRadius(20);
+    auto* closeImage = closeObject->AddComponent<Engine::UI::Image>();
+    closeImage->SetRadius(20);
+    closeImage->SetOutlineWidth(OutlineWidth);
     closeObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::ButtonSecondary));
     m_closeButtons.push_back(closeObject->AddComponent<Engine::UI::Button>());
     // A drawn cross, not a letter: it needs no translation.
@@ -120,11 +127,12 @@ void DifficultySelectorWindowView::Build() {
         bar->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::ButtonSecondaryText));
     }
 
-    m_restartButton = AddButton(*contentObject, "Restart", Keys::ButtonSecondary, Keys::ButtonSecondaryText, m_restartButtonText);
-    m_tabs[GameDifficulty::Easy] = AddButton(*contentObject, "Easy", Keys::Accent, Keys::AccentText, m_easyModeButtonText);
-    m_tabs[GameDifficulty::Medium] = AddButton(*contentObject, "Medium", Keys::Accent, Keys::AccentText, m_mediumModeButtonText);
-    m_tabs[GameDifficulty::Hard] = AddButton(*contentObject, "Hard", Keys::Accent, Keys::AccentText, m_hardModeButtonText);
-    m_tabs[GameDifficulty::Expert] = AddButton(*contentObject, "Expert", Keys::Accent, Keys::AccentText, m_expertModeButtonText);
+    m_restartButton = AddButton(*contentObject, "Restart", Keys::ButtonSecondary, Keys::ButtonSecondaryText, OutlineWidth,
+                                m_restartButtonText);
+    m_tabs[GameDifficulty::Easy] = AddButton(*contentObject, "Easy", Keys::Accent, Keys::AccentText, 0, m_easyModeButtonText);
+    m_tabs[GameDifficulty::Medium] = AddButton(*contentObject, "Medium", Keys::Accent, Keys::AccentText, 0, m_mediumModeButtonText);
+    m_tabs[GameDifficulty::Hard] = AddButton(*contentObject, "Hard", Keys::Accent, Keys::AccentText, 0, m_hardModeButtonText);
+    m_tabs[GameDifficulty::Expert] = AddButton(*contentObject, "Expert", Keys::Accent, Keys::AccentText, 0, m_expertModeButtonText);
 
     m_animation = object.AddComponent<DifficultySelectorWindowAnimation>();
     m_animation->m_canvas = object.GetComponent<Engine::UI::Canvas>();
