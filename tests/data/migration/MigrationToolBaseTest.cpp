@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LogRecorder.h"
+#include "engine/support/LogRecorder.h"
 #include "data/TempPreferences.h"
 #include "data/migration/IMigrationStep.h"
 #include "data/migration/IVersionSherlock.h"
@@ -128,7 +128,7 @@ TEST_F(MigrationToolBaseTest, WithoutAVersionOrADetectorItCannotStart) {
 }
 
 TEST_F(MigrationToolBaseTest, AFailingStepIsDisposedLoggedAndReportedWithItsStartVersion) {
-    QuendaTests::LogRecorder log;
+    Tests::LogRecorder log;
     tool.detected = 0;
     AddStep(0, 1);
     AddStep(1, 2, [] { throw std::runtime_error("disk full"); });
@@ -150,7 +150,7 @@ TEST_F(MigrationToolBaseTest, AFailingStepIsDisposedLoggedAndReportedWithItsStar
 }
 
 TEST_F(MigrationToolBaseTest, AStepThatDoesNotRaiseTheVersionFailsInsteadOfLooping) {
-    QuendaTests::LogRecorder log;
+    Tests::LogRecorder log;
     tool.detected = 4;
     AddStep(4, 4);
     EXPECT_THROW(tool.TryMigrateUserData(), MigrationFailedException);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/LogRecorder.h"
+#include "engine/support/LogRecorder.h"
 #include "data/TempPreferences.h"
 #include "data/migration/MigrationFailedException.h"
 #include "data/migration/VersionFetchingException.h"
@@ -72,7 +72,7 @@ protected:
     QuendaTests::TempPreferences prefs;
     UserDatabaseFile file{prefs.Folder() / "user_data.sqlite3"};
     FakeLevels levels;
-    QuendaTests::LogRecorder log;
+    Tests::LogRecorder log;
 
     QuendaMigrationToolTest() {
         levels.levels[{GameDifficulty::Easy, 7}] = LevelConfig(7, GameDifficulty::Easy, 2, 2, {1, 2, 2, 1});

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "data/LogRecorder.h"
+#include "engine/support/LogRecorder.h"
 #include "data/TempPreferences.h"
 
 using Data::QuendaPrefsManager;
@@ -149,7 +149,7 @@ TEST_F(QuendaPrefsManagerTest, UnreadableRecordsReadAsEmptyAndAreLogged) {
         {"first_opened_date", "17"},
     };
     for (const auto& c : cases) {
-        QuendaTests::LogRecorder log;
+        Tests::LogRecorder log;
         prefs.Store().SetString(c.key, c.text);
         const bool empty = std::string(c.key) == "rate_us_data" ? !QuendaPrefsManager::GetRateUsData().has_value()
                                                                 : !QuendaPrefsManager::FirstOpenedDate().has_value();
@@ -167,7 +167,7 @@ TEST_F(QuendaPrefsManagerTest, EmptyOptionalRecordsAreStoredAsNull) {
     Restart();
     EXPECT_EQ(prefs.Store().GetString("first_opened_date"), "null");
     EXPECT_EQ(prefs.Store().GetString("rate_us_data"), "null");
-    QuendaTests::LogRecorder log;
+    Tests::LogRecorder log;
     EXPECT_FALSE(QuendaPrefsManager::FirstOpenedDate().has_value());
     EXPECT_FALSE(QuendaPrefsManager::GetRateUsData().has_value());
 }

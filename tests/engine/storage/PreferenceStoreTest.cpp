@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/StorageException.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/support/LogRecorder.h"
 
 namespace {
 
@@ -35,25 +36,6 @@ std::uint32_t Bits(float f) {
     std::memcpy(&bits, &f, sizeof bits);
     return bits;
 }
-
-// Collects error lines and keeps stderr quiet while a test provokes them.
-class ErrorRecorder {
-public:
-    ErrorRecorder() {
-        Engine::Log::SetStderrEnabled(false);
-        _handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view message) {
-            if (level == Engine::LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    ~ErrorRecorder() {
-        Engine::Log::RemoveSink(_handle);
-        Engine::Log::SetStderrEnabled(true);
-    }
-    std::vector<std::string> errors;
-
-private:
-    Engine::Log::SinkHandle _handle;
-};
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
@@ -170,7 +152,7 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
         fs::remove_all(temp.Path());
         fs::create_directories(temp.Path());
         WriteFile(file, text);
-        ErrorRecorder recorder;
+        Tests::LogRecorder recorder;
         PreferenceStore store(file);
         EXPECT_FALSE(store.HasKey("a"));
         ASSERT_TRUE(store.SetAsidePath());
@@ -178,8 +160,9 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
         EXPECT_EQ(aside.filename().string().rfind("prefs.json.corrupt-", 0), 0u) << aside;
         EXPECT_EQ(ReadFile(aside), text);
         EXPECT_FALSE(fs::exists(file));
-        ASSERT_EQ(recorder.errors.size(), 1u);
-        EXPECT_NE(recorder.errors[0].find(aside.string()), std::string::npos) << recorder.errors[0];
+        const auto errors = recorder.Lines(Engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(aside.string()), std::string::npos) << errors[0];
 
         // Saving afterwards writes a fresh file and keeps the old one aside.
         store.SetInt("b", 2);
@@ -190,7 +173,7 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
 }
 
 TEST_F(PreferenceStoreTest, RepeatedCorruptionNeverReusesAName) {
-    ErrorRecorder recorder;
+    Tests::LogRecorder recorder;
     std::vector<fs::path> asides;
     for (int i = 0; i < 3; ++i) {
         WriteFile(file, "garbage " + std::to_string(i));
@@ -203,7 +186,7 @@ TEST_F(PreferenceStoreTest, RepeatedCorruptionNeverReusesAName) {
 
 TEST_F(PreferenceStoreTest, FolderInPlaceOfFileIsSetAside) {
     fs::create_directories(file / "inner");
-    ErrorRecorder recorder;
+    Tests::LogRecorder recorder;
     PreferenceStore store(file);
     ASSERT_TRUE(store.SetAsidePath());
     EXPECT_TRUE(fs::is_directory(*store.SetAsidePath() / "inner"));

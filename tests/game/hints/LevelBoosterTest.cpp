@@ -7,6 +7,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/support/LogRecorder.h"
 #include "game/solution/QuendaSolutionChecker.h"
 
 namespace {
@@ -205,20 +206,6 @@ TEST(LevelBooster, FindAllUnmarkedPairsListsRowsThenColumnsAmongWhiteCells) {
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{-1, -1}, {0, 1}, {0, 2}, {1, 2}, {3, 6}, {5, 8}}));
 }
 
-class ErrorLog {
-public:
-    ErrorLog() {
-        _handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view text) {
-            if (level == Engine::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~ErrorLog() { Engine::Log::RemoveSink(_handle); }
-    std::vector<std::string> errors;
-
-private:
-    Engine::Log::SinkHandle _handle;
-};
-
 TEST(LevelBooster, SearchWithoutAnswer) {
     struct Case {
         const char* name;
@@ -238,16 +225,16 @@ TEST(LevelBooster, SearchWithoutAnswer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ErrorLog log;
+        Tests::LogRecorder log;
         const int height = static_cast<int>(c.numbers.size()) / c.width;
         const auto before = c.field;
         EXPECT_FALSE(LevelBooster::BruteForceSolutionSearch(c.numbers, c.field, c.width, height, QuendaSolutionChecker())
                          .has_value());
         EXPECT_EQ(c.field, before);
         if (c.logsError) {
-            EXPECT_EQ(log.errors, std::vector<std::string>{"Something went wrong... Index not found!"});
+            EXPECT_EQ(log.Lines(Engine::LogLevel::Error), std::vector<std::string>{"Something went wrong... Index not found!"});
         } else {
-            EXPECT_TRUE(log.errors.empty());
+            EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty());
         }
     }
 }

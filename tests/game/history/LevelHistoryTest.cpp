@@ -8,6 +8,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/support/LogRecorder.h"
 
 namespace {
 
@@ -35,20 +36,6 @@ std::vector<Cells> DrainAll(LevelHistory& history, Cells field) {
     }
     return seen;
 }
-
-class LogCapture {
-public:
-    LogCapture() {
-        _handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view text) {
-            if (level == Engine::LogLevel::Warning) warnings.emplace_back(text);
-        });
-    }
-    ~LogCapture() { Engine::Log::RemoveSink(_handle); }
-    std::vector<std::string> warnings;
-
-private:
-    Engine::Log::SinkHandle _handle;
-};
 
 TEST(LevelHistory, BlockForNineByNineFieldIsFourThousandFiftyTwoBytes) {
     LevelHistory history;
@@ -232,11 +219,11 @@ TEST(LevelHistory, DefaultColumnValueLoadsAsEmptyHistoryOfEightyOneCells) {
     sized.Init(81);
     std::vector<std::uint8_t> buffer(4052, 0);
     buffer[1] = 0x51;
-    LogCapture log;
+    Tests::LogRecorder log;
     sized.Init(buffer);
     EXPECT_EQ(sized.Count(), 0);
     EXPECT_EQ(sized.SnapshotSize(), 81);
-    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(log.Lines(Engine::LogLevel::Warning).empty());
 }
 
 TEST(LevelHistory, StoredBlockThatDoesNotFitTheLevelGivesEmptyHistoryOfTheLevelsSizeAndWarns) {
@@ -265,14 +252,15 @@ TEST(LevelHistory, StoredBlockThatDoesNotFitTheLevelGivesEmptyHistoryOfTheLevels
         LevelHistory history;
         history.Init(25);
         history.PushSnapshot(Cells(25, G));
-        LogCapture log;
+        Tests::LogRecorder log;
         history.Init(c.block);
 
         EXPECT_EQ(history.Count(), 0);
         EXPECT_EQ(history.SnapshotSize(), 25);
         EXPECT_EQ(history.GetBytesLength(), 2 + 50 * 25);
-        ASSERT_EQ(log.warnings.size(), 1u);
-        EXPECT_NE(log.warnings[0].find(c.warningMentions), std::string::npos) << log.warnings[0];
+        const auto warnings = log.Lines(Engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.warningMentions), std::string::npos) << warnings[0];
         // Still usable for the level.
         EXPECT_TRUE(history.PushSnapshot(Cells(25, B)));
         EXPECT_EQ(history.Count(), 1);

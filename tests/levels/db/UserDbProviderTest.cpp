@@ -4,9 +4,9 @@
 
 #include <fstream>
 #include <iterator>
-#include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/support/LogRecorder.h"
 #include "levels/db/SqliteException.h"
 #include "levels/db/TempFolder.h"
 #include "levels/db/UserDbScript.h"
@@ -16,27 +16,6 @@ using Data::Sqlite::SqliteCommand;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Records the log lines written while it lives.
-class LogRecorder {
-public:
-    LogRecorder() {
-        _handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view line) {
-            std::lock_guard lock(_mutex);
-            _lines.emplace_back(level, std::string(line));
-        });
-    }
-    ~LogRecorder() { Engine::Log::RemoveSink(_handle); }
-    std::vector<std::pair<Engine::LogLevel, std::string>> Lines() {
-        std::lock_guard lock(_mutex);
-        return _lines;
-    }
-
-private:
-    Engine::Log::SinkHandle _handle;
-    std::mutex _mutex;
-    std::vector<std::pair<Engine::LogLevel, std::string>> _lines;
-};
 
 std::int64_t Scalar(UserDbProvider& provider, const std::string& sql) {
     return provider.Do<std::int64_t>([&](SqliteCommand& command) {
@@ -153,7 +132,7 @@ TEST_F(UserDbProviderTest, AFileThatIsNotADatabaseIsMovedAsideUnchangedLoggedAnd
     const std::string garbage(5000, 'Q');
     WriteFile(DbPath(), garbage);
     WriteFile(folder.File("user_data.sqlite3-journal"), "stale journal");
-    LogRecorder log;
+    Tests::LogRecorder log;
 
     auto provider = Open();
     ASSERT_TRUE(provider->ReplacedDamagedDatabase());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/LogRecorder.h"
+#include "engine/support/LogRecorder.h"
 #include "engine/core/Exceptions.h"
 #include "services/analytics/TempDataFolder.h"
 
@@ -73,7 +73,7 @@ TEST(JsonLinesWriter, TakesOnlyAPlainFileNameAndAnObjectRecord) {
 
 TEST(JsonLinesWriter, AFileThatCannotBeWrittenIsLoggedAndDroppedNotThrown) {
     QuendaTests::TempDataFolder folder;
-    QuendaTests::LogRecorder log;
+    Tests::LogRecorder log;
     // The data folder's path names a regular file: nothing can be made in it.
     const auto notAFolder = folder.Path() / "plain";
     std::ofstream(notAFolder) << "x";
