@@ -1,0 +1,248 @@
+#include "gameplay/game/GameWindowView.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/field/FieldView.h"
+#include "gameplay/game/StatusBarView.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+#include "ui/framework/windows/DefaultWindowAnimation.h"
+#include "ui/widgets/CounterButton.h"
+
+namespace Game {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::UI::AnchorPreset;
+using Engine::UI::RectTransform;
+namespace Keys = ::ColorThemes::ColorKeys;
+
+void Theme(GameObject& object, std::string_view key) {
+    object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));
+}
+
+Engine::UI::Image* AddImage(GameObject& parent, const char* name, AnchorPreset preset, Engine::Vector2 size,
+                            Engine::Vector2 position, std::string_view key, bool raycast = false) {
+    auto* object = GameObject::Create(name, &parent);
+    RectTransform::Of(*object).Set(preset, size, position);
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    image->SetRaycastTarget(raycast);
+    Theme(*object, key);
+    return image;
+}
+
+Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view key,
+                            std::string_view text = {}) {
+    auto* object = GameObject::Create(name, &parent);
+    RectTransform::Of(*object).Set(AnchorPreset::StretchAll);
+    auto* label = object->AddComponent<Engine::UI::Label>();
+    label->SetFontSize(size);
+    label->SetBold(bold);
+    label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
+    label->SetRaycastTarget(false);
+    if (!text.empty()) label->SetText(text);
+    Theme(*object, key);
+    return label;
+}
+
+// A round icon button of the bars; its icon is drawn by the caller inside it.
+template <class TButton = Engine::UI::Button>
+TButton* AddIconButton(GameObject& parent, const char* name, AnchorPreset preset, Engine::Vector2 position) {
+    auto* object = GameObject::Create(name, &parent);
+    RectTransform::Of(*object).Set(preset, {48, 48}, position);
+    object->AddComponent<Engine::UI::Image>()->SetRadius(24);
+    Theme(*object, Keys::ButtonSecondary);
+    return object->AddComponent<TButton>();
+}
+
+}  // namespace
+
+void GameWindowView::Awake() {
+    Build();
+    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+        localization->BindText(m_pauseTitleText, "game.pause.title");
+        localization->BindText(m_continueButtonText, "game.pause.button_continue");
+    }
+    Initialize();
+}
+
+void GameWindowView::Build() {
+    auto& object = GetGameObject();
+
+    auto* backdropObject = GameObject::Create("Backdrop", &object);
+    RectTransform::Of(*backdropObject).Set(AnchorPreset::StretchAll);
+    auto* backdrop = backdropObject->AddComponent<Engine::UI::Image>();
+    backdrop->SetRaycastTarget(false);
+
+    // Everything that slides in and out; it takes the taps that miss a button.
+    auto* frameObject = GameObject::Create("Frame", &object);
+    auto& frame = RectTransform::Of(*frameObject);
+    frame.Set(AnchorPreset::StretchAll);
+    frameObject->AddComponent<Engine::UI::Image>();
+    Theme(*frameObject, Keys::Background);
+
+    // Top bar: back at the left, pause at the right.
+    auto* topBar = GameObject::Create("TopBar", frameObject);
+    RectTransform::Of(*topBar).Set(AnchorPreset::TopStretch, {0, TopBarHeight});
+    RectTransform::Of(*topBar).SetPivot({0.5f, 1.0f});
+    m_backButton = AddIconButton(*topBar, "Back", AnchorPreset::MiddleLeft, {36, 0});
+    AddLabel(m_backButton->GetGameObject(), "Icon", 24, true, Keys::ButtonSecondaryText, "\xE2\x86\x90");  // ←
+    m_pauseButton = AddIconButton(*topBar, "Pause", AnchorPreset::MiddleRight, {-36, 0});
+    for (float x : {-5.0f, 5.0f}) AddImage(m_pauseButton->GetGameObject(), "Bar", AnchorPreset::Center, {4, 18}, {x, 0}, Keys::ButtonSecondaryText);
+
+    auto* statusObject = GameObject::Create("StatusBar", frameObject);
+    auto& statusRect = RectTransform::Of(*statusObject);
+    statusRect.Set(AnchorPreset::TopStretch, {-2 * FieldMargin, StatusBarHeight}, {0, -TopBarHeight});
+    statusRect.SetPivot({0.5f, 1.0f});
+    m_statusBarView = statusObject->AddComponent<StatusBarView>();
+
+    // The field's rectangle: between the status bar and the bottom bar, with margins.
+    auto* layoutObject = GameObject::Create("FieldLayout", frameObject);
+    m_fieldLayout = &RectTransform::Of(*layoutObject);
+    m_fieldLayout->Set(AnchorPreset::StretchAll);
+    m_fieldLayout->SetOffsetMin({FieldMargin, BannerHeight + BottomBarHeight + FieldMargin});
+    m_fieldLayout->SetOffsetMax({-FieldMargin, -(TopBarHeight + StatusBarHeight + FieldMargin)});
+    auto* fieldObject = GameObject::Create("Field", layoutObject);
+    RectTransform::Of(*fieldObject).Set(AnchorPreset::StretchAll);
+    m_fieldView = fieldObject->AddComponent<Field::FieldView>();
+
+    // The pause screen: a card over the field and a large continue button; both continue.
+    _pauseScreen = GameObject::Create("PauseScreen", layoutObject);
+    RectTransform::Of(*_pauseScreen).Set(AnchorPreset::StretchAll);
+    _pauseScreen->AddComponent<Engine::UI::Image>()->SetRadius(16);
+    Theme(*_pauseScreen, Keys::Surface);
+    m_continueButtons.push_back(_pauseScreen->AddComponent<Engine::UI::Button>());
+    auto* titleObject = GameObject::Create("Title", _pauseScreen);
+    RectTransform::Of(*titleObject).Set(AnchorPreset::Center, {300, 40}, {0, 60});
+    m_pauseTitleText = AddLabel(*titleObject, "Text", 28, true, Keys::TextPrimary);
+    auto* continueObject = GameObject::Create("Continue", _pauseScreen);
+    RectTransform::Of(*continueObject).Set(AnchorPreset::Center, {220, 64}, {0, -20});
+    continueObject->AddComponent<Engine::UI::Image>()->SetRadius(32);
+    Theme(*continueObject, Keys::Accent);
+    m_continueButtons.push_back(continueObject->AddComponent<Engine::UI::Button>());
+    m_continueButtonText = AddLabel(*continueObject, "Text", 20, true, Keys::AccentText);
+
+    // Bottom bar: undo at the left, the hint button with its badge at the right.
+    auto* bottomBar = GameObject::Create("BottomBar", frameObject);
+    RectTransform::Of(*bottomBar).Set(AnchorPreset::BottomStretch, {0, BottomBarHeight}, {0, BannerHeight});
+    RectTransform::Of(*bottomBar).SetPivot({0.5f, 0.0f});
+    m_undoButton = AddIconButton(*bottomBar, "Undo", AnchorPreset::MiddleLeft, {40, 0});
+    AddLabel(m_undoButton->GetGameObject(), "Icon", 26, true, Keys::ButtonSecondaryText, "\xE2\x86\xB6");  // ↶
+    m_hintButtonView = AddIconButton<Tovera::UI::CounterButton>(*bottomBar, "Hint", AnchorPreset::MiddleRight, {-40, 0});
+    m_hintButton = m_hintButtonView;
+    auto& hintObject = m_hintButtonView->GetGameObject();
+    // A light bulb: the glass and its base.
+    AddImage(hintObject, "Bulb", AnchorPreset::Center, {20, 20}, {0, 4}, Keys::CellHintStar)->SetRadius(10);
+    AddImage(hintObject, "Base", AnchorPreset::Center, {10, 6}, {0, -10}, Keys::ButtonSecondaryText)->SetRadius(2);
+    auto* badge = AddImage(hintObject, "Badge", AnchorPreset::TopRight, {22, 22}, {-2, -2}, Keys::Badge);
+    badge->SetRadius(11);
+    auto* badgeText = AddLabel(badge->GetGameObject(), "Count", 13, true, Keys::BadgeText);
+    auto* badgeIcon = AddLabel(badge->GetGameObject(), "Plus", 15, true, Keys::BadgeText, "+");
+    m_hintButtonView->SetParts(&badge->GetGameObject(), badgeText, &badgeIcon->GetGameObject());
+
+    // The banner strip and the thin line above it.
+    AddImage(*frameObject, "Banner", AnchorPreset::BottomStretch, {0, BannerHeight}, {0, BannerHeight / 2}, Keys::BannerBackground);
+    _borderLine = AddImage(*frameObject, "BannerBorder", AnchorPreset::BottomStretch, {0, 1}, {0, BannerHeight}, Keys::BannerBorder);
+    RectTransform::Of(_borderLine->GetGameObject()).SetPivot({0.5f, 0.0f});
+
+    auto* animation = object.AddComponent<Tovera::UI::WindowBase::DefaultWindowAnimation>();
+    animation->m_canvas = object.GetComponent<Engine::UI::Canvas>();
+    animation->m_frame = &frame;
+    animation->m_backingBackground = backdrop;
+}
+
+void GameWindowView::Initialize() { SetPausedScreenActive(false); }
+
+void GameWindowView::PrepareFieldLayout() {
+    if (m_fieldLayout) Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_fieldLayout);
+}
+
+void GameWindowView::SetPausedScreenActive(bool active) {
+    for (auto* button : m_continueButtons) button->GetGameObject().SetActive(active);
+}
+
+bool GameWindowView::pauseButtonVisible() const { return m_pauseButton && m_pauseButton->GetGameObject().ActiveSelf(); }
+
+void GameWindowView::SetPauseButtonVisible(bool visible) {
+    if (m_pauseButton) m_pauseButton->GetGameObject().SetActive(visible);
+}
+
+void GameWindowView::SetStatusBarVisible(bool visible) {
+    if (m_statusBarView) m_statusBarView->GetGameObject().SetActive(visible);
+    SetPauseButtonVisible(visible);
+}
+
+void GameWindowView::SetBannerAvailable(bool available) {
+    if (_borderLine) _borderLine->GetGameObject().SetActive(available);
+}
+
+void GameWindowView::SetBannerHeight(float height) {
+    if (!_borderLine) return;
+    auto& rect = RectTransform::Of(_borderLine->GetGameObject());
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, height});
+}
+
+void GameWindowView::Listen(Engine::UI::Button* button, Engine::Event<>& event) {
+    if (button) _clickHandles.emplace_back(button, button->OnClick.Add([&event] { event.Raise(); }));
+}
+
+void GameWindowView::OnSubscribe() {
+    OnUnSubscribe();
+    Listen(m_backButton, onBackPressed);
+    Listen(m_pauseButton, pauseClick);
+    for (auto* button : m_continueButtons) Listen(button, continueClick);
+    Listen(m_undoButton, undoClick);
+    Listen(m_hintButton, hintClick);
+}
+
+void GameWindowView::OnUnSubscribe() {
+    for (auto& [button, handle] : _clickHandles) button->OnClick.Remove(handle);
+    _clickHandles.clear();
+}
+
+void GameWindowView::HighlightHintButton() {
+    if (!m_hintButton) return;
+    if (_hintPulse) _hintPulse->Kill();
+    auto* rect = &RectTransform::Of(m_hintButton->GetGameObject());
+    auto& tweens = GetRuntime().GetTweens();
+    auto tween = tweens.To<float>([rect] { return rect->LocalScale().x; }, [rect](const float& s) { rect->SetLocalScale({s, s}); },
+                                  HintPulseScale, HintPulseDuration);
+    tween->SetLoops(-1, Engine::LoopType::Yoyo).SetLink(&m_hintButton->GetGameObject());
+    _hintPulse = tween;
+}
+
+void GameWindowView::StopHintButtonHighlight() {
+    if (!m_hintButton) return;
+    if (_hintPulse) _hintPulse->Kill();
+    auto* rect = &RectTransform::Of(m_hintButton->GetGameObject());
+    auto tween = GetRuntime().GetTweens().To<float>([rect] { return rect->LocalScale().x; },
+                                                    [rect](const float& s) { rect->SetLocalScale({s, s}); }, 1.0f,
+                                                    HintPulseDuration);
+    tween->SetLink(&m_hintButton->GetGameObject());
+    _hintPulse = tween;
+}
+
+void GameWindowView::OnDestroy() {
+    OnUnSubscribe();
+    if (_hintPulse) _hintPulse->Kill();
+    _hintPulse.reset();
+    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+        localization->UnbindText(m_pauseTitleText);
+        localization->UnbindText(m_continueButtonText);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,107 @@
+#pragma once
+
+// The game screen's view: a top bar with the back and pause buttons, the status bar,
+// the field in its layout rectangle, a bottom bar with undo and the hint button (with its
+// counter badge), the banner strip with its border line, and the pause screen (a card
+// over the field with a large continue button). Button presses become the events below
+// while the window is subscribed; the session controller (GameWindowController) drives
+// the display switches.
+//
+//     view->pauseClick.Add([this] { Pause(true); });
+//     view->SetPausedScreenActive(true);
+//     view->SetStatusBarVisible(!zenMode);     // hides the pause button with it
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/tween/Tween.h"
+#include "ui/framework/windows/AWindowView.h"
+
+namespace Engine::UI {
+class Button;
+class Image;
+class Label;
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace Game::Field {
+class FieldView;
+}
+
+namespace Tovera::UI {
+class CounterButton;
+}
+
+namespace Game {
+
+class StatusBarView;
+
+class GameWindowView final : public Tovera::UI::WindowBase::AWindowView {
+public:
+    static constexpr float TopBarHeight = 56.0f;
+    static constexpr float StatusBarHeight = 32.0f;
+    static constexpr float BottomBarHeight = 72.0f;
+    static constexpr float BannerHeight = 50.0f;
+    static constexpr float FieldMargin = 16.0f;
+    static constexpr float HintPulseScale = 1.2f;
+    static constexpr float HintPulseDuration = 0.4f;
+
+    // Hides the pause screen.
+    void Initialize();
+    // Lays m_fieldLayout out at once, so the field measures its final rectangle.
+    void PrepareFieldLayout();
+    void SetPausedScreenActive(bool active);
+    bool pauseButtonVisible() const;
+    void SetPauseButtonVisible(bool visible);
+    // The status bar and, with the same value, the pause button.
+    void SetStatusBarVisible(bool visible);
+    void SetBannerAvailable(bool available);
+    // The border line's vertical anchored position.
+    void SetBannerHeight(float height);
+
+    StatusBarView* statusBarView() const { return m_statusBarView; }
+    Field::FieldView* fieldView() const { return m_fieldView; }
+    Tovera::UI::CounterButton* HintButtonView() const { return m_hintButtonView; }
+
+    // Pulses the hint button (1.2 and back over 0.4 s each way, without end) until
+    // StopHintButtonHighlight, which scales it back to 1 over 0.4 s.
+    void HighlightHintButton();
+    void StopHintButtonHighlight();
+    const Engine::TweenPtr& HintHighlight() const { return _hintPulse; }
+
+    Engine::Event<> onBackPressed;
+    Engine::Event<> pauseClick;
+    Engine::Event<> continueClick;
+    Engine::Event<> undoClick;
+    Engine::Event<> hintClick;
+
+    Engine::UI::Button* m_backButton = nullptr;
+    Engine::UI::Button* m_pauseButton = nullptr;
+    std::vector<Engine::UI::Button*> m_continueButtons;
+    Engine::UI::RectTransform* m_fieldLayout = nullptr;
+    StatusBarView* m_statusBarView = nullptr;
+    Field::FieldView* m_fieldView = nullptr;
+    Engine::UI::Button* m_undoButton = nullptr;
+    Engine::UI::Button* m_hintButton = nullptr;
+    Tovera::UI::CounterButton* m_hintButtonView = nullptr;
+    Engine::UI::Label* m_pauseTitleText = nullptr;
+    Engine::UI::Label* m_continueButtonText = nullptr;
+
+protected:
+    void Awake() override;
+    void OnSubscribe() override;
+    void OnUnSubscribe() override;
+    void OnDestroy() override;
+
+private:
+    void Build();
+    void Listen(Engine::UI::Button* button, Engine::Event<>& event);
+
+    Engine::UI::Image* _borderLine = nullptr;
+    Engine::GameObject* _pauseScreen = nullptr;
+    std::vector<std::pair<Engine::UI::Button*, Engine::EventHandle>> _clickHandles;
+    Engine::TweenPtr _hintPulse;
+};
+
+}  // namespace Game
