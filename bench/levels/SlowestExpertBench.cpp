@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "engine/resources/EmbeddedResource.h"
 #include "game/hints/LevelBooster.h"
 #include "game/solution/QuendaSolutionChecker.h"
+#include "levels/db/Gzip.h"
 
 namespace {
 
@@ -26,22 +26,10 @@ std::vector<Game::Levels::LevelConfig> ShippedExperts() {
     std::vector<Game::Levels::LevelConfig> levels;
     for (const auto& r : Engine::EmbeddedResources()) {
         if (std::string_view(r.path) != "levels.gz") continue;
-        z_stream zs{};
-        inflateInit2(&zs, 15 + 32);
-        zs.next_in = const_cast<Bytef*>(r.begin);
-        zs.avail_in = static_cast<uInt>(r.end - r.begin);
-        std::string bytes;
-        char chunk[1 << 16];
-        int rc = Z_OK;
-        while (rc == Z_OK) {
-            zs.next_out = reinterpret_cast<Bytef*>(chunk);
-            zs.avail_out = sizeof chunk;
-            rc = inflate(&zs, Z_NO_FLUSH);
-            bytes.append(chunk, sizeof chunk - zs.avail_out);
-        }
-        inflateEnd(&zs);
+        const auto bytes = Data::DbProviders::Gzip::Decompress({r.begin, r.end});
         const auto file = std::filesystem::temp_directory_path() / ("quenda-bench-levels-" + std::to_string(getpid()));
-        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         sqlite3* db = nullptr;
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* stmt = nullptr;
