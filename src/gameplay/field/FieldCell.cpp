@@ -179,7 +179,8 @@ void FieldCell::JoinColorTweens(Engine::Sequence& sequence, const Look& look, fl
 void FieldCell::UpdateStateInternal(bool animate, bool killPrevTween) {
     const Look look = Resolve(Entry());
     if (killPrevTween) StopTween(false);
-    if (animate) {
+    // A hidden cell has nothing to fade: it is drawn at once.
+    if (animate && !_hidden) {
         auto sequence = GetRuntime().GetTweens().CreateSequence();
         const bool showStar = _isHint;
         Engine::WeakRef<Engine::GameObject> star = &m_star->GetGameObject();
