@@ -19,11 +19,10 @@ namespace Game::Field {
 using Engine::UI::GridLayoutGroup;
 using Engine::UI::RectTransform;
 
-void FieldView::Awake() {
-    if (!m_cellsContainer) {
-        m_cellsContainer = GetComponent<GridLayoutGroup>();
-        if (!m_cellsContainer) m_cellsContainer = GetGameObject().AddComponent<GridLayoutGroup>();
-    }
+void FieldView::EnsureContainer() {
+    if (m_cellsContainer) return;
+    m_cellsContainer = GetComponent<GridLayoutGroup>();
+    if (!m_cellsContainer) m_cellsContainer = GetGameObject().AddComponent<GridLayoutGroup>();
 }
 
 void FieldView::OnDestroy() {
@@ -50,6 +49,7 @@ int FieldView::IndexOf(const FieldCell* cell) const {
 void FieldView::Initialize(const Settings& settings, FieldModel& model) {
     if (!_settingsProvider) throw Engine::InvalidOperationException("The field view has no settings provider");
     Uninitialize();
+    EnsureContainer();
     _settings = &settings;
     _model = &model;
     _cellChangedHandle = model.onCellChanged.Add([this](int index) { UpdateCell(index); });

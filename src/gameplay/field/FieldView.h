@@ -48,8 +48,8 @@ public:
 
     static constexpr float WIN_CELL_DURATION = 0.275f;
 
-    // The grid that holds the cells; by default a GridLayoutGroup on this object (made if
-    // missing).
+    // The grid that holds the cells; unless one is set, the first Initialize uses (or
+    // adds) a GridLayoutGroup on this object.
     void SetCellsContainer(Engine::UI::GridLayoutGroup* grid) { m_cellsContainer = grid; }
     Engine::UI::GridLayoutGroup* CellsContainer() const { return m_cellsContainer; }
     void SetServices(UI::Windows::SettingsProvider* settingsProvider, Tovera::ColorThemes::IThemesManager* themesManager);
@@ -84,12 +84,12 @@ public:
     Engine::Event<int> onCellLongPress;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
     // Makes a new cell inside the grid (the cell template).
     virtual FieldCell* CreateCell(Engine::GameObject& grid);
 
 private:
+    void EnsureContainer();
     void GenerateField();
     void UpdateCell(int index);
     void OnMistakesChanged();
