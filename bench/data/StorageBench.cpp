@@ -3,9 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "data/prefs/QuendaPrefsManager.h"
@@ -13,6 +11,7 @@
 #include "data/storage/DateTime.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/storage/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -23,9 +22,6 @@ using Tovera::Data::PrefsStorageProvider_v1;
 class TempStore {
 public:
     TempStore() {
-        std::random_device device;
-        _folder = std::filesystem::temp_directory_path() / ("quenda-storage-bench-" + std::to_string(device()));
-        std::filesystem::create_directories(_folder);
         _store = std::make_unique<Engine::PreferenceStore>(_folder / "prefs.json");
         // A realistic store: the game's keys and a few dozen others.
         for (int i = 0; i < 40; ++i) _store->SetInt("filler." + std::to_string(i), i);
@@ -34,12 +30,10 @@ public:
     ~TempStore() {
         PrefsStorageProvider_v1::Initialize(nullptr);
         _store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
 private:
-    std::filesystem::path _folder;
+    Bench::TempFolder _folder;
     std::unique_ptr<Engine::PreferenceStore> _store;
 };
 

@@ -2,22 +2,12 @@
 // at once, so Save (temporary file, fsync, rename) is on the path of a settings toggle.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "engine/storage/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path BenchFolder() {
-    fs::path folder = fs::temp_directory_path() / ("quenda-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    return folder;
-}
 
 void Fill(Engine::PreferenceStore& store, int keys) {
     for (int i = 0; i < keys; ++i) {
@@ -29,7 +19,7 @@ void Fill(Engine::PreferenceStore& store, int keys) {
 }
 
 void BM_SetAndSave(benchmark::State& state) {
-    fs::path folder = BenchFolder();
+    Bench::TempFolder folder;
     Engine::PreferenceStore store(folder / "prefs.json");
     Fill(store, static_cast<int>(state.range(0)));
     int value = 0;
@@ -37,12 +27,11 @@ void BM_SetAndSave(benchmark::State& state) {
         store.SetInt("settings.vibration", ++value & 1);
         store.Save();
     }
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_SetAndSave)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 void BM_Load(benchmark::State& state) {
-    fs::path folder = BenchFolder();
+    Bench::TempFolder folder;
     {
         Engine::PreferenceStore store(folder / "prefs.json");
         Fill(store, static_cast<int>(state.range(0)));
@@ -52,16 +41,14 @@ void BM_Load(benchmark::State& state) {
         Engine::PreferenceStore store(folder / "prefs.json");
         benchmark::DoNotOptimize(store.HasKey("settings.key_0"));
     }
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_Load)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 void BM_GetInt(benchmark::State& state) {
-    fs::path folder = BenchFolder();
+    Bench::TempFolder folder;
     Engine::PreferenceStore store(folder / "prefs.json");
     Fill(store, 50);
     for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("settings.key_24"));
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_GetInt);
 

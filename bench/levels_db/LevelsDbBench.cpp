@@ -4,10 +4,7 @@
 // commits a transaction, so the figures include SQLite's syncs to disk.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/resources/EmbeddedResource.h"
 #include "levels/db/UserDbProvider.h"
@@ -15,10 +12,10 @@
 #include "levels/records/LevelData.h"
 #include "levels/save/SqliteSaveManager.h"
 #include "statistics/SqliteStatisticsManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Game::CellState;
 using Game::Levels::GameDifficulty;
 using Game::Levels::LevelConfig;
@@ -35,20 +32,10 @@ std::string InitScript() {
 // A user database in a fresh folder of its own, removed afterwards.
 class Bench {
 public:
-    Bench()
-        : _folder(fs::temp_directory_path() / ("quenda-bench-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(_counter++))),
-          _created((fs::remove_all(_folder), fs::create_directories(_folder))),
-          provider(_folder / "user_data.sqlite3", InitScript()) {}
-    ~Bench() {
-        std::error_code error;
-        fs::remove_all(_folder, error);
-    }
+    Bench() : provider(_folder / "user_data.sqlite3", InitScript()) {}
 
 private:
-    static inline int _counter = 0;
-    fs::path _folder;
-    bool _created;
+    ::Bench::TempFolder _folder;
 
 public:
     Data::DbProviders::UserDbProvider provider;

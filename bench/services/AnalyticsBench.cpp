@@ -4,37 +4,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "levels/records/GameDifficulty.h"
 #include "services/analytics/QuendaAnalytics.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using Game::Levels::GameDifficulty;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device device;
-        _path = std::filesystem::temp_directory_path() / ("quenda-analytics-bench-" + std::to_string(device()));
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 // "game_start" goes to both SDKs: two lines per event.
 void BM_GameStartRecorded(benchmark::State& state) {
-    TempFolder folder;
+    Bench::TempFolder folder;
     auto analytics = Analytics::QuendaAnalytics::CreateDesktop(folder.Path());
     analytics->Initialize();
     for (auto _ : state) analytics->LogGameStart(1234, GameDifficulty::Expert, "menu", false);
@@ -44,7 +26,7 @@ BENCHMARK(BM_GameStartRecorded);
 
 // "statistics_open" goes to the events SDK only: one line.
 void BM_StatisticsOpenRecorded(benchmark::State& state) {
-    TempFolder folder;
+    Bench::TempFolder folder;
     auto analytics = Analytics::QuendaAnalytics::CreateDesktop(folder.Path());
     analytics->Initialize();
     for (auto _ : state) analytics->LogStatisticsOpen();
@@ -53,7 +35,7 @@ void BM_StatisticsOpenRecorded(benchmark::State& state) {
 BENCHMARK(BM_StatisticsOpenRecorded);
 
 void BM_GameStartWithoutConsent(benchmark::State& state) {
-    TempFolder folder;
+    Bench::TempFolder folder;
     auto analytics = Analytics::QuendaAnalytics::CreateDesktop(folder.Path());
     for (auto _ : state) analytics->LogGameStart(1234, GameDifficulty::Expert, "menu", false);
     state.SetItemsProcessed(state.iterations());
