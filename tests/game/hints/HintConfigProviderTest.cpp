@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -66,18 +67,18 @@ TEST(HintConfigProvider, MalformedSettingsNameWhatIsWrong) {
         std::string text;
         const char* mentions;
     };
-    std::string missing = OneConfig;
-    missing.replace(missing.find("\"TimePenalty\": 12.5,"), 20, "");
-    std::string mistyped = OneConfig;
-    mistyped.replace(mistyped.find("\"FreeHintsPerLevel\": 1"), 22, "\"FreeHintsPerLevel\": \"1\"");
-    std::string fraction = OneConfig;
-    fraction.replace(fraction.find("\"TargetTotalPasses\": 1"), 22, "\"TargetTotalPasses\": 1.5");
-    std::string extra = OneConfig;
-    extra.replace(extra.find("\"TargetTotalPasses\""), 19, "\"MinXYZPasses\": 0, \"TargetTotalPasses\"");
-    std::string unknown = OneConfig;
-    unknown.replace(unknown.find("Hard"), 4, "Insane");
-    std::string none = OneConfig;
-    none.replace(none.find("Hard"), 4, "None");
+    // The valid settings with the first occurrence of what replaced.
+    const auto edited = [](std::string_view what, std::string_view with) {
+        std::string text = OneConfig;
+        text.replace(text.find(what), what.size(), with);
+        return text;
+    };
+    const std::string missing = edited("\"TimePenalty\": 12.5,", "");
+    const std::string mistyped = edited("\"FreeHintsPerLevel\": 1", "\"FreeHintsPerLevel\": \"1\"");
+    const std::string fraction = edited("\"TargetTotalPasses\": 1", "\"TargetTotalPasses\": 1.5");
+    const std::string extra = edited("\"TargetTotalPasses\"", "\"MinXYZPasses\": 0, \"TargetTotalPasses\"");
+    const std::string unknown = edited("Hard", "Insane");
+    const std::string none = edited("Hard", "None");
     const std::vector<Case> cases{
         {"{\"Easy\": ", "not valid JSON"},
         {"[1, 2]", "top level"},
