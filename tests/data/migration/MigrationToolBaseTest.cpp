@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/LogRecorder.h"
 #include "data/TempPreferences.h"
 #include "data/migration/IMigrationStep.h"
 #include "data/migration/IVersionSherlock.h"
 #include "data/migration/MigrationFailedException.h"
 #include "data/migration/VersionFetchingException.h"
+#include "engine/support/LogRecorder.h"
 
 using namespace Tovera::Data::Migration;
 

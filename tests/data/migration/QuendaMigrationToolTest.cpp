@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/support/LogRecorder.h"
 #include "data/TempPreferences.h"
 #include "data/migration/MigrationFailedException.h"
 #include "data/migration/VersionFetchingException.h"
 #include "data/migration/UserDatabaseFile.h"
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
+#include "engine/support/LogRecorder.h"
 #include "game/hints/HintConfigProvider.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/provider/ILevelProvider.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/support/LogRecorder.h"
 #include "data/TempPreferences.h"
+#include "engine/support/LogRecorder.h"
 
 using Data::QuendaPrefsManager;
 using Data::RateUsData;

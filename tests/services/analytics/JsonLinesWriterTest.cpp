@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/LogRecorder.h"
 #include "engine/core/Exceptions.h"
+#include "engine/support/LogRecorder.h"
 #include "services/analytics/TempDataFolder.h"
 
 using Tovera::Analytics::JsonLinesWriter;
