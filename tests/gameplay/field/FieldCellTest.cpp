@@ -56,6 +56,14 @@ TEST_F(FieldCellTest, TheStarShowsOnHintCellsInTheNumbersColour) {
     EXPECT_FALSE(cell->Star()->GetGameObject().ActiveSelf());
 }
 
+TEST_F(FieldCellTest, AHiddenCellStaysHiddenThroughAnimatedChanges) {
+    cell->SetHidden(true);
+    cell->SetState(CellState::Black, true).SetAdditionalState(CellAdditionalState::Error, true);
+    s.Frames(0.3f);
+    EXPECT_TRUE(SameColor(Bg(), Key("cell_white")));
+    EXPECT_FALSE(cell->Number()->GetGameObject().ActiveSelf());
+}
+
 TEST_F(FieldCellTest, ABatchRedrawsOnceAtItsEnd) {
     cell->BeginBatch().SetState(CellState::Black, false).SetIsHint(true);
     EXPECT_TRUE(SameColor(Bg(), Key("cell_white")));

@@ -54,6 +54,18 @@ TEST(FieldView, LaysTheCellsOutInTheShrunkField) {
     EXPECT_EQ(s.Cell(10).Number()->Text(), "2");
 }
 
+TEST(FieldView, PutsTheCellsIntoTheGivenContainer) {
+    FieldTestScene s;
+    auto* gridObject = s.scene->Add("Grid", Engine::UI::AnchorPreset::Center, {200, 100}, {}, s.fieldObject);
+    auto* grid = gridObject->AddComponent<Engine::UI::GridLayoutGroup>();
+    s.view->SetCellsContainer(grid);
+    s.Start(Unsolved3x3());
+    EXPECT_EQ(s.view->CellsContainer(), grid);
+    EXPECT_EQ(gridObject->ChildCount(), 9u);
+    EXPECT_EQ(s.fieldObject->GetComponent<Engine::UI::GridLayoutGroup>(), nullptr);
+    EXPECT_EQ(grid->CellSize(), Engine::Vector2(66, 32));
+}
+
 TEST(FieldView, ReusesPooledCellsForTheNextGame) {
     FieldTestScene s;
     s.Start(Square(9));
