@@ -10,11 +10,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/storage/TempFolder.h"
+#include "engine/support/FileText.h"
 
 namespace QuendaTests {
 
@@ -23,13 +22,6 @@ struct Outcome {
     std::string out;
     std::string err;
 };
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class QuendaBinaryFixture : public ::testing::Test {
 protected:
@@ -46,7 +38,7 @@ protected:
         const std::string command =
             "'" + binary.string() + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Tests::ReadFile(out), Tests::ReadFile(err)};
     }
 
     std::filesystem::path binary;

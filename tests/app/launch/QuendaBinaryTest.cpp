@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using QuendaTests::Outcome;
-using QuendaTests::ReadFile;
+using Tests::ReadFile;
 
 using QuendaBinary = QuendaTests::QuendaBinaryFixture;
 

@@ -3,26 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/storage/StorageException.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/support/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Tests::ReadFile;
 
 TEST(LogFile, ReceivesLogLinesWhileAlive) {
     Tests::TempFolder temp;

@@ -5,9 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/StorageException.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/support/FileText.h"
 #include "engine/support/LogRecorder.h"
 
 namespace {
@@ -22,14 +21,8 @@ namespace {
 using Engine::PreferenceStore;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using Tests::ReadFile;
+using Tests::WriteFile;
 
 std::uint32_t Bits(float f) {
     std::uint32_t bits;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/support/FileText.h"
 #include "engine/support/LogRecorder.h"
 #include "levels/db/SqliteException.h"
 #include "levels/db/TempFolder.h"
@@ -24,14 +24,8 @@ std::int64_t Scalar(UserDbProvider& provider, const std::string& sql) {
     });
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using Tests::ReadFile;
+using Tests::WriteFile;
 
 std::vector<std::string> FolderEntries(const fs::path& folder) {
     std::vector<std::string> names;
