@@ -7,6 +7,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/support/FileText.h"
 #include "levels/db/LevelsPackage.h"
 #include "levels/db/SqliteException.h"
 #include "levels/db/TempFolder.h"
@@ -27,11 +28,7 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    return names;
-}
+using Tests::FolderEntries;
 
 class LevelsDbProviderTest : public ::testing::Test {
 protected:

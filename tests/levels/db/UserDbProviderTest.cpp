@@ -24,15 +24,9 @@ std::int64_t Scalar(UserDbProvider& provider, const std::string& sql) {
     });
 }
 
+using Tests::FolderEntries;
 using Tests::ReadFile;
 using Tests::WriteFile;
-
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // 2026-12-23 06:40:05 UTC.
 std::chrono::system_clock::time_point FixedNow() {
