@@ -2,6 +2,8 @@
 // usable, then starts the game in a window or offscreen (scripts, screenshots, CI).
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -16,7 +18,9 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageException.h"
 #include "engine/system/AppInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/demo/ToolkitGallery.h"
+#include "services/native/NativeUtil.h"
 
 namespace {
 
@@ -39,7 +43,22 @@ Engine::AppHostOptions HostOptions(const App::LaunchOptions& options) {
     return host;
 }
 
-int Run(const App::LaunchOptions& options) {
+// The native bridges reach the window and the desktop through the engine's platform.
+void InstallNativeHooks(Engine::Runtime& runtime) {
+    Tovera::NativeUtils::DesktopNativeHooks hooks;
+    hooks.dispatcher = runtime.DispatcherHandle();
+    hooks.minimizeWindow = [] { Engine::Platform::MinimizeWindow(); };
+    hooks.showMessageBox = [](const Tovera::NativeUtils::NativeMessageBox& box,
+                              std::function<void(Tovera::NativeUtils::NativeDialogResult)> answer) {
+        const bool positive = Engine::Platform::ShowMessageBox("Quenda", box.message, box.positiveButton, box.negativeButton);
+        answer(positive ? Tovera::NativeUtils::NativeDialogResult::Positive : Tovera::NativeUtils::NativeDialogResult::Negative);
+    };
+    hooks.displayDensity = [] { return Engine::Platform::DisplayDensity(); };
+    hooks.openUrl = [](const std::string& url) { return Engine::Platform::OpenUrl(url); };
+    Tovera::NativeUtils::NativeUtil::Initialize(hooks);
+}
+
+int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFolder) {
     Engine::AppHostOptions hostOptions = HostOptions(options);
     if (!hostOptions.headless && !Engine::AppHost::DisplayAvailable()) {
         // Nobody could see or close a window: draw offscreen instead.
@@ -48,7 +67,14 @@ int Run(const App::LaunchOptions& options) {
     }
     Engine::AppHost host(hostOptions);
     if (options.seed) host.GetRuntime().GetRandom().Seed(*options.seed);
-    if (options.demo == "toolkit") Engine::UI::ToolkitGallery::Build(host.GetRuntime());
+    if (options.demo == "toolkit") {
+        Engine::UI::ToolkitGallery::Build(host.GetRuntime());
+    } else {
+        InstallNativeHooks(host.GetRuntime());
+        App::StartupOptions startup;
+        startup.dataFolder = dataFolder;
+        App::ApplicationInitializer::Launch(host.GetRuntime(), startup);
+    }
     host.Step();
     if (options.script) {
         Engine::ScriptRunner runner(host, std::cout, std::cerr);
@@ -97,7 +123,7 @@ int main(int argc, char** argv) {
         std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(),
                     dataFolder.Path().c_str());
         std::fflush(stdout);
-        return Run(options);
+        return Run(options, dataFolder.Path());
     } catch (const Engine::ArgumentException& e) {
         // A simulated screen that cannot exist (insets wider than the window).
         std::fprintf(stderr, "quenda: %s\n", e.what());

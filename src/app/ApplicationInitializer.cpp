@@ -1,14 +1,91 @@
 #include "app/ApplicationInitializer.h"
 
+#include <chrono>
+#include <exception>
+
+#include "app/GlobalEvents.h"
+#include "app/SplashScreenVC.h"
+#include "data/migration/QuendaMigrationTool.h"
+#include "data/prefs/QuendaPrefsManager.h"
+#include "data/storage/DateTime.h"
 #include "data/storage/IStorageProvider.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/scene/WeakRef.h"
+#include "engine/platform/FrameRate.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hints/HintConfigProvider.h"
+#include "gameplay/field/FieldViewSettingsSO.h"
+#include "gameplay/game/GameWindowController.h"
+#include "gameplay/game/GameWindowView.h"
+#include "gameplay/trends/QuendaTrendsManager.h"
+#include "gameplay/win/WinScreenView.h"
+#include "levels/db/LevelsDbProvider.h"
+#include "levels/db/UserDbProvider.h"
+#include "levels/provider/SqliteLevelProvider.h"
+#include "levels/save/SqliteSaveManager.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/QuendaAnalytics.h"
+#include "services/native/NativeUtil.h"
+#include "services/notifications/NotificationsProviderFactory.h"
+#include "services/notifications/NotificationsScheduler.h"
+#include "services/notifications/WeeklyReminder.h"
+#include "settings/SettingsAnalyticsAdapter.h"
+#include "settings/SettingsProvider.h"
+#include "statistics/SqliteStatisticsManager.h"
+#include "themes/QuendaThemesManager.h"
+#include "themes/QuendaThemesProvider.h"
+#include "themes/ThemesManagerProvider.h"
+#include "ui/framework/navigation/UiManager.h"
+#include "ui/framework/navigation/UiManagerSettings.h"
+#include "ui/framework/navigation/UiRoot.h"
+#include "ui/framework/popups/ExitPopupWindowView.h"
+#include "ui/framework/popups/GenericPopupWindowSettings.h"
+#include "ui/framework/popups/GenericPopupWindowView.h"
+#include "ui/framework/popups/StatisticsResetPopupView.h"
+#include "ui/framework/popups/UiManagerExtensions.h"
+#include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "ui/windows/menu/MenuWindowController.h"
+#include "ui/windows/menu/MenuWindowView.h"
 
 namespace App {
 
 namespace {
+
 Engine::WeakRef<ApplicationInitializer> current;
+
+using Prefs = Data::QuendaPrefsManager;
+using Tovera::UI::Interfaces::WindowTransition;
+
+// The layout's reference size: a phone screen in density-independent units.
+constexpr float ReferenceWidth = 400.0f;
+constexpr float ReferenceHeight = 800.0f;
+// The splash draws over every window.
+constexpr int SplashSortingOrder = 100;
+
+const char* const ConsentWindowId = "gdpr";
+
+// A native box with one button; in a window it blocks until answered, headless it
+// answers at once. Start-up errors go this way because the window framework may not
+// exist yet.
+void ShowNativeMessage(const std::string& message, const std::string& button) {
+    auto dialog = Tovera::NativeUtils::NativeUtil::Application().CreateNativeDialog();
+    dialog->SetMessage(message).SetPositiveButton(button).SetCanceledOnTouchOutside(false);
+    dialog->Show([](Tovera::NativeUtils::NativeDialogResult) {});
 }
+
+}  // namespace
+
+ApplicationInitializer::ApplicationInitializer() = default;
+ApplicationInitializer::~ApplicationInitializer() = default;
 
 ApplicationInitializer* ApplicationInitializer::instance() { return current.Get(); }
 
@@ -17,13 +94,298 @@ void ApplicationInitializer::StoreLaunchLanguage(Tovera::Data::IStorageProvider&
     storage.Flush();
 }
 
+ApplicationInitializer& ApplicationInitializer::Launch(Engine::Runtime& runtime, const StartupOptions& options) {
+    auto* object = Engine::GameObject::Create(runtime, "ApplicationInitializer");
+    auto* app = object->AddComponent<ApplicationInitializer>();
+    app->StartUp(options);
+    return *app;
+}
+
 void ApplicationInitializer::Awake() {
     if (current.Get() && current.Get() != this)
         Engine::Log::Warning("ApplicationInitializer: a second start-up object was created; the registry now points to it");
     current = this;
 }
 
+void ApplicationInitializer::StartUp(const StartupOptions& options) {
+    if (_stage != Stage::Created) throw Engine::InvalidOperationException("Start-up has already run");
+    _options = options;
+    _ads = options.ads ? options.ads : &Ads::AdsController::instance();
+    Engine::FrameRate::SetTarget(60);
+    _focusHandle = GlobalEvents::instance().ApplicationFocus.Add([this](bool hasFocus) {
+        if (hasFocus) UpdateDarkMode();
+    });
+    BuildServices();
+    BuildInterface();
+    _stage = Stage::WaitingForConsent;
+    RequestConsent();
+}
+
+void ApplicationInitializer::BuildServices() {
+    auto settings = std::make_shared<UI::Windows::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
+    settings->Initialize();
+    settings->SyncDarkModeChanged.Add([this](bool) { UpdateDarkMode(); });
+    settings->DarkModeChanged.Add([this](bool) { UpdateDarkMode(); });
+    SetSettings(settings);
+    Note("settings");
+
+    auto localization = std::make_shared<Localization::LocalizationManager>(Localization::LocalizationSettings::FromResource(),
+                                                                           Prefs::SettingsLanguage());
+    SetLocalization(localization);
+    Localization::LocalizationProvider::Initialize(localization.get());
+    _ownsGlobals = true;
+    Note("localization");
+
+    const auto& folder = _options.dataFolder;
+    _userDb = std::make_unique<Data::DbProviders::UserDbProvider>(folder / Data::DbProviders::UserDbProvider::FileName,
+                                                                 std::string(Engine::Resources::LoadText("sql/user_data_init.sql")));
+    _damagedDatabaseReplaced = _userDb->ReplacedDamagedDatabase();
+    _levelsDb = std::make_unique<Data::DbProviders::LevelsDbProvider>(folder);
+    auto levels = std::make_shared<Game::Levels::SqliteLevelProvider>(*_levelsDb, Engine::Runtime::Current().GetRandom());
+    SetLevelProvider(levels);
+    Note("databases");
+
+    _hintConfigs = std::make_unique<Game::Hints::HintConfigProvider>(
+        Game::Hints::HintConfigProvider::FromJson(Engine::Resources::LoadText("hint_configs.json")));
+    m_hintConfigProvider = _hintConfigs.get();
+    _fieldViewSettingsOwned = std::make_unique<Game::Field::FieldViewSettingsSO>(Game::Field::FieldViewSettingsSO::FromResource());
+    m_fieldViewSettings = _fieldViewSettingsOwned.get();
+    {
+        Data::User::Migration::QuendaMigrationTool tool(_userDb.get(), levels.get(), *_hintConfigs);
+        try {
+            tool.ActualVersion();
+            tool.TryMigrateUserData();
+        } catch (const std::exception& e) {
+            tool.Dispose();
+            // The migration runs in transactions: the player's data stays as it was, so
+            // a later version can try again. The player must hear why the game stops.
+            Engine::Log::Error("User data could not be upgraded. Exception: {0}", e.what());
+            ShowNativeMessage(Engine::Format(localization->GetText("startup.migration_failed.message"), e.what()),
+                              localization->GetText("common.generic_popup.button_ok"));
+            throw;
+        }
+        tool.Dispose();
+    }
+    Note("migration");
+
+    SetStatisticsManager(std::make_shared<Statistics::SqliteStatisticsManager>(*_userDb));
+    SetSaveManager(std::make_shared<Game::Levels::SqliteSaveManager>(*_userDb));
+    SetTrendsManager(std::make_shared<Game::Trends::QuendaTrendsManager>(*localization));
+    Note("statistics");
+
+    SetIsFirstRun(!Prefs::IsNotFirstOpened());
+    // The what's-new sequence is not part of this game yet; its slot stays empty.
+
+    SetAnalytics(Analytics::QuendaAnalytics::CreateDesktop(_options.dataFolder));
+    Note("analytics");
+}
+
+void ApplicationInitializer::BuildInterface() {
+    auto& runtime = Engine::Runtime::Current();
+    auto* canvasObject = Engine::GameObject::Create(runtime, "UiRoot");
+    canvasObject->AddComponent<Engine::UI::Canvas>();
+    auto* scaler = canvasObject->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
+    m_uiRoot = canvasObject->AddComponent<Tovera::UI::UiRoot>();
+    Tovera::UI::UiManagerSettings views;
+    views.Add<UI::Windows::MenuWindowView>("MenuWindow");
+    views.Add<Game::GameWindowView>("GameWindow");
+    views.Add<Game::WinScreenView>("WinScreen");
+    views.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
+    views.Add<Tovera::UI::GenericPopupWindowView>("GenericPopup");
+    views.Add<UI::Windows::ExitPopupWindowView>("ExitPopup");
+    views.Add<UI::Windows::StatisticsResetPopupView>("StatisticsResetPopup");
+    _uiManager = std::make_unique<Tovera::UI::UiManager>(*m_uiRoot, views);
+    Note("windows");
+
+    runtime.GetTweens().SetCapacity(100, 50);
+    Note("tweens");
+
+    _themesProviderOwned = std::make_unique<ColorThemes::QuendaThemesProvider>(ColorThemes::QuendaThemesProvider::FromResource());
+    m_themesProvider = _themesProviderOwned.get();
+    auto themes = std::make_shared<ColorThemes::QuendaThemesManager>(*m_themesProvider);
+    SetThemesManager(themes);
+    Tovera::ColorThemes::ThemesManagerProvider::Initialize(themes.get());
+    _themeHandle = themes->ThemeChanged().Add([this](const Tovera::ColorThemes::IThemeConfig&) { UpdateStatusBar(); });
+    themes->SetTheme(DarkModeInEffect() ? ColorThemes::QuendaThemeKey::Dark : ColorThemes::QuendaThemeKey::Light);
+    Engine::WeakRef<ApplicationInitializer> self(this);
+    runtime.GetTweens().DelayedCall(0.1f, [self] {
+        if (auto* app = self.Get()) app->UpdateStatusBar();
+    });
+    Note("themes");
+
+    Tovera::NativeUtils::NativeUtil::StatusBar().SetShown(true);
+
+    auto* splashCanvas = Engine::GameObject::Create(runtime, "SplashCanvas");
+    splashCanvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SplashSortingOrder);
+    splashCanvas->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
+    m_splashScreen = Engine::GameObject::Create("Splash", splashCanvas)->AddComponent<SplashScreenVC>();
+    m_splashScreen->Show(false, false);
+    Note("splash");
+
+    Game::GameSessionPlatform platform;
+    platform.ads = _ads;
+    Game::GameWindowController::InstallPlatform(platform);
+}
+
+void ApplicationInitializer::RequestConsent() {
+    if (Prefs::GdprAccepted().value_or(false)) {
+        OnGdprFinished(true);
+        return;
+    }
+    // A plain two-button question stands in for the consent window.
+    Tovera::UI::GenericPopupWindowSettings popup(
+        ConsentWindowId, "gdpr.title", "startup.consent.message", "gdpr.button_ok", "gdpr.button_cancel",
+        Tovera::UI::PopupWindowViewBase::PopupButtons::Ok | Tovera::UI::PopupWindowViewBase::PopupButtons::Cancel,
+        [self = Engine::WeakRef<ApplicationInitializer>(this)](Tovera::UI::DialogResult result) {
+            auto* app = self.Get();
+            if (!app) return;
+            const bool accepted = result == Tovera::UI::DialogResult::Ok;
+            // A decline is stored too, and asked again at the next start.
+            Prefs::SetGdprAccepted(accepted);
+            app->OnGdprFinished(accepted);
+        });
+    Tovera::UI::UiManagerExtensions::OpenGenericPopup(*_uiManager, popup);
+}
+
+void ApplicationInitializer::OnGdprFinished(bool gdprAccepted) {
+    _stage = Stage::Finishing;
+    _gdprAccepted = gdprAccepted;
+    if (!Prefs::FirstOpenedDate().has_value()) Prefs::SetFirstOpenedDate(Tovera::Data::DateTime::UtcNow());
+
+    auto* schedulerObject = Engine::GameObject::Create(Engine::Runtime::Current(), "NotificationsScheduler");
+    auto* scheduler = schedulerObject->AddComponent<Tovera::Notifications::NotificationsScheduler>();
+    scheduler->Initialize(Tovera::Notifications::NotificationsProviderFactory::Create(_options.dataFolder, "large", "small"));
+    auto localization = _localization;
+    _reminder = std::make_unique<WeeklyReminder>(
+        [localization](std::string_view key) { return localization->GetText(std::string(key)); });
+    scheduler->AddSchedule([reminder = _reminder.get()](Tovera::Notifications::INotificationsProvider& provider) {
+        reminder->OnScheduleNotifications(provider);
+    });
+    _scheduler = scheduler;
+    Note("notifications");
+
+    if (gdprAccepted) {
+        // The answer comes from a platform thread; Update picks it up on the main thread.
+        _notificationsAnswer = Tovera::NativeUtils::NativeUtil::Application().GetNotificationsEnabledAsync();
+        return;
+    }
+    FinishStartUp();
+}
+
+void ApplicationInitializer::Update() {
+    if (!_notificationsAnswer) return;
+    if (_notificationsAnswer->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    bool enabled = false;
+    try {
+        enabled = _notificationsAnswer->get();
+    } catch (const std::exception& e) {
+        Engine::Log::Warning("Could not learn whether notifications are allowed. Exception: {0}", e.what());
+    }
+    _notificationsAnswer.reset();
+    FinishWithAnalytics(enabled);
+}
+
+void ApplicationInitializer::FinishWithAnalytics(bool notificationsEnabled) {
+    auto& analytics = *_analytics;
+    analytics.Initialize();
+    analytics.SetNotificationsEnabled(notificationsEnabled);
+    Analytics::SettingsParams params;
+    params.vibration = _settings->Vibration();
+    params.longTapMarking = _settings->LongTapMarking();
+    params.zenMode = _settings->ZenMode();
+    params.highlightMistakes = _settings->HighlightMistakes();
+    analytics.InitSettingsParams(params);
+    analytics.SetSettingsDarkMode(_settings->SyncDarkMode(), DarkModeInEffect());
+    _settingsAnalytics = std::make_unique<UI::Windows::SettingsAnalyticsAdapter>(analytics);
+    _settings->SetAnalytics(_settingsAnalytics.get());
+    // The desktop analytics writes local files: it is ready as soon as it is initialised.
+    MarkSdkInitialized();
+    Note("analytics_started");
+    FinishStartUp();
+}
+
+void ApplicationInitializer::FinishStartUp() {
+    _ads->Initialize(_gdprAccepted);
+    Note("ads");
+    _uiManager->Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
+    Note("menu");
+    // The interactive tutorial is not part of this game yet: a first run opens the menu
+    // only, and stays a first run until the tutorial exists to be won or closed.
+    if (_damagedDatabaseReplaced) ShowDamagedDatabaseNotice();
+    HideSplash();
+    _stage = Stage::Running;
+}
+
+void ApplicationInitializer::ShowDamagedDatabaseNotice() {
+    Tovera::UI::UiManagerExtensions::OpenGenericPopup(
+        *_uiManager, Tovera::UI::GenericPopupWindowSettings::Info("startup_damaged_database", "startup.damaged_database.title",
+                                                                  "startup.damaged_database.message"));
+}
+
+void ApplicationInitializer::HideSplash() {
+    auto* splash = m_splashScreen;
+    if (!splash) return;
+    const double shown = splash->CurrentShowDuration();
+    if (shown >= SplashMinimumSeconds) {
+        splash->Hide(true);
+        return;
+    }
+    Engine::WeakRef<SplashScreenVC> ref(splash);
+    Engine::Runtime::Current().GetTweens().DelayedCall(static_cast<float>(SplashMinimumSeconds - shown), [ref] {
+        if (auto* s = ref.Get()) s->Hide(true);
+    });
+}
+
+bool ApplicationInitializer::DarkModeInEffect() const {
+    if (!_settings) return false;
+    if (_settings->SyncDarkMode()) return Tovera::NativeUtils::NativeUtil::Application().GetSystemDarkThemeEnabled();
+    return _settings->DarkMode();
+}
+
+void ApplicationInitializer::UpdateDarkMode() {
+    if (!_themesManager || !m_themesProvider) return;
+    const auto& theme = m_themesProvider->GetThemeById(DarkModeInEffect() ? ColorThemes::QuendaThemeKey::Dark
+                                                                          : ColorThemes::QuendaThemeKey::Light);
+    if (_themesManager->CurrentTheme() == &theme) return;
+    _themesManager->SetTheme(theme);
+    if (_analytics && _analytics->Initialized()) _analytics->SetSettingsDarkMode(_settings->SyncDarkMode(), _settings->DarkMode());
+}
+
+void ApplicationInitializer::UpdateStatusBar() {
+    if (!_themesManager || !m_themesProvider) return;
+    const auto* theme = _themesManager->CurrentTheme();
+    if (!theme) return;
+    const auto key = m_themesProvider->GetIdByTheme(*theme);
+    using Tovera::NativeUtils::StatusBarStyle;
+    switch (key) {
+        case ColorThemes::QuendaThemeKey::Light:
+            Tovera::NativeUtils::NativeUtil::StatusBar().SetStyle(StatusBarStyle::DarkForeground);
+            break;
+        case ColorThemes::QuendaThemeKey::Dark:
+            Tovera::NativeUtils::NativeUtil::StatusBar().SetStyle(StatusBarStyle::LightForeground);
+            break;
+        default:
+            throw Engine::ArgumentOutOfRangeException("key", "The theme has no status bar style");
+    }
+}
+
 void ApplicationInitializer::OnDestroy() {
+    if (_focusHandle != 0) GlobalEvents::instance().ApplicationFocus.Remove(_focusHandle);
+    _focusHandle = 0;
+    if (_themesManager && _themeHandle != 0) _themesManager->ThemeChanged().Remove(_themeHandle);
+    _themeHandle = 0;
+    if (auto* scheduler = _scheduler.Get()) scheduler->Dispose();
+    if (_userDb) _userDb->Dispose();
+    if (_levelsDb) _levelsDb->Dispose();
+    if (_settings) _settings->SetAnalytics(nullptr);
+    if (_ownsGlobals) {
+        // Views and services below this layer must not reach the freed services.
+        if (Localization::LocalizationProvider::Instance() == _localization.get())
+            Localization::LocalizationProvider::Initialize(nullptr);
+        if (Tovera::ColorThemes::ThemesManagerProvider::Instance() == dynamic_cast<Tovera::ColorThemes::IThemesManager*>(_themesManager.get()))
+            Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
+    }
     if (current.Get() == this) current.Reset();
 }
 

@@ -11,15 +11,52 @@
 // services are owned here and live until the component is destroyed; the editor
 // references (splash, loading screen, settings assets) are owned elsewhere.
 // isAnyGameStartedThisSession can only go from false to true.
+//
+// Launch builds the whole game in a runtime: every service in its fixed order, the
+// window canvas and the splash, then the consent question (when none is stored), and
+// once it is answered notifications, analytics (with consent), adverts and the main
+// menu; the splash goes after at least 2 s. Adding the bare component (a test's
+// registry) builds nothing.
+//
+//     auto& app = App::ApplicationInitializer::Launch(host.GetRuntime(), {dataFolder.Path()});
+//
+// A failed user-data migration is shown to the player in a native message box and then
+// thrown on (nothing after it is built); a damaged user database that was set aside and
+// replaced is told in a popup over the menu.
 
+#include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/StartupOptions.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/WeakRef.h"
 
+namespace Ads {
+class IAdsController;
+}
 namespace Analytics {
 class IQuendaAnalytics;
+class QuendaAnalytics;
 }
+namespace Data::DbProviders {
+class LevelsDbProvider;
+class UserDbProvider;
+}  // namespace Data::DbProviders
+namespace Engine {
+class Runtime;
+}
+namespace Tovera::Notifications {
+class NotificationsScheduler;
+}
+namespace Tovera::UI {
+class UiManager;
+class UiRoot;
+}  // namespace Tovera::UI
 namespace ColorThemes {
 class IQuendaThemesManager;
 class QuendaThemesProvider;
@@ -51,17 +88,36 @@ class IStorageProvider;
 }
 namespace UI::Windows {
 class SettingsProvider;
+class SettingsAnalyticsAdapter;
 }
 
 namespace App {
 
 class ChangelogManager;
+class WeeklyReminder;
 class LoadingScreenVc;
 class SplashScreenVC;
 
 class ApplicationInitializer : public Engine::Component {
 public:
-    ApplicationInitializer() = default;
+    ApplicationInitializer();
+    ~ApplicationInitializer() override;
+
+    // Makes the start-up object in the runtime and runs start-up (see above). Start-up
+    // errors are thrown to the caller after they were shown.
+    static ApplicationInitializer& Launch(Engine::Runtime& runtime, const StartupOptions& options);
+
+    // The stages of start-up, in order.
+    enum class Stage { Created, WaitingForConsent, Finishing, Running };
+    Stage GetStage() const { return _stage; }
+    // The names of the services in the order they were built ("settings", ...).
+    const std::vector<std::string>& BuiltServices() const { return _built; }
+    Tovera::UI::UiManager* uiManager() const { return _uiManager.get(); }
+    Tovera::UI::UiRoot* uiRoot() const { return m_uiRoot; }
+    Tovera::Notifications::NotificationsScheduler* notificationsScheduler() const { return _scheduler.Get(); }
+    // True when dark mode is in effect (following the system or the setting).
+    bool DarkModeInEffect() const;
+    static constexpr double SplashMinimumSeconds = 2.0;
 
     // The live start-up object, or null before it is created and after it is destroyed.
     static ApplicationInitializer* instance();
@@ -97,6 +153,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     void SetSettings(std::shared_ptr<UI::Windows::SettingsProvider> value) { _settings = std::move(value); }
@@ -121,6 +178,40 @@ protected:
     const Game::Tutorial::TutorialV2Config* m_tutorialV2Config = nullptr;
 
 private:
+    void StartUp(const StartupOptions& options);
+    void BuildServices();
+    void BuildInterface();
+    void RequestConsent();
+    void OnGdprFinished(bool gdprAccepted);
+    void FinishWithAnalytics(bool notificationsEnabled);
+    void FinishStartUp();
+    void HideSplash();
+    void UpdateDarkMode();
+    void UpdateStatusBar();
+    void ShowDamagedDatabaseNotice();
+    void Note(const char* service) { _built.emplace_back(service); }
+
+    StartupOptions _options;
+    Stage _stage = Stage::Created;
+    std::vector<std::string> _built;
+    bool _gdprAccepted = false;
+    bool _damagedDatabaseReplaced = false;
+    std::optional<std::future<bool>> _notificationsAnswer;
+    Ads::IAdsController* _ads = nullptr;
+    std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;
+    std::unique_ptr<Data::DbProviders::LevelsDbProvider> _levelsDb;
+    std::unique_ptr<Game::Hints::HintConfigProvider> _hintConfigs;
+    std::unique_ptr<Game::Field::FieldViewSettingsSO> _fieldViewSettingsOwned;
+    std::unique_ptr<ColorThemes::QuendaThemesProvider> _themesProviderOwned;
+    std::unique_ptr<Tovera::UI::UiManager> _uiManager;
+    std::unique_ptr<UI::Windows::SettingsAnalyticsAdapter> _settingsAnalytics;
+    std::unique_ptr<WeeklyReminder> _reminder;
+    Engine::WeakRef<Tovera::Notifications::NotificationsScheduler> _scheduler;
+    Tovera::UI::UiRoot* m_uiRoot = nullptr;
+    Engine::EventHandle _focusHandle = 0;
+    Engine::EventHandle _themeHandle = 0;
+    bool _ownsGlobals = false;
+
     // shared_ptr so the registry can hold services whose classes it only names.
     std::shared_ptr<UI::Windows::SettingsProvider> _settings;
     std::shared_ptr<Localization::LocalizationManager> _localization;

@@ -1,0 +1,161 @@
+#include "app/SplashScreenVC.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+
+namespace App {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::UI::AnchorPreset;
+using Engine::UI::RectTransform;
+namespace Keys = ::ColorThemes::ColorKeys;
+
+double RealNow() { return Engine::Runtime::Current().GetTime().RealtimeSinceStartup(); }
+
+}  // namespace
+
+void SplashScreenVC::Awake() { Build(); }
+
+void SplashScreenVC::Build() {
+    auto& object = GetGameObject();
+    RectTransform::Of(object).Set(AnchorPreset::StretchAll);
+    m_canvasGroup = object.AddComponent<Engine::UI::CanvasGroup>();
+    object.AddComponent<Engine::UI::Image>();
+    object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+    // Swallows taps, so nothing under the splash can be pressed while it is up.
+    object.AddComponent<Engine::UI::Button>();
+
+    auto* title = GameObject::Create("Title", &object);
+    RectTransform::Of(*title).Set(AnchorPreset::Center, {320, 80});
+    auto* label = title->AddComponent<Engine::UI::Label>();
+    label->SetText("Quenda");
+    label->SetFontSize(48);
+    label->SetBold(true);
+    label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
+    label->SetRaycastTarget(false);
+    title->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::TextPrimary));
+    m_forDefault.push_back(title);
+
+    // The advert look: a spinner of eight dots turning in steps of 45 degrees.
+    auto* loader = GameObject::Create("Loader", &object);
+    m_loaderImage = &RectTransform::Of(*loader);
+    m_loaderImage->Set(AnchorPreset::Center, {64, 64});
+    for (int i = 0; i < 8; ++i) {
+        auto* dot = GameObject::Create("Dot", loader);
+        auto& rect = RectTransform::Of(*dot);
+        rect.Set(AnchorPreset::Center, {10, 10});
+        const float angle = static_cast<float>(i) * 3.14159265f / 4.0f;
+        rect.SetAnchoredPosition({24.0f * std::cos(angle), 24.0f * std::sin(angle)});
+        auto* image = dot->AddComponent<Engine::UI::Image>();
+        image->SetRadius(5);
+        image->SetRaycastTarget(false);
+        dot->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Accent));
+    }
+    _loaderObject = loader;
+    m_forAds.push_back(loader);
+    loader->SetActive(false);
+}
+
+void SplashScreenVC::StopAnimations() {
+    if (_spinner) _spinner->Kill();
+    _spinner.reset();
+    if (_fade) _fade->Kill();
+    _fade.reset();
+}
+
+void SplashScreenVC::FadeTo(float alpha, float extraWait, std::function<void()> onComplete) {
+    auto& tweens = Engine::Runtime::Current().GetTweens();
+    Engine::WeakRef<Engine::UI::CanvasGroup> group(m_canvasGroup);
+    auto fade = tweens.To<float>([group] { return group.Get() ? group.Get()->Alpha() : 0.0f; },
+                                 [group](const float& a) {
+                                     if (auto* g = group.Get()) g->SetAlpha(a);
+                                 },
+                                 alpha, FadeDuration);
+    auto sequence = tweens.CreateSequence();
+    sequence->Append(fade);
+    if (extraWait > 0) sequence->AppendInterval(extraWait);
+    sequence->AppendCallback([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
+    sequence->SetUpdate(true);
+    _fade = sequence;
+}
+
+void SplashScreenVC::Show(bool forAds, bool animate, std::function<void()> onComplete) {
+    _showTime = RealNow();
+    StopAnimations();
+    for (auto* o : m_forDefault) o->SetActive(!forAds);
+    for (auto* o : m_forAds) o->SetActive(forAds);
+    auto& object = GetGameObject();
+    if (!animate) {
+        m_canvasGroup->SetAlpha(1.0f);
+        object.SetActive(true);
+        if (onComplete) onComplete();
+        return;
+    }
+    object.SetActive(true);
+    if (forAds) {
+        m_loaderImage->SetLocalRotation(0.0f);
+        Engine::WeakRef<Engine::GameObject> loaderObject(_loaderObject);
+        _spinner = Engine::Runtime::Current().GetTweens().RepeatingTimer(
+            SpinnerStepSeconds,
+            [loaderObject] {
+                if (!loaderObject.Get()) return;
+                auto& l = Engine::UI::RectTransform::Of(*loaderObject.Get());
+                l.SetLocalRotation(l.LocalRotation() + SpinnerStepDegrees);
+            },
+            true);
+    }
+    FadeTo(1.0f, forAds ? AdsExtraWait : 0.0f, std::move(onComplete));
+}
+
+void SplashScreenVC::Hide(bool animate, std::function<void()> onComplete) {
+    StopAnimations();
+    for (auto* o : m_forAds) o->SetActive(false);
+    if (!animate) {
+        GetGameObject().SetActive(false);
+        m_canvasGroup->SetAlpha(0.0f);
+        if (onComplete) onComplete();
+        return;
+    }
+    Engine::WeakRef<Engine::GameObject> object(&GetGameObject());
+    FadeTo(0.0f, 0.0f, [object, onComplete = std::move(onComplete)] {
+        if (auto* o = object.Get()) o->SetActive(false);
+        if (onComplete) onComplete();
+    });
+}
+
+double SplashScreenVC::CurrentShowDuration() const { return RealNow() - _showTime; }
+
+bool SplashScreenVC::IsShown() const { return GetGameObject().ActiveSelf(); }
+
+float SplashScreenVC::Alpha() const { return m_canvasGroup->Alpha(); }
+
+void SplashScreenVC::Dispose() {
+    if (_fade) _fade->Kill(true);
+    _fade.reset();
+    if (_spinner) _spinner->Kill();
+    _spinner.reset();
+    GetGameObject().SetActive(false);
+    GetGameObject().Destroy();
+}
+
+void SplashScreenVC::OnDestroy() {
+    if (_spinner) _spinner->Kill();
+    if (_fade) _fade->Kill();
+}
+
+}  // namespace App

@@ -1,0 +1,62 @@
+#pragma once
+
+// The main menu, the bottom window for the whole run. Play opens the difficulty
+// selector (offering a restart while a game is saved); a chosen difficulty abandons the
+// saved game (logged as dropped and counted as started) and opens a new game, after an
+// interstitial when the player has won at least 4 games and already played in this run;
+// Continue opens the saved game after the "game_continue" interstitial. Every showing
+// refreshes the Continue button. The back key sends the application to the background.
+//
+//     uiManager.Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
+//
+// The services come from the registry (App::ApplicationInitializer) and the advertising
+// controller from the game screen's platform; without either, adverts are skipped.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "levels/records/GameDifficulty.h"
+#include "ui/framework/windows/AWindowController.h"
+#include "ui/windows/menu/MenuWindowView.h"
+
+namespace UI::Windows {
+
+class MenuWindowController final : public Tovera::UI::WindowBase::AWindowController<MenuWindowView> {
+public:
+    static constexpr const char* Id = "menu";
+    // Wins needed before a new game that abandons a saved one shows an interstitial.
+    static constexpr int WinsBeforeStartAdvert = 4;
+
+    std::string WindowId() const override { return Id; }
+    void BeforeShow() override;
+    void Dispose() override;
+
+    // The difficulty selector's answer (called after it has closed).
+    void OnDifficultySelected(bool restart, Game::Levels::GameDifficulty difficulty);
+
+protected:
+    void OnInitialize() override;
+    void OnSubscribe() override;
+    void OnUnSubscribe() override;
+    void OnEscape() override;
+
+private:
+    void Refresh();
+    void OnWindowChanged(Tovera::UI::Interfaces::IWindowController* window);
+    void OnOptions();
+    void OnTutorial();
+    void OnStatistics();
+    void OnPlay();
+    void OnContinue();
+    void StartNewGame(Game::Levels::GameDifficulty difficulty);
+    void ShowInterstitial(const char* placement, std::function<void()> then);
+
+    Engine::EventHandle _windowChangedHandle = 0;
+    Engine::EventHandle _handles[5] = {};
+    // Callbacks that may outlive the window (the selector, an advert) check this first.
+    std::shared_ptr<char> _lifetime = std::make_shared<char>(0);
+};
+
+}  // namespace UI::Windows

@@ -1,0 +1,161 @@
+#include "ui/windows/menu/MenuWindowView.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+
+namespace UI::Windows {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::UI::AnchorPreset;
+using Engine::UI::RectTransform;
+namespace Keys = ::ColorThemes::ColorKeys;
+
+constexpr float ButtonHeight = 56.0f;
+constexpr float RoundButtonSize = 56.0f;
+constexpr float OutlineWidth = 2.0f;
+
+Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view colorKey) {
+    auto* object = GameObject::Create(name, &parent);
+    RectTransform::Of(*object).Set(AnchorPreset::StretchAll);
+    auto* label = object->AddComponent<Engine::UI::Label>();
+    label->SetFontSize(size);
+    label->SetBold(bold);
+    label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
+    label->SetRaycastTarget(false);
+    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(colorKey));
+    return label;
+}
+
+Engine::UI::Button* AddButton(GameObject& parent, const char* name, float width, float height, float radius,
+                              std::string_view fillKey, std::string_view textKey, float outline, Engine::UI::Label*& label) {
+    auto* object = GameObject::Create(name, &parent);
+    RectTransform::Of(*object);
+    auto* layout = object->AddComponent<Engine::UI::LayoutElement>();
+    layout->SetPreferredHeight(height);
+    if (width > 0) layout->SetPreferredWidth(width);
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    image->SetRadius(radius);
+    image->SetOutlineWidth(outline);
+    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(fillKey));
+    auto* button = object->AddComponent<Engine::UI::Button>();
+    label = AddLabel(*object, "Label", 20, true, textKey);
+    return button;
+}
+
+}  // namespace
+
+void MenuWindowView::Awake() {
+    Build();
+    auto& localization = Localization::LocalizationProvider::Required();
+    localization.BindText(m_playButtonText, "main_menu.button_new_game");
+    localization.BindText(m_continueButtonText, "main_menu.button_continue");
+    const std::pair<Engine::UI::Button*, Engine::Event<>*> links[] = {{m_optionsButton, &optionsButtonClick},
+                                                                      {m_tutorialButton, &tutorialButtonClick},
+                                                                      {m_statisticsButton, &statisticsButtonClick},
+                                                                      {m_playButton, &onPlay},
+                                                                      {m_continueButton, &onContinue}};
+    for (const auto& [button, event] : links)
+        _clickHandles.emplace_back(button, button->OnClick.Add([event] { event->Raise(); }));
+}
+
+void MenuWindowView::Build() {
+    auto& object = GetGameObject();
+    m_canvas = object.GetComponent<Engine::UI::Canvas>();
+    object.AddComponent<Engine::UI::Image>();
+    object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+
+    auto* titleObject = GameObject::Create("Title", &object);
+    auto& titleRect = RectTransform::Of(*titleObject);
+    titleRect.Set(AnchorPreset::StretchAll);
+    titleRect.SetAnchorMin({0.0f, 0.62f});
+    titleRect.SetAnchorMax({1.0f, 0.86f});
+    titleRect.SetSizeDelta({0, 0});
+    auto* title = AddLabel(*titleObject, "Text", 56, true, Keys::TextPrimary);
+    // The game's name is the same in every language.
+    title->SetText("Quenda");
+
+    auto* column = GameObject::Create("Buttons", &object);
+    auto& columnRect = RectTransform::Of(*column);
+    columnRect.Set(AnchorPreset::StretchAll);
+    columnRect.SetAnchorMin({0.0f, 0.12f});
+    columnRect.SetAnchorMax({1.0f, 0.55f});
+    columnRect.SetSizeDelta({0, 0});
+    auto* group = column->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    group->SetPadding({40, 40, 0, 0});
+    group->SetSpacing(16);
+    group->SetControlChildSize(true, true);
+    group->SetChildForceExpand(true, false);
+
+    m_playButton = AddButton(*column, "Play", 0, ButtonHeight, 14, Keys::Accent, Keys::AccentText, 0, m_playButtonText);
+    m_continueButton = AddButton(*column, "Continue", 0, ButtonHeight, 14, Keys::ButtonSecondary, Keys::ButtonSecondaryText,
+                                 OutlineWidth, m_continueButtonText);
+
+    auto* row = GameObject::Create("Icons", column);
+    RectTransform::Of(*row);
+    row->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(RoundButtonSize + 24);
+    auto* rowGroup = row->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    rowGroup->SetSpacing(28);
+    rowGroup->SetPadding({0, 0, 24, 0});
+    rowGroup->SetChildAlignment(Engine::UI::Alignment::UpperCenter);
+    rowGroup->SetControlChildSize(true, true);
+    rowGroup->SetChildForceExpand(false, false);
+    Engine::UI::Label* glyph = nullptr;
+    // DejaVu glyphs in the text colour: a gear, a question mark, bars.
+    m_optionsButton = AddButton(*row, "Options", RoundButtonSize, RoundButtonSize, RoundButtonSize / 2, Keys::ButtonSecondary,
+                                Keys::ButtonSecondaryText, OutlineWidth, glyph);
+    glyph->SetText("\u2699");
+    m_tutorialButton = AddButton(*row, "Tutorial", RoundButtonSize, RoundButtonSize, RoundButtonSize / 2, Keys::ButtonSecondary,
+                                 Keys::ButtonSecondaryText, OutlineWidth, glyph);
+    glyph->SetText("?");
+    m_statisticsButton = AddButton(*row, "Statistics", RoundButtonSize, RoundButtonSize, RoundButtonSize / 2,
+                                   Keys::ButtonSecondary, Keys::ButtonSecondaryText, OutlineWidth, glyph);
+    glyph->SetText("\u2581\u2583\u2586");
+}
+
+bool MenuWindowView::continueButtonAvailable() const { return m_continueButton->GetGameObject().ActiveSelf(); }
+
+void MenuWindowView::SetContinueButtonAvailable(bool available) {
+    auto& object = m_continueButton->GetGameObject();
+    if (object.ActiveSelf() != available) object.SetActive(available);
+}
+
+std::map<MenuWindowView::TipButton, Engine::UI::Button*> MenuWindowView::ButtonsForTutorialTipWindow() const {
+    return {{TipButton::Options, m_optionsButton},
+            {TipButton::Tutorial, m_tutorialButton},
+            {TipButton::Statistics, m_statisticsButton}};
+}
+
+void MenuWindowView::Show() const {
+    if (m_canvas) m_canvas->SetEnabled(true);
+}
+
+void MenuWindowView::Close() const {
+    if (m_canvas) m_canvas->SetEnabled(false);
+}
+
+void MenuWindowView::OnDestroy() {
+    for (auto& [button, handle] : _clickHandles) button->OnClick.Remove(handle);
+    _clickHandles.clear();
+    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+        localization->UnbindText(m_playButtonText);
+        localization->UnbindText(m_continueButtonText);
+    }
+}
+
+}  // namespace UI::Windows
