@@ -25,15 +25,19 @@ function(quenda_module)
   set_property(GLOBAL APPEND PROPERTY QUENDA_STATIC_MODULES ${M_NAME})
 endfunction()
 
-# quenda_test_suite(NAME <executable> DIRS <dirs under tests/> LIBS <targets>)
+# quenda_test_suite(NAME <executable> DIRS <dirs under tests/> [EXCLUDE <dirs>] LIBS <targets>)
 #
 # One GoogleTest executable per subsystem; every case is registered with CTest on its own.
+# EXCLUDE leaves out folders that a narrower suite of their own already runs.
 function(quenda_test_suite)
-  cmake_parse_arguments(T "" "NAME" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "DIRS;EXCLUDE;LIBS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS T_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${dir}/")
   endforeach()
   if(NOT sources)
     return()
