@@ -83,7 +83,7 @@ public:
     void HighlightHintButton();
     void StopHintButtonHighlight();
 
-    // The model of the game under way; null before Initialize and after the window closed.
+    // The model of the game under way; null before Initialize and after Dispose.
     Field::FieldModel* FieldModel() const;
     bool IsTutorial() const { return _isTutorial; }
     bool CanSave() const { return _canSave; }
@@ -101,11 +101,12 @@ private:
     struct Services;
 
     void SetUp(bool isNewGame);
+    void ReleaseFieldController();
     void ListenToModel();
     void StopListeningToModel();
     void Save(Levels::SaveMode mode);
     void SaveIfChanged();
-    void OnPlayingTimeChanged(float seconds);
+    void OnPlayingTimeChanged();
     void Pause(bool startAdTimer);
     void UnPause();
     void Vibrate();
@@ -133,7 +134,7 @@ private:
     GameWindowSettings _settings;
     bool _won = false;
     Engine::SequencePtr _winDelay;
-    Engine::EventHandle _cellChangedHandle = 0, _winHandle = 0, _timeHandle = 0, _clicksHandle = 0, _hintsHandle = 0;
+    Engine::EventHandle _cellChangedHandle = 0, _winHandle = 0, _statusTimeHandle = 0, _timeHandle = 0, _clicksHandle = 0, _hintsHandle = 0;
     Engine::EventHandle _backHandle = 0, _pauseHandle = 0, _continueHandle = 0, _undoHandle = 0, _hintHandle = 0;
     Engine::EventHandle _focusHandle = 0, _systemPauseHandle = 0;
     // Lets late callbacks (adverts, popups, delays) see that this window is gone.

@@ -1,0 +1,359 @@
+#include "gameplay/game/GameWindowController.h"
+
+#include <gtest/gtest.h>
+
+#include "app/GlobalEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "gameplay/game/GameTestScene.h"
+#include "gameplay/game/StatusBarView.h"
+#include "ui/widgets/CounterButton.h"
+
+namespace {
+
+using namespace GameScreenTest;
+using Game::CellState;
+
+class GameWindowController : public ::testing::Test, public GameScreenTest::Scene {};
+
+TEST_F(GameWindowController, PlaysALevelFromTheRotationToTheWinScreen) {
+    OpenNew();
+    EXPECT_EQ(TopId(), "game");
+    EXPECT_TRUE(saves->UnfinishedGameExists()) << "a new game is saved before the first move";
+    EXPECT_EQ(saves->modes, (std::vector<SaveMode>{SaveMode::All}));
+    EXPECT_EQ(saves->GetExcludedLevels(GameDifficulty::Easy), (std::vector<int>{TwoMoveLevelId}));
+    EXPECT_TRUE(registry->isAnyGameStartedThisSession());
+
+    TapCell(4);
+    EXPECT_EQ(Model().GetCell(4), CellState::Black);
+    Advance(1.0f);
+    TapCell(6);
+    EXPECT_TRUE(Model().Completed());
+    EXPECT_FALSE(saves->UnfinishedGameExists()) << "the save goes with the win, before the win screen";
+    EXPECT_EQ(statistics->GetWinsTotal(), 1);
+    EXPECT_TRUE(Has("LogGameCompleted"));
+
+    Advance(1.5f);
+    EXPECT_EQ(TopId(), "game") << "the win screen waits 1.6 s";
+    EXPECT_TRUE(ads.requests.empty() || ads.requests.back().placement != "game_win");
+    Advance(0.2f);
+    ASSERT_FALSE(ads.requests.empty());
+    EXPECT_EQ(ads.requests.back().placement, "game_win");
+    EXPECT_FALSE(ads.requests.back().wait);
+    EXPECT_FALSE(ads.bannerVisible);
+    ads.FinishInterstitial();
+    EXPECT_EQ(TopId(), "win_screen");
+    Advance(3.0f);
+    auto* win = ui->CurrentWindow()->ViewTransform()->GetComponent<Game::WinScreenView>();
+    EXPECT_EQ(win->m_clicksValue->Text(), "2");
+    EXPECT_EQ(win->m_difficultyValue->Text(), "Easy");
+    EXPECT_EQ(saves->deletes, 1);
+    EXPECT_FALSE(saves->UnfinishedGameExists());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameWindowController, NewGameShowsItsLevelAndLogsWhereItCameFrom) {
+    OpenNew();
+    EXPECT_EQ(view->statusBarView()->m_difficultyText->Text(), "Easy");
+    EXPECT_EQ(view->statusBarView()->m_timePlayedText->Text(), "Time 00:00");
+    EXPECT_EQ(view->statusBarView()->m_clicksText->Text(), "Clicks 0");
+    EXPECT_EQ(view->HintButtonView()->CounterValue(), 2) << "fewer than three wins: the larger allowance";
+    EXPECT_TRUE(view->HintButtonView()->CounterEnabled());
+    EXPECT_TRUE(Has("LogGameStart 7 Easy menu restarted=false")) << ::testing::PrintToString(analytics->calls);
+    EXPECT_EQ(crash.keys["level_config"], "difficulty: Easy; level_id: 7; started_from: menu; continued: False");
+    EXPECT_TRUE(ads.bannerVisible || !ads.requests.empty()) << "the banner is asked for";
+
+    TapCell(4);
+    Advance(1.0f);
+    EXPECT_EQ(view->statusBarView()->m_clicksText->Text(), "Clicks 1");
+    EXPECT_EQ(view->statusBarView()->m_timePlayedText->Text(), "Time 00:01");
+}
+
+TEST_F(GameWindowController, HintAllowanceFollowsThePlayersWins) {
+    for (int i = 0; i < 3; ++i) {
+        Game::Levels::LevelConfig won(100 + i, GameDifficulty::Easy, 3, 3, {1, 3, 2, 3, 1, 1, 1, 1, 3});
+        Game::Levels::LevelData data(won, 0, 0);
+        statistics->AddCompletedLevel(won, data);
+    }
+    OpenNew();
+    EXPECT_EQ(view->HintButtonView()->CounterValue(), 1);
+}
+
+TEST_F(GameWindowController, SavesTheTimeAndTheFieldOnlyWhenTheyChanged) {
+    OpenNew();
+    Advance(1.05f);
+    EXPECT_EQ(saves->modes, (std::vector<SaveMode>{SaveMode::All, SaveMode::TimeOnly}));
+    TapCell(4);
+    Advance(1.0f);
+    EXPECT_EQ(saves->modes.back(), SaveMode::ProgressAndTime);
+    Advance(1.0f);
+    EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly) << "the move was saved already";
+
+    Game::Levels::LevelConfig config;
+    Game::Levels::LevelData data;
+    ASSERT_TRUE(saves->TryLoad(config, data));
+    EXPECT_EQ(config.id, TwoMoveLevelId);
+    EXPECT_EQ(data.cellsColors[4], CellState::Black);
+    EXPECT_EQ(data.clickCount, 1);
+    EXPECT_NEAR(data.timePlayed, 3.0f, 0.15f);
+
+    // Going to the background saves what changed since the last report.
+    const auto count = saves->modes.size();
+    App::GlobalEvents::instance().ApplicationPause.Raise(true);
+    EXPECT_EQ(saves->modes.size(), count) << "nothing changed";
+    TapCell(0);
+    App::GlobalEvents::instance().ApplicationPause.Raise(true);
+    EXPECT_EQ(saves->modes.back(), SaveMode::ProgressAndTime);
+}
+
+TEST_F(GameWindowController, PauseStopsTheClockAndALongPauseEarnsAnInterstitial) {
+    struct Case {
+        double pausedFor;
+        bool advert;
+    };
+    for (const Case c : {Case{30.0, false}, Case{60.0, true}}) {
+        SCOPED_TRACE(c.pausedFor);
+        ads.requests.clear();
+        OpenNew();
+        Advance(1.05f);
+        Tap(view->m_pauseButton);
+        EXPECT_TRUE(game->Paused());
+        EXPECT_TRUE(view->m_continueButtons.back()->GetGameObject().ActiveInHierarchy());
+        EXPECT_FALSE(view->pauseButtonVisible());
+        const float time = Model().levelData.timePlayed;
+        Advance(3.0f);
+        EXPECT_FLOAT_EQ(Model().levelData.timePlayed, time) << "the clock stands while paused";
+        Wait(c.pausedFor);
+        Tap(view->m_continueButtons.back());
+        const bool asked = !ads.requests.empty() && ads.requests.back().placement == "game_unpause";
+        EXPECT_EQ(asked, c.advert);
+        if (asked) {
+            EXPECT_FALSE(ads.requests.back().wait);
+            EXPECT_TRUE(game->Paused()) << "the game goes on once the advert is over";
+            ads.FinishInterstitial();
+        }
+        EXPECT_FALSE(game->Paused());
+        EXPECT_FALSE(view->m_continueButtons.back()->GetGameObject().ActiveInHierarchy());
+        EXPECT_TRUE(view->pauseButtonVisible());
+        Advance(1.05f);
+        EXPECT_GT(Model().levelData.timePlayed, time);
+        ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
+        Advance(0.5f);
+    }
+}
+
+TEST_F(GameWindowController, ZenModeHidesTheBarAndKeepsPlayingWithoutFocus) {
+    for (const bool zen : {false, true}) {
+        SCOPED_TRACE(zen ? "zen" : "normal");
+        gameSettings->SetZenMode(zen);
+        analytics->calls.clear();
+        OpenNew();
+        EXPECT_EQ(view->statusBarView()->GetGameObject().ActiveSelf(), !zen);
+        EXPECT_EQ(view->pauseButtonVisible(), !zen);
+        App::GlobalEvents::instance().ApplicationFocus.Raise(false);
+        EXPECT_EQ(game->Paused(), !zen);
+        EXPECT_TRUE(Has("LogGameQuit 7 Easy")) << "losing focus counts as leaving";
+        App::GlobalEvents::instance().ApplicationFocus.Raise(true);
+        EXPECT_TRUE(Has("LogGameContinue 7 Easy altTab=true"));
+        EXPECT_EQ(game->Paused(), !zen) << "coming back does not unpause by itself";
+        ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
+        Advance(0.5f);
+    }
+}
+
+TEST_F(GameWindowController, AHintFixesCellsCostsOneAndSavesTheProgress) {
+    OpenNew();
+    saves->modes.clear();
+    Tap(view->m_hintButton);
+    EXPECT_EQ(Model().levelData.hints, 1);
+    EXPECT_EQ(Model().levelData.hintsUsed, 1);
+    EXPECT_EQ(view->HintButtonView()->CounterValue(), 1);
+    int fixed = 0;
+    for (int i = 0; i < Model().CellCount(); ++i) fixed += Model().IsHintCell(i) ? 1 : 0;
+    EXPECT_GT(fixed, 0);
+    EXPECT_EQ(saves->modes, (std::vector<SaveMode>{SaveMode::ProgressAndTime}));
+    EXPECT_TRUE(Has("LogHintClick"));
+    EXPECT_FALSE(application->vibrations.empty());
+    // The hint's own cell changes do not count as a move for the next time save.
+    Advance(1.05f);
+    EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly);
+}
+
+TEST_F(GameWindowController, WithNoHintsLeftARewardedVideoEarnsOneButAppliesNone) {
+    enum class Outcome { Watched, Skipped, Failed };
+    for (const Outcome outcome : {Outcome::Watched, Outcome::Skipped, Outcome::Failed}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        OpenNew();
+        Tap(view->m_hintButton);
+        Tap(view->m_hintButton);
+        ASSERT_EQ(Model().levelData.hints, 0);
+        const auto cells = Model().levelData.cellsColors;
+        ads.requests.clear();
+        Tap(view->m_hintButton);
+        ASSERT_FALSE(ads.requests.empty());
+        EXPECT_EQ(ads.requests.back().placement, "get_hint");
+        EXPECT_TRUE(ads.requests.back().wait);
+        EXPECT_TRUE(game->Paused());
+        if (outcome == Outcome::Failed) {
+            ads.FailRewarded();
+            EXPECT_EQ(TopId(), "ad_error");
+            EXPECT_TRUE(game->Paused());
+            Advance(0.5f);
+            PressBack();
+            Advance(0.5f);
+            EXPECT_EQ(TopId(), "game");
+        } else {
+            ads.FinishRewarded(outcome == Outcome::Watched);
+        }
+        EXPECT_FALSE(game->Paused());
+        EXPECT_EQ(Model().levelData.hints, outcome == Outcome::Watched ? 1 : 0);
+        EXPECT_EQ(Model().levelData.cellsColors, cells) << "the hint waits for the next tap";
+        EXPECT_EQ(Has("LogHintReceived"), outcome == Outcome::Watched);
+        ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
+        Advance(0.5f);
+        analytics->calls.clear();
+    }
+}
+
+TEST_F(GameWindowController, UndoTakesBackTheLastMove) {
+    OpenNew();
+    TapCell(4);
+    TapCell(4);
+    EXPECT_EQ(Model().GetCell(4), CellState::Gray);
+    const auto vibrations = application->vibrations.size();
+    Tap(view->m_undoButton);
+    EXPECT_EQ(Model().GetCell(4), CellState::Black);
+    EXPECT_EQ(application->vibrations.size(), vibrations + 1);
+    Tap(view->m_undoButton);
+    Tap(view->m_undoButton);
+    EXPECT_EQ(Model().GetCell(4), CellState::White);
+    EXPECT_EQ(application->vibrations.size(), vibrations + 2) << "nothing left to undo: no vibration";
+}
+
+TEST_F(GameWindowController, BackAsksBeforeLeavingAndKeepsTheSave) {
+    OpenNew();
+    TapCell(4);
+    PressBack();
+    EXPECT_EQ(TopId(), "game_exit_popup");
+    EXPECT_TRUE(game->Paused());
+    Advance(0.5f);
+    PressBack();  // Cancel
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "game");
+    EXPECT_TRUE(game->Paused()) << "the game stays paused after staying";
+
+    Tap(view->m_backButton);
+    EXPECT_EQ(TopId(), "game_exit_popup");
+    Advance(0.5f);
+    auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+    Tap(exit->m_okButton);
+    Advance(1.0f);
+    EXPECT_EQ(TopId(), "window_1");
+    EXPECT_TRUE(Has("LogGameQuit 7 Easy")) << ::testing::PrintToString(analytics->calls);
+    Game::Levels::LevelConfig config;
+    Game::Levels::LevelData data;
+    ASSERT_TRUE(saves->TryLoad(config, data)) << "the menu can offer to continue";
+    EXPECT_EQ(data.cellsColors[4], CellState::Black);
+    EXPECT_EQ(crash.keys["level_config"], "");
+}
+
+TEST_F(GameWindowController, ContinuesASavedGame) {
+    OpenNew();
+    TapCell(4);
+    Advance(1.05f);
+    ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
+    Advance(0.5f);
+    saves->modes.clear();
+    analytics->calls.clear();
+
+    auto config = std::make_shared<Game::Levels::LevelConfig>();
+    auto data = std::make_shared<Game::Levels::LevelData>();
+    ASSERT_TRUE(saves->TryLoad(*config, *data));
+    Open(Game::GameWindowSettings("menu", config, data));
+    EXPECT_EQ(Model().GetCell(4), CellState::Black);
+    EXPECT_TRUE(saves->modes.empty()) << "a continued game is not saved anew at once";
+    EXPECT_TRUE(Has("LogGameContinue 7 Easy altTab=false"));
+    EXPECT_FALSE(Has("LogGameStart"));
+    EXPECT_EQ(view->statusBarView()->m_clicksText->Text(), "Clicks 1");
+    TapCell(6);
+    EXPECT_TRUE(Model().Completed()) << ::testing::PrintToString(Model().levelData.cellsColors) << TopId();
+}
+
+TEST_F(GameWindowController, NewGameFromTheWinScreenPlaysOnInTheSameWindow) {
+    struct Case {
+        const char* name;
+        bool restart;
+        std::string log;
+    };
+    for (const Case& c : {Case{"restart", true, "LogGameStart 7 Easy win_screen restarted=true"},
+                          Case{"easy", false, "LogGameStart 7 Easy win_screen restarted=false"}}) {
+        SCOPED_TRACE(c.name);
+        OpenNew();
+        auto first = game;
+        TapCell(4);
+        TapCell(6);
+        Advance(1.7f);
+        ads.FinishInterstitial();
+        Advance(3.0f);
+        ASSERT_EQ(TopId(), "win_screen");
+        analytics->calls.clear();
+        auto* win = ui->CurrentWindow()->ViewTransform()->GetComponent<Game::WinScreenView>();
+        Tap(win->m_newGameButton);
+        Advance(0.5f);
+        auto* selector = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::DifficultySelectorWindowView>();
+        ASSERT_NE(selector, nullptr);
+        Tap(c.restart ? selector->m_restartButton : selector->m_tabs.at(GameDifficulty::Easy));
+        Advance(1.0f);
+        EXPECT_EQ(TopId(), "game") << ui->WindowsCount();
+        EXPECT_EQ(ui->CurrentWindow().get(), first.get()) << "the same window";
+        EXPECT_TRUE(Has(c.log)) << ::testing::PrintToString(analytics->calls);
+        EXPECT_FALSE(Model().Completed());
+        EXPECT_EQ(Model().GetCell(4), CellState::White);
+        EXPECT_TRUE(saves->UnfinishedGameExists());
+        EXPECT_EQ(view->statusBarView()->m_clicksText->Text(), "Clicks 0");
+        const float before = Model().levelData.timePlayed;
+        Advance(1.05f);
+        EXPECT_GT(Model().levelData.timePlayed, before) << "the new game's clock runs";
+        ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
+        Advance(0.5f);
+    }
+}
+
+TEST_F(GameWindowController, TheTutorialSavesNothingUndoesNothingAndLeavesWithoutAsking) {
+    auto tutorial = std::make_shared<Game::Levels::TutorialLevelConfig>(1, 3, 3, std::vector<int>{1, 3, 2, 3, 1, 1, 1, 1, 3});
+    Open(Game::GameWindowSettings::GetTutorialLevel(tutorial));
+    EXPECT_EQ(TopId(), "game_tutorial");
+    EXPECT_TRUE(game->IsTutorial());
+    EXPECT_FALSE(view->statusBarView()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view->HintButtonView()->CounterEnabled());
+    TapCell(4);
+    Tap(view->m_undoButton);
+    EXPECT_EQ(Model().GetCell(4), CellState::Black);
+    Advance(1.05f);
+    EXPECT_TRUE(saves->modes.empty());
+    EXPECT_FALSE(saves->UnfinishedGameExists());
+    PressBack();
+    Advance(1.0f);
+    EXPECT_EQ(TopId(), "window_1");
+    EXPECT_FALSE(Has("LogGameQuit"));
+}
+
+TEST_F(GameWindowController, NoLevelToChooseIsAClearError) {
+    struct NoLevels final : Game::Levels::ILevelProvider {
+        bool TryGet(int, GameDifficulty, Game::Levels::LevelConfig&) override { return false; }
+        bool TryGetExcludedOrAny(GameDifficulty, std::span<const int>, bool&, Game::Levels::LevelConfig&) override { return false; }
+    };
+    registry->SetLevelProvider(std::make_shared<NoLevels>());
+    try {
+        Open(Game::GameWindowSettings("menu", GameDifficulty::Hard));
+        FAIL() << "expected an error";
+    } catch (const Engine::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Can't get level config");
+    }
+}
+
+}  // namespace
