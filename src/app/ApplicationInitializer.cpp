@@ -10,7 +10,6 @@
 #include "data/storage/DateTime.h"
 #include "data/storage/IStorageProvider.h"
 #include "engine/core/Exceptions.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/resources/Resources.h"
@@ -160,7 +159,7 @@ void ApplicationInitializer::BuildServices() {
             // The migration runs in transactions: the player's data stays as it was, so
             // a later version can try again. The player must hear why the game stops.
             Engine::Log::Error("User data could not be upgraded. Exception: {0}", e.what());
-            ShowNativeMessage(Engine::Format(localization->GetText("startup.migration_failed.message"), e.what()),
+            ShowNativeMessage(localization->GetText("startup.migration_failed.message") + "\n\n" + e.what(),
                               localization->GetText("common.generic_popup.button_ok"));
             throw;
         }
