@@ -10,7 +10,7 @@
 namespace App {
 namespace {
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;       // with the leading "--"
     std::string_view valueName;  // empty for a flag
     std::string_view help;
@@ -69,7 +69,7 @@ void ParseSafeArea(LaunchOptions& o, std::string_view name, std::string_view val
 }
 
 // Every option of the game, in the order --help lists them.
-const OptionSpec kOptions[] = {
+const OptionEntry kOptions[] = {
     {"--help", "", "list the options and exit",
      [](LaunchOptions& o, std::string_view, std::string_view) { o.showHelp = true; }},
     {"--version", "", "print the version and exit",
@@ -116,9 +116,9 @@ const OptionSpec kOptions[] = {
      }},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.name == name) return &spec;
+const OptionEntry* FindOption(std::string_view name) {
+    for (const OptionEntry& entry : kOptions) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
@@ -145,10 +145,10 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
             name = arg.substr(0, eq);
             inlineValue = arg.substr(eq + 1);
         }
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) throw Engine::ArgumentException("Unknown option \"" + std::string(name) + "\".", std::string(name));
+        const OptionEntry* entry = FindOption(name);
+        if (!entry) throw Engine::ArgumentException("Unknown option \"" + std::string(name) + "\".", std::string(name));
         std::string_view value;
-        if (spec->valueName.empty()) {
+        if (entry->valueName.empty()) {
             if (inlineValue) throw Engine::ArgumentException("Option " + std::string(name) + " takes no value.", std::string(name));
         } else if (inlineValue) {
             value = *inlineValue;
@@ -156,22 +156,22 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
             value = args[++i];
         } else {
             throw Engine::ArgumentException("Option " + std::string(name) + " needs a value: " + std::string(name) + " " +
-                                                std::string(spec->valueName) + ".",
+                                                std::string(entry->valueName) + ".",
                                             std::string(name));
         }
-        spec->apply(options, name, value);
+        entry->apply(options, name, value);
     }
     return options;
 }
 
 std::string LaunchOptions::HelpText() {
     std::size_t width = 0;
-    for (const OptionSpec& spec : kOptions) width = std::max(width, spec.name.size() + 1 + spec.valueName.size());
+    for (const OptionEntry& entry : kOptions) width = std::max(width, entry.name.size() + 1 + entry.valueName.size());
     std::string text = "Usage: quenda [options]\n\nOptions:\n";
-    for (const OptionSpec& spec : kOptions) {
-        std::string left(spec.name);
-        if (!spec.valueName.empty()) left.append(" ").append(spec.valueName);
-        text.append("  ").append(left).append(width + 2 - left.size(), ' ').append(spec.help).append("\n");
+    for (const OptionEntry& entry : kOptions) {
+        std::string left(entry.name);
+        if (!entry.valueName.empty()) left.append(" ").append(entry.valueName);
+        text.append("  ").append(left).append(width + 2 - left.size(), ' ').append(entry.help).append("\n");
     }
     return text;
 }
