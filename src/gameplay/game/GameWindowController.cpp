@@ -172,6 +172,7 @@ void GameWindowController::Initialize(const GameWindowSettings& settings) {
                                                            std::string(Levels::ToString(config->difficulty)), config->id,
                                                            settings.startedFrom, settings.levelData != nullptr));
 
+    v->SetFieldShape(config->width, config->height);
     v->PrepareFieldLayout();
     const Hints::HintConfig& hintConfig = (*_services->hintConfigs)[config->difficulty];
 
@@ -340,7 +341,7 @@ void GameWindowController::ViewOnContinueClick() {
 void GameWindowController::OnApplicationFocus(bool hasFocus) {
     auto* model = FieldModel();
     if (!model) return;
-    if (!hasFocus && _canSave && !_services->settings->ZenMode() && !_isTutorial && !Paused()) Pause(true);
+    if (!hasFocus && _canSave && !_services->settings->ZenMode() && !_isTutorial) Pause(true);
     if (_isTutorial || _won || !_services->analytics) return;
     if (hasFocus) _services->analytics->LogGameContinue(model->levelConfig.id, model->levelConfig.difficulty, true);
     else _services->analytics->LogGameQuit(*model, true);

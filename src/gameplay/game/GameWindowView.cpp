@@ -1,5 +1,6 @@
 #include "gameplay/game/GameWindowView.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -64,7 +65,7 @@ TButton* AddIconButton(GameObject& parent, const char* name, AnchorPreset preset
     auto* object = GameObject::Create(name, &parent);
     RectTransform::Of(*object).Set(preset, {48, 48}, position);
     object->AddComponent<Engine::UI::Image>()->SetRadius(24);
-    Theme(*object, Keys::ButtonSecondary);
+    Theme(*object, Keys::Surface);
     return object->AddComponent<TButton>();
 }
 
@@ -116,7 +117,8 @@ void GameWindowView::Build() {
     m_fieldLayout->SetOffsetMin({FieldMargin, BannerHeight + BottomBarHeight + FieldMargin});
     m_fieldLayout->SetOffsetMax({-FieldMargin, -(TopBarHeight + StatusBarHeight + FieldMargin)});
     auto* fieldObject = GameObject::Create("Field", layoutObject);
-    RectTransform::Of(*fieldObject).Set(AnchorPreset::StretchAll);
+    _fieldRect = &RectTransform::Of(*fieldObject);
+    _fieldRect->Set(AnchorPreset::StretchAll);
     m_fieldView = fieldObject->AddComponent<Field::FieldView>();
 
     // The pause screen: a card over the field and a large continue button; both continue.
@@ -154,7 +156,7 @@ void GameWindowView::Build() {
     m_hintButtonView->SetParts(&badge->GetGameObject(), badgeText, &badgeIcon->GetGameObject());
 
     // The banner strip and the thin line above it.
-    AddImage(*frameObject, "Banner", AnchorPreset::BottomStretch, {0, BannerHeight}, {0, BannerHeight / 2}, Keys::BannerBackground);
+    AddImage(*frameObject, "Banner", AnchorPreset::BottomStretch, {0, BannerHeight}, {}, Keys::BannerBackground);
     _borderLine = AddImage(*frameObject, "BannerBorder", AnchorPreset::BottomStretch, {0, 1}, {0, BannerHeight}, Keys::BannerBorder);
     RectTransform::Of(_borderLine->GetGameObject()).SetPivot({0.5f, 0.0f});
 
@@ -166,8 +168,20 @@ void GameWindowView::Build() {
 
 void GameWindowView::Initialize() { SetPausedScreenActive(false); }
 
+void GameWindowView::SetFieldShape(int columns, int rows) {
+    _fieldColumns = columns;
+    _fieldRows = rows;
+}
+
 void GameWindowView::PrepareFieldLayout() {
-    if (m_fieldLayout) Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_fieldLayout);
+    if (!m_fieldLayout) return;
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_fieldLayout);
+    if (!_fieldRect || _fieldColumns <= 0 || _fieldRows <= 0) return;
+    // The largest rectangle of the level's shape that fits, centred: square cells.
+    const Engine::Vector2 area = m_fieldLayout->Size();
+    const float cell = std::max(0.0f, std::min(area.x / static_cast<float>(_fieldColumns), area.y / static_cast<float>(_fieldRows)));
+    _fieldRect->Set(AnchorPreset::Center, {cell * static_cast<float>(_fieldColumns), cell * static_cast<float>(_fieldRows)});
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_fieldLayout);
 }
 
 void GameWindowView::SetPausedScreenActive(bool active) {

@@ -49,7 +49,11 @@ public:
 
     // Hides the pause screen.
     void Initialize();
-    // Lays m_fieldLayout out at once, so the field measures its final rectangle.
+    // The level's columns and rows, so the field gets square cells.
+    void SetFieldShape(int columns, int rows);
+    // Lays m_fieldLayout out at once and, once the shape is known, gives the field the
+    // largest rectangle of that shape centred in it, so the field measures its final
+    // rectangle.
     void PrepareFieldLayout();
     void SetPausedScreenActive(bool active);
     bool pauseButtonVisible() const;
@@ -99,6 +103,9 @@ private:
     void Listen(Engine::UI::Button* button, Engine::Event<>& event);
 
     Engine::UI::Image* _borderLine = nullptr;
+    Engine::UI::RectTransform* _fieldRect = nullptr;
+    int _fieldColumns = 0;
+    int _fieldRows = 0;
     Engine::GameObject* _pauseScreen = nullptr;
     std::vector<std::pair<Engine::UI::Button*, Engine::EventHandle>> _clickHandles;
     Engine::TweenPtr _hintPulse;

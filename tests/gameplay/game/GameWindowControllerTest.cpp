@@ -357,3 +357,40 @@ TEST_F(GameWindowController, NoLevelToChooseIsAClearError) {
 }
 
 }  // namespace
+
+namespace {
+
+class AskingRateUs final : public Game::IRateUsRequest {
+public:
+    bool CanShow() override { return true; }
+    void PrepareDialog() override {}
+    void RequestShow(std::function<void()> onFinished) override { onFinished(); }
+};
+
+TEST_F(GameWindowController, WhenTheRateUsQuestionIsDueTheWinScreenOpensWithoutAnAdvert) {
+    Game::WinScreenController::SetRateUsRequest(std::make_shared<AskingRateUs>());
+    OpenNew();
+    TapCell(4);
+    TapCell(6);
+    Advance(1.7f);
+    EXPECT_EQ(TopId(), "win_screen");
+    for (const auto& request : ads.requests) EXPECT_NE(request.placement, "game_win");
+}
+
+TEST_F(GameWindowController, TheTutorialEndsWithItsOwnMessageAndRecordsNothing) {
+    auto tutorial = std::make_shared<Game::Levels::TutorialLevelConfig>(1, 3, 3, std::vector<int>{1, 3, 2, 3, 1, 1, 1, 1, 3});
+    Open(Game::GameWindowSettings::GetTutorialLevel(tutorial));
+    TapCell(4);
+    TapCell(6);
+    Advance(1.7f);
+    EXPECT_EQ(TopId(), "game_tutorial") << "the completion message has the window's id";
+    EXPECT_EQ(statistics->GetWinsTotal(), 0);
+    EXPECT_EQ(saves->deletes, 0);
+    Advance(0.5f);
+    PressBack();  // the message's Ok
+    Advance(1.0f);
+    EXPECT_EQ(TopId(), "window_1");
+    EXPECT_TRUE(analytics->calls.empty()) << ::testing::PrintToString(analytics->calls);
+}
+
+}  // namespace
