@@ -34,6 +34,14 @@ TEST_F(GameWindowController, PlaysALevelFromTheRotationToTheWinScreen) {
     EXPECT_EQ(statistics->GetWinsTotal(), 1);
     EXPECT_TRUE(Has("LogGameCompleted"));
 
+    // Until the win screen, nothing reacts and nothing is saved again.
+    const auto vibrations = application->vibrations.size();
+    PressBack();
+    Tap(view->m_undoButton);
+    App::GlobalEvents::instance().ApplicationPause.Raise(true);
+    EXPECT_EQ(application->vibrations.size(), vibrations);
+    EXPECT_FALSE(saves->UnfinishedGameExists());
+
     Advance(1.5f);
     EXPECT_EQ(TopId(), "game") << "the win screen waits 1.6 s";
     EXPECT_TRUE(ads.requests.empty() || ads.requests.back().placement != "game_win");
@@ -49,7 +57,8 @@ TEST_F(GameWindowController, PlaysALevelFromTheRotationToTheWinScreen) {
     EXPECT_EQ(win->m_clicksValue->Text(), "2");
     EXPECT_EQ(win->m_difficultyValue->Text(), "Easy");
     EXPECT_EQ(saves->deletes, 1);
-    EXPECT_FALSE(saves->UnfinishedGameExists());
+    App::GlobalEvents::instance().ApplicationPause.Raise(true);
+    EXPECT_FALSE(saves->UnfinishedGameExists()) << "leaving the app on the win screen leaves no unfinished game";
 }
 
 }  // namespace
