@@ -19,6 +19,7 @@
 #include "localization/LocalizationProvider.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/safearea/SafeArea.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
 
@@ -94,9 +95,13 @@ void GameWindowView::Build() {
     frame.Set(AnchorPreset::StretchAll);
     frameObject->AddComponent<Engine::UI::Image>();
     Theme(*frameObject, Keys::Background);
+    // The background fills the screen; the controls keep to its safe area.
+    auto* content = GameObject::Create("SafeArea", frameObject);
+    RectTransform::Of(*content).Set(AnchorPreset::StretchAll);
+    content->AddComponent<Tovera::UI::SafeArea>();
 
     // Top bar: back at the left, pause at the right.
-    auto* topBar = GameObject::Create("TopBar", frameObject);
+    auto* topBar = GameObject::Create("TopBar", content);
     RectTransform::Of(*topBar).Set(AnchorPreset::TopStretch, {0, TopBarHeight});
     RectTransform::Of(*topBar).SetPivot({0.5f, 1.0f});
     m_backButton = AddIconButton(*topBar, "Back", AnchorPreset::MiddleLeft, {36, 0});
@@ -104,14 +109,14 @@ void GameWindowView::Build() {
     m_pauseButton = AddIconButton(*topBar, "Pause", AnchorPreset::MiddleRight, {-36, 0});
     for (float x : {-5.0f, 5.0f}) AddImage(m_pauseButton->GetGameObject(), "Bar", AnchorPreset::Center, {4, 18}, {x, 0}, Keys::ButtonSecondaryText);
 
-    auto* statusObject = GameObject::Create("StatusBar", frameObject);
+    auto* statusObject = GameObject::Create("StatusBar", content);
     auto& statusRect = RectTransform::Of(*statusObject);
     statusRect.Set(AnchorPreset::TopStretch, {-2 * FieldMargin, StatusBarHeight}, {0, -TopBarHeight});
     statusRect.SetPivot({0.5f, 1.0f});
     m_statusBarView = statusObject->AddComponent<StatusBarView>();
 
     // The field's rectangle: between the status bar and the bottom bar, with margins.
-    auto* layoutObject = GameObject::Create("FieldLayout", frameObject);
+    auto* layoutObject = GameObject::Create("FieldLayout", content);
     m_fieldLayout = &RectTransform::Of(*layoutObject);
     m_fieldLayout->Set(AnchorPreset::StretchAll);
     m_fieldLayout->SetOffsetMin({FieldMargin, BannerHeight + BottomBarHeight + FieldMargin});
@@ -138,7 +143,7 @@ void GameWindowView::Build() {
     m_continueButtonText = AddLabel(*continueObject, "Text", 20, true, Keys::AccentText);
 
     // Bottom bar: undo at the left, the hint button with its badge at the right.
-    auto* bottomBar = GameObject::Create("BottomBar", frameObject);
+    auto* bottomBar = GameObject::Create("BottomBar", content);
     RectTransform::Of(*bottomBar).Set(AnchorPreset::BottomStretch, {0, BottomBarHeight}, {0, BannerHeight});
     RectTransform::Of(*bottomBar).SetPivot({0.5f, 0.0f});
     m_undoButton = AddIconButton(*bottomBar, "Undo", AnchorPreset::MiddleLeft, {40, 0});
@@ -156,8 +161,8 @@ void GameWindowView::Build() {
     m_hintButtonView->SetParts(&badge->GetGameObject(), badgeText, &badgeIcon->GetGameObject());
 
     // The banner strip and the thin line above it.
-    AddImage(*frameObject, "Banner", AnchorPreset::BottomStretch, {0, BannerHeight}, {}, Keys::BannerBackground);
-    _borderLine = AddImage(*frameObject, "BannerBorder", AnchorPreset::BottomStretch, {0, 1}, {0, BannerHeight}, Keys::BannerBorder);
+    AddImage(*content, "Banner", AnchorPreset::BottomStretch, {0, BannerHeight}, {}, Keys::BannerBackground);
+    _borderLine = AddImage(*content, "BannerBorder", AnchorPreset::BottomStretch, {0, 1}, {0, BannerHeight}, Keys::BannerBorder);
     RectTransform::Of(_borderLine->GetGameObject()).SetPivot({0.5f, 0.0f});
 
     auto* animation = object.AddComponent<Tovera::UI::WindowBase::DefaultWindowAnimation>();

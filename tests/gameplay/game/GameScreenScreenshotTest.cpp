@@ -63,7 +63,7 @@ TEST_F(GameScreenScreenshot, PlayingAndPausedInTheLightTheme) {
     ExpectColor(view->fieldView()->Cell(4)->GetGameObject(), {0.5f, 0.85f}, Keys::CellBlack, "the shaded cell");
     ExpectColor(view->fieldView()->Cell(0)->GetGameObject(), {0.5f, 0.85f}, Keys::CellWhite, "a white cell");
     ExpectColor(view->m_undoButton->GetGameObject(), {0.5f, 0.08f}, Keys::Surface, "the undo button");
-    ExpectColor(*view->GetGameObject().Find("Frame/Banner"), {0.5f, 0.5f}, Keys::BannerBackground, "the banner strip");
+    ExpectColor(*view->GetGameObject().Find("Frame/SafeArea/Banner"), {0.5f, 0.5f}, Keys::BannerBackground, "the banner strip");
     ExpectColor(view->statusBarView()->GetGameObject(), {0.5f, 0.05f}, Keys::Background, "behind the status bar");
 
     // The field sits between the bars with its margins and is square for a square level.
