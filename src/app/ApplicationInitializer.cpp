@@ -379,11 +379,14 @@ void ApplicationInitializer::OnDestroy() {
     if (_levelsDb) _levelsDb->Dispose();
     if (_settings) _settings->SetAnalytics(nullptr);
     if (_ownsGlobals) {
-        // Views and services below this layer must not reach the freed services.
-        if (Localization::LocalizationProvider::Instance() == _localization.get())
-            Localization::LocalizationProvider::Initialize(nullptr);
-        if (Tovera::ColorThemes::ThemesManagerProvider::Instance() == dynamic_cast<Tovera::ColorThemes::IThemesManager*>(_themesManager.get()))
-            Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
+        // Views of the interface may outlive this object (it can be destroyed on its
+        // own) and reach the localisation and the themes until they go: those two stay
+        // alive, and where views find them, for the rest of the process.
+        static std::vector<std::shared_ptr<const void>> keptForViews;
+        keptForViews.push_back(_localization);
+        keptForViews.push_back(_themesManager);
+        keptForViews.push_back(std::shared_ptr<const void>(std::move(_themesProviderOwned)));
+        Game::GameWindowController::InstallPlatform({});
     }
     if (current.Get() == this) current.Reset();
 }

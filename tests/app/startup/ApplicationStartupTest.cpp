@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,11 +17,15 @@
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/input/Key.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TempFolder.h"
 #include "engine/ui/UiTestScene.h"
 #include "levels/db/UserDbProvider.h"
+#include "levels/records/GameDifficulty.h"
+#include "levels/save/ISaveManager.h"
 #include "services/ads/RecordingAdsController.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "ui/framework/navigation/UiManager.h"
+#include "ui/windows/menu/MenuWindowController.h"
 
 namespace {
 
@@ -32,12 +34,7 @@ using Prefs = Data::QuendaPrefsManager;
 
 class ApplicationStartup : public ::testing::Test {
 protected:
-    ApplicationStartup()
-        : folder(std::filesystem::path(testing::TempDir()) /
-                 ("quenda_startup_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+    ApplicationStartup() {
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
         Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
     }
@@ -45,7 +42,6 @@ protected:
         scene.reset();
         Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
         store.reset();
-        std::filesystem::remove_all(folder);
     }
 
     ApplicationInitializer& Launch() {
@@ -69,7 +65,8 @@ protected:
         scene->runtime.Tick(1.0f / 60);
     }
 
-    std::filesystem::path folder;
+    Tests::TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     std::unique_ptr<Engine::PreferenceStore> store;
     Ads::RecordingAdsController ads;
     std::unique_ptr<EngineTest::UiTestScene> scene;
@@ -146,6 +143,38 @@ TEST_F(ApplicationStartup, ReplacedDamagedDatabaseIsToldInAPopupOverTheMenu) {
     PressBack();
     Advance(0.5f);
     EXPECT_EQ(TopId(), "menu");
+}
+
+TEST_F(ApplicationStartup, ChosenDifficultyFromTheMenuStartsAGameOfIt) {
+    Prefs::SetGdprAccepted(true);
+    auto& startup = Launch();
+    Advance(0.5f);
+    auto menu = std::dynamic_pointer_cast<UI::Windows::MenuWindowController>(startup.uiManager()->CurrentWindow());
+    ASSERT_NE(menu, nullptr);
+    // No saved game to abandon: the game opens at once, without an advert.
+    menu->OnDifficultySelected(false, Game::Levels::GameDifficulty::Medium);
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "game");
+    for (const auto& request : ads.requests) EXPECT_NE(request.type, Ads::AdType::Interstitial);
+    EXPECT_TRUE(startup.isAnyGameStartedThisSession());
+    EXPECT_TRUE(startup.saveManager()->UnfinishedGameExists()) << "a new game is saved at once";
+}
+
+TEST_F(ApplicationStartup, DestroyedOnItsOwnLeavesTheRegistryAndASecondStartKeepsTheFiles) {
+    Prefs::SetGdprAccepted(true);
+    auto& startup = Launch();
+    Advance(0.5f);
+    startup.GetGameObject().Destroy();
+    scene->Frame();
+    EXPECT_EQ(ApplicationInitializer::instance(), nullptr);
+    // A second start in the same folder finds the player's files sound and keeps them.
+    scene.reset();
+    auto& again = Launch();
+    Advance(0.5f);
+    EXPECT_FALSE(again.isFirstRun() && !Prefs::FirstOpenedDate().has_value());
+    EXPECT_EQ(TopId(), "menu");
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
 }
 
 }  // namespace

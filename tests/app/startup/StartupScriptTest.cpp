@@ -1,0 +1,54 @@
+// The game binary started as a player would start it, with a script of taps: the
+// consent question is answered (declined), the menu's Play opens the difficulty
+// selector, and choosing a difficulty opens the game screen over the menu.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/launch/QuendaBinaryFixture.h"
+
+namespace {
+
+class StartupScript : public QuendaTests::QuendaBinaryFixture {
+protected:
+    QuendaTests::Outcome RunScript(const std::string& script) {
+        const auto file = temp / "script.txt";
+        std::ofstream(file) << script;
+        return Start("--headless --data-dir '" + (temp / "data").string() + "' --script '" + file.string() + "'");
+    }
+};
+
+TEST_F(StartupScript, PlayAndADifficultyOpenTheGameOverTheMenu) {
+    const auto run = RunScript(
+        "wait 0.5\n"
+        "dump\n"
+        "key escape\n"  // declines the consent question
+        "wait 2.5\n"
+        "tap UiRoot/MenuWindow/Buttons/Play\n"
+        "wait 1\n"
+        "tap DifficultySelector/Panel/Content/Easy\n"
+        "wait 1.5\n"
+        "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto second = run.out.find("ApplicationInitializer", run.out.find("ApplicationInitializer") + 1);
+    ASSERT_NE(second, std::string::npos) << run.out;
+    const std::string before = run.out.substr(0, second);
+    const std::string after = run.out.substr(second);
+    EXPECT_NE(before.find("\"Your privacy\""), std::string::npos) << "the consent question is up first";
+    EXPECT_EQ(before.find("GameWindow"), std::string::npos);
+    EXPECT_NE(after.find("  GameWindow ("), std::string::npos) << after;
+    EXPECT_NE(after.find("Splash [inactive]"), std::string::npos) << "the splash is gone";
+    EXPECT_NE(after.find("\"Easy\""), std::string::npos);
+}
+
+TEST_F(StartupScript, DeclinedConsentIsAskedAgainAtTheNextStart) {
+    const std::string script = "wait 0.5\nkey escape\nwait 2.5\ndump\n";
+    ASSERT_EQ(RunScript(script).exitCode, 0);
+    const auto again = RunScript("wait 0.5\ndump\n");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_NE(again.out.find("\"Your privacy\""), std::string::npos) << again.out;
+}
+
+}  // namespace
