@@ -8,6 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/WeakRef.h"
 #include "engine/tween/TweenManager.h"
 #include "game/field/FieldModel.h"
 #include "game/hints/HintConfigProvider.h"
@@ -93,6 +94,8 @@ struct GameWindowController::Services {
     UI::Windows::SettingsProvider* settings = nullptr;
     const Field::FieldView::Settings* viewSettings = nullptr;
     const Hints::HintConfigProvider* hintConfigs = nullptr;
+    // Held weakly: at shutdown the events object may go before this window.
+    Engine::WeakRef<App::GlobalEvents> globalEvents;
 };
 
 void GameWindowController::InstallPlatform(const GameSessionPlatform& platform) { InstalledPlatform() = platform; }
@@ -126,6 +129,7 @@ void GameWindowController::OnInitialize() {
     _statusBar = std::make_unique<StatusBarController>(*v->statusBarView());
     v->fieldView()->SetServices(_services->settings, Tovera::ColorThemes::ThemesManagerProvider::Instance());
     auto& events = App::GlobalEvents::instance();
+    _services->globalEvents = &events;
     std::weak_ptr<char> alive = _alive;
     _focusHandle = events.ApplicationFocus.Add([this, alive](bool hasFocus) {
         if (!alive.expired()) OnApplicationFocus(hasFocus);
@@ -523,9 +527,10 @@ void GameWindowController::Dispose() {
     if (_winDelay) _winDelay->Kill();
     _winDelay.reset();
     ReleaseFieldController();
-    auto& events = App::GlobalEvents::instance();
-    events.ApplicationFocus.Remove(_focusHandle);
-    events.ApplicationPause.Remove(_systemPauseHandle);
+    if (auto* events = _services->globalEvents.Get()) {
+        events->ApplicationFocus.Remove(_focusHandle);
+        events->ApplicationPause.Remove(_systemPauseHandle);
+    }
     _focusHandle = _systemPauseHandle = 0;
     if (auto* crash = InstalledPlatform().crashReporter) crash->SetCustomKey(LevelConfigKey, "");
 }

@@ -403,3 +403,32 @@ TEST_F(GameWindowController, TheTutorialEndsWithItsOwnMessageAndRecordsNothing) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameWindowController, ResultsArrivingAfterTheWindowClosedChangeNothing) {
+    // A rewarded video still playing when the game screen goes.
+    OpenNew();
+    Tap(view->m_hintButton);
+    Tap(view->m_hintButton);
+    Tap(view->m_hintButton);
+    ASSERT_FALSE(ads.requests.empty());
+    ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
+    Advance(0.5f);
+    game.reset();
+    EXPECT_EQ(ads.FinishRewarded(true), 1);
+    EXPECT_EQ(TopId(), "window_1");
+
+    // A win whose 1.6 s wait is cut short by the window closing.
+    OpenNew();
+    TapCell(4);
+    TapCell(6);
+    ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
+    game.reset();
+    Advance(2.0f);
+    ads.FinishInterstitial();
+    EXPECT_EQ(TopId(), "window_1") << "no win screen for a closed game";
+    EXPECT_EQ(statistics->GetWinsTotal(), 1);
+}
+
+}  // namespace
