@@ -280,11 +280,6 @@ void GameWindowController::OnUnSubscribe() {
     _backHandle = _pauseHandle = _continueHandle = _undoHandle = _hintHandle = 0;
 }
 
-void GameWindowController::Show(bool push, bool animation, Callback animationFinished) {
-    // The tutorial's own overlay would start here once the show animation has ended.
-    AWindowController::Show(push, animation, std::move(animationFinished));
-}
-
 // --- saving ------------------------------------------------------------------------------
 
 void GameWindowController::Save(SaveMode mode) {

@@ -76,7 +76,6 @@ public:
     using AWindowController::Initialize;
     // "Can't get level config" (InvalidOperationException) when no level can be chosen.
     void Initialize(const GameWindowSettings& settings) override;
-    void Show(bool push, bool animation = true, Callback animationFinished = {}) override;
     void Close(bool pop, bool animation = true, Callback animationFinished = {}) override;
     void Dispose() override;
 
