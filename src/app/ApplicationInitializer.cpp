@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/GlobalEvents.h"
+#include "app/LoadingScreenVc.h"
 #include "app/SplashScreenVC.h"
 #include "data/migration/QuendaMigrationTool.h"
 #include "data/prefs/QuendaPrefsManager.h"
@@ -32,6 +33,8 @@
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
 #include "services/ads/AdsController.h"
+#include "services/analytics/CrashReporter_Desktop.h"
+#include "services/analytics/JsonLinesWriter.h"
 #include "services/analytics/QuendaAnalytics.h"
 #include "services/native/NativeUtil.h"
 #include "services/notifications/NotificationsProviderFactory.h"
@@ -218,13 +221,55 @@ void ApplicationInitializer::BuildInterface() {
     auto* splashCanvas = Engine::GameObject::Create(runtime, "SplashCanvas");
     splashCanvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SplashSortingOrder);
     splashCanvas->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
+    // The loading screen sits under the splash, over every window.
+    m_loadingScreen = Engine::GameObject::Create("Loading", splashCanvas)->AddComponent<LoadingScreenVc>();
     m_splashScreen = Engine::GameObject::Create("Splash", splashCanvas)->AddComponent<SplashScreenVC>();
     m_splashScreen->Show(false, false);
     Note("splash");
 
+    InstallGamePlatform();
+}
+
+void ApplicationInitializer::InstallGamePlatform() {
     Game::GameSessionPlatform platform;
     platform.ads = _ads;
+    platform.loadingScreen = m_loadingScreen;
+    platform.crashReporter = _crashReporter.get();
     Game::GameWindowController::InstallPlatform(platform);
+}
+
+Tovera::Analytics::ICrashReporter* ApplicationInitializer::crashReporter() const { return _crashReporter.get(); }
+
+std::string ApplicationInitializer::CrashUserSettings(const UI::Windows::SettingsProvider& settings) {
+    const auto bit = [](bool on) { return on ? '1' : '0'; };
+    std::string json = "{\"vibro\":";
+    json += bit(settings.Vibration());
+    json += ",\"dark_mode\":";
+    json += bit(settings.DarkMode());
+    json += ",\"sync_dark_mode\":";
+    json += bit(settings.SyncDarkMode());
+    json += ",\"zen_mode\":";
+    json += bit(settings.ZenMode());
+    json += ",\"longtap_marking\":";
+    json += bit(settings.LongTapMarking());
+    json += ",\"highlight_mistakes\":";
+    json += bit(settings.HighlightMistakes());
+    json += '}';
+    return json;
+}
+
+void ApplicationInitializer::SetUpCrashKeys() {
+    _crashReporter = std::make_unique<Tovera::Analytics::CrashReporter_Desktop>(
+        Tovera::Analytics::JsonLinesWriter(_options.dataFolder, Tovera::Analytics::CrashReporter_Desktop::FileName));
+    auto* crash = _crashReporter.get();
+    const auto top = _uiManager->CurrentWindow();
+    crash->SetCustomKey(WindowKey, top ? top->WindowId() : "null");
+    _uiManager->WindowChanged.Add([crash](Tovera::UI::Interfaces::IWindowController* window) {
+        crash->SetCustomKey(WindowKey, window ? window->WindowId() : "null");
+    });
+    crash->SetCustomKey(UserSettingsKey, CrashUserSettings(*_settings));
+    _settings->AnySettingChanged.Add([this, crash] { crash->SetCustomKey(UserSettingsKey, CrashUserSettings(*_settings)); });
+    InstallGamePlatform();
 }
 
 void ApplicationInitializer::RequestConsent() {
@@ -300,6 +345,7 @@ void ApplicationInitializer::FinishWithAnalytics(bool notificationsEnabled) {
     _settings->SetAnalytics(_settingsAnalytics.get());
     // The desktop analytics writes local files: it is ready as soon as it is initialised.
     MarkSdkInitialized();
+    SetUpCrashKeys();
     Note("analytics_started");
     FinishStartUp();
 }

@@ -50,6 +50,10 @@ class UserDbProvider;
 namespace Engine {
 class Runtime;
 }
+namespace Tovera::Analytics {
+class CrashReporter_Desktop;
+class ICrashReporter;
+}  // namespace Tovera::Analytics
 namespace Tovera::Notifications {
 class NotificationsScheduler;
 }
@@ -115,6 +119,12 @@ public:
     Tovera::UI::UiManager* uiManager() const { return _uiManager.get(); }
     Tovera::UI::UiRoot* uiRoot() const { return m_uiRoot; }
     Tovera::Notifications::NotificationsScheduler* notificationsScheduler() const { return _scheduler.Get(); }
+    // Null until analytics has started (only with consent).
+    Tovera::Analytics::ICrashReporter* crashReporter() const;
+    // The "user_settings" crash-report key: the six settings as 1 or 0, in a fixed order.
+    static std::string CrashUserSettings(const UI::Windows::SettingsProvider& settings);
+    static constexpr const char* WindowKey = "window";
+    static constexpr const char* UserSettingsKey = "user_settings";
     // True when dark mode is in effect (following the system or the setting).
     bool DarkModeInEffect() const;
     static constexpr double SplashMinimumSeconds = 2.0;
@@ -185,6 +195,8 @@ private:
     void OnGdprFinished(bool gdprAccepted);
     void FinishWithAnalytics(bool notificationsEnabled);
     void FinishStartUp();
+    void SetUpCrashKeys();
+    void InstallGamePlatform();
     void HideSplash();
     void UpdateDarkMode();
     void UpdateStatusBar();
@@ -205,6 +217,7 @@ private:
     std::unique_ptr<ColorThemes::QuendaThemesProvider> _themesProviderOwned;
     std::unique_ptr<Tovera::UI::UiManager> _uiManager;
     std::unique_ptr<UI::Windows::SettingsAnalyticsAdapter> _settingsAnalytics;
+    std::unique_ptr<Tovera::Analytics::CrashReporter_Desktop> _crashReporter;
     std::unique_ptr<WeeklyReminder> _reminder;
     Engine::WeakRef<Tovera::Notifications::NotificationsScheduler> _scheduler;
     Tovera::UI::UiRoot* m_uiRoot = nullptr;

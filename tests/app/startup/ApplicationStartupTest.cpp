@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ApplicationInitializer.h"
+#include "app/LoadingScreenVc.h"
 #include "app/SplashScreenVC.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
@@ -23,7 +24,9 @@
 #include "levels/records/GameDifficulty.h"
 #include "levels/save/ISaveManager.h"
 #include "services/ads/RecordingAdsController.h"
+#include "services/analytics/CrashReporter_Desktop.h"
 #include "services/analytics/IQuendaAnalytics.h"
+#include "settings/SettingsProvider.h"
 #include "ui/framework/navigation/UiManager.h"
 #include "ui/windows/menu/MenuWindowController.h"
 
@@ -175,6 +178,89 @@ TEST_F(ApplicationStartup, DestroyedOnItsOwnLeavesTheRegistryAndASecondStartKeep
     EXPECT_EQ(TopId(), "menu");
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+}
+
+TEST_F(ApplicationStartup, CrashKeysFollowTheWindowAndTheSettingsOnlyWithConsent) {
+    {
+        auto& declined = Launch();
+        Advance(0.5f);
+        PressBack();
+        EXPECT_EQ(declined.crashReporter(), nullptr) << "no crash reporting without consent";
+    }
+    scene.reset();
+    Prefs::SetGdprAccepted(true);
+    auto& startup = Launch();
+    Advance(0.5f);
+    auto* crash = dynamic_cast<Tovera::Analytics::CrashReporter_Desktop*>(startup.crashReporter());
+    ASSERT_NE(crash, nullptr);
+    EXPECT_EQ(crash->CustomKeys().at("window"), "menu");
+    EXPECT_TRUE(std::filesystem::exists(folder / Tovera::Analytics::CrashReporter_Desktop::FileName));
+    startup.settings()->SetZenMode(true);
+    EXPECT_EQ(crash->CustomKeys().at("user_settings"), ApplicationInitializer::CrashUserSettings(*startup.settings()));
+    EXPECT_NE(crash->CustomKeys().at("user_settings").find("\"zen_mode\":1"), std::string::npos);
+}
+
+TEST_F(ApplicationStartup, CrashUserSettingsIsCompactJsonInItsFixedOrder) {
+    Prefs::SetGdprAccepted(true);
+    auto& startup = Launch();
+    auto& settings = *startup.settings();
+    // Everything on but dark mode and zen mode.
+    settings.SetVibration(true);
+    settings.SetDarkMode(false);
+    settings.SetSyncDarkMode(true);
+    settings.SetZenMode(false);
+    settings.SetLongTapMarking(true);
+    settings.SetHighlightMistakes(true);
+    // Vibration and following the system's theme stay off where the machine offers neither.
+    const char* vibro = settings.Vibration() ? "1" : "0";
+    const char* sync = settings.SyncDarkMode() ? "1" : "0";
+    EXPECT_EQ(ApplicationInitializer::CrashUserSettings(settings),
+              std::string("{\"vibro\":") + vibro + ",\"dark_mode\":0,\"sync_dark_mode\":" + sync +
+                  ",\"zen_mode\":0,\"longtap_marking\":1,\"highlight_mistakes\":1}");
+    settings.SetDarkMode(true);
+    settings.SetLongTapMarking(false);
+    EXPECT_EQ(ApplicationInitializer::CrashUserSettings(settings),
+              std::string("{\"vibro\":") + vibro + ",\"dark_mode\":1,\"sync_dark_mode\":" + sync +
+                  ",\"zen_mode\":0,\"longtap_marking\":0,\"highlight_mistakes\":1}");
+}
+
+TEST_F(ApplicationStartup, LoadingScreenBlocksAndSpinsWhileShown) {
+    Prefs::SetGdprAccepted(true);
+    auto& startup = Launch();
+    auto* loading = dynamic_cast<App::LoadingScreenVc*>(startup.loadingScreen());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->IsShown());
+    loading->Show();
+    for (int i = 0; i < 10; ++i) scene->Frame(0.025f);  // 0.25 s: two steps
+    EXPECT_TRUE(loading->IsShown());
+    EXPECT_FLOAT_EQ(loading->IconRotation(), -90.0f);
+    loading->Show();  // a new showing starts the turn again
+    EXPECT_FLOAT_EQ(loading->IconRotation(), 0.0f);
+    loading->Close();
+    for (int i = 0; i < 10; ++i) scene->Frame(0.025f);
+    EXPECT_FALSE(loading->IsShown());
+    EXPECT_FLOAT_EQ(loading->IconRotation(), 0.0f) << "the spinner stops with the screen";
+}
+
+TEST_F(ApplicationStartup, SplashInItsAdvertLookCompletesAfterTheFadeAndOneSecond) {
+    Prefs::SetGdprAccepted(true);
+    auto& startup = Launch();
+    Advance(3.0f);
+    auto* splash = startup.splash();
+    ASSERT_FALSE(splash->IsShown());
+    bool shown = false;
+    splash->Show(true, true, [&] { shown = true; });
+    Advance(1.3f);
+    EXPECT_TRUE(splash->IsShown());
+    EXPECT_FALSE(shown) << "0.4 s fade and 1 s more";
+    Advance(0.2f);
+    EXPECT_TRUE(shown);
+    EXPECT_FLOAT_EQ(splash->Alpha(), 1.0f);
+    bool hidden = false;
+    splash->Hide(true, [&] { hidden = true; });
+    Advance(0.5f);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(splash->IsShown());
 }
 
 }  // namespace
