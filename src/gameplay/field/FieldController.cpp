@@ -46,6 +46,8 @@ void FieldController::DetachView() {
 }
 
 void FieldController::Uninitialize() {
+    // Once disposed the view may already serve another game's controller: leave it alone.
+    if (!_model) return;
     DetachView();
     if (FieldView* view = _view.Get()) view->Uninitialize();
     if (_model) _model->win.Remove(_winHandle);

@@ -183,6 +183,18 @@ TEST(FieldController, ANewGameReplacesTheOldModelAndItsListeners) {
     EXPECT_EQ(s.controller->model()->levelData.clickCount, 1);
 }
 
+TEST(FieldController, ADisposedControllerLeavesAReusedViewAlone) {
+    FieldTestScene s;
+    s.Start(Unsolved3x3());
+    s.controller->Dispose();
+    auto next = std::make_unique<Game::Field::FieldController>(*s.view, s.viewSettings, s.settings);
+    next->Initialize(NoHints(), OneMoveToWin(), 0);
+    s.scene->Frame();
+    s.controller.reset();  // the old controller goes only now, as a closed window's does
+    s.Tap(0);
+    EXPECT_EQ(next->model()->levelData.clickCount, 1);
+}
+
 TEST(FieldController, OutlivingItsViewIsSafe) {
     FieldTestScene s;
     s.Start(Unsolved3x3());
