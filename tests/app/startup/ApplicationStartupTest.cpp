@@ -26,7 +26,12 @@
 #include "services/ads/RecordingAdsController.h"
 #include "services/analytics/CrashReporter_Desktop.h"
 #include "services/analytics/IQuendaAnalytics.h"
+#include "services/native/NativeUtil.h"
 #include "settings/SettingsProvider.h"
+#include "data/migration/MigrationFailedException.h"
+#include "data/migration/MigrationToolBase.h"
+#include "themes/IQuendaThemesManager.h"
+#include "themes/QuendaThemesProvider.h"
 #include "ui/framework/navigation/UiManager.h"
 #include "ui/windows/menu/MenuWindowController.h"
 
@@ -261,6 +266,55 @@ TEST_F(ApplicationStartup, SplashInItsAdvertLookCompletesAfterTheFadeAndOneSecon
     Advance(0.5f);
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(splash->IsShown());
+}
+
+TEST_F(ApplicationStartup, FailedMigrationIsShownToThePlayerAndKeepsTheData) {
+    std::vector<Tovera::NativeUtils::NativeMessageBox> boxes;
+    Tovera::NativeUtils::DesktopNativeHooks hooks;
+    hooks.showMessageBox = [&](const Tovera::NativeUtils::NativeMessageBox& box,
+                               std::function<void(Tovera::NativeUtils::NativeDialogResult)> answer) {
+        boxes.push_back(box);
+        answer(Tovera::NativeUtils::NativeDialogResult::Positive);
+    };
+    Tovera::NativeUtils::NativeUtil::Initialize(hooks);
+    {
+        // A first start leaves a current database; then the stored data version claims
+        // the oldest format, so the first upgrade step meets columns it cannot add.
+        auto& first = Launch();
+        (void)first;
+        scene.reset();
+    }
+    const auto db = folder / Data::DbProviders::UserDbProvider::FileName;
+    const auto sizeBefore = std::filesystem::file_size(db);
+    Tovera::Data::PrefsStorageProvider_v1::Instance().SetValue(std::string(Tovera::Data::Migration::MigrationToolBase::VersionKey),
+                                                               std::string("0"));
+    EXPECT_THROW(Launch(), Tovera::Data::Migration::MigrationFailedException);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].message.find("could not be upgraded"), std::string::npos) << boxes[0].message;
+    EXPECT_FALSE(boxes[0].canceledOnTouchOutside);
+    EXPECT_TRUE(std::filesystem::exists(db));
+    EXPECT_EQ(std::filesystem::file_size(db), sizeBefore);
+    auto* halfBuilt = ApplicationInitializer::instance();
+    ASSERT_NE(halfBuilt, nullptr);
+    EXPECT_EQ(halfBuilt->uiManager(), nullptr) << "nothing after the migration is built";
+    EXPECT_EQ(halfBuilt->statisticsManager(), nullptr);
+    Tovera::NativeUtils::NativeUtil::Initialize({});
+}
+
+TEST_F(ApplicationStartup, DarkModeSettingSwitchesTheThemeAndTheStatusBar) {
+    Prefs::SetGdprAccepted(true);
+    auto& startup = Launch();
+    Advance(0.5f);
+    const auto& provider = *startup.themesProvider();
+    auto& statusBar = Tovera::NativeUtils::NativeUtil::StatusBar();
+    EXPECT_EQ(startup.themesManager()->CurrentTheme(), &provider.GetThemeById(ColorThemes::QuendaThemeKey::Light));
+    EXPECT_EQ(statusBar.Style(), Tovera::NativeUtils::StatusBarStyle::DarkForeground);
+    EXPECT_TRUE(statusBar.Shown());
+    startup.settings()->SetDarkMode(true);
+    EXPECT_EQ(startup.themesManager()->CurrentTheme(), &provider.GetThemeById(ColorThemes::QuendaThemeKey::Dark));
+    EXPECT_EQ(statusBar.Style(), Tovera::NativeUtils::StatusBarStyle::LightForeground);
+    startup.settings()->SetDarkMode(false);
+    EXPECT_EQ(statusBar.Style(), Tovera::NativeUtils::StatusBarStyle::DarkForeground);
 }
 
 }  // namespace
