@@ -19,6 +19,7 @@
 #include "engine/storage/StorageException.h"
 #include "engine/system/AppInfo.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/demo/ToolkitGallery.h"
 #include "services/native/NativeUtil.h"
 
@@ -54,6 +55,10 @@ void InstallNativeHooks(Engine::Runtime& runtime) {
         answer(positive ? Tovera::NativeUtils::NativeDialogResult::Positive : Tovera::NativeUtils::NativeDialogResult::Negative);
     };
     hooks.displayDensity = [] { return Engine::Platform::DisplayDensity(); };
+    hooks.screenSizePixels = [](int& width, int& height) {
+        width = Engine::Screen::Width();
+        height = Engine::Screen::Height();
+    };
     hooks.openUrl = [](const std::string& url) { return Engine::Platform::OpenUrl(url); };
     Tovera::NativeUtils::NativeUtil::Initialize(hooks);
 }
