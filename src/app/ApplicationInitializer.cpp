@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "app/ChangelogManager.h"
 #include "app/GlobalEvents.h"
 #include "app/LoadingScreenVc.h"
 #include "app/SplashScreenVC.h"
@@ -176,7 +177,10 @@ void ApplicationInitializer::BuildServices() {
     Note("statistics");
 
     SetIsFirstRun(!Prefs::IsNotFirstOpened());
-    // The what's-new sequence is not part of this game yet; its slot stays empty.
+    auto changelog = std::make_shared<ChangelogManager>();
+    changelog->Initialize(isFirstRun());
+    SetChangelogManager(changelog);
+    Note("changelog");
 
     SetAnalytics(Analytics::QuendaAnalytics::CreateDesktop(_options.dataFolder));
     Note("analytics");

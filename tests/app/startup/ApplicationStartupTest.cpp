@@ -84,7 +84,7 @@ protected:
 TEST_F(ApplicationStartup, BuildsServicesInOrderAndAsksForConsentBehindTheSplash) {
     auto& startup = Launch();
     const std::vector<std::string> expected{"settings", "localization", "databases", "migration", "statistics",
-                                            "analytics", "windows", "tweens", "themes", "splash"};
+                                            "changelog", "analytics", "windows", "tweens", "themes", "splash"};
     EXPECT_EQ(startup.BuiltServices(), expected);
     EXPECT_EQ(ApplicationInitializer::instance(), &startup);
     for (bool present : {startup.settings() != nullptr, startup.localization() != nullptr, startup.levelProvider() != nullptr,

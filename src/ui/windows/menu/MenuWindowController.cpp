@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ApplicationInitializer.h"
+#include "app/ChangelogManager.h"
 #include "app/SplashScreenVC.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "engine/core/Exceptions.h"
@@ -81,8 +82,10 @@ void MenuWindowController::OnEscape() { Tovera::NativeUtils::NativeUtil::Applica
 
 void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowController* window) {
     if (window != this) return;
-    // The tutorial tip and the what's-new popups are not part of this game yet; once
-    // they are, the tip comes first until it has been seen, then the popups.
+    if (Data::QuendaPrefsManager::TutorialTipShown()) {
+        if (auto* changelog = Registry().changelogManager()) changelog->TryShowNext(uiManager());
+    }
+    // Until then the tutorial tip would open here; it is not part of this game yet.
 }
 
 // The options, tutorial and statistics windows are not part of this game yet.

@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "app/ApplicationInitializer.h"
+#include "app/ChangelogManager.h"
+#include "data/prefs/QuendaPrefsManager.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TempFolder.h"
 #include "app/SplashScreenVC.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -97,12 +102,21 @@ public:
 class TestRegistry final : public App::ApplicationInitializer {
 public:
     using ApplicationInitializer::SetAnalytics;
+    using ApplicationInitializer::SetChangelogManager;
     using ApplicationInitializer::SetSaveManager;
     using ApplicationInitializer::SetStatisticsManager;
     void SetSplash(App::SplashScreenVC* splash) { m_splashScreen = splash; }
 };
 
-class MenuScene : protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
+// The preferences come first, so they outlive every window.
+struct MenuPreferences {
+    MenuPreferences() : store(temp / "prefs.json") { Tovera::Data::PrefsStorageProvider_v1::Initialize(&store); }
+    ~MenuPreferences() { Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr); }
+    Tests::TempFolder temp;
+    Engine::PreferenceStore store;
+};
+
+class MenuScene : protected MenuPreferences, protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 public:
     MenuScene() {
         ui.reset();
@@ -286,6 +300,32 @@ TEST(MenuWindowController, ButtonsAreLabelledInTheCurrentLanguage) {
     EXPECT_EQ(tips.at(MenuWindowView::TipButton::Options), s.view->m_optionsButton);
     EXPECT_EQ(tips.at(MenuWindowView::TipButton::Tutorial), s.view->m_tutorialButton);
     EXPECT_EQ(tips.at(MenuWindowView::TipButton::Statistics), s.view->m_statisticsButton);
+}
+
+TEST(MenuWindowController, WhatsNewPopupsFollowOnceTheTutorialTipWasSeen) {
+    for (bool tipShown : {false, true}) {
+        MenuScene s;
+        Data::QuendaPrefsManager::SetTutorialTipShown(tipShown);
+        auto changelog = std::make_shared<App::ChangelogManager>();
+        changelog->Initialize(false);
+        s.registry->SetChangelogManager(changelog);
+        s.OpenMenu();
+        if (!tipShown) {
+            EXPECT_EQ(s.TopId(), "menu");
+            EXPECT_FALSE(Data::QuendaPrefsManager::NewSettingsExplanationShown());
+            continue;
+        }
+        // Each answer brings the menu back on top, which shows the next one.
+        // (The popups carry the menu's window id.)
+        int popups = 0;
+        for (; popups < 6 && s.ui->WindowsCount() > 1; ++popups) {
+            EXPECT_EQ(s.TopId(), "menu");
+            s.ui->Back(WindowTransition::None);
+        }
+        EXPECT_EQ(popups, 3) << "the first, the second and the fourth";
+        EXPECT_EQ(s.ui->WindowsCount(), 1);
+        EXPECT_TRUE(Data::QuendaPrefsManager::DarkThemeExplanationShown());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+// The what's-new sequence: up to four information popups that explain features added
+// by later versions, each shown once, in a fixed order, over the main menu. A player's
+// very first start marks every one as seen, so new players never get them.
+//
+//     ChangelogManager changelog;
+//     changelog.Initialize(isFirstRun);            // once, at start-up
+//     changelog.TryShowNext(uiManager);            // each time the menu is on top again
+//
+// A popup counts as seen as soon as it opens. Showing the second also marks the third,
+// which is therefore shown only to players who saw the second in an earlier version.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/framework/popups/GenericPopupWindowSettings.h"
+
+namespace Tovera::UI::Interfaces {
+class IUiManager;
+}
+
+namespace App {
+
+class ChangelogManager {
+public:
+    static constexpr const char* WindowId = "menu";
+
+    struct StepData {
+        Tovera::UI::GenericPopupWindowSettings Settings;
+        std::function<bool()> Getter;
+        std::function<void()> Setter;
+    };
+
+    ChangelogManager();
+
+    void Initialize(bool isFirstRun);
+    // Opens the next unseen popup; false once the sequence is over.
+    bool TryShowNext(Tovera::UI::Interfaces::IUiManager& uiManager);
+    void Dispose() { _steps.reset(); }
+
+    bool IsActive() const { return _steps.has_value(); }
+
+private:
+    std::optional<std::vector<StepData>> _steps;
+    std::size_t _index = 0;
+};
+
+}  // namespace App
