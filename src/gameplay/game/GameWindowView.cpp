@@ -20,6 +20,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/safearea/SafeArea.h"
+#include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
 
@@ -31,6 +32,7 @@ using Engine::GameObject;
 using Engine::UI::AnchorPreset;
 using Engine::UI::RectTransform;
 namespace Keys = ::ColorThemes::ColorKeys;
+namespace Views = ::UI::Framework::Views;
 
 void Theme(GameObject& object, std::string_view key) {
     object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));
@@ -48,16 +50,7 @@ Engine::UI::Image* AddImage(GameObject& parent, const char* name, AnchorPreset p
 
 Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view key,
                             std::string_view text = {}) {
-    auto* object = GameObject::Create(name, &parent);
-    RectTransform::Of(*object).Set(AnchorPreset::StretchAll);
-    auto* label = object->AddComponent<Engine::UI::Label>();
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
-    label->SetRaycastTarget(false);
-    if (!text.empty()) label->SetText(text);
-    Theme(*object, key);
-    return label;
+    return Views::AddThemedLabel(parent, name, {.size = size, .bold = bold, .colorKey = key, .text = text});
 }
 
 // A round icon button of the bars; its icon is drawn by the caller inside it.

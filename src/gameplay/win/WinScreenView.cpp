@@ -24,6 +24,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/safearea/SafeArea.h"
+#include "ui/framework/views/ViewBuilder.h"
 
 namespace Game {
 
@@ -33,6 +34,7 @@ using Engine::GameObject;
 using Engine::UI::AnchorPreset;
 using Engine::UI::RectTransform;
 namespace Keys = ::ColorThemes::ColorKeys;
+namespace Views = ::UI::Framework::Views;
 
 // The backdrop lets the solved field show through a little.
 constexpr float BackgroundAlpha = 0.96f;
@@ -52,15 +54,7 @@ GameObject* AddRow(GameObject& parent, const char* name, float height) {
 }
 
 Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view key) {
-    auto* object = GameObject::Create(name, &parent);
-    RectTransform::Of(*object).Set(AnchorPreset::StretchAll);
-    auto* label = object->AddComponent<Engine::UI::Label>();
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
-    label->SetRaycastTarget(false);
-    Theme(*object, key);
-    return label;
+    return Views::AddThemedLabel(parent, name, {.size = size, .bold = bold, .colorKey = key, .keepAlpha = true});
 }
 
 // A score of the card: its caption over its value.
@@ -76,14 +70,11 @@ void AddScore(GameObject& row, const char* name, Engine::UI::Label*& caption, En
 // outline: drawn as a frame (the secondary look) instead of filled.
 Engine::UI::Button* AddButton(GameObject& column, const char* name, std::string_view fillKey, std::string_view textKey,
                               float outline, Engine::UI::Image*& image, Engine::UI::Label*& label) {
-    auto* object = AddRow(column, name, 56);
-    image = object->AddComponent<Engine::UI::Image>();
-    image->SetRadius(14);
-    image->SetOutlineWidth(outline);
-    Theme(*object, fillKey);
-    auto* button = object->AddComponent<Engine::UI::Button>();
-    label = AddLabel(*object, "Label", 20, true, textKey);
-    return button;
+    auto made = Views::AddThemedButton(
+        column, name, {.outline = outline, .fillKey = fillKey, .textKey = textKey, .keepAlpha = true});
+    image = made.image;
+    label = made.label;
+    return made.button;
 }
 
 RectTransform& RectOf(Engine::Component& component) { return RectTransform::Of(component.GetGameObject()); }

@@ -19,6 +19,7 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/navigation/UiRoot.h"
 #include "ui/framework/safearea/SafeAreaListener.h"
+#include "ui/framework/views/ViewBuilder.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowAnimation.h"
 
 namespace UI::Windows {
@@ -30,17 +31,10 @@ using Engine::UI::AnchorPreset;
 using Engine::UI::RectTransform;
 using Game::Levels::GameDifficulty;
 namespace Keys = ::ColorThemes::ColorKeys;
+namespace Views = ::UI::Framework::Views;
 
 Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view colorKey) {
-    auto* object = GameObject::Create(name, &parent);
-    RectTransform::Of(*object).Set(AnchorPreset::StretchAll);
-    auto* label = object->AddComponent<Engine::UI::Label>();
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
-    label->SetRaycastTarget(false);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(colorKey));
-    return label;
+    return Views::AddThemedLabel(parent, name, {.size = size, .bold = bold, .colorKey = colorKey});
 }
 
 constexpr float OutlineWidth = 2.0f;
@@ -49,16 +43,11 @@ constexpr float OutlineWidth = 2.0f;
 // outline it is drawn as a frame (the secondary look) instead of filled.
 Engine::UI::Button* AddButton(GameObject& column, const char* name, std::string_view fillKey, std::string_view textKey,
                               float outline, Engine::UI::Label*& label) {
-    auto* object = GameObject::Create(name, &column);
-    RectTransform::Of(*object);
-    object->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(DifficultySelectorWindowView::ButtonHeight);
-    auto* image = object->AddComponent<Engine::UI::Image>();
-    image->SetRadius(14);
-    image->SetOutlineWidth(outline);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(fillKey));
-    auto* button = object->AddComponent<Engine::UI::Button>();
-    label = AddLabel(*object, "Label", 20, true, textKey);
-    return button;
+    auto made = Views::AddThemedButton(column, name,
+                                       {.height = DifficultySelectorWindowView::ButtonHeight, .outline = outline,
+                                        .fillKey = fillKey, .textKey = textKey});
+    label = made.label;
+    return made.button;
 }
 
 }  // namespace

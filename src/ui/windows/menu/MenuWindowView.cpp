@@ -16,6 +16,7 @@
 #include "localization/LocalizationProvider.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/views/ViewBuilder.h"
 
 namespace UI::Windows {
 
@@ -25,37 +26,23 @@ using Engine::GameObject;
 using Engine::UI::AnchorPreset;
 using Engine::UI::RectTransform;
 namespace Keys = ::ColorThemes::ColorKeys;
+namespace Views = ::UI::Framework::Views;
 
 constexpr float ButtonHeight = 56.0f;
 constexpr float RoundButtonSize = 56.0f;
 constexpr float OutlineWidth = 2.0f;
 
 Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view colorKey) {
-    auto* object = GameObject::Create(name, &parent);
-    RectTransform::Of(*object).Set(AnchorPreset::StretchAll);
-    auto* label = object->AddComponent<Engine::UI::Label>();
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
-    label->SetRaycastTarget(false);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(colorKey));
-    return label;
+    return Views::AddThemedLabel(parent, name, {.size = size, .bold = bold, .colorKey = colorKey});
 }
 
 Engine::UI::Button* AddButton(GameObject& parent, const char* name, float width, float height, float radius,
                               std::string_view fillKey, std::string_view textKey, float outline, Engine::UI::Label*& label) {
-    auto* object = GameObject::Create(name, &parent);
-    RectTransform::Of(*object);
-    auto* layout = object->AddComponent<Engine::UI::LayoutElement>();
-    layout->SetPreferredHeight(height);
-    if (width > 0) layout->SetPreferredWidth(width);
-    auto* image = object->AddComponent<Engine::UI::Image>();
-    image->SetRadius(radius);
-    image->SetOutlineWidth(outline);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(fillKey));
-    auto* button = object->AddComponent<Engine::UI::Button>();
-    label = AddLabel(*object, "Label", 20, true, textKey);
-    return button;
+    auto made = Views::AddThemedButton(parent, name,
+                                       {.height = height, .width = width, .radius = radius, .outline = outline,
+                                        .fillKey = fillKey, .textKey = textKey});
+    label = made.label;
+    return made.button;
 }
 
 }  // namespace
