@@ -15,44 +15,24 @@
 #include "gameplay/game/GameTestScene.h"
 #include "gameplay/game/StatusBarView.h"
 #include "themes/ColorKeys.h"
+#include "ui/framework/support/OffscreenScreenshot.h"
 
 namespace {
 
 namespace Keys = ColorThemes::ColorKeys;
 
-class GameScreenScreenshot : public ::testing::Test, public GameScreenTest::Scene {
+class GameScreenScreenshot : public ::testing::Test,
+                             public GameScreenTest::Scene,
+                             protected FrameworkTest::OffscreenScreenshot {
 protected:
-    static std::filesystem::path OutputFolder() {
-        if (const char* dir = std::getenv("QUENDA_SCREENSHOT_DIR")) return dir;
-        return testing::TempDir();
-    }
-
     void Render(const std::string& name) {
         scene.Frame();
-        renderer->BeginFrame(Engine::Color::Black());
-        scene.ui.Render(*renderer);
-        renderer->Present();
-        const auto file = OutputFolder() / (name + ".png");
-        renderer->SavePng(file);
-        std::printf("screenshot: %s\n", file.string().c_str());
-    }
-
-    Engine::Color32 PixelIn(Engine::GameObject& element, Engine::Vector2 fraction) {
-        const auto corners = Engine::UI::RectTransform::Of(element).GetWorldCorners();
-        const Engine::Vector2 world = corners[0] + Engine::Vector2::Scale(corners[2] - corners[0], fraction);
-        return renderer->ReadPixel(static_cast<int>(world.x), static_cast<int>(height - world.y));
+        SaveFrame(scene.ui, name);
     }
 
     void ExpectColor(Engine::GameObject& element, Engine::Vector2 fraction, std::string_view key, const std::string& where) {
-        const Engine::Color32 actual = PixelIn(element, fraction);
-        const Engine::Color32 e = themes.GetColor(key).ToColor32();
-        EXPECT_NEAR(actual.r, e.r, 4) << where;
-        EXPECT_NEAR(actual.g, e.g, 4) << where;
-        EXPECT_NEAR(actual.b, e.b, 4) << where;
+        ExpectNear(PixelIn(element, fraction), themes.GetColor(key), where);
     }
-
-    const int width = 400, height = 800;
-    std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::CreateOffscreen(width, height);
 };
 
 TEST_F(GameScreenScreenshot, PlayingAndPausedInTheLightTheme) {

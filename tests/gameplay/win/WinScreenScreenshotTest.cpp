@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/win/WinScreenTestScene.h"
 #include "themes/ColorKeys.h"
+#include "ui/framework/support/OffscreenScreenshot.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
 
 namespace {
@@ -22,39 +23,14 @@ namespace {
 namespace Keys = ColorThemes::ColorKeys;
 using Game::Levels::GameDifficulty;
 
-class WinScreenScreenshot : public ::testing::Test, public WinScreenTest::Scene {
+class WinScreenScreenshot : public ::testing::Test,
+                            public WinScreenTest::Scene,
+                            protected FrameworkTest::OffscreenScreenshot {
 protected:
-    static std::filesystem::path OutputFolder() {
-        if (const char* dir = std::getenv("QUENDA_SCREENSHOT_DIR")) return dir;
-        return testing::TempDir();
-    }
-
     void Render(const std::string& name) {
         scene.Frame();
-        renderer->BeginFrame(Engine::Color::Black());
-        scene.ui.Render(*renderer);
-        renderer->Present();
-        const auto file = OutputFolder() / (name + ".png");
-        renderer->SavePng(file);
-        std::printf("screenshot: %s\n", file.string().c_str());
+        SaveFrame(scene.ui, name);
     }
-
-    // The pixel at a fraction of an element's rectangle.
-    Engine::Color32 PixelIn(Engine::GameObject& element, Engine::Vector2 fraction) {
-        const auto corners = Engine::UI::RectTransform::Of(element).GetWorldCorners();
-        const Engine::Vector2 world = corners[0] + Engine::Vector2::Scale(corners[2] - corners[0], fraction);
-        return renderer->ReadPixel(static_cast<int>(world.x), static_cast<int>(height - world.y));
-    }
-
-    static void ExpectNear(Engine::Color32 actual, Engine::Color expected, const std::string& where) {
-        const Engine::Color32 e = expected.ToColor32();
-        EXPECT_NEAR(actual.r, e.r, 4) << where;
-        EXPECT_NEAR(actual.g, e.g, 4) << where;
-        EXPECT_NEAR(actual.b, e.b, 4) << where;
-    }
-
-    const int width = 400, height = 800;
-    std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::CreateOffscreen(width, height);
 };
 
 TEST_F(WinScreenScreenshot, WinScreenAndTheSelectorOverItInTheLightTheme) {
