@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/views/ViewBuilder.h"
 
 namespace App {
 
@@ -31,17 +32,7 @@ void LoadingScreenVc::Awake() {
     object.AddComponent<Engine::UI::Button>();
     _icon = GameObject::Create("Icon", &object);
     RectTransform::Of(*_icon).Set(AnchorPreset::Center, {64, 64});
-    for (int i = 0; i < 8; ++i) {
-        auto* dot = GameObject::Create("Dot", _icon);
-        auto& rect = RectTransform::Of(*dot);
-        rect.Set(AnchorPreset::Center, {10, 10});
-        const float angle = static_cast<float>(i) * 3.14159265f / 4.0f;
-        rect.SetAnchoredPosition({24.0f * std::cos(angle), 24.0f * std::sin(angle)});
-        auto* image = dot->AddComponent<Engine::UI::Image>();
-        image->SetRadius(5);
-        image->SetRaycastTarget(false);
-        dot->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Accent));
-    }
+    ::UI::Framework::Views::AddSpinnerDots(*_icon, Keys::Accent);
     object.SetActive(false);
 }
 

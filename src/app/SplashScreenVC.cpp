@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/views/ViewBuilder.h"
 
 namespace App {
 
@@ -53,17 +54,7 @@ void SplashScreenVC::Build() {
     auto* loader = GameObject::Create("Loader", &object);
     m_loaderImage = &RectTransform::Of(*loader);
     m_loaderImage->Set(AnchorPreset::Center, {64, 64});
-    for (int i = 0; i < 8; ++i) {
-        auto* dot = GameObject::Create("Dot", loader);
-        auto& rect = RectTransform::Of(*dot);
-        rect.Set(AnchorPreset::Center, {10, 10});
-        const float angle = static_cast<float>(i) * 3.14159265f / 4.0f;
-        rect.SetAnchoredPosition({24.0f * std::cos(angle), 24.0f * std::sin(angle)});
-        auto* image = dot->AddComponent<Engine::UI::Image>();
-        image->SetRadius(5);
-        image->SetRaycastTarget(false);
-        dot->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Accent));
-    }
+    ::UI::Framework::Views::AddSpinnerDots(*loader, Keys::Accent);
     _loaderObject = loader;
     m_forAds.push_back(loader);
     loader->SetActive(false);

@@ -1,5 +1,6 @@
 #include "ui/framework/views/ViewBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -43,6 +44,20 @@ ThemedButton AddThemedButton(GameObject& parent, const char* name, const ButtonS
     result.button = object->AddComponent<Engine::UI::Button>();
     result.label = AddThemedLabel(*object, "Label", {.size = 20, .bold = true, .colorKey = style.textKey, .keepAlpha = style.keepAlpha});
     return result;
+}
+
+void AddSpinnerDots(GameObject& icon, std::string_view colorKey) {
+    for (int i = 0; i < 8; ++i) {
+        auto* dot = GameObject::Create("Dot", &icon);
+        auto& rect = RectTransform::Of(*dot);
+        rect.Set(AnchorPreset::Center, {10, 10});
+        const float angle = static_cast<float>(i) * 3.14159265f / 4.0f;
+        rect.SetAnchoredPosition({24.0f * std::cos(angle), 24.0f * std::sin(angle)});
+        auto* image = dot->AddComponent<Engine::UI::Image>();
+        image->SetRadius(5);
+        image->SetRaycastTarget(false);
+        dot->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(colorKey));
+    }
 }
 
 }  // namespace UI::Framework::Views

@@ -1,7 +1,7 @@
 #pragma once
 
 // Small builders for the pieces the screens share: a themed label stretched over its
-// parent and a rounded themed button with such a label on it.
+// parent, a rounded themed button with such a label on it and the dots of a spinner.
 
 #include <string_view>
 
@@ -53,5 +53,9 @@ struct ThemedButton {
 };
 
 ThemedButton AddThemedButton(Engine::GameObject& parent, const char* name, const ButtonStyle& style);
+
+// The waiting spinner's look: eight round dots of 10 on a circle of radius 24 around the
+// centre of icon, 45 degrees apart, coloured by colorKey and not raycast targets.
+void AddSpinnerDots(Engine::GameObject& icon, std::string_view colorKey);
 
 }  // namespace UI::Framework::Views
