@@ -3,7 +3,6 @@
 #include <chrono>
 #include <exception>
 
-#include "app/ChangelogManager.h"
 #include "app/GlobalEvents.h"
 #include "app/LoadingScreenVc.h"
 #include "app/SplashScreenVC.h"
@@ -56,6 +55,7 @@
 #include "ui/framework/popups/StatisticsResetPopupView.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "ui/windows/menu/ChangelogManager.h"
 #include "ui/windows/menu/MenuWindowController.h"
 #include "ui/windows/menu/MenuWindowView.h"
 
@@ -177,7 +177,7 @@ void ApplicationInitializer::BuildServices() {
     Note("statistics");
 
     SetIsFirstRun(!Prefs::IsNotFirstOpened());
-    auto changelog = std::make_shared<ChangelogManager>();
+    auto changelog = std::make_shared<UI::Windows::ChangelogManager>();
     changelog->Initialize(isFirstRun());
     SetChangelogManager(changelog);
     Note("changelog");
@@ -240,6 +240,26 @@ void ApplicationInitializer::InstallGamePlatform() {
     platform.loadingScreen = m_loadingScreen;
     platform.crashReporter = _crashReporter.get();
     Game::GameWindowController::InstallPlatform(platform);
+
+    Tovera::UI::WindowServices services;
+    services.settings = _settings.get();
+    services.levels = _levelProvider.get();
+    services.saves = _saveManager.get();
+    services.statistics = _statisticsManager.get();
+    services.analytics = _analytics.get();
+    services.trends = _trendsManager.get();
+    services.changelog = _changelogManager.get();
+    services.fieldViewSettings = m_fieldViewSettings;
+    services.hintConfigs = m_hintConfigProvider;
+    services.ads = _ads;
+    services.loadingScreen = m_loadingScreen;
+    services.splash = m_splashScreen;
+    services.crashReporter = _crashReporter.get();
+    auto& events = GlobalEvents::instance();
+    services.applicationFocus = &events.ApplicationFocus;
+    services.applicationPause = &events.ApplicationPause;
+    services.anyGameStartedThisSession = &_isAnyGameStartedThisSession;
+    _uiManager->SetServices(services);
 }
 
 Tovera::Analytics::ICrashReporter* ApplicationInitializer::crashReporter() const { return _crashReporter.get(); }

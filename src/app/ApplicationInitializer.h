@@ -91,13 +91,13 @@ namespace Tovera::Data {
 class IStorageProvider;
 }
 namespace UI::Windows {
+class ChangelogManager;
 class SettingsProvider;
 class SettingsAnalyticsAdapter;
 }
 
 namespace App {
 
-class ChangelogManager;
 class WeeklyReminder;
 class LoadingScreenVc;
 class SplashScreenVC;
@@ -143,7 +143,7 @@ public:
     Statistics::IStatisticsManager* statisticsManager() const { return _statisticsManager.get(); }
     Game::Levels::ISaveManager* saveManager() const { return _saveManager.get(); }
     Game::Trends::QuendaTrendsManager* trendsManager() const { return _trendsManager.get(); }
-    ChangelogManager* changelogManager() const { return _changelogManager.get(); }
+    UI::Windows::ChangelogManager* changelogManager() const { return _changelogManager.get(); }
     Analytics::IQuendaAnalytics* analytics() const { return _analytics.get(); }
     ColorThemes::IQuendaThemesManager* themesManager() const { return _themesManager.get(); }
 
@@ -172,7 +172,7 @@ protected:
     void SetStatisticsManager(std::shared_ptr<Statistics::IStatisticsManager> value) { _statisticsManager = std::move(value); }
     void SetSaveManager(std::shared_ptr<Game::Levels::ISaveManager> value) { _saveManager = std::move(value); }
     void SetTrendsManager(std::shared_ptr<Game::Trends::QuendaTrendsManager> value) { _trendsManager = std::move(value); }
-    void SetChangelogManager(std::shared_ptr<ChangelogManager> value) { _changelogManager = std::move(value); }
+    void SetChangelogManager(std::shared_ptr<UI::Windows::ChangelogManager> value) { _changelogManager = std::move(value); }
     void SetAnalytics(std::shared_ptr<Analytics::IQuendaAnalytics> value) { _analytics = std::move(value); }
     void SetThemesManager(std::shared_ptr<ColorThemes::IQuendaThemesManager> value) { _themesManager = std::move(value); }
     void SetIsFirstRun(bool value) { _isFirstRun = value; }
@@ -232,7 +232,7 @@ private:
     std::shared_ptr<Statistics::IStatisticsManager> _statisticsManager;
     std::shared_ptr<Game::Levels::ISaveManager> _saveManager;
     std::shared_ptr<Game::Trends::QuendaTrendsManager> _trendsManager;
-    std::shared_ptr<ChangelogManager> _changelogManager;
+    std::shared_ptr<UI::Windows::ChangelogManager> _changelogManager;
     std::shared_ptr<Analytics::IQuendaAnalytics> _analytics;
     std::shared_ptr<ColorThemes::IQuendaThemesManager> _themesManager;
     bool _isFirstRun = false;

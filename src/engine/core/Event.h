@@ -7,6 +7,7 @@
 //     changed.Add(this, &View::OnChanged);
 //     changed.Raise(3);
 //     changed.Remove(handle);  changed.Remove(this, &View::OnChanged);
+//     Engine::Subscription sub = changed.Subscribe([](int v) { ... });  // removed with sub
 //
 // Raising with no listeners does nothing. A listener added during a raise is first
 // called by the next raise. A listener removed during a raise (Remove or Clear, by
@@ -23,10 +24,9 @@
 #include <memory>
 #include <vector>
 
-namespace Engine {
+#include "engine/core/Subscription.h"
 
-// Identifies one added listener; 0 is never handed out.
-using EventHandle = std::uint64_t;
+namespace Engine {
 
 template <class... Args>
 class Event {
@@ -38,17 +38,23 @@ public:
     Event& operator=(const Event& other) {
         if (this != &other) {
             Clear();
+            _source.reset();  // the handles of the listeners just cleared go empty
             _nextHandle = other._nextHandle;
             CopyFrom(other);
         }
         return *this;
     }
-    Event(Event&& other) noexcept : _entries(std::move(other._entries)), _nextHandle(other._nextHandle) {}
+    Event(Event&& other) noexcept
+        : _entries(std::move(other._entries)), _nextHandle(other._nextHandle), _source(std::move(other._source)) {
+        if (_source) _source->owner = this;
+    }
     Event& operator=(Event&& other) noexcept {
         if (this != &other) {
             Clear();
             _entries = std::move(other._entries);
             _nextHandle = other._nextHandle;
+            _source = std::move(other._source);
+            if (_source) _source->owner = this;
         }
         return *this;
     }
@@ -64,6 +70,16 @@ public:
     EventHandle Add(T* obj, void (T::*fn)(Args...)) {
         return Insert(Entry{_nextHandle++, [obj, fn](Args... args) { (obj->*fn)(args...); }, obj, KeyOf(fn),
                             std::make_shared<bool>(false)});
+    }
+
+    // Adds a listener that stays until the returned handle is reset or destroyed.
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        const EventHandle handle = Add(std::move(handler));
+        return handle == 0 ? Subscription() : Subscription(SourceForHandles(), handle);
+    }
+    template <class T>
+    [[nodiscard]] Subscription Subscribe(T* obj, void (T::*fn)(Args...)) {
+        return Subscription(SourceForHandles(), Add(obj, fn));
     }
 
     // Removes the listener that Add returned the handle for; an unknown handle does nothing.
@@ -106,6 +122,17 @@ private:
         std::shared_ptr<bool> removed;
     };
 
+    struct HandleSource final : Subscription::Source {
+        explicit HandleSource(Event* event) : owner(event) {}
+        void Remove(EventHandle handle) override { owner->Remove(handle); }
+        Event* owner;
+    };
+
+    std::shared_ptr<HandleSource> SourceForHandles() {
+        if (!_source) _source = std::make_shared<HandleSource>(this);
+        return _source;
+    }
+
     void CopyFrom(const Event& other) {
         if (!other._entries) return;
         auto copy = std::make_shared<std::vector<Entry>>(*other._entries);
@@ -142,6 +169,8 @@ private:
 
     std::shared_ptr<const std::vector<Entry>> _entries;
     EventHandle _nextHandle = 1;
+    // Made at the first Subscribe; its end empties every handle.
+    std::shared_ptr<HandleSource> _source;
 };
 
 }  // namespace Engine

@@ -11,6 +11,9 @@
 //     uiManager.Back();                                  // AnimateClosing
 //     uiManager.Close<WinScreenController>(WindowTransition::None);
 //
+// The manager also hands down the services record (WindowServices) to every window it
+// opens; the windows read the current one through Services().
+//
 // The events are raised at once, before any animation of the change has finished.
 
 #include <concepts>
@@ -22,6 +25,7 @@
 #include "ui/framework/navigation/IConfigurableWindow.h"
 #include "ui/framework/navigation/IWindowController.h"
 #include "ui/framework/navigation/WindowTransition.h"
+#include "ui/framework/windows/WindowServices.h"
 
 namespace Tovera::UI::Interfaces {
 
@@ -34,6 +38,10 @@ public:
     // The top window's controller; null when none is open.
     virtual std::shared_ptr<IWindowController> CurrentWindow() const = 0;
     virtual int WindowsCount() const = 0;
+
+    // What the windows may use; empty until start-up (or a test) sets it.
+    const WindowServices& Services() const { return _services; }
+    void SetServices(const WindowServices& services) { _services = services; }
 
     template <class T>
     std::shared_ptr<T> Open(bool isPopup = false, WindowTransition transition = WindowTransition::AnimateOpening) {
@@ -82,6 +90,9 @@ protected:
     virtual void OpenWindow(const std::shared_ptr<IWindowController>& controller, const std::function<void()>& applyData,
                             bool isPopup, WindowTransition transition) = 0;
     virtual bool CloseWindow(std::type_index controllerType, WindowTransition transition, Callback onClosed) = 0;
+
+private:
+    WindowServices _services;
 };
 
 }  // namespace Tovera::UI::Interfaces

@@ -13,20 +13,34 @@
 //
 //     class StatisticsWindowController : public AWindowController<StatisticsWindowView> {
 //         std::string WindowId() const override { return "statistics"; }
-//         void OnSubscribe() override { view()->backButtonClick.Add(...); }
+//         void OnSubscribe() override {
+//             WhileSubscribed(view()->backButtonClick, [this] { OnBack(); });
+//         }
 //     };
+//
+// The window's services come from the manager that opened it: services() is the
+// manager's current WindowServices record. Anything that may call back after the
+// window is gone (an advert, a popup's answer, a delay, an event of a longer-lived
+// object) goes through Guarded, which drops the call once the controller is destroyed:
+//
+//     ads.ShowInterstitial(false, "game_win", Guarded([this] { OpenWinScreen(); }));
+//     _onPause = services().applicationPause->Subscribe(Guarded([this](bool p) { ... }));
 
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
 #include "ui/framework/navigation/IUiManager.h"
 #include "ui/framework/navigation/IWindowController.h"
 #include "ui/framework/windows/AWindowView.h"
+#include "ui/framework/windows/WindowServices.h"
 
 namespace Tovera::UI::WindowBase {
 
@@ -49,20 +63,16 @@ public:
 
     void Subscribe() final {
         if (TView* v = view()) v->Subscribe();
-        if (_escapeHandle == 0) {
-            // Weak, so a raise already under way cannot reach a controller freed by an
-            // earlier handler of the same raise.
-            _escapeHandle = _uiManager->Escape.Add([this, alive = std::weak_ptr<char>(_alive)] {
-                if (!alive.expired()) OnEscape();
-            });
-        }
+        // Guarded, so a raise already under way cannot reach a controller freed by an
+        // earlier handler of the same raise.
+        if (!_escape.Active()) _escape = _uiManager->Escape.Subscribe(Guarded([this] { OnEscape(); }));
         OnSubscribe();
     }
 
     void UnSubscribe() final {
         OnUnSubscribe();
-        _uiManager->Escape.Remove(_escapeHandle);
-        _escapeHandle = 0;
+        _whileSubscribed.clear();
+        _escape.Reset();
         if (TView* v = view()) v->UnSubscribe();
     }
 
@@ -93,12 +103,31 @@ protected:
     }
     // The window's view; null once the view's object has been destroyed.
     TView* view() const { return _view.Get(); }
+    // The services handed down by the manager that opened the window.
+    const WindowServices& services() const { return uiManager().Services(); }
+
+    // fn, called only while this controller exists: for callbacks that may come after
+    // the window has closed and its controller has gone.
+    template <class F>
+    auto Guarded(F fn) const {
+        return [alive = std::weak_ptr<const char>(_lifetime), fn = std::move(fn)](auto&&... args) mutable {
+            if (!alive.expired()) fn(std::forward<decltype(args)>(args)...);
+        };
+    }
+
+    // Listens to event (guarded) until the window unsubscribes: for the view's events,
+    // connected in OnSubscribe.
+    template <class... Args, class F>
+    void WhileSubscribed(Engine::Event<Args...>& event, F handler) {
+        _whileSubscribed.push_back(event.Subscribe(Guarded(std::move(handler))));
+    }
 
 private:
     Interfaces::IUiManager* _uiManager = nullptr;
     Engine::WeakRef<TView> _view;
-    Engine::EventHandle _escapeHandle = 0;
-    std::shared_ptr<char> _alive = std::make_shared<char>(0);
+    std::shared_ptr<const char> _lifetime = std::make_shared<const char>(0);
+    Engine::Subscription _escape;
+    std::vector<Engine::Subscription> _whileSubscribed;
 };
 
 }  // namespace Tovera::UI::WindowBase

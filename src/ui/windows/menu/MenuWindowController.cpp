@@ -2,9 +2,6 @@
 
 #include <memory>
 
-#include "app/ApplicationInitializer.h"
-#include "app/ChangelogManager.h"
-#include "app/SplashScreenVC.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
@@ -18,6 +15,7 @@
 #include "services/native/NativeUtil.h"
 #include "statistics/IStatisticsManager.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowController.h"
+#include "ui/windows/menu/ChangelogManager.h"
 
 namespace UI::Windows {
 
@@ -26,29 +24,20 @@ namespace {
 using Game::Levels::GameDifficulty;
 using Tovera::UI::Interfaces::WindowTransition;
 
-App::ApplicationInitializer& Registry() {
-    auto* app = App::ApplicationInitializer::instance();
-    if (!app) throw Engine::InvalidOperationException("The main menu needs the services registry");
-    return *app;
-}
+}  // namespace
 
-Game::Levels::ISaveManager& Saves() {
-    auto* saves = Registry().saveManager();
+Game::Levels::ISaveManager& MenuWindowController::Saves() const {
+    auto* saves = services().saves;
     if (!saves) throw Engine::InvalidOperationException("The main menu needs the save store");
     return *saves;
 }
 
-}  // namespace
-
 void MenuWindowController::OnInitialize() {
-    _windowChangedHandle =
-        uiManager().WindowChanged.Add([this](Tovera::UI::Interfaces::IWindowController* window) { OnWindowChanged(window); });
+    _windowChanged = uiManager().WindowChanged.Subscribe(
+        [this](Tovera::UI::Interfaces::IWindowController* window) { OnWindowChanged(window); });
 }
 
-void MenuWindowController::Dispose() {
-    uiManager().WindowChanged.Remove(_windowChangedHandle);
-    _windowChangedHandle = 0;
-}
+void MenuWindowController::Dispose() { _windowChanged.Reset(); }
 
 void MenuWindowController::BeforeShow() { Refresh(); }
 
@@ -59,23 +48,11 @@ void MenuWindowController::Refresh() {
 void MenuWindowController::OnSubscribe() {
     auto* v = view();
     if (!v) return;
-    _handles[0] = v->optionsButtonClick.Add([this] { OnOptions(); });
-    _handles[1] = v->tutorialButtonClick.Add([this] { OnTutorial(); });
-    _handles[2] = v->statisticsButtonClick.Add([this] { OnStatistics(); });
-    _handles[3] = v->onPlay.Add([this] { OnPlay(); });
-    _handles[4] = v->onContinue.Add([this] { OnContinue(); });
-}
-
-void MenuWindowController::OnUnSubscribe() {
-    auto* v = view();
-    if (v) {
-        v->optionsButtonClick.Remove(_handles[0]);
-        v->tutorialButtonClick.Remove(_handles[1]);
-        v->statisticsButtonClick.Remove(_handles[2]);
-        v->onPlay.Remove(_handles[3]);
-        v->onContinue.Remove(_handles[4]);
-    }
-    for (auto& handle : _handles) handle = 0;
+    WhileSubscribed(v->optionsButtonClick, [this] { OnOptions(); });
+    WhileSubscribed(v->tutorialButtonClick, [this] { OnTutorial(); });
+    WhileSubscribed(v->statisticsButtonClick, [this] { OnStatistics(); });
+    WhileSubscribed(v->onPlay, [this] { OnPlay(); });
+    WhileSubscribed(v->onContinue, [this] { OnContinue(); });
 }
 
 void MenuWindowController::OnEscape() { Tovera::NativeUtils::NativeUtil::Application().MoveBack(); }
@@ -83,7 +60,7 @@ void MenuWindowController::OnEscape() { Tovera::NativeUtils::NativeUtil::Applica
 void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowController* window) {
     if (window != this) return;
     if (Data::QuendaPrefsManager::TutorialTipShown()) {
-        if (auto* changelog = Registry().changelogManager()) changelog->TryShowNext(uiManager());
+        if (auto* changelog = services().changelog) changelog->TryShowNext(uiManager());
     }
     // Until then the tutorial tip would open here; it is not part of this game yet.
 }
@@ -96,9 +73,7 @@ void MenuWindowController::OnStatistics() { Engine::Log::Information("The statis
 void MenuWindowController::OnPlay() {
     DifficultySelectorWindowSettings settings;
     settings.CanRestart = Saves().UnfinishedGameExists();
-    settings.OnClose = [this, alive = std::weak_ptr<char>(_lifetime)](bool restart, GameDifficulty difficulty) {
-        if (!alive.expired()) OnDifficultySelected(restart, difficulty);
-    };
+    settings.OnClose = Guarded([this](bool restart, GameDifficulty difficulty) { OnDifficultySelected(restart, difficulty); });
     uiManager().Open<DifficultySelectorWindowController>(settings, true, WindowTransition::AnimateOpening);
 }
 
@@ -120,9 +95,9 @@ void MenuWindowController::OnDifficultySelected(bool restart, GameDifficulty dif
     auto config = std::make_shared<Game::Levels::LevelConfig>();
     auto data = std::make_shared<Game::Levels::LevelData>();
     if (saves.UnfinishedGameExists() && saves.TryLoad(*config, *data)) {
-        auto& registry = Registry();
-        if (auto* analytics = registry.analytics()) analytics->LogGameDrop(config->id, config->difficulty, *data);
-        if (auto* statistics = registry.statisticsManager()) statistics->AddStartedLevel(config->id, config->difficulty);
+        const auto& handed = services();
+        if (auto* analytics = handed.analytics) analytics->LogGameDrop(config->id, config->difficulty, *data);
+        if (auto* statistics = handed.statistics) statistics->AddStartedLevel(config->id, config->difficulty);
         if (restart) {
             ShowInterstitial("game_restart", [this, config] {
                 uiManager().Open<Game::GameWindowController>(Game::GameWindowSettings(Id, config, true),
@@ -130,8 +105,9 @@ void MenuWindowController::OnDifficultySelected(bool restart, GameDifficulty dif
             });
             return;
         }
-        auto* statistics = registry.statisticsManager();
-        if (registry.isAnyGameStartedThisSession() && statistics && statistics->GetWinsTotal() >= WinsBeforeStartAdvert) {
+        auto* statistics = handed.statistics;
+        const bool playedThisSession = handed.anyGameStartedThisSession && *handed.anyGameStartedThisSession;
+        if (playedThisSession && statistics && statistics->GetWinsTotal() >= WinsBeforeStartAdvert) {
             ShowInterstitial("game_start", [this, difficulty] { StartNewGame(difficulty); });
             return;
         }
@@ -147,16 +123,13 @@ void MenuWindowController::StartNewGame(GameDifficulty difficulty) {
 }
 
 void MenuWindowController::ShowInterstitial(const char* placement, std::function<void()> then) {
-    auto* ads = Game::GameWindowController::Platform().ads;
-    auto* splash = Registry().splash();
+    auto* ads = services().ads;
+    auto* splash = services().splash;
     if (!ads || !splash) {
         then();
         return;
     }
-    Ads::AdExtensions::ShowInterstitialWithSplash(*ads, *splash, std::string(placement),
-                                                  [alive = std::weak_ptr<char>(_lifetime), then = std::move(then)] {
-                                                      if (!alive.expired()) then();
-                                                  });
+    Ads::AdExtensions::ShowInterstitialWithSplash(*ads, *splash, std::string(placement), Guarded(std::move(then)));
 }
 
 }  // namespace UI::Windows

@@ -9,17 +9,22 @@
 //
 //     uiManager.Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
 //
-// The services come from the registry (App::ApplicationInitializer) and the advertising
-// controller from the game screen's platform; without either, adverts are skipped.
+// It uses the handed-down save store (required: without it the menu throws an
+// InvalidOperationException), statistics, analytics, changelog, ads and splash; without
+// ads or splash, adverts are skipped.
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "levels/records/GameDifficulty.h"
 #include "ui/framework/windows/AWindowController.h"
 #include "ui/windows/menu/MenuWindowView.h"
+
+namespace Game::Levels {
+class ISaveManager;
+}
 
 namespace UI::Windows {
 
@@ -39,7 +44,6 @@ public:
 protected:
     void OnInitialize() override;
     void OnSubscribe() override;
-    void OnUnSubscribe() override;
     void OnEscape() override;
 
 private:
@@ -53,10 +57,9 @@ private:
     void StartNewGame(Game::Levels::GameDifficulty difficulty);
     void ShowInterstitial(const char* placement, std::function<void()> then);
 
-    Engine::EventHandle _windowChangedHandle = 0;
-    Engine::EventHandle _handles[5] = {};
-    // Callbacks that may outlive the window (the selector, an advert) check this first.
-    std::shared_ptr<char> _lifetime = std::make_shared<char>(0);
+    Game::Levels::ISaveManager& Saves() const;
+
+    Engine::Subscription _windowChanged;
 };
 
 }  // namespace UI::Windows

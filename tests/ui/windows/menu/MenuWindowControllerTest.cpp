@@ -11,18 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "app/ApplicationInitializer.h"
-#include "app/ChangelogManager.h"
+#include "app/SplashScreenVC.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TempFolder.h"
-#include "app/SplashScreenVC.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "gameplay/game/GameWindowController.h"
 #include "levels/records/LevelConfig.h"
 #include "levels/records/LevelData.h"
 #include "levels/save/ISaveManager.h"
@@ -36,6 +33,7 @@
 #include "ui/framework/support/PopupServices.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowController.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "ui/windows/menu/ChangelogManager.h"
 #include "ui/windows/menu/MenuWindowController.h"
 #include "ui/windows/menu/MenuWindowView.h"
 
@@ -99,15 +97,6 @@ public:
     int movedBack = 0;
 };
 
-class TestRegistry final : public App::ApplicationInitializer {
-public:
-    using ApplicationInitializer::SetAnalytics;
-    using ApplicationInitializer::SetChangelogManager;
-    using ApplicationInitializer::SetSaveManager;
-    using ApplicationInitializer::SetStatisticsManager;
-    void SetSplash(App::SplashScreenVC* splash) { m_splashScreen = splash; }
-};
-
 // The preferences come first, so they outlive every window.
 struct MenuPreferences {
     MenuPreferences() : store(temp / "prefs.json") { Tovera::Data::PrefsStorageProvider_v1::Initialize(&store); }
@@ -123,26 +112,27 @@ public:
         settings.Add<MenuWindowView>("MenuWindow");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
-        registry = Engine::GameObject::Create("App")->AddComponent<TestRegistry>();
-        registry->SetSaveManager(saves);
-        registry->SetStatisticsManager(statistics);
-        registry->SetAnalytics(analytics);
+        handed.saves = saves.get();
+        handed.statistics = statistics.get();
+        handed.analytics = analytics.get();
+        handed.anyGameStartedThisSession = &startedThisSession;
         auto* splashCanvas = Engine::GameObject::Create("SplashCanvas", scene.canvasObject);
         splashCanvas->AddComponent<Engine::UI::Canvas>();
         splash = Engine::GameObject::Create("Splash", splashCanvas)->AddComponent<App::SplashScreenVC>();
         splash->Hide(false);
-        registry->SetSplash(splash);
+        handed.splash = splash;
         ads.canShowInterstitial = true;
-        Game::GameSessionPlatform platform;
-        platform.ads = &ads;
-        Game::GameWindowController::InstallPlatform(platform);
+        handed.ads = &ads;
+        ui->SetServices(handed);
         auto fake = std::make_unique<FakeApplication>();
         application = fake.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
     }
-    ~MenuScene() {
-        Game::GameWindowController::InstallPlatform({});
-        Tovera::NativeUtils::NativeUtil::Initialize({});
+    ~MenuScene() { Tovera::NativeUtils::NativeUtil::Initialize({}); }
+
+    void SetChangelog(UI::Windows::ChangelogManager* changelog) {
+        handed.changelog = changelog;
+        ui->SetServices(handed);
     }
 
     std::shared_ptr<MenuWindowController> OpenMenu() {
@@ -166,7 +156,8 @@ public:
     std::shared_ptr<FakeStatistics> statistics = std::make_shared<FakeStatistics>();
     std::shared_ptr<QuendaTests::FakeQuendaAnalytics> analytics = std::make_shared<QuendaTests::FakeQuendaAnalytics>();
     Ads::RecordingAdsController ads;
-    TestRegistry* registry = nullptr;
+    Tovera::UI::WindowServices handed;
+    bool startedThisSession = false;
     App::SplashScreenVC* splash = nullptr;
     FakeApplication* application = nullptr;
     MenuWindowView* view = nullptr;
@@ -234,7 +225,7 @@ TEST(MenuWindowController, AbandoningASavedGameLogsAndCountsItBeforeTheAdvert) {
         MenuScene s;
         s.saves->saved = true;
         s.statistics->winsTotal = c.winsTotal;
-        s.registry->SetIsAnyGameStartedThisSession(c.startedThisSession);
+        s.startedThisSession = c.startedThisSession;
         auto menu = s.OpenMenu();
         menu->OnDifficultySelected(c.restart, c.difficulty);
         ASSERT_EQ(s.analytics->calls.size(), 1u) << c.name;
@@ -306,9 +297,9 @@ TEST(MenuWindowController, WhatsNewPopupsFollowOnceTheTutorialTipWasSeen) {
     for (bool tipShown : {false, true}) {
         MenuScene s;
         Data::QuendaPrefsManager::SetTutorialTipShown(tipShown);
-        auto changelog = std::make_shared<App::ChangelogManager>();
+        auto changelog = std::make_shared<UI::Windows::ChangelogManager>();
         changelog->Initialize(false);
-        s.registry->SetChangelogManager(changelog);
+        s.SetChangelog(changelog.get());
         s.OpenMenu();
         if (!tipShown) {
             EXPECT_EQ(s.TopId(), "menu");

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/ChangelogManager.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TempFolder.h"
 #include "ui/framework/support/FrameworkTestScene.h"
 #include "ui/framework/support/PopupServices.h"
+#include "ui/windows/menu/ChangelogManager.h"
 
 namespace {
 
-using App::ChangelogManager;
+using UI::Windows::ChangelogManager;
 using Prefs = Data::QuendaPrefsManager;
 using Tovera::UI::Interfaces::WindowTransition;
 

@@ -22,7 +22,7 @@ namespace Tovera::UI::Interfaces {
 class IUiManager;
 }
 
-namespace App {
+namespace UI::Windows {
 
 class ChangelogManager {
 public:
@@ -48,4 +48,4 @@ private:
     std::size_t _index = 0;
 };
 
-}  // namespace App
+}  // namespace UI::Windows

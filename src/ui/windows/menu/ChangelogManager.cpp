@@ -1,4 +1,4 @@
-#include "app/ChangelogManager.h"
+#include "ui/windows/menu/ChangelogManager.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "ui/framework/navigation/IUiManager.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
 
-namespace App {
+namespace UI::Windows {
 
 namespace {
 
@@ -66,4 +66,4 @@ bool ChangelogManager::TryShowNext(Tovera::UI::Interfaces::IUiManager& uiManager
     return true;
 }
 
-}  // namespace App
+}  // namespace UI::Windows
