@@ -2,8 +2,8 @@
 #
 # One static library per subsystem, built from every .cpp under its folders, so adding a
 # class means adding its two files and nothing else. A module whose folders hold no source
-# yet is built from an empty generated file: were it an interface library, a static module
-# linking it would make a dependency cycle with quenda_all's link group.
+# yet is built from an empty generated file, so every module is a static library alike.
+# DEPS are also the modules its files may include (see quenda_write_include_rules).
 function(quenda_module)
   cmake_parse_arguments(M "" "NAME" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources "")
@@ -23,6 +23,34 @@ function(quenda_module)
   target_include_directories(${M_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
   set_property(GLOBAL APPEND PROPERTY QUENDA_STATIC_MODULES ${M_NAME})
+  set_property(GLOBAL PROPERTY QUENDA_MODULE_DIRS_${M_NAME} ${M_DIRS})
+  set_property(GLOBAL PROPERTY QUENDA_MODULE_DEPS_${M_NAME} ${M_DEPS})
+endfunction()
+
+# Writes the rules cmake/CheckIncludes.cmake checks: each module with its folders and
+# every module it links, directly or through another.
+function(quenda_write_include_rules file)
+  get_property(modules GLOBAL PROPERTY QUENDA_STATIC_MODULES)
+  set(text "")
+  foreach(module IN LISTS modules)
+    set(reached "")
+    set(pending ${module})
+    while(pending)
+      list(POP_FRONT pending current)
+      get_property(deps GLOBAL PROPERTY QUENDA_MODULE_DEPS_${current})
+      foreach(dep IN LISTS deps)
+        if(dep IN_LIST modules AND NOT dep IN_LIST reached)
+          list(APPEND reached ${dep})
+          list(APPEND pending ${dep})
+        endif()
+      endforeach()
+    endwhile()
+    get_property(dirs GLOBAL PROPERTY QUENDA_MODULE_DIRS_${module})
+    list(JOIN dirs "," dirs)
+    list(JOIN reached "," reached)
+    string(APPEND text "${module}|${dirs}|${reached}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${file}" CONTENT "${text}")
 endfunction()
 
 # quenda_test_suite(NAME <executable> DIRS <dirs under tests/> [EXCLUDE <dirs>] LIBS <targets>)

@@ -22,10 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/hints/HintConfigProvider.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
-#include "gameplay/game/GameWindowController.h"
-#include "gameplay/game/GameWindowView.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
-#include "gameplay/win/WinScreenView.h"
 #include "levels/db/LevelsDbProvider.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/provider/SqliteLevelProvider.h"
@@ -55,9 +52,11 @@
 #include "ui/framework/popups/StatisticsResetPopupView.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "ui/windows/game/GameWindowView.h"
 #include "ui/windows/menu/ChangelogManager.h"
 #include "ui/windows/menu/MenuWindowController.h"
 #include "ui/windows/menu/MenuWindowView.h"
+#include "ui/windows/win/WinScreenView.h"
 
 namespace App {
 
@@ -231,16 +230,10 @@ void ApplicationInitializer::BuildInterface() {
     m_splashScreen->Show(false, false);
     Note("splash");
 
-    InstallGamePlatform();
+    HandDownServices();
 }
 
-void ApplicationInitializer::InstallGamePlatform() {
-    Game::GameSessionPlatform platform;
-    platform.ads = _ads;
-    platform.loadingScreen = m_loadingScreen;
-    platform.crashReporter = _crashReporter.get();
-    Game::GameWindowController::InstallPlatform(platform);
-
+void ApplicationInitializer::HandDownServices() {
     Tovera::UI::WindowServices services;
     services.settings = _settings.get();
     services.levels = _levelProvider.get();
@@ -293,7 +286,7 @@ void ApplicationInitializer::SetUpCrashKeys() {
     });
     crash->SetCustomKey(UserSettingsKey, CrashUserSettings(*_settings));
     _settings->AnySettingChanged.Add([this, crash] { crash->SetCustomKey(UserSettingsKey, CrashUserSettings(*_settings)); });
-    InstallGamePlatform();
+    HandDownServices();
 }
 
 void ApplicationInitializer::RequestConsent() {
@@ -456,7 +449,14 @@ void ApplicationInitializer::OnDestroy() {
         keptForViews.push_back(_localization);
         keptForViews.push_back(_themesManager);
         keptForViews.push_back(std::shared_ptr<const void>(std::move(_themesProviderOwned)));
-        Game::GameWindowController::InstallPlatform({});
+    }
+    if (_uiManager) {
+        // Windows still open reach no advert or crash reporter once this object goes.
+        auto handed = _uiManager->Services();
+        handed.ads = nullptr;
+        handed.loadingScreen = nullptr;
+        handed.crashReporter = nullptr;
+        _uiManager->SetServices(handed);
     }
     if (current.Get() == this) current.Reset();
 }

@@ -196,7 +196,8 @@ private:
     void FinishWithAnalytics(bool notificationsEnabled);
     void FinishStartUp();
     void SetUpCrashKeys();
-    void InstallGamePlatform();
+    // Gives the window manager the services record the windows use.
+    void HandDownServices();
     void HideSplash();
     void UpdateDarkMode();
     void UpdateStatusBar();

@@ -30,12 +30,7 @@ public:
 protected:
     void OnSubscribe() override {
         if (TView* v = this->view())
-            _resultHandle = v->resultButtonClick.Add([this](DialogResult result) { OnResultButtonClick(result); });
-    }
-
-    void OnUnSubscribe() override {
-        if (TView* v = this->view()) v->resultButtonClick.Remove(_resultHandle);
-        _resultHandle = 0;
+            this->WhileSubscribed(v->resultButtonClick, [this](DialogResult result) { OnResultButtonClick(result); });
     }
 
     void OnEscape() override {
@@ -54,9 +49,6 @@ protected:
     }
 
     std::optional<TS> _settings;
-
-private:
-    Engine::EventHandle _resultHandle = 0;
 };
 
 }  // namespace Tovera::UI

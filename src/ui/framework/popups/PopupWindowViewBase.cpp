@@ -52,15 +52,14 @@ void PopupWindowViewBase::UnbindTexts() {
 }
 
 void PopupWindowViewBase::OnSubscribe() {
-    if (m_cancelButton && _cancelHandle == 0)
-        _cancelHandle = m_cancelButton->OnClick.Add([this] { resultButtonClick.Raise(DialogResult::Cancel); });
-    if (m_okButton && _okHandle == 0) _okHandle = m_okButton->OnClick.Add([this] { resultButtonClick.Raise(DialogResult::Ok); });
+    if (m_cancelButton && !_cancel.Active())
+        _cancel = m_cancelButton->OnClick.Subscribe([this] { resultButtonClick.Raise(DialogResult::Cancel); });
+    if (m_okButton && !_ok.Active()) _ok = m_okButton->OnClick.Subscribe([this] { resultButtonClick.Raise(DialogResult::Ok); });
 }
 
 void PopupWindowViewBase::OnUnSubscribe() {
-    if (m_cancelButton) m_cancelButton->OnClick.Remove(_cancelHandle);
-    if (m_okButton) m_okButton->OnClick.Remove(_okHandle);
-    _cancelHandle = _okHandle = 0;
+    _cancel.Reset();
+    _ok.Reset();
 }
 
 PopupLayout PopupWindowViewBase::BuildDefaultLayout() {

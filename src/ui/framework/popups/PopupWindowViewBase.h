@@ -61,8 +61,8 @@ protected:
     void UnbindTexts();
 
 private:
-    Engine::EventHandle _okHandle = 0;
-    Engine::EventHandle _cancelHandle = 0;
+    Engine::Subscription _ok;
+    Engine::Subscription _cancel;
 };
 
 constexpr PopupWindowViewBase::PopupButtons operator|(PopupWindowViewBase::PopupButtons a, PopupWindowViewBase::PopupButtons b) {

@@ -13,18 +13,9 @@ void DifficultySelectorWindowController::Initialize(const DifficultySelectorWind
 void DifficultySelectorWindowController::OnSubscribe() {
     auto* v = view();
     if (!v) return;
-    _closeHandle = v->closeButtonClick.Add([this] { ViewOnCloseButtonClick(); });
-    _difficultyHandle = v->difficultyButtonClick.Add([this](Game::Levels::GameDifficulty d) { ViewOnDifficultyButtonClick(d); });
-    _restartHandle = v->restartButtonClick.Add([this] { ViewOnRestartButtonClick(); });
-}
-
-void DifficultySelectorWindowController::OnUnSubscribe() {
-    if (auto* v = view()) {
-        v->closeButtonClick.Remove(_closeHandle);
-        v->difficultyButtonClick.Remove(_difficultyHandle);
-        v->restartButtonClick.Remove(_restartHandle);
-    }
-    _closeHandle = _difficultyHandle = _restartHandle = 0;
+    WhileSubscribed(v->closeButtonClick, [this] { ViewOnCloseButtonClick(); });
+    WhileSubscribed(v->difficultyButtonClick, [this](Game::Levels::GameDifficulty d) { ViewOnDifficultyButtonClick(d); });
+    WhileSubscribed(v->restartButtonClick, [this] { ViewOnRestartButtonClick(); });
 }
 
 void DifficultySelectorWindowController::ViewOnCloseButtonClick() { uiManager().Back(WindowTransition::AnimateClosing); }

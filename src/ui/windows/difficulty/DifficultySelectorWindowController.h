@@ -10,7 +10,6 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
 #include "ui/framework/navigation/IConfigurableWindow.h"
 #include "ui/framework/windows/AWindowController.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowSettings.h"
@@ -31,7 +30,6 @@ public:
 
 protected:
     void OnSubscribe() override;
-    void OnUnSubscribe() override;
 
 private:
     void ViewOnCloseButtonClick();
@@ -42,9 +40,6 @@ private:
     bool _hasSettings = false;
     Game::Levels::GameDifficulty _selectedDifficulty = Game::Levels::GameDifficulty::None;
     bool _restart = false;
-    Engine::EventHandle _closeHandle = 0;
-    Engine::EventHandle _difficultyHandle = 0;
-    Engine::EventHandle _restartHandle = 0;
 };
 
 }  // namespace UI::Windows

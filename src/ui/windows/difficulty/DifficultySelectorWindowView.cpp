@@ -154,32 +154,22 @@ void DifficultySelectorWindowView::OnInitialized() {
 }
 
 void DifficultySelectorWindowView::StartFollowingSafeArea() {
-    if (_safeAreaHandle != 0 && _safeAreaListener.Get()) return;
-    auto& listener = Tovera::UI::SafeAreaListener::instance();
-    _safeAreaListener = &listener;
-    _safeAreaHandle = listener.Changed.Add([this](Engine::Rect) { ApplySafeArea(); });
+    if (_safeArea.Active()) return;
+    _safeArea = Tovera::UI::SafeAreaListener::instance().Changed.Subscribe([this](Engine::Rect) { ApplySafeArea(); });
 }
 
-void DifficultySelectorWindowView::StopFollowingSafeArea() {
-    // The listener may already be gone at shutdown; then there is nothing to remove.
-    if (auto* listener = _safeAreaListener.Get()) listener->Changed.Remove(_safeAreaHandle);
-    _safeAreaListener.Reset();
-    _safeAreaHandle = 0;
-}
+// The listener may already be gone at shutdown; then there is nothing to remove.
+void DifficultySelectorWindowView::StopFollowingSafeArea() { _safeArea.Reset(); }
 
 void DifficultySelectorWindowView::OnSubscribe() {
     OnUnSubscribe();
-    for (auto* button : m_closeButtons)
-        _clickHandles.emplace_back(button, button->OnClick.Add([this] { closeButtonClick.Raise(); }));
+    for (auto* button : m_closeButtons) _clicks.push_back(button->OnClick.Subscribe([this] { closeButtonClick.Raise(); }));
     for (auto& [difficulty, button] : m_tabs)
-        _clickHandles.emplace_back(button, button->OnClick.Add([this, d = difficulty] { difficultyButtonClick.Raise(d); }));
-    _clickHandles.emplace_back(m_restartButton, m_restartButton->OnClick.Add([this] { restartButtonClick.Raise(); }));
+        _clicks.push_back(button->OnClick.Subscribe([this, d = difficulty] { difficultyButtonClick.Raise(d); }));
+    _clicks.push_back(m_restartButton->OnClick.Subscribe([this] { restartButtonClick.Raise(); }));
 }
 
-void DifficultySelectorWindowView::OnUnSubscribe() {
-    for (auto& [button, handle] : _clickHandles) button->OnClick.Remove(handle);
-    _clickHandles.clear();
-}
+void DifficultySelectorWindowView::OnUnSubscribe() { _clicks.clear(); }
 
 void DifficultySelectorWindowView::OnDestroy() {
     if (auto* localization = Localization::LocalizationProvider::Instance()) {

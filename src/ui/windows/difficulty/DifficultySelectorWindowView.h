@@ -11,7 +11,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/render/Vector2.h"
-#include "engine/scene/WeakRef.h"
 #include "levels/records/GameDifficulty.h"
 #include "ui/framework/windows/AWindowView.h"
 
@@ -20,10 +19,6 @@ class Button;
 class Label;
 class RectTransform;
 }  // namespace Engine::UI
-
-namespace Tovera::UI {
-class SafeAreaListener;
-}
 
 namespace UI::Windows {
 
@@ -72,9 +67,8 @@ private:
 
     Engine::Vector2 _panelDeltaSizeOrigin;
     Engine::UI::RectTransform* _content = nullptr;
-    std::vector<std::pair<Engine::UI::Button*, Engine::EventHandle>> _clickHandles;
-    Engine::WeakRef<Tovera::UI::SafeAreaListener> _safeAreaListener;
-    Engine::EventHandle _safeAreaHandle = 0;
+    std::vector<Engine::Subscription> _clicks;
+    Engine::Subscription _safeArea;
 };
 
 }  // namespace UI::Windows

@@ -5,8 +5,6 @@
 #include "data/prefs/QuendaPrefsManager.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "gameplay/game/GameWindowController.h"
-#include "gameplay/game/GameWindowSettings.h"
 #include "levels/records/LevelConfig.h"
 #include "levels/records/LevelData.h"
 #include "levels/save/ISaveManager.h"
@@ -15,6 +13,8 @@
 #include "services/native/NativeUtil.h"
 #include "statistics/IStatisticsManager.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowController.h"
+#include "ui/windows/game/GameWindowController.h"
+#include "ui/windows/game/GameWindowSettings.h"
 #include "ui/windows/menu/ChangelogManager.h"
 
 namespace UI::Windows {

@@ -58,7 +58,7 @@ void MenuWindowView::Awake() {
                                                                       {m_playButton, &onPlay},
                                                                       {m_continueButton, &onContinue}};
     for (const auto& [button, event] : links)
-        _clickHandles.emplace_back(button, button->OnClick.Add([event] { event->Raise(); }));
+        _clicks.push_back(button->OnClick.Subscribe([event] { event->Raise(); }));
 }
 
 void MenuWindowView::Build() {
@@ -137,8 +137,7 @@ void MenuWindowView::Close() const {
 }
 
 void MenuWindowView::OnDestroy() {
-    for (auto& [button, handle] : _clickHandles) button->OnClick.Remove(handle);
-    _clickHandles.clear();
+    _clicks.clear();
     if (auto* localization = Localization::LocalizationProvider::Instance()) {
         localization->UnbindText(m_playButtonText);
         localization->UnbindText(m_continueButtonText);

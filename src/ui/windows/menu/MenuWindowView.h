@@ -58,7 +58,7 @@ protected:
 private:
     void Build();
 
-    std::vector<std::pair<Engine::UI::Button*, Engine::EventHandle>> _clickHandles;
+    std::vector<Engine::Subscription> _clicks;
 };
 
 }  // namespace UI::Windows

@@ -107,7 +107,7 @@ private:
     int _fieldColumns = 0;
     int _fieldRows = 0;
     Engine::GameObject* _pauseScreen = nullptr;
-    std::vector<std::pair<Engine::UI::Button*, Engine::EventHandle>> _clickHandles;
+    std::vector<Engine::Subscription> _clicks;
     Engine::TweenPtr _hintPulse;
 };
 

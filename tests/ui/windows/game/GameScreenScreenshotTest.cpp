@@ -12,10 +12,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/game/GameTestScene.h"
-#include "gameplay/game/StatusBarView.h"
 #include "themes/ColorKeys.h"
 #include "ui/framework/support/OffscreenScreenshot.h"
+#include "ui/windows/game/GameTestScene.h"
+#include "ui/windows/game/StatusBarView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gameplay/game/StatusBarView.h"
+#include "ui/windows/game/StatusBarView.h"
 
 #include <cmath>
 
@@ -44,7 +44,7 @@ void StatusBarView::Awake() {
     if (!m_difficultyText) Build();
     ReadFormats();
     if (auto* localization = Localization::LocalizationProvider::Instance())
-        _languageHandle = localization->LanguageChanged.Add([this] { ReadFormats(); });
+        _languageChanged = localization->LanguageChanged.Subscribe([this] { ReadFormats(); });
 }
 
 void StatusBarView::Build() {
@@ -68,10 +68,7 @@ void StatusBarView::OnEnable() {
     WriteClicks();
 }
 
-void StatusBarView::OnDestroy() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) localization->LanguageChanged.Remove(_languageHandle);
-    _languageHandle = 0;
-}
+void StatusBarView::OnDestroy() { _languageChanged.Reset(); }
 
 bool StatusBarView::Writable() const { return GetGameObject().ActiveInHierarchy(); }
 

@@ -88,8 +88,8 @@ private:
     InitialAlphas _initial;
     Engine::TweenPtr _tween;
     Engine::TweenPtr _trendTextTween;
-    Engine::EventHandle _newGameHandle = 0;
-    Engine::EventHandle _backToMenuHandle = 0;
+    Engine::Subscription _newGame;
+    Engine::Subscription _backToMenu;
 };
 
 }  // namespace Game

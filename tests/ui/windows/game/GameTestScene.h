@@ -4,28 +4,23 @@
 // temporary folder (the easy table holds the levels given by the test), the real save
 // store wrapped to record the modes it is asked for, the real statistics store, the
 // recording analytics, adverts and crash reporter, settings over fresh preferences, the
-// window framework with a plain window standing for the main menu, and the services
-// registry filled with all of it.
+// window framework with a plain window standing for the main menu, and all of it
+// handed down to the windows.
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/ApplicationInitializer.h"
+#include "data/TempPreferences.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/Random.h"
 #include "engine/time/ManualClock.h"
-#include "data/TempPreferences.h"
 #include "game/field/FieldModel.h"
 #include "game/hints/HintConfigProvider.h"
 #include "gameplay/field/FieldView.h"
-#include "gameplay/game/GameWindowController.h"
-#include "gameplay/game/GameWindowView.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
-#include "gameplay/win/WinScreenController.h"
-#include "gameplay/win/WinScreenView.h"
 #include "levels/db/LevelsDbProvider.h"
 #include "levels/db/LevelsPackage.h"
 #include "levels/db/TempFolder.h"
@@ -44,6 +39,10 @@
 #include "ui/framework/support/FrameworkTestScene.h"
 #include "ui/framework/support/PopupServices.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "ui/windows/game/GameWindowController.h"
+#include "ui/windows/game/GameWindowView.h"
+#include "ui/windows/win/WinScreenController.h"
+#include "ui/windows/win/WinScreenView.h"
 
 namespace GameScreenTest {
 
@@ -77,17 +76,6 @@ public:
     int deletes = 0;
 };
 
-class TestRegistry final : public App::ApplicationInitializer {
-public:
-    using ApplicationInitializer::SetAnalytics;
-    using ApplicationInitializer::SetLevelProvider;
-    using ApplicationInitializer::SetSaveManager;
-    using ApplicationInitializer::SetSettings;
-    using ApplicationInitializer::SetStatisticsManager;
-    using ApplicationInitializer::SetTrendsManager;
-    void SetHintConfigs(const Game::Hints::HintConfigProvider* hints) { m_hintConfigProvider = hints; }
-};
-
 // Everything that must outlive the interface (the views keep pointers into it).
 struct Services {
     explicit Services(const std::string& easyLevels)
@@ -103,12 +91,8 @@ struct Services {
         levels = std::make_shared<Game::Levels::SqliteLevelProvider>(levelsDb, random);
         saves = std::make_shared<RecordingSaves>(userDb);
         statistics = std::make_shared<Statistics::SqliteStatisticsManager>(userDb);
-        Game::GameWindowController::InstallPlatform({&ads, nullptr, &crash});
     }
-    ~Services() {
-        Game::GameWindowController::InstallPlatform({});
-        Tovera::NativeUtils::NativeUtil::Initialize({});
-    }
+    ~Services() { Tovera::NativeUtils::NativeUtil::Initialize({}); }
 
     TempFolder folder;
     std::vector<std::uint8_t> package;
@@ -143,19 +127,29 @@ public:
         settings.Add<Game::WinScreenView>("WinScreen");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
-        registry = Engine::GameObject::Create("App")->AddComponent<TestRegistry>();
-        registry->SetSettings(gameSettings);
-        registry->SetLevelProvider(levels);
-        registry->SetSaveManager(saves);
-        registry->SetStatisticsManager(statistics);
-        registry->SetAnalytics(analytics);
-        registry->SetTrendsManager(std::make_shared<Game::Trends::QuendaTrendsManager>(localization));
-        registry->SetHintConfigs(&hints);
+        trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
+        handed.settings = gameSettings.get();
+        handed.levels = levels.get();
+        handed.saves = saves.get();
+        handed.statistics = statistics.get();
+        handed.analytics = analytics.get();
+        handed.trends = trends.get();
+        handed.hintConfigs = &hints;
+        handed.ads = &ads;
+        handed.crashReporter = &crash;
+        handed.anyGameStartedThisSession = &startedThisSession;
+        handed.applicationFocus = &applicationFocus;
+        handed.applicationPause = &applicationPause;
+        ui->SetServices(handed);
         menu = ui->Open<FrameworkTest::TestWindow<1>>(Tovera::UI::Interfaces::WindowTransition::None);
     }
-    ~Scene() {
-        ui.reset();
-        Game::WinScreenController::SetRateUsRequest(nullptr);
+    ~Scene() { ui.reset(); }
+
+    // Changes what the windows are handed (they read it at each use).
+    template <class F>
+    void Hand(F change) {
+        change(handed);
+        ui->SetServices(handed);
     }
 
     std::shared_ptr<Game::GameWindowController> Open(const Game::GameWindowSettings& s) {
@@ -181,7 +175,12 @@ public:
         return false;
     }
 
-    TestRegistry* registry = nullptr;
+    std::shared_ptr<Game::Trends::QuendaTrendsManager> trends;
+    Tovera::UI::WindowServices handed;
+    bool startedThisSession = false;
+    // The application losing focus or going to the background, as the platform tells it.
+    Engine::Event<bool> applicationFocus;
+    Engine::Event<bool> applicationPause;
     std::shared_ptr<FrameworkTest::TestWindow<1>> menu;
     std::shared_ptr<Game::GameWindowController> game;
     Game::GameWindowView* view = nullptr;

@@ -1,14 +1,13 @@
-#include "gameplay/game/GameWindowController.h"
+#include "ui/windows/game/GameWindowController.h"
 
 #include <gtest/gtest.h>
 
-#include "app/GlobalEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "gameplay/game/GameTestScene.h"
-#include "gameplay/game/StatusBarView.h"
 #include "ui/widgets/CounterButton.h"
+#include "ui/windows/game/GameTestScene.h"
+#include "ui/windows/game/StatusBarView.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ TEST_F(GameWindowController, PlaysALevelFromTheRotationToTheWinScreen) {
     EXPECT_TRUE(saves->UnfinishedGameExists()) << "a new game is saved before the first move";
     EXPECT_EQ(saves->modes, (std::vector<SaveMode>{SaveMode::All}));
     EXPECT_EQ(saves->GetExcludedLevels(GameDifficulty::Easy), (std::vector<int>{TwoMoveLevelId}));
-    EXPECT_TRUE(registry->isAnyGameStartedThisSession());
+    EXPECT_TRUE(startedThisSession);
 
     TapCell(4);
     EXPECT_EQ(Model().GetCell(4), CellState::Black);
@@ -38,7 +37,7 @@ TEST_F(GameWindowController, PlaysALevelFromTheRotationToTheWinScreen) {
     const auto vibrations = application->vibrations.size();
     PressBack();
     Tap(view->m_undoButton);
-    App::GlobalEvents::instance().ApplicationPause.Raise(true);
+    applicationPause.Raise(true);
     EXPECT_EQ(application->vibrations.size(), vibrations);
     EXPECT_FALSE(saves->UnfinishedGameExists());
 
@@ -57,7 +56,7 @@ TEST_F(GameWindowController, PlaysALevelFromTheRotationToTheWinScreen) {
     EXPECT_EQ(win->m_clicksValue->Text(), "2");
     EXPECT_EQ(win->m_difficultyValue->Text(), "Easy");
     EXPECT_EQ(saves->deletes, 1);
-    App::GlobalEvents::instance().ApplicationPause.Raise(true);
+    applicationPause.Raise(true);
     EXPECT_FALSE(saves->UnfinishedGameExists()) << "leaving the app on the win screen leaves no unfinished game";
 }
 
@@ -112,10 +111,10 @@ TEST_F(GameWindowController, SavesTheTimeAndTheFieldOnlyWhenTheyChanged) {
 
     // Going to the background saves what changed since the last report.
     const auto count = saves->modes.size();
-    App::GlobalEvents::instance().ApplicationPause.Raise(true);
+    applicationPause.Raise(true);
     EXPECT_EQ(saves->modes.size(), count) << "nothing changed";
     TapCell(0);
-    App::GlobalEvents::instance().ApplicationPause.Raise(true);
+    applicationPause.Raise(true);
     EXPECT_EQ(saves->modes.back(), SaveMode::ProgressAndTime);
 }
 
@@ -163,10 +162,10 @@ TEST_F(GameWindowController, ZenModeHidesTheBarAndKeepsPlayingWithoutFocus) {
         OpenNew();
         EXPECT_EQ(view->statusBarView()->GetGameObject().ActiveSelf(), !zen);
         EXPECT_EQ(view->pauseButtonVisible(), !zen);
-        App::GlobalEvents::instance().ApplicationFocus.Raise(false);
+        applicationFocus.Raise(false);
         EXPECT_EQ(game->Paused(), !zen);
         EXPECT_TRUE(Has("LogGameQuit 7 Easy")) << "losing focus counts as leaving";
-        App::GlobalEvents::instance().ApplicationFocus.Raise(true);
+        applicationFocus.Raise(true);
         EXPECT_TRUE(Has("LogGameContinue 7 Easy altTab=true"));
         EXPECT_EQ(game->Paused(), !zen) << "coming back does not unpause by itself";
         ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
@@ -356,7 +355,8 @@ TEST_F(GameWindowController, NoLevelToChooseIsAClearError) {
         bool TryGet(int, GameDifficulty, Game::Levels::LevelConfig&) override { return false; }
         bool TryGetExcludedOrAny(GameDifficulty, std::span<const int>, bool&, Game::Levels::LevelConfig&) override { return false; }
     };
-    registry->SetLevelProvider(std::make_shared<NoLevels>());
+    NoLevels none;
+    Hand([&](Tovera::UI::WindowServices& h) { h.levels = &none; });
     try {
         Open(Game::GameWindowSettings("menu", GameDifficulty::Hard));
         FAIL() << "expected an error";
@@ -377,7 +377,8 @@ public:
 };
 
 TEST_F(GameWindowController, WhenTheRateUsQuestionIsDueTheWinScreenOpensWithoutAnAdvert) {
-    Game::WinScreenController::SetRateUsRequest(std::make_shared<AskingRateUs>());
+    AskingRateUs rateUs;
+    Hand([&](Tovera::UI::WindowServices& h) { h.rateUs = &rateUs; });
     OpenNew();
     TapCell(4);
     TapCell(6);

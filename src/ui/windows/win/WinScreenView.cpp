@@ -1,4 +1,4 @@
-#include "gameplay/win/WinScreenView.h"
+#include "ui/windows/win/WinScreenView.h"
 
 #include <cmath>
 #include <string>
@@ -98,8 +98,8 @@ void WinScreenView::Awake() {
     _initial.backImage = m_backToMenuButtonImage->GetColor().a;
     _initial.backText = m_backToMenuButtonText->GetColor().a;
 
-    _newGameHandle = m_newGameButton->OnClick.Add([this] { newGameClick.Raise(); });
-    _backToMenuHandle = m_backToMenuButton->OnClick.Add([this] { backToMenuClick.Raise(); });
+    _newGame = m_newGameButton->OnClick.Subscribe([this] { newGameClick.Raise(); });
+    _backToMenu = m_backToMenuButton->OnClick.Subscribe([this] { backToMenuClick.Raise(); });
 }
 
 void WinScreenView::Build() {
@@ -156,8 +156,8 @@ void WinScreenView::Build() {
 
 void WinScreenView::OnDestroy() {
     StopAnimations();
-    if (m_newGameButton) m_newGameButton->OnClick.Remove(_newGameHandle);
-    if (m_backToMenuButton) m_backToMenuButton->OnClick.Remove(_backToMenuHandle);
+    _newGame.Reset();
+    _backToMenu.Reset();
     if (auto* localization = Localization::LocalizationProvider::Instance()) {
         for (auto* label : {m_titleText, m_difficultyCaption, m_timeCaption, m_clicksCaption, m_newGameButtonText,
                             m_backToMenuButtonText, m_difficultyValue})

@@ -11,44 +11,30 @@
 //
 //     uiManager.Open<Game::GameWindowController>(Game::GameWindowSettings("menu", GameDifficulty::Medium));
 //
-// The services come from the registry (App::ApplicationInitializer): level source, save
-// store, statistics, analytics, settings, field view settings and hint settings; the ads,
-// loading screen and crash reporter from InstallPlatform.
+// The services are handed down (WindowServices): the settings (required), level source,
+// save store, statistics, analytics, field view and hint settings (the packaged ones
+// when missing), ads with the loading screen, the crash reporter that carries the
+// "level_config" key, the rate-us flow and the application's focus and pause events.
+// Without ads an interstitial flow goes straight on and a rewarded video fails (the
+// ad-error popup opens); anything else missing is skipped.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/tween/Sequence.h"
-#include "gameplay/game/GameSessionPlatform.h"
-#include "gameplay/game/GameWindowSettings.h"
-#include "gameplay/game/GameWindowView.h"
 #include "levels/save/SaveMode.h"
 #include "ui/framework/navigation/IConfigurableWindow.h"
 #include "ui/framework/windows/AWindowController.h"
+#include "ui/windows/game/GameWindowSettings.h"
+#include "ui/windows/game/GameWindowView.h"
 
-namespace Analytics {
-class IQuendaAnalytics;
-}
 namespace Game::Field {
 class FieldController;
 class FieldModel;
-class FieldViewSettingsSO;
 }  // namespace Game::Field
-namespace Game::Hints {
-class HintConfigProvider;
-}
-namespace Game::Levels {
-class ILevelProvider;
-class ISaveManager;
-}  // namespace Game::Levels
-namespace Statistics {
-class IStatisticsManager;
-}
-namespace UI::Windows {
-class SettingsProvider;
-}
 
 namespace Game {
 
@@ -67,9 +53,6 @@ public:
 
     GameWindowController();
     ~GameWindowController() override;
-
-    static void InstallPlatform(const GameSessionPlatform& platform);
-    static const GameSessionPlatform& Platform();
 
     std::string WindowId() const override { return _isTutorial ? TutorialId : Id; }
 
@@ -93,16 +76,12 @@ public:
 protected:
     void OnInitialize() override;
     void OnSubscribe() override;
-    void OnUnSubscribe() override;
     void OnEscape() override;
 
 private:
-    struct Services;
-
     void SetUp(bool isNewGame);
     void ReleaseFieldController();
     void ListenToModel();
-    void StopListeningToModel();
     void Save(Levels::SaveMode mode);
     void SaveIfChanged();
     void OnPlayingTimeChanged();
@@ -121,7 +100,6 @@ private:
     void ViewOnUndoClick();
     void ViewOnHintClick();
 
-    std::unique_ptr<Services> _services;
     bool _isTutorial = false;
     std::unique_ptr<Field::FieldController> _fieldController;
     std::unique_ptr<StatusBarController> _statusBar;
@@ -133,11 +111,11 @@ private:
     GameWindowSettings _settings;
     bool _won = false;
     Engine::SequencePtr _winDelay;
-    Engine::EventHandle _cellChangedHandle = 0, _winHandle = 0, _statusTimeHandle = 0, _timeHandle = 0, _clicksHandle = 0, _hintsHandle = 0;
-    Engine::EventHandle _backHandle = 0, _pauseHandle = 0, _continueHandle = 0, _undoHandle = 0, _hintHandle = 0;
-    Engine::EventHandle _focusHandle = 0, _systemPauseHandle = 0;
-    // Lets late callbacks (adverts, popups, delays) see that this window is gone.
-    std::shared_ptr<char> _alive = std::make_shared<char>(0);
+    // A hint's own changes neither mark the field as changed nor save the time.
+    bool _applyingHint = false;
+    std::vector<Engine::Subscription> _modelListeners;
+    Engine::Subscription _focus;
+    Engine::Subscription _systemPause;
 };
 
 }  // namespace Game

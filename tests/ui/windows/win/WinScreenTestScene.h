@@ -1,7 +1,7 @@
 #pragma once
 
 // The win screen's surroundings for a test: the languages and themes, the window
-// framework with a plain window standing for the game screen, the services registry
+// framework with a plain window standing for the game screen, the handed-down services
 // with a statistics store that answers from fields and the game's trends, and a rate-us
 // flow that records what it is asked and finishes when the test says so.
 
@@ -11,16 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/ApplicationInitializer.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
-#include "gameplay/win/IRateUsRequest.h"
-#include "gameplay/win/WinScreenController.h"
-#include "gameplay/win/WinScreenView.h"
 #include "statistics/IStatisticsManager.h"
 #include "ui/framework/support/FrameworkTestScene.h"
 #include "ui/framework/support/PopupServices.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "ui/windows/win/IRateUsRequest.h"
+#include "ui/windows/win/WinScreenController.h"
+#include "ui/windows/win/WinScreenView.h"
 
 namespace WinScreenTest {
 
@@ -66,28 +65,24 @@ public:
     std::function<void()> pending;
 };
 
-// Start-up fills the registry from inside; a test does it from a subclass.
-class TestRegistry final : public App::ApplicationInitializer {
-public:
-    using ApplicationInitializer::SetStatisticsManager;
-    using ApplicationInitializer::SetTrendsManager;
-};
-
 class Scene : protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 public:
-    explicit Scene(bool withRegistry = true) {
+    explicit Scene(bool withStatistics = true) {
         ui.reset();
         settings.Add<Game::WinScreenView>("WinScreen");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
-        if (withRegistry) {
-            registry = Engine::GameObject::Create("App")->AddComponent<TestRegistry>();
-            registry->SetStatisticsManager(statistics);
-            registry->SetTrendsManager(std::make_shared<Game::Trends::QuendaTrendsManager>(localization));
+        if (withStatistics) {
+            handed.statistics = statistics.get();
+            handed.trends = trends.get();
         }
+        ui->SetServices(handed);
         game = ui->Open<FrameworkTest::TestWindow<1>>(Tovera::UI::Interfaces::WindowTransition::None);
     }
-    ~Scene() { Game::WinScreenController::SetRateUsRequest(nullptr); }
+    void SetRateUs(Game::IRateUsRequest* rateUs) {
+        handed.rateUs = rateUs;
+        ui->SetServices(handed);
+    }
 
     Game::WinScreenSettings Settings(Game::Levels::GameDifficulty difficulty, int clicks, float seconds) {
         Game::WinScreenSettings s;
@@ -114,7 +109,8 @@ public:
     }
 
     std::shared_ptr<FakeStatistics> statistics = std::make_shared<FakeStatistics>();
-    TestRegistry* registry = nullptr;
+    std::shared_ptr<Game::Trends::QuendaTrendsManager> trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
+    Tovera::UI::WindowServices handed;
     std::shared_ptr<FrameworkTest::TestWindow<1>> game;
     Game::WinScreenView* winView = nullptr;
     int backs = 0;

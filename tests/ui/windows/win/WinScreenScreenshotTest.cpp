@@ -13,10 +13,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/win/WinScreenTestScene.h"
 #include "themes/ColorKeys.h"
 #include "ui/framework/support/OffscreenScreenshot.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "ui/windows/win/WinScreenTestScene.h"
 
 namespace {
 

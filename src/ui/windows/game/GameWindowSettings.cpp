@@ -1,4 +1,4 @@
-#include "gameplay/game/GameWindowSettings.h"
+#include "ui/windows/game/GameWindowSettings.h"
 
 #include "levels/records/TutorialLevelConfig.h"
 

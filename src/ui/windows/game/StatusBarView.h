@@ -52,7 +52,7 @@ private:
     Levels::GameDifficulty _difficulty = Levels::GameDifficulty::None;
     float _time = 0.0f;
     int _clicks = 0;
-    Engine::EventHandle _languageHandle = 0;
+    Engine::Subscription _languageChanged;
 };
 
 }  // namespace Game

@@ -5,7 +5,7 @@
 // may be destroyed first; the setters then do nothing.
 
 #include "engine/scene/WeakRef.h"
-#include "gameplay/game/StatusBarView.h"
+#include "ui/windows/game/StatusBarView.h"
 
 namespace Game {
 

@@ -2,9 +2,9 @@
 
 // The win screen, opened by the game screen over itself after a won game. It shows the
 // game's difficulty, time and clicks and a remark about the player's record (from the
-// statistics store and the trends manager of the services registry), and offers a new
+// handed-down statistics store and trends manager), and offers a new
 // game (through the difficulty selector, restart allowed) or the way back to the menu.
-// When the rate-us question may be asked, it is asked once the opening animation has
+// When the handed-down rate-us flow may ask, it asks once the opening animation has
 // ended; until the player has answered, the buttons and the back key do nothing.
 //
 //     Game::WinScreenSettings settings{difficulty, clicks, seconds, onBack, onNewGame};
@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Event.h"
-#include "gameplay/win/IRateUsRequest.h"
-#include "gameplay/win/WinScreenSettings.h"
-#include "gameplay/win/WinScreenView.h"
+#include "engine/core/Subscription.h"
 #include "ui/framework/navigation/IConfigurableWindow.h"
 #include "ui/framework/windows/AWindowController.h"
+#include "ui/windows/win/IRateUsRequest.h"
+#include "ui/windows/win/WinScreenSettings.h"
+#include "ui/windows/win/WinScreenView.h"
 
 namespace Game {
 
@@ -35,10 +35,6 @@ public:
     // True while the rate-us question is on screen.
     bool RateUsRequestShown() const { return _rateUsRequest; }
 
-    // The rate-us flow every win screen uses; null (the default) never asks.
-    static void SetRateUsRequest(std::shared_ptr<IRateUsRequest> request);
-    static IRateUsRequest* RateUsRequest();
-
 protected:
     void OnSubscribe() override;
     void OnUnSubscribe() override;
@@ -52,10 +48,10 @@ private:
 
     WinScreenSettings _settings;
     bool _rateUsRequest = false;
-    Engine::EventHandle _newGameHandle = 0;
-    Engine::EventHandle _backToMenuHandle = 0;
-    // Lets late callbacks (the selector's, the rate-us flow's) see that this window is gone.
-    std::shared_ptr<char> _alive = std::make_shared<char>(0);
+    // Held apart from the base's while-subscribed ones: the rate-us flow lets them go
+    // and takes them again while the window stays subscribed.
+    Engine::Subscription _newGame;
+    Engine::Subscription _backToMenu;
 };
 
 }  // namespace Game

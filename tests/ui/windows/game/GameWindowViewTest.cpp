@@ -1,4 +1,4 @@
-#include "gameplay/game/GameWindowView.h"
+#include "ui/windows/game/GameWindowView.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/game/GameTestScene.h"
-#include "gameplay/game/StatusBarController.h"
-#include "gameplay/game/StatusBarView.h"
+#include "ui/windows/game/GameTestScene.h"
+#include "ui/windows/game/StatusBarController.h"
+#include "ui/windows/game/StatusBarView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gameplay/win/WinScreenController.h"
+#include "ui/windows/win/WinScreenController.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/win/WinScreenTestScene.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowController.h"
+#include "ui/windows/win/WinScreenTestScene.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST_F(WinScreenController, DismissedSelectorLeavesTheWinScreenWorking) {
 
 TEST_F(WinScreenController, RateUsIsAskedAfterTheOpeningAnimationAndHoldsTheButtons) {
     auto rateUs = std::make_shared<WinScreenTest::FakeRateUs>();
-    Game::WinScreenController::SetRateUsRequest(rateUs);
+    SetRateUs(rateUs.get());
     auto win = OpenWin(Settings(GameDifficulty::Easy, 5, 90), false);
     EXPECT_EQ(rateUs->prepared, 1) << "the dialog is prepared as the screen opens";
     EXPECT_EQ(rateUs->requested, 0);
@@ -175,7 +175,7 @@ TEST_F(WinScreenController, RateUsIsAskedAfterTheOpeningAnimationAndHoldsTheButt
 TEST_F(WinScreenController, RateUsNotAskedWhenItMayNotBeShown) {
     auto rateUs = std::make_shared<WinScreenTest::FakeRateUs>();
     rateUs->canShow = false;
-    Game::WinScreenController::SetRateUsRequest(rateUs);
+    SetRateUs(rateUs.get());
     OpenWin(Settings(GameDifficulty::Easy, 5, 90));
     EXPECT_EQ(rateUs->prepared, 0);
     EXPECT_EQ(rateUs->requested, 0);
@@ -185,7 +185,7 @@ TEST_F(WinScreenController, RateUsNotAskedWhenItMayNotBeShown) {
 
 TEST_F(WinScreenController, RateUsFinishingAfterTheScreenHasGoneIsHarmless) {
     auto rateUs = std::make_shared<WinScreenTest::FakeRateUs>();
-    Game::WinScreenController::SetRateUsRequest(rateUs);
+    SetRateUs(rateUs.get());
     OpenWin(Settings(GameDifficulty::Easy, 5, 90));
     ui->Close<Game::WinScreenController>(WindowTransition::None);
     EXPECT_NO_THROW(rateUs->Finish());
@@ -253,12 +253,12 @@ TEST_F(WinScreenController, ClosingDuringTheShowLeavesNothingHalfScaledForTheNex
     EXPECT_EQ(winView->Running(), nullptr);
 }
 
-class WinScreenControllerWithoutRegistry : public ::testing::Test, public WinScreenTest::Scene {
+class WinScreenControllerWithoutStatistics : public ::testing::Test, public WinScreenTest::Scene {
 protected:
-    WinScreenControllerWithoutRegistry() : Scene(false) {}
+    WinScreenControllerWithoutStatistics() : Scene(false) {}
 };
 
-TEST_F(WinScreenControllerWithoutRegistry, ShowsTheScoresWithoutARemark) {
+TEST_F(WinScreenControllerWithoutStatistics, ShowsTheScoresWithoutARemark) {
     OpenWin(Settings(GameDifficulty::Expert, 12, 61));
     EXPECT_EQ(winView->m_difficultyValue->Text(), "Expert");
     EXPECT_EQ(winView->m_timeValue->Text(), "01:01");

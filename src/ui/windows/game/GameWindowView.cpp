@@ -1,4 +1,4 @@
-#include "gameplay/game/GameWindowView.h"
+#include "ui/windows/game/GameWindowView.h"
 
 #include <algorithm>
 #include <string>
@@ -14,7 +14,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/field/FieldView.h"
-#include "gameplay/game/StatusBarView.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
 #include "themes/ColorKeys.h"
@@ -23,6 +22,7 @@
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
+#include "ui/windows/game/StatusBarView.h"
 
 namespace Game {
 
@@ -208,7 +208,7 @@ void GameWindowView::SetBannerHeight(float height) {
 }
 
 void GameWindowView::Listen(Engine::UI::Button* button, Engine::Event<>& event) {
-    if (button) _clickHandles.emplace_back(button, button->OnClick.Add([&event] { event.Raise(); }));
+    if (button) _clicks.push_back(button->OnClick.Subscribe([&event] { event.Raise(); }));
 }
 
 void GameWindowView::OnSubscribe() {
@@ -221,8 +221,7 @@ void GameWindowView::OnSubscribe() {
 }
 
 void GameWindowView::OnUnSubscribe() {
-    for (auto& [button, handle] : _clickHandles) button->OnClick.Remove(handle);
-    _clickHandles.clear();
+    _clicks.clear();
 }
 
 void GameWindowView::HighlightHintButton() {

@@ -1,10 +1,8 @@
-#include "gameplay/game/GameWindowController.h"
+#include "ui/windows/game/GameWindowController.h"
 
 #include <span>
 #include <vector>
 
-#include "app/ApplicationInitializer.h"
-#include "app/GlobalEvents.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Runtime.h"
@@ -15,8 +13,6 @@
 #include "gameplay/field/FieldController.h"
 #include "gameplay/field/FieldView.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
-#include "gameplay/game/StatusBarController.h"
-#include "gameplay/win/WinScreenController.h"
 #include "levels/provider/ILevelProvider.h"
 #include "levels/records/TutorialLevelConfig.h"
 #include "levels/save/ISaveManager.h"
@@ -32,6 +28,8 @@
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/widgets/CounterButton.h"
+#include "ui/windows/game/StatusBarController.h"
+#include "ui/windows/win/WinScreenController.h"
 
 namespace Game {
 
@@ -45,22 +43,22 @@ namespace {
 constexpr const char* LevelConfigKey = "level_config";
 constexpr int VibrationMilliseconds = 30;
 
-GameSessionPlatform& InstalledPlatform() {
-    static GameSessionPlatform platform;
-    return platform;
+const Field::FieldView::Settings& ViewSettings(const Tovera::UI::WindowServices& services) {
+    if (services.fieldViewSettings) return services.fieldViewSettings->settings;
+    static const Field::FieldView::Settings packaged = Field::FieldViewSettingsSO::FromResource().settings;
+    return packaged;
 }
 
-const Field::FieldView::Settings& PackagedFieldViewSettings() {
-    static const Field::FieldView::Settings settings = Field::FieldViewSettingsSO::FromResource().settings;
-    return settings;
+const Hints::HintConfigProvider& HintConfigs(const Tovera::UI::WindowServices& services) {
+    return services.hintConfigs ? *services.hintConfigs : Hints::HintConfigProvider::Default();
 }
 
 double Now() { return Engine::Runtime::Current().GetTime().RealtimeSinceStartup(); }
 
 // The advert flows, with the loading screen when there is one and without adverts when
 // none are installed: an interstitial flow then goes straight on, a rewarded one fails.
-void ShowInterstitial(bool wait, const char* placement, std::function<void()> onFinished) {
-    const auto& platform = InstalledPlatform();
+void ShowInterstitial(const Tovera::UI::WindowServices& platform, bool wait, const char* placement,
+                      std::function<void()> onFinished) {
     if (!platform.ads) {
         onFinished();
         return;
@@ -71,8 +69,8 @@ void ShowInterstitial(bool wait, const char* placement, std::function<void()> on
         platform.ads->ShowInterstitial(wait, placement, std::move(onFinished));
 }
 
-void ShowRewarded(bool wait, const char* placement, std::function<void(bool)> onFinished, std::function<void()> onFail) {
-    const auto& platform = InstalledPlatform();
+void ShowRewarded(const Tovera::UI::WindowServices& platform, bool wait, const char* placement,
+                  std::function<void(bool)> onFinished, std::function<void()> onFail) {
     if (!platform.ads) {
         onFail();
         return;
@@ -86,35 +84,7 @@ void ShowRewarded(bool wait, const char* placement, std::function<void(bool)> on
 
 }  // namespace
 
-struct GameWindowController::Services {
-    Levels::ILevelProvider* levels = nullptr;
-    Levels::ISaveManager* saves = nullptr;
-    Statistics::IStatisticsManager* statistics = nullptr;
-    Analytics::IQuendaAnalytics* analytics = nullptr;
-    UI::Windows::SettingsProvider* settings = nullptr;
-    const Field::FieldView::Settings* viewSettings = nullptr;
-    const Hints::HintConfigProvider* hintConfigs = nullptr;
-    // Held weakly: at shutdown the events object may go before this window.
-    Engine::WeakRef<App::GlobalEvents> globalEvents;
-};
-
-void GameWindowController::InstallPlatform(const GameSessionPlatform& platform) { InstalledPlatform() = platform; }
-const GameSessionPlatform& GameWindowController::Platform() { return InstalledPlatform(); }
-
-GameWindowController::GameWindowController() : _services(std::make_unique<Services>()) {
-    if (auto* app = App::ApplicationInitializer::instance()) {
-        _services->levels = app->levelProvider();
-        _services->saves = app->saveManager();
-        _services->statistics = app->statisticsManager();
-        _services->analytics = app->analytics();
-        _services->settings = app->settings();
-        if (const auto* so = app->fieldViewSettings()) _services->viewSettings = &so->settings;
-        _services->hintConfigs = app->hintConfigProvider();
-        app->SetIsAnyGameStartedThisSession(true);
-    }
-    if (!_services->viewSettings) _services->viewSettings = &PackagedFieldViewSettings();
-    if (!_services->hintConfigs) _services->hintConfigs = &Hints::HintConfigProvider::Default();
-}
+GameWindowController::GameWindowController() = default;
 
 GameWindowController::~GameWindowController() = default;
 
@@ -123,20 +93,17 @@ Field::FieldModel* GameWindowController::FieldModel() const { return _fieldContr
 bool GameWindowController::Paused() const { return _fieldController && _fieldController->paused(); }
 
 void GameWindowController::OnInitialize() {
-    if (!_services->settings)
+    const auto& handed = services();
+    if (!handed.settings)
         throw Engine::InvalidOperationException("The game screen needs the settings provider: start the application first");
+    if (handed.anyGameStartedThisSession) *handed.anyGameStartedThisSession = true;
     auto* v = view();
     _statusBar = std::make_unique<StatusBarController>(*v->statusBarView());
-    v->fieldView()->SetServices(_services->settings, Tovera::ColorThemes::ThemesManagerProvider::Instance());
-    auto& events = App::GlobalEvents::instance();
-    _services->globalEvents = &events;
-    std::weak_ptr<char> alive = _alive;
-    _focusHandle = events.ApplicationFocus.Add([this, alive](bool hasFocus) {
-        if (!alive.expired()) OnApplicationFocus(hasFocus);
-    });
-    _systemPauseHandle = events.ApplicationPause.Add([this, alive](bool paused) {
-        if (!alive.expired()) OnApplicationPause(paused);
-    });
+    v->fieldView()->SetServices(handed.settings, Tovera::ColorThemes::ThemesManagerProvider::Instance());
+    if (handed.applicationFocus)
+        _focus = handed.applicationFocus->Subscribe(Guarded([this](bool hasFocus) { OnApplicationFocus(hasFocus); }));
+    if (handed.applicationPause)
+        _systemPause = handed.applicationPause->Subscribe(Guarded([this](bool paused) { OnApplicationPause(paused); }));
 }
 
 void GameWindowController::Initialize(const GameWindowSettings& settings) {
@@ -151,47 +118,47 @@ void GameWindowController::Initialize(const GameWindowSettings& settings) {
 
     _settings = settings;
     _isTutorial = dynamic_cast<const Levels::TutorialLevelConfig*>(settings.config.get()) != nullptr;
-    _fieldController = std::make_unique<Field::FieldController>(*v->fieldView(), *_services->viewSettings, *_services->settings);
+    const auto& handed = services();
+    _fieldController = std::make_unique<Field::FieldController>(*v->fieldView(), ViewSettings(handed), *handed.settings);
 
     std::shared_ptr<const Levels::LevelConfig> config = settings.config;
     if (!config) {
         auto chosen = std::make_shared<Levels::LevelConfig>();
         bool everyLevelPlayed = false;
         std::vector<int> excluded;
-        if (_services->saves) excluded = _services->saves->GetExcludedLevels(settings.difficulty);
-        if (!_services->levels ||
-            !_services->levels->TryGetExcludedOrAny(settings.difficulty, excluded, everyLevelPlayed, *chosen))
+        if (handed.saves) excluded = handed.saves->GetExcludedLevels(settings.difficulty);
+        if (!handed.levels || !handed.levels->TryGetExcludedOrAny(settings.difficulty, excluded, everyLevelPlayed, *chosen))
             throw Engine::InvalidOperationException("Can't get level config");
-        if (_services->saves) {
-            if (everyLevelPlayed) _services->saves->ClearExcludedLevels(settings.difficulty);
-            _services->saves->AddExcludedLevel(settings.difficulty, chosen->id);
+        if (handed.saves) {
+            if (everyLevelPlayed) handed.saves->ClearExcludedLevels(settings.difficulty);
+            handed.saves->AddExcludedLevel(settings.difficulty, chosen->id);
         }
         config = chosen;
     }
     _settings.config = config;
     _settings.difficulty = config->difficulty;
 
-    if (auto* crash = InstalledPlatform().crashReporter)
+    if (auto* crash = handed.crashReporter)
         crash->SetCustomKey(LevelConfigKey, Engine::Format("difficulty: {0}; level_id: {1}; started_from: {2}; continued: {3}",
                                                            std::string(Levels::ToString(config->difficulty)), config->id,
                                                            settings.startedFrom, settings.levelData != nullptr));
 
     v->SetFieldShape(config->width, config->height);
     v->PrepareFieldLayout();
-    const Hints::HintConfig& hintConfig = (*_services->hintConfigs)[config->difficulty];
+    const Hints::HintConfig& hintConfig = HintConfigs(handed)[config->difficulty];
 
     const bool isNewGame = settings.levelData == nullptr;
     if (!isNewGame) {
         _fieldController->Initialize(hintConfig, *config, std::move(*settings.levelData));
-        if (_services->analytics) _services->analytics->LogGameContinue(config->id, config->difficulty, false);
+        if (handed.analytics) handed.analytics->LogGameContinue(config->id, config->difficulty, false);
     } else if (_isTutorial) {
         _fieldController->Initialize(hintConfig, *config, -1);
     } else {
-        const int winsTotal = _services->statistics ? _services->statistics->GetWinsTotal() : 0;
+        const int winsTotal = handed.statistics ? handed.statistics->GetWinsTotal() : 0;
         _fieldController->Initialize(hintConfig, *config,
                                      winsTotal < 3 ? hintConfig.FreeHintsPerLevelNoWins : hintConfig.FreeHintsPerLevel);
-        if (_services->analytics)
-            _services->analytics->LogGameStart(config->id, config->difficulty, settings.startedFrom, settings.restarted);
+        if (handed.analytics)
+            handed.analytics->LogGameStart(config->id, config->difficulty, settings.startedFrom, settings.restarted);
     }
     SetUp(isNewGame);
 }
@@ -201,7 +168,7 @@ void GameWindowController::SetUp(bool isNewGame) {
     auto& model = *FieldModel();
     ListenToModel();
     v->HintButtonView()->SetCounterEnabled(!_isTutorial);
-    v->SetStatusBarVisible(!_isTutorial && !_services->settings->ZenMode());
+    v->SetStatusBarVisible(!_isTutorial && !services().settings->ZenMode());
     v->SetBannerAvailable(!_isTutorial);
     _statusBar->SetDifficulty(model.levelConfig.difficulty);
     _statusBar->SetTimePlayed(model.levelData.timePlayed);
@@ -215,7 +182,7 @@ void GameWindowController::SetUp(bool isNewGame) {
 
 void GameWindowController::ReleaseFieldController() {
     if (!_fieldController) return;
-    StopListeningToModel();
+    _modelListeners.clear();
     _fieldController->Dispose();
     // Destroyed now, not whenever the last holder of this window lets go: a field
     // controller uninitialises its view when it is destroyed, and by then the view may
@@ -225,67 +192,44 @@ void GameWindowController::ReleaseFieldController() {
 
 void GameWindowController::ListenToModel() {
     auto& model = *FieldModel();
-    _cellChangedHandle = model.onCellChanged.Add([this](int) { _fieldChanged = true; });
-    _winHandle = model.win.Add([this] { OnWin(); });
-    _statusTimeHandle = model.playingTimeChanged.Add([this](float seconds) { _statusBar->SetTimePlayed(seconds); });
-    _timeHandle = model.playingTimeChanged.Add([this](float) { OnPlayingTimeChanged(); });
-    _clicksHandle = model.clicksCountChanged.Add([this](int clicks) { _statusBar->SetClicksCount(clicks); });
+    _modelListeners.clear();
+    _modelListeners.push_back(model.onCellChanged.Subscribe([this](int) {
+        if (!_applyingHint) _fieldChanged = true;
+    }));
+    _modelListeners.push_back(model.win.Subscribe([this] { OnWin(); }));
+    _modelListeners.push_back(model.playingTimeChanged.Subscribe([this](float seconds) { _statusBar->SetTimePlayed(seconds); }));
+    _modelListeners.push_back(model.playingTimeChanged.Subscribe([this](float) {
+        if (!_applyingHint) OnPlayingTimeChanged();
+    }));
+    _modelListeners.push_back(model.clicksCountChanged.Subscribe([this](int clicks) { _statusBar->SetClicksCount(clicks); }));
     if (!_isTutorial)
-        _hintsHandle = model.hintsCountChanged.Add([this](int hints) {
+        _modelListeners.push_back(model.hintsCountChanged.Subscribe([this](int hints) {
             if (auto* v = view()) v->HintButtonView()->SetCounterValue(hints);
-        });
-}
-
-void GameWindowController::StopListeningToModel() {
-    if (auto* model = FieldModel()) {
-        model->onCellChanged.Remove(_cellChangedHandle);
-        model->win.Remove(_winHandle);
-        model->playingTimeChanged.Remove(_statusTimeHandle);
-        model->playingTimeChanged.Remove(_timeHandle);
-        model->clicksCountChanged.Remove(_clicksHandle);
-        model->hintsCountChanged.Remove(_hintsHandle);
-    }
-    _cellChangedHandle = _winHandle = _statusTimeHandle = _timeHandle = _clicksHandle = _hintsHandle = 0;
+        }));
 }
 
 void GameWindowController::OnSubscribe() {
     auto* v = view();
     if (!v) return;
     if (!_isTutorial) {
-        if (auto* ads = InstalledPlatform().ads) ads->ShowBanner();
+        if (auto* ads = services().ads) ads->ShowBanner();
     }
     // A won game's clock stays stopped while the window is shown again on the way out.
     if (_fieldController && !_fieldController->paused() && !_won) FieldModel()->StartTimeTracker();
-    std::weak_ptr<char> alive = _alive;
-    auto guarded = [this, alive](void (GameWindowController::*handler)()) {
-        return [this, alive, handler] {
-            if (!alive.expired()) (this->*handler)();
-        };
-    };
-    _backHandle = v->onBackPressed.Add(guarded(&GameWindowController::ViewOnBackPressed));
-    _pauseHandle = v->pauseClick.Add(guarded(&GameWindowController::ViewOnPauseClick));
-    _continueHandle = v->continueClick.Add(guarded(&GameWindowController::ViewOnContinueClick));
-    _undoHandle = v->undoClick.Add(guarded(&GameWindowController::ViewOnUndoClick));
-    _hintHandle = v->hintClick.Add(guarded(&GameWindowController::ViewOnHintClick));
-}
-
-void GameWindowController::OnUnSubscribe() {
-    if (auto* v = view()) {
-        v->onBackPressed.Remove(_backHandle);
-        v->pauseClick.Remove(_pauseHandle);
-        v->continueClick.Remove(_continueHandle);
-        v->undoClick.Remove(_undoHandle);
-        v->hintClick.Remove(_hintHandle);
-    }
-    _backHandle = _pauseHandle = _continueHandle = _undoHandle = _hintHandle = 0;
+    WhileSubscribed(v->onBackPressed, [this] { ViewOnBackPressed(); });
+    WhileSubscribed(v->pauseClick, [this] { ViewOnPauseClick(); });
+    WhileSubscribed(v->continueClick, [this] { ViewOnContinueClick(); });
+    WhileSubscribed(v->undoClick, [this] { ViewOnUndoClick(); });
+    WhileSubscribed(v->hintClick, [this] { ViewOnHintClick(); });
 }
 
 // --- saving ------------------------------------------------------------------------------
 
 void GameWindowController::Save(SaveMode mode) {
     auto* model = FieldModel();
-    if (_isTutorial || !_canSave || !model || !_services->saves) return;
-    _services->saves->Save(model->levelConfig, model->levelData, mode);
+    auto* saves = services().saves;
+    if (_isTutorial || !_canSave || !model || !saves) return;
+    saves->Save(model->levelConfig, model->levelData, mode);
     _timeChanged = false;
     if (mode != SaveMode::TimeOnly) _fieldChanged = false;
 }
@@ -328,10 +272,7 @@ void GameWindowController::ViewOnPauseClick() { Pause(true); }
 void GameWindowController::ViewOnContinueClick() {
     if (_pausedSince && Now() - *_pausedSince >= PauseAdSeconds) {
         _pausedSince.reset();
-        std::weak_ptr<char> alive = _alive;
-        ShowInterstitial(false, "game_unpause", [this, alive] {
-            if (!alive.expired()) UnPause();
-        });
+        ShowInterstitial(services(), false, "game_unpause", Guarded([this] { UnPause(); }));
         return;
     }
     UnPause();
@@ -340,10 +281,11 @@ void GameWindowController::ViewOnContinueClick() {
 void GameWindowController::OnApplicationFocus(bool hasFocus) {
     auto* model = FieldModel();
     if (!model) return;
-    if (!hasFocus && _canSave && !_services->settings->ZenMode() && !_isTutorial) Pause(true);
-    if (_isTutorial || _won || !_services->analytics) return;
-    if (hasFocus) _services->analytics->LogGameContinue(model->levelConfig.id, model->levelConfig.difficulty, true);
-    else _services->analytics->LogGameQuit(*model, true);
+    const auto& handed = services();
+    if (!hasFocus && _canSave && !handed.settings->ZenMode() && !_isTutorial) Pause(true);
+    if (_isTutorial || _won || !handed.analytics) return;
+    if (hasFocus) handed.analytics->LogGameContinue(model->levelConfig.id, model->levelConfig.difficulty, true);
+    else handed.analytics->LogGameQuit(*model, true);
 }
 
 // --- buttons -----------------------------------------------------------------------------
@@ -357,10 +299,9 @@ void GameWindowController::ViewOnBackPressed() {
     }
     Pause(true);
     Tovera::UI::PopupWindowBaseSettings popup;
-    std::weak_ptr<char> alive = _alive;
-    popup.OnClose = [this, alive](DialogResult result) {
-        if (!alive.expired() && result == DialogResult::Ok) uiManager().Back(WindowTransition::AnimateClosing);
-    };
+    popup.OnClose = Guarded([this](DialogResult result) {
+        if (result == DialogResult::Ok) uiManager().Back(WindowTransition::AnimateClosing);
+    });
     uiManager().Open<UI::Windows::ExitPopupWindowController>(popup, true, WindowTransition::AnimateOpening);
 }
 
@@ -376,7 +317,7 @@ void GameWindowController::ViewOnUndoClick() {
 void GameWindowController::ViewOnHintClick() {
     auto* model = FieldModel();
     if (_isTutorial || !model) return;
-    auto* analytics = _services->analytics;
+    auto* analytics = services().analytics;
     if (!model->HasHint()) {
         Pause(false);
         Tovera::UI::UiManagerExtensions::OpenGenericPopup(
@@ -388,41 +329,34 @@ void GameWindowController::ViewOnHintClick() {
 
     if (model->levelData.hints <= 0) {
         Pause(false);
-        std::weak_ptr<char> alive = _alive;
         ShowRewarded(
-            true, "get_hint",
-            [this, alive](bool watched) {
-                if (alive.expired()) return;
+            services(), true, "get_hint",
+            Guarded([this](bool watched) {
                 UnPause();
                 auto* m = FieldModel();
                 if (!watched || !m) return;
                 m->AddHints(1);
                 Save(SaveMode::ProgressAndTime);
-                if (_services->analytics) _services->analytics->LogHintReceived(m->levelConfig, m->levelData);
-            },
-            [this, alive] {
-                if (alive.expired()) return;
+                if (auto* a = services().analytics) a->LogHintReceived(m->levelConfig, m->levelData);
+            }),
+            Guarded([this] {
                 // The game resumes once the player has read why no hint came.
-                Tovera::UI::UiManagerExtensions::OpenAdErrorPopup(uiManager(), [this, alive] {
-                    if (!alive.expired()) UnPause();
-                });
-            });
+                Tovera::UI::UiManagerExtensions::OpenAdErrorPopup(uiManager(), Guarded([this] { UnPause(); }));
+            }));
         return;
     }
 
     // A hint neither marks the field as changed nor saves the time by itself.
-    model->onCellChanged.Remove(_cellChangedHandle);
-    model->playingTimeChanged.Remove(_timeHandle);
+    _applyingHint = true;
     model->ApplyHint();
-    _cellChangedHandle = model->onCellChanged.Add([this](int) { _fieldChanged = true; });
-    _timeHandle = model->playingTimeChanged.Add([this](float) { OnPlayingTimeChanged(); });
+    _applyingHint = false;
     model->ConsumeHint();
     if (!_fieldController->CheckWin()) Save(SaveMode::ProgressAndTime);
     Vibrate();
 }
 
 void GameWindowController::Vibrate() {
-    if (_services->settings->Vibration()) Tovera::NativeUtils::NativeUtil::Application().Vibrate(VibrationMilliseconds);
+    if (services().settings->Vibration()) Tovera::NativeUtils::NativeUtil::Application().Vibrate(VibrationMilliseconds);
 }
 
 void GameWindowController::HighlightHintButton() {
@@ -440,39 +374,33 @@ void GameWindowController::OnWin() {
     if (!model || _won) return;
     UnSubscribe();
     model->StopTimeTracker();
-    std::weak_ptr<char> alive = _alive;
     auto& tweens = Engine::Runtime::Current().GetTweens();
     if (_isTutorial) {
-        _winDelay = tweens.DelayedCall(WinScreenDelay, [this, alive] {
-            if (alive.expired()) return;
+        _winDelay = tweens.DelayedCall(WinScreenDelay, Guarded([this] {
             Tovera::UI::UiManagerExtensions::OpenGenericPopup(
                 uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(
                                  TutorialId, "game.tutorial_v2.completed.title", "game.tutorial_v2.completed.message",
-                                 [this, alive](DialogResult) {
-                                     if (!alive.expired()) uiManager().Back(WindowTransition::AnimateClosing);
-                                 }));
-        });
+                                 Guarded([this](DialogResult) { uiManager().Back(WindowTransition::AnimateClosing); })));
+        }));
         return;
     }
     _won = true;
-    if (_services->statistics) _services->statistics->AddCompletedLevel(model->levelConfig, model->levelData);
-    if (_services->saves) _services->saves->DeleteSave();
+    const auto& handed = services();
+    if (handed.statistics) handed.statistics->AddCompletedLevel(model->levelConfig, model->levelData);
+    if (handed.saves) handed.saves->DeleteSave();
     _canSave = false;
-    if (_services->analytics) _services->analytics->LogGameCompleted(*model);
+    if (handed.analytics) handed.analytics->LogGameCompleted(*model);
     _winDelay = tweens.DelayedCall(
         WinScreenDelay,
-        [this, alive] {
-            if (alive.expired()) return;
-            if (auto* ads = InstalledPlatform().ads) ads->HideBanner();
-            auto* rateUs = WinScreenController::RateUsRequest();
-            if (rateUs && rateUs->CanShow()) {
+        Guarded([this] {
+            const auto& now = services();
+            if (now.ads) now.ads->HideBanner();
+            if (now.rateUs && now.rateUs->CanShow()) {
                 OpenWinScreen();
                 return;
             }
-            ShowInterstitial(false, "game_win", [this, alive] {
-                if (!alive.expired()) OpenWinScreen();
-            });
-        },
+            ShowInterstitial(now, false, "game_win", Guarded([this] { OpenWinScreen(); }));
+        }),
         true);
 }
 
@@ -483,13 +411,9 @@ void GameWindowController::OpenWinScreen() {
     settings.Difficulty = model->levelConfig.difficulty;
     settings.ClicksCount = model->levelData.clickCount;
     settings.PlayTime = model->levelData.timePlayed;
-    std::weak_ptr<char> alive = _alive;
-    settings.OnBack = [this, alive] {
-        if (!alive.expired()) uiManager().Back(WindowTransition::AnimateClosing);
-    };
-    settings.OnNewGame = [this, alive](bool restart, GameDifficulty difficulty) {
-        if (!alive.expired()) OnNewGameFromWinScreen(restart, difficulty);
-    };
+    settings.OnBack = Guarded([this] { uiManager().Back(WindowTransition::AnimateClosing); });
+    settings.OnNewGame =
+        Guarded([this](bool restart, GameDifficulty difficulty) { OnNewGameFromWinScreen(restart, difficulty); });
     uiManager().Open<WinScreenController>(settings, WindowTransition::AnimateOpening);
 }
 
@@ -507,7 +431,7 @@ void GameWindowController::OnNewGameFromWinScreen(bool restart, GameDifficulty d
 
 void GameWindowController::Close(bool pop, bool animation, Callback animationFinished) {
     if (pop) {
-        if (auto* ads = InstalledPlatform().ads) ads->HideBanner();
+        if (auto* ads = services().ads) ads->HideBanner();
         if (auto* model = FieldModel()) model->Dispose();
         SaveIfChanged();
         _canSave = false;
@@ -517,17 +441,15 @@ void GameWindowController::Close(bool pop, bool animation, Callback animationFin
 
 void GameWindowController::Dispose() {
     // Logged before the field controller lets the model go: the event reads the model.
-    if (auto* model = FieldModel(); model && !_isTutorial && !_won && _services->analytics)
-        _services->analytics->LogGameQuit(*model, false);
+    const auto& handed = services();
+    if (auto* model = FieldModel(); model && !_isTutorial && !_won && handed.analytics)
+        handed.analytics->LogGameQuit(*model, false);
     if (_winDelay) _winDelay->Kill();
     _winDelay.reset();
     ReleaseFieldController();
-    if (auto* events = _services->globalEvents.Get()) {
-        events->ApplicationFocus.Remove(_focusHandle);
-        events->ApplicationPause.Remove(_systemPauseHandle);
-    }
-    _focusHandle = _systemPauseHandle = 0;
-    if (auto* crash = InstalledPlatform().crashReporter) crash->SetCustomKey(LevelConfigKey, "");
+    _focus.Reset();
+    _systemPause.Reset();
+    if (auto* crash = handed.crashReporter) crash->SetCustomKey(LevelConfigKey, "");
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
-#include "gameplay/win/WinScreenController.h"
+#include "ui/windows/win/WinScreenController.h"
 
-#include "app/ApplicationInitializer.h"
 #include "engine/core/Log.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "gameplay/trends/TrendRequestData.h"
@@ -11,19 +10,6 @@ namespace Game {
 
 using Game::Levels::GameDifficulty;
 using Tovera::UI::Interfaces::WindowTransition;
-
-namespace {
-std::shared_ptr<IRateUsRequest>& InstalledRateUsRequest() {
-    static std::shared_ptr<IRateUsRequest> request;
-    return request;
-}
-}  // namespace
-
-void WinScreenController::SetRateUsRequest(std::shared_ptr<IRateUsRequest> request) {
-    InstalledRateUsRequest() = std::move(request);
-}
-
-IRateUsRequest* WinScreenController::RateUsRequest() { return InstalledRateUsRequest().get(); }
 
 void WinScreenController::Initialize(const WinScreenSettings& settings) {
     _settings = settings;
@@ -38,9 +24,8 @@ void WinScreenController::Initialize(const WinScreenSettings& settings) {
 void WinScreenController::ShowTrend() {
     auto* v = view();
     if (!v) return;
-    auto* app = App::ApplicationInitializer::instance();
-    auto* statistics = app ? app->statisticsManager() : nullptr;
-    auto* trends = app ? app->trendsManager() : nullptr;
+    auto* statistics = services().statistics;
+    auto* trends = services().trends;
     if (!statistics || !trends) {
         // The scores still show; only the remark needs the player's record.
         Engine::Log::Error("Win screen: the statistics store or the trends manager is not available; no trend is shown");
@@ -57,23 +42,19 @@ void WinScreenController::ShowTrend() {
 }
 
 void WinScreenController::Show(bool push, bool animation, Callback animationFinished) {
-    std::shared_ptr<IRateUsRequest> rateUs = InstalledRateUsRequest();
+    IRateUsRequest* rateUs = services().rateUs;
     if (!rateUs || !rateUs->CanShow()) {
         AWindowController::Show(push, animation, std::move(animationFinished));
         return;
     }
     rateUs->PrepareDialog();
-    std::weak_ptr<char> alive = _alive;
-    AWindowController::Show(push, animation, [this, alive, rateUs, finished = std::move(animationFinished)] {
-        if (alive.expired()) return;
+    AWindowController::Show(push, animation, Guarded([this, rateUs, finished = std::move(animationFinished)] {
         // Set before the window is subscribed, so the buttons stay off while asking.
         _rateUsRequest = true;
         OnUnSubscribe();
         if (finished) finished();
-        rateUs->RequestShow([this, alive] {
-            if (!alive.expired()) OnRateUsFinished();
-        });
-    });
+        rateUs->RequestShow(Guarded([this] { OnRateUsFinished(); }));
+    }));
 }
 
 void WinScreenController::OnRateUsFinished() {
@@ -87,16 +68,13 @@ void WinScreenController::OnSubscribe() {
     if (_rateUsRequest) return;
     auto* v = view();
     if (!v) return;
-    if (_newGameHandle == 0) _newGameHandle = v->newGameClick.Add([this] { ViewOnNewGameClick(); });
-    if (_backToMenuHandle == 0) _backToMenuHandle = v->backToMenuClick.Add([this] { ViewOnBackToMenuClick(); });
+    if (!_newGame.Active()) _newGame = v->newGameClick.Subscribe([this] { ViewOnNewGameClick(); });
+    if (!_backToMenu.Active()) _backToMenu = v->backToMenuClick.Subscribe([this] { ViewOnBackToMenuClick(); });
 }
 
 void WinScreenController::OnUnSubscribe() {
-    if (auto* v = view()) {
-        v->newGameClick.Remove(_newGameHandle);
-        v->backToMenuClick.Remove(_backToMenuHandle);
-    }
-    _newGameHandle = _backToMenuHandle = 0;
+    _newGame.Reset();
+    _backToMenu.Reset();
 }
 
 void WinScreenController::OnEscape() {
@@ -113,9 +91,7 @@ void WinScreenController::ViewOnBackToMenuClick() {
 void WinScreenController::ViewOnNewGameClick() {
     UI::Windows::DifficultySelectorWindowSettings data;
     data.CanRestart = true;
-    std::weak_ptr<char> alive = _alive;
-    data.OnClose = [this, alive](bool restart, GameDifficulty difficulty) {
-        if (alive.expired()) return;
+    data.OnClose = Guarded([this](bool restart, GameDifficulty difficulty) {
         if (!restart && difficulty == GameDifficulty::None) return;  // dismissed: stay here
         auto onNewGame = _settings.OnNewGame;
         if (onNewGame) onNewGame(restart, difficulty);
@@ -123,7 +99,7 @@ void WinScreenController::ViewOnNewGameClick() {
         // Only this window is closed, not one the callback may have opened over it.
         if (manager.CurrentWindow().get() == static_cast<Tovera::UI::Interfaces::IWindowController*>(this))
             manager.Back(WindowTransition::AnimateClosing);
-    };
+    });
     uiManager().Open<UI::Windows::DifficultySelectorWindowController>(data, true, WindowTransition::AnimateOpening);
 }
 

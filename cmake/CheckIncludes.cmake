@@ -1,0 +1,76 @@
+# cmake -DSOURCE_DIR=<src> -DRULES=<file> -P CheckIncludes.cmake
+#
+# Keeps the layering one-way: every header or source under SOURCE_DIR that belongs to a
+# module may include (with quotes) only files of its own module or of the modules it
+# links. RULES holds one line per module, "name|dir,dir|dep,dep", the deps already
+# followed through; a file belongs to the module with the longest folder that holds it.
+# Files outside every module's folders (main.cpp) are not checked. Fails listing every
+# include that points upwards or sideways.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SOURCE_DIR OR NOT RULES)
+  message(FATAL_ERROR "CheckIncludes.cmake needs -DSOURCE_DIR=... and -DRULES=...")
+endif()
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+
+file(STRINGS "${RULES}" lines)
+set(all_dirs "")
+foreach(line IN LISTS lines)
+  string(REPLACE "|" ";" parts "${line}")
+  list(GET parts 0 name)
+  list(GET parts 1 dirs)
+  list(LENGTH parts count)
+  set(deps "")
+  if(count GREATER 2)
+    list(GET parts 2 deps)
+  endif()
+  string(REPLACE "," ";" dirs "${dirs}")
+  string(REPLACE "," ";" deps "${deps}")
+  set(allowed_${name} ${name} ${deps})
+  foreach(dir IN LISTS dirs)
+    set(owner_${dir} ${name})
+    list(APPEND all_dirs ${dir})
+  endforeach()
+endforeach()
+
+# The module of a path relative to SOURCE_DIR, or "" when no module's folder holds it.
+function(owner_of path out)
+  set(best "")
+  set(best_length 0)
+  foreach(dir IN LISTS all_dirs)
+    string(LENGTH "${dir}/" length)
+    string(SUBSTRING "${path}" 0 ${length} head)
+    if(head STREQUAL "${dir}/" AND length GREATER best_length)
+      set(best ${owner_${dir}})
+      set(best_length ${length})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+list(SORT files)
+set(problems "")
+foreach(file IN LISTS files)
+  owner_of("${file}" module)
+  if(module STREQUAL "")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" target "${include}")
+    if(NOT EXISTS "${SOURCE_DIR}/${target}")
+      continue()  # not one of ours (or a generated file)
+    endif()
+    owner_of("${target}" target_module)
+    if(target_module STREQUAL "" OR target_module IN_LIST allowed_${module})
+      continue()
+    endif()
+    string(APPEND problems "  ${file} (${module}) includes ${target} (${target_module})\n")
+  endforeach()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "Includes against the layering (a module may include only itself and what it links):\n${problems}")
+endif()

@@ -1,0 +1,4 @@
+#include "low/Base.h"
+
+#include "high/Top.h"
+  #  include "generated/NotHere.h"
