@@ -30,6 +30,13 @@ void LoadingScreenVc::Awake() {
     object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Backdrop));
     // Takes every tap while shown.
     object.AddComponent<Engine::UI::Button>();
+    // A card under the spinner, so it never sits over the text of the window beneath.
+    auto* card = GameObject::Create("Card", &object);
+    RectTransform::Of(*card).Set(AnchorPreset::Center, {112, 112});
+    auto* cardImage = card->AddComponent<Engine::UI::Image>();
+    cardImage->SetRadius(16);
+    cardImage->SetRaycastTarget(false);
+    card->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
     _icon = GameObject::Create("Icon", &object);
     RectTransform::Of(*_icon).Set(AnchorPreset::Center, {64, 64});
     ::UI::Framework::Views::AddSpinnerDots(*_icon, Keys::Accent);

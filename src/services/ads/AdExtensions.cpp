@@ -21,12 +21,18 @@ void AdExtensions::ShowInterstitialWithSplash(IAdsController& adsController, ISp
     });
 }
 
+bool AdExtensions::MustWait(IAdsController& adsController, AdType type, bool wait,
+                            const IAdsController::Placement& placement) {
+    return wait && !adsController.CanShow(type, placement);
+}
+
 void AdExtensions::ShowInterstitialWithLoader(IAdsController& adsController, ILoadingScreen& loadingScreen, bool wait,
                                               const IAdsController::Placement& placement,
                                               std::function<void()> onFinished) {
-    loadingScreen.Show();
-    adsController.ShowInterstitial(wait, placement, [&loadingScreen, onFinished = std::move(onFinished)] {
-        loadingScreen.Close();
+    const bool loading = MustWait(adsController, AdType::Interstitial, wait, placement);
+    if (loading) loadingScreen.Show();
+    adsController.ShowInterstitial(wait, placement, [&loadingScreen, loading, onFinished = std::move(onFinished)] {
+        if (loading) loadingScreen.Close();
         if (onFinished) onFinished();
     });
 }
@@ -34,15 +40,16 @@ void AdExtensions::ShowInterstitialWithLoader(IAdsController& adsController, ILo
 void AdExtensions::ShowRewardedWithLoader(IAdsController& adsController, ILoadingScreen& loadingScreen, bool wait,
                                           const IAdsController::Placement& placement,
                                           std::function<void(bool)> onFinished, std::function<void()> onFail) {
-    loadingScreen.Show();
+    const bool loading = MustWait(adsController, AdType::Rewarded, wait, placement);
+    if (loading) loadingScreen.Show();
     adsController.ShowRewarded(
         wait, placement,
-        [&loadingScreen, onFinished = std::move(onFinished)](bool succeed) {
-            loadingScreen.Close();
+        [&loadingScreen, loading, onFinished = std::move(onFinished)](bool succeed) {
+            if (loading) loadingScreen.Close();
             if (onFinished) onFinished(succeed);
         },
-        [&loadingScreen, onFail = std::move(onFail)] {
-            loadingScreen.Close();
+        [&loadingScreen, loading, onFail = std::move(onFail)] {
+            if (loading) loadingScreen.Close();
             if (onFail) onFail();
         });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 // The advert flows that put the splash or the loading screen over the screen while an
-// advert is asked for, so the player cannot act under it. The application layer's
+// advert is asked for, so the player cannot act under it. The loading screen shows only
+// while an advert is really awaited (asked for with wait and not loaded yet), for at most
+// the controller's wait: an advert that can show covers the screen itself, and one that
+// is neither loaded nor awaited lets the flow go on at once. The application layer's
 // Extensions forwards to these with its own splash and loading screen:
 //
 //     Ads::AdExtensions::ShowInterstitialWithSplash(ads, splash, "game_start", [this] { StartGame(); });
@@ -30,12 +33,16 @@ public:
     static void ShowInterstitialWithSplash(IAdsController& adsController, ISplashScreen& splash,
                                            const IAdsController::Placement& placement, std::function<void()> onFinished);
 
+    // The loading screen shows only while the controller waits for the advert to load.
     static void ShowInterstitialWithLoader(IAdsController& adsController, ILoadingScreen& loadingScreen, bool wait,
                                            const IAdsController::Placement& placement, std::function<void()> onFinished);
 
     static void ShowRewardedWithLoader(IAdsController& adsController, ILoadingScreen& loadingScreen, bool wait,
                                        const IAdsController::Placement& placement, std::function<void(bool)> onFinished,
                                        std::function<void()> onFail);
+
+private:
+    static bool MustWait(IAdsController& adsController, AdType type, bool wait, const IAdsController::Placement& placement);
 };
 
 }  // namespace Ads

@@ -100,7 +100,25 @@ bool AdsController::CanShow(AdType type, const Placement& placement) {
 
 bool AdsController::ShowNow(AdType type, const Placement& placement) {
     const AdShowStyle style = ToShowStyle(type);
-    return placement ? _sdk->Show(style, *placement) : _sdk->Show(style);
+    const bool started = placement ? _sdk->Show(style, *placement) : _sdk->Show(style);
+    if (started) {
+        if (type == AdType::Interstitial) _showingInterstitialPlacement = placement;
+        if (type == AdType::Rewarded) _showingRewardedPlacement = placement;
+        if (type == AdType::Banner) _bannerPlacement = placement;
+    }
+    return started;
+}
+
+void AdsController::Report(AdEvent::Kind kind, AdType type, const Placement& placement, std::string reason,
+                           std::optional<bool> watched) {
+    if (!_eventLog) return;
+    AdEvent event;
+    event.kind = kind;
+    event.type = type;
+    event.placement = placement;
+    event.reason = std::move(reason);
+    event.watched = watched;
+    _eventLog(event);
 }
 
 // --- interstitial ----------------------------------------------------------------------
@@ -122,7 +140,9 @@ void AdsController::ShowInterstitial(bool wait, const Placement& placement, std:
     }
     _interstitialTimeout = Engine::Runtime::Current().GetTweens().DelayedCall(WaitSeconds, [this] {
         _interstitialTimeout.reset();
-        if (_interstitialRequested) FinishInterstitial();
+        if (!_interstitialRequested) return;
+        Report(AdEvent::Kind::Failed, AdType::Interstitial, _requestedInterstitialPlacement, "timeout");
+        FinishInterstitial();
     });
     _requestedInterstitialPlacement = placement;
     _interstitialRequested = true;
@@ -163,12 +183,15 @@ void AdsController::ShowRewarded(bool wait, const Placement& placement, std::fun
     if (wait && Engine::AppInfo::IsInternetReachable()) {
         _rewardedTimeout = Engine::Runtime::Current().GetTweens().DelayedCall(WaitSeconds, [this] {
             _rewardedTimeout.reset();
-            if (_rewardedRequested) FailRewarded();
+            if (!_rewardedRequested) return;
+            Report(AdEvent::Kind::Failed, AdType::Rewarded, _requestedRewardedPlacement, "timeout");
+            FailRewarded();
         });
         _requestedRewardedPlacement = placement;
         _rewardedRequested = true;
         return;
     }
+    Report(AdEvent::Kind::Failed, AdType::Rewarded, placement, "no_fill");
     FailRewarded();
 }
 
@@ -212,7 +235,48 @@ void AdsController::ShowBanner(const Placement& placement, std::function<void()>
 void AdsController::HideBanner() { _sdk->Hide(AdSdkType::Banner); }
 
 void AdsController::HandleBannerShown() {
+    Report(AdEvent::Kind::Shown, AdType::Banner, _bannerPlacement);
     for (auto& callback : Take(_bannerShownCallback)) callback();
+}
+
+void AdsController::HandleInterstitialShown() {
+    Report(AdEvent::Kind::Shown, AdType::Interstitial, _showingInterstitialPlacement);
+}
+
+void AdsController::HandleInterstitialClosed() {
+    Report(AdEvent::Kind::Closed, AdType::Interstitial, _showingInterstitialPlacement);
+    FinishInterstitial();
+}
+
+void AdsController::HandleInterstitialShowFailed() {
+    Report(AdEvent::Kind::Failed, AdType::Interstitial, _showingInterstitialPlacement, "show_failed");
+    FinishInterstitial();
+}
+
+// A background load that fails troubles no one; one that a caller waits for is a failure.
+void AdsController::HandleInterstitialLoadFailed() {
+    if (_interstitialRequested)
+        Report(AdEvent::Kind::Failed, AdType::Interstitial, _requestedInterstitialPlacement, "load_failed");
+    FinishInterstitial();
+}
+
+void AdsController::HandleRewardedShown() {
+    Report(AdEvent::Kind::Shown, AdType::Rewarded, _showingRewardedPlacement);
+}
+
+void AdsController::HandleRewardedClosed(bool watched) {
+    Report(AdEvent::Kind::Closed, AdType::Rewarded, _showingRewardedPlacement, {}, watched);
+    FinishRewarded(watched);
+}
+
+void AdsController::HandleRewardedShowFailed() {
+    Report(AdEvent::Kind::Failed, AdType::Rewarded, _showingRewardedPlacement, "show_failed");
+    FinishRewarded(false);
+}
+
+void AdsController::HandleRewardedLoadFailed() {
+    if (_rewardedRequested) Report(AdEvent::Kind::Failed, AdType::Rewarded, _requestedRewardedPlacement, "load_failed");
+    FinishRewarded(false);
 }
 
 // --- SDK callbacks ---------------------------------------------------------------------
@@ -223,9 +287,9 @@ void AdsController::PostToMain(void (AdsController::*handler)()) {
     });
 }
 
-void AdsController::PostRewardedFinish(bool result) {
-    _mainThread->Post([self = std::weak_ptr<AdsController*>(_self), result] {
-        if (auto alive = self.lock()) (*alive)->FinishRewarded(result);
+void AdsController::PostRewardedClosed(bool watched) {
+    _mainThread->Post([self = std::weak_ptr<AdsController*>(_self), watched] {
+        if (auto alive = self.lock()) (*alive)->HandleRewardedClosed(watched);
     });
 }
 
@@ -245,20 +309,24 @@ void AdsController::OnBannerClicked() {}
 void AdsController::OnBannerExpired() {}
 
 void AdsController::OnInterstitialLoaded(bool) { PostToMain(&AdsController::HandleInterstitialLoaded); }
-void AdsController::OnInterstitialFailedToLoad() { PostToMain(&AdsController::FinishInterstitial); }
-void AdsController::OnInterstitialShowFailed() { PostToMain(&AdsController::FinishInterstitial); }
-void AdsController::OnInterstitialShown() {}
-void AdsController::OnInterstitialClosed() { PostToMain(&AdsController::FinishInterstitial); }
+void AdsController::OnInterstitialFailedToLoad() { PostToMain(&AdsController::HandleInterstitialLoadFailed); }
+void AdsController::OnInterstitialShowFailed() { PostToMain(&AdsController::HandleInterstitialShowFailed); }
+void AdsController::OnInterstitialShown() { PostToMain(&AdsController::HandleInterstitialShown); }
+void AdsController::OnInterstitialClosed() { PostToMain(&AdsController::HandleInterstitialClosed); }
 void AdsController::OnInterstitialClicked() {}
 void AdsController::OnInterstitialExpired() { PostToMain(&AdsController::FinishInterstitial); }
 
 void AdsController::OnRewardedVideoLoaded(bool) { PostToMain(&AdsController::HandleRewardedLoaded); }
-void AdsController::OnRewardedVideoFailedToLoad() { PostRewardedFinish(false); }
-void AdsController::OnRewardedVideoShowFailed() { PostRewardedFinish(false); }
-void AdsController::OnRewardedVideoShown() {}
+void AdsController::OnRewardedVideoFailedToLoad() { PostToMain(&AdsController::HandleRewardedLoadFailed); }
+void AdsController::OnRewardedVideoShowFailed() { PostToMain(&AdsController::HandleRewardedShowFailed); }
+void AdsController::OnRewardedVideoShown() { PostToMain(&AdsController::HandleRewardedShown); }
 void AdsController::OnRewardedVideoFinished(double, const std::string&) {}
-void AdsController::OnRewardedVideoClosed(bool finished) { PostRewardedFinish(finished); }
-void AdsController::OnRewardedVideoExpired() { PostRewardedFinish(false); }
+void AdsController::OnRewardedVideoClosed(bool finished) { PostRewardedClosed(finished); }
+void AdsController::OnRewardedVideoExpired() {
+    _mainThread->Post([self = std::weak_ptr<AdsController*>(_self)] {
+        if (auto alive = self.lock()) (*alive)->FinishRewarded(false);
+    });
+}
 void AdsController::OnRewardedVideoClicked() {}
 
 }  // namespace Ads

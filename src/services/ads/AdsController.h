@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/tween/Sequence.h"
+#include "services/ads/AdEvent.h"
 #include "services/ads/IAdSdkInitializationListener.h"
 #include "services/ads/IAdsController.h"
 #include "services/ads/IBannerAdListener.h"
@@ -72,6 +73,10 @@ public:
     // the adverts and let the player close them.
     const std::shared_ptr<IAdSdk>& Sdk() const { return _sdk; }
 
+    // Hears every advert shown, closed or failed, on the main thread (the analytics).
+    using EventLog = std::function<void(const AdEvent&)>;
+    void SetEventLog(EventLog log) { _eventLog = std::move(log); }
+
     // True while a request waits for an advert of that kind to load.
     bool IsInterstitialRequested() const { return _interstitialRequested; }
     bool IsRewardedRequested() const { return _rewardedRequested; }
@@ -106,12 +111,22 @@ public:
 private:
     // Runs handler on the main thread at the next frame, unless this controller is gone.
     void PostToMain(void (AdsController::*handler)());
-    void PostRewardedFinish(bool result);
+    void PostRewardedClosed(bool watched);
+    void Report(AdEvent::Kind kind, AdType type, const Placement& placement, std::string reason = {},
+                std::optional<bool> watched = std::nullopt);
 
     bool ShowNow(AdType type, const Placement& placement);
     void HandleInterstitialLoaded();
     void HandleRewardedLoaded();
     void HandleBannerShown();
+    void HandleInterstitialShown();
+    void HandleInterstitialClosed();
+    void HandleInterstitialShowFailed();
+    void HandleInterstitialLoadFailed();
+    void HandleRewardedShown();
+    void HandleRewardedClosed(bool watched);
+    void HandleRewardedShowFailed();
+    void HandleRewardedLoadFailed();
     void FinishInterstitial();
     void FinishRewarded(bool result);
     void FailRewarded();
@@ -128,6 +143,11 @@ private:
     bool _rewardedRequested = false;
     Placement _requestedInterstitialPlacement;
     Placement _requestedRewardedPlacement;
+    // The placements of the adverts last started, for their events.
+    Placement _showingInterstitialPlacement;
+    Placement _showingRewardedPlacement;
+    Placement _bannerPlacement;
+    EventLog _eventLog;
     Engine::SequencePtr _interstitialTimeout;
     Engine::SequencePtr _rewardedTimeout;
     std::vector<std::function<void()>> _interstitialFinishedCallback;

@@ -11,6 +11,7 @@
 // model is the field model (its level record and play state are read), config a level
 // record, data a play state; every time is in seconds.
 
+#include <optional>
 #include <string>
 
 #include "levels/records/GameDifficulty.h"
@@ -47,6 +48,11 @@ public:
     virtual void LogStatisticsResetClick(GameDifficulty difficulty) = 0;
     virtual void LogStatisticsResetConfirm(GameDifficulty difficulty) = 0;
     virtual void LogRateUsRequest(bool result) = 0;
+    // An advert shown, closed or failed: event "ad_shown", "ad_closed" or "ad_failed" with
+    // "ad_type", "placement" (when there is one), "watched" (rewarded closes) and "reason"
+    // (failures); the ad-mediation event log gets the same copy.
+    virtual void LogAdEvent(const std::string& eventName, const std::string& adType, const std::string& placement,
+                            std::optional<bool> watched, const std::string& reason) = 0;
 
     virtual void SetNotificationsEnabled(bool enabled) = 0;
     // The four settings with the set-once operation.

@@ -158,6 +158,18 @@ void QuendaAnalytics::LogRateUsRequest(bool result) {
     LogEvent("rate_us_request", AnalyticsData().Add("result", result));
 }
 
+void QuendaAnalytics::LogAdEvent(const std::string& eventName, const std::string& adType, const std::string& placement,
+                                 std::optional<bool> watched, const std::string& reason) {
+    if (!Initialized()) return;
+    AnalyticsData params;
+    params.Add("ad_type", adType);
+    if (!placement.empty()) params.Add("placement", placement);
+    if (watched) params.Add("watched", *watched);
+    if (!reason.empty()) params.Add("reason", reason);
+    LogEvent(eventName, params);
+    if (_adsEventLog) _adsEventLog->LogEvent(eventName, params);
+}
+
 void QuendaAnalytics::SetNotificationsEnabled(bool enabled) { SetUserProperty("notifications_enabled", enabled); }
 
 void QuendaAnalytics::InitSettingsParams(const SettingsParams& settings) {

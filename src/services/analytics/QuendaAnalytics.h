@@ -65,6 +65,8 @@ public:
     void LogStatisticsResetClick(GameDifficulty difficulty) override;
     void LogStatisticsResetConfirm(GameDifficulty difficulty) override;
     void LogRateUsRequest(bool result) override;
+    void LogAdEvent(const std::string& eventName, const std::string& adType, const std::string& placement,
+                    std::optional<bool> watched, const std::string& reason) override;
 
     void SetNotificationsEnabled(bool enabled) override;
     void InitSettingsParams(const SettingsParams& settings) override;

@@ -10,6 +10,7 @@
 // Unlike the real facade it records whether or not it was initialised, so a test can
 // also see calls made before consent; `initialized` answers Initialized().
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ public:
     void LogStatisticsResetClick(GameDifficulty difficulty) override { Add("LogStatisticsResetClick " + Name(difficulty)); }
     void LogStatisticsResetConfirm(GameDifficulty difficulty) override { Add("LogStatisticsResetConfirm " + Name(difficulty)); }
     void LogRateUsRequest(bool result) override { Add("LogRateUsRequest " + Bool(result)); }
+    void LogAdEvent(const std::string& eventName, const std::string& adType, const std::string& placement,
+                    std::optional<bool> watched, const std::string& reason) override {
+        Add("LogAdEvent " + eventName + " " + adType + (placement.empty() ? "" : " " + placement) +
+            (watched ? " watched=" + Bool(*watched) : "") + (reason.empty() ? "" : " reason=" + reason));
+    }
 
     void SetNotificationsEnabled(bool enabled) override { Add("SetNotificationsEnabled " + Bool(enabled)); }
     void InitSettingsParams(const Analytics::SettingsParams& s) override {

@@ -1,0 +1,54 @@
+#include "app/HouseAdsPresenter.h"
+
+#include <utility>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/WeakRef.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "services/ads/AdsController.h"
+#include "services/ads/HouseAdsSdk.h"
+#include "services/analytics/IQuendaAnalytics.h"
+#include "ui/framework/ads/HouseAdOverlayView.h"
+
+namespace App {
+
+HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsController& ads,
+                                     Localization::LocalizationManager& localization,
+                                     Analytics::IQuendaAnalytics* analytics, BannerClicked bannerClicked)
+    : _ads(ads) {
+    auto* controller = dynamic_cast<Ads::AdsController*>(&ads);
+    if (!controller) return;
+    if (analytics)
+        controller->SetEventLog([analytics](const Ads::AdEvent& event) {
+            analytics->LogAdEvent(event.EventName(), event.TypeName(), event.placement.value_or(std::string()),
+                                  event.watched, event.reason);
+        });
+    auto sdk = std::dynamic_pointer_cast<Ads::HouseAdsSdk>(controller->Sdk());
+    if (!sdk) return;
+    _sdk = sdk;
+
+    _canvas = Engine::GameObject::Create(runtime, "HouseAdsCanvas");
+    _canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
+    _canvas->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({400.0f, 800.0f});
+    _overlay = Engine::GameObject::Create("HouseAds", _canvas)->AddComponent<Ads::HouseAdOverlayView>();
+    Ads::HouseAdsSdk* source = sdk.get();
+    _overlay->Initialize(localization, {.closeAdvert = [source] { source->CloseAdvert(); },
+                                        .bannerClicked = std::move(bannerClicked)});
+    Engine::WeakRef<Ads::HouseAdOverlayView> overlay(_overlay);
+    sdk->SetOverlayHooks(
+        [overlay](const Ads::HouseAdvert& advert) {
+            if (auto* view = overlay.Get()) view->ShowAdvert(advert);
+        },
+        [overlay](Ads::AdSdkType kind) {
+            if (auto* view = overlay.Get()) view->HideAdvert(kind);
+        });
+}
+
+HouseAdsPresenter::~HouseAdsPresenter() {
+    if (auto* controller = dynamic_cast<Ads::AdsController*>(&_ads)) controller->SetEventLog({});
+    if (_sdk) _sdk->SetOverlayHooks({}, {});
+    if (_canvas) _canvas->Destroy();
+}
+
+}  // namespace App
