@@ -106,20 +106,30 @@ TEST_F(AdExtensionsTest, TheInterstitialRunsBehindTheSplashAndTheCallerGoesOnOnc
     EXPECT_FALSE(splash.visible);
 }
 
-TEST_F(AdExtensionsTest, TheInterstitialLoaderClosesBeforeTheCallerGoesOn) {
-    for (bool wait : {false, true}) {
+// The loader shows only while an advert is awaited: one that can show covers the screen
+// itself, and without one nor a wait the flow goes on at once.
+TEST_F(AdExtensionsTest, TheInterstitialLoaderShowsOnlyWhileAnAdvertIsAwaited) {
+    struct Case {
+        bool canShow;
+        bool wait;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {false, true, {"loader:show", "loader:close", "done"}},
+        {false, false, {"done"}},
+        {true, true, {"done"}},
+        {true, false, {"done"}},
+    };
+    for (const Case& c : cases) {
         log.clear();
-        AdExtensions::ShowInterstitialWithLoader(ads, loader, wait, "game_win", Note("done"));
-        EXPECT_EQ(log, std::vector<std::string>{"loader:show"});
+        ads.canShowInterstitial = c.canShow;
+        AdExtensions::ShowInterstitialWithLoader(ads, loader, c.wait, "game_win", Note("done"));
         ASSERT_FALSE(ads.requests.empty());
-        EXPECT_EQ(ads.requests.back().wait, wait);
+        EXPECT_EQ(ads.requests.back().wait, c.wait);
         EXPECT_EQ(ads.requests.back().placement, "game_win");
         EXPECT_EQ(ads.FinishInterstitial(), 1);
-        EXPECT_EQ(log, (std::vector<std::string>{"loader:show", "loader:close", "done"}));
+        EXPECT_EQ(log, c.expected) << "canShow=" << c.canShow << " wait=" << c.wait;
     }
-    AdExtensions::ShowInterstitialWithLoader(ads, loader, false, std::nullopt, {});
-    ads.FinishInterstitial();
-    EXPECT_EQ(log.back(), "loader:close");
 }
 
 TEST_F(AdExtensionsTest, TheRewardedLoaderClosesOnEveryOutcomeThenOneCallbackRuns) {
@@ -145,4 +155,12 @@ TEST_F(AdExtensionsTest, TheRewardedLoaderClosesOnEveryOutcomeThenOneCallbackRun
         c.outcome(ads);
         EXPECT_EQ(log, c.expected) << c.name;
     }
+    // A video that can show at once needs no loader.
+    log.clear();
+    ads.canShowRewarded = true;
+    AdExtensions::ShowRewardedWithLoader(
+        ads, loader, true, "get_hint", [this](bool succeed) { log.push_back(std::string("finished:") + (succeed ? "1" : "0")); },
+        Note("failed"));
+    ads.FinishRewarded(true);
+    EXPECT_EQ(log, std::vector<std::string>{"finished:1"});
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+// The rewarded-hint offer ("hint_offer_popup"); the game screen asks for the video only
+// when the answer given to its settings' callback is Ok.
+
+#include <string>
+
+#include "ui/framework/popups/HintOfferPopupView.h"
+#include "ui/framework/popups/PopupWindowBaseSettings.h"
+#include "ui/framework/popups/PopupWindowControllerBase.h"
+
+namespace UI::Windows {
+
+class HintOfferPopupController final
+    : public Tovera::UI::PopupWindowControllerBase<HintOfferPopupView, Tovera::UI::PopupWindowBaseSettings> {
+public:
+    std::string WindowId() const override { return "hint_offer_popup"; }
+};
+
+}  // namespace UI::Windows
