@@ -73,6 +73,8 @@ function(quenda_test_suite)
   add_executable(${T_NAME} ${sources})
   target_include_directories(${T_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} quenda_test_main)
+  # Tests that read the tree itself find it here; __FILE__ may be relative (ccache's base_dir).
+  target_compile_definitions(${T_NAME} PRIVATE QUENDA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;QUENDA_TEST=1")

@@ -43,6 +43,7 @@ const std::map<std::string, int> kFormatArguments = {
     {"statistics.button_reset", 2},  // advert icon, difficulty name
     {"trends.anniversary", 2},       // wins, difficulty name
     {"trends.win_streak", 1},
+    {"ads.house.reward_in", 1},  // seconds left
 };
 
 std::set<int> Placeholders(const std::string& text) {
@@ -103,7 +104,7 @@ TEST(LanguageTables, EveryKeyTheSourcesUseExists) {
     for (const auto& [key, text] : english.m_data) groups.insert(key.substr(0, key.find('.')));
     for (const auto& [key, list] : english.m_collections) groups.insert(key.substr(0, key.find('.')));
 
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src";
+    const std::filesystem::path source = std::filesystem::path(QUENDA_SOURCE_DIR) / "src";
     ASSERT_TRUE(std::filesystem::is_directory(source)) << source;
     static const std::regex literal(R"re("([a-z][a-z0-9_]*(\.[a-z0-9_]+)+)")re");
     static const std::regex fileName(R"(\.(json|jsonl|csv|xml|db|gz|sqlite3|png|ttf|txt|log|tmp)$)");

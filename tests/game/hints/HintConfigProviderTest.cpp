@@ -18,7 +18,7 @@ using Game::Hints::HintConfigProvider;
 using Game::Levels::GameDifficulty;
 
 std::string PackagedFile() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../resources/hint_configs.json";
+    const auto path = std::filesystem::path(QUENDA_SOURCE_DIR) / "resources/hint_configs.json";
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();

@@ -185,9 +185,9 @@ void HouseAdOverlayView::SetCreativeTexts(const std::string& creative, Engine::U
         message->SetText({});
         return;
     }
-    _localization->BindText(title, creative + ".title");
+    _localization->BindText(title, "ads." + creative + ".title");
     // The banner's second line is the short call to action; the card has room for the message.
-    _localization->BindText(message, creative + (message == _bannerMessage ? ".action" : ".message"));
+    _localization->BindText(message, "ads." + creative + (message == _bannerMessage ? ".action" : ".message"));
 }
 
 void HouseAdOverlayView::ShowAdvert(const HouseAdvert& advert) {

@@ -14,8 +14,8 @@
 //
 // The advert source decides how long an advert plays and reports its end; the overlay
 // only shows the time left, counted on unscaled time from ShowAdvert. A creative is a
-// key such as "house.statistics": its texts are "<creative>.title" and
-// "<creative>.message" in the language tables.
+// key such as "house.statistics": its texts are "ads.<creative>.title", ".message" and
+// (for the banner's second line) ".action" in the language tables.
 
 #include <functional>
 #include <string>

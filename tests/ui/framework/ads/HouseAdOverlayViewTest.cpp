@@ -83,7 +83,7 @@ TEST_F(HouseAdOverlay, AnInterstitialCountsDownAndItsCloseButtonAppearsAfterTheD
     ads->ShowInterstitial(false, "game_win", [&] { ++finished; });
     EXPECT_TRUE(overlay->IsFullScreenShown()) << "drawn the moment it shows: no blank wait";
     EXPECT_EQ(overlay->FullScreenCreative(), "house.statistics");
-    EXPECT_EQ(TextOf("FullScreen/Card/Title/Label"), localization.GetText("house.statistics.title"));
+    EXPECT_EQ(TextOf("FullScreen/Card/Title/Label"), localization.GetText("ads.house.statistics.title"));
     EXPECT_EQ(TextOf("FullScreen/Card/Countdown/Label"), "5");
     EXPECT_FALSE(overlay->IsCloseButtonShown());
 
@@ -137,7 +137,7 @@ TEST_F(HouseAdOverlay, TheBannerSitsInTheBottomStripAndAClickOpensWhatItPromotes
     EXPECT_FLOAT_EQ(corners[0].y, 0.0f);
     EXPECT_FLOAT_EQ(corners[2].y, Ads::HouseAdOverlayView::BannerHeight);
     EXPECT_FLOAT_EQ(corners[2].x - corners[0].x, 400.0f);
-    EXPECT_EQ(TextOf("Banner/Texts/Title/Label"), localization.GetText("house.statistics.title"));
+    EXPECT_EQ(TextOf("Banner/Texts/Title/Label"), localization.GetText("ads.house.statistics.title"));
 
     TapOn(banner);
     EXPECT_EQ(clicked, std::vector<std::string>{"house.statistics"});
