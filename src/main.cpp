@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ApplicationInitializer.h"
@@ -14,13 +16,17 @@
 #include "engine/platform/AppHost.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/InstanceLock.h"
 #include "engine/storage/LogFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageException.h"
 #include "engine/system/AppInfo.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/ui/demo/ToolkitGallery.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationSettings.h"
 #include "services/native/NativeUtil.h"
 
 namespace {
@@ -63,7 +69,18 @@ void InstallNativeHooks(Engine::Runtime& runtime) {
     Tovera::NativeUtils::NativeUtil::Initialize(hooks);
 }
 
-int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFolder) {
+// In the player's language where the system names one; on stderr too, for a terminal.
+void TellAlreadyRunning(const App::LaunchOptions& options, const std::filesystem::path& dataFolder) {
+    std::fprintf(stderr, "quenda: another game is running with the data folder %s\n", dataFolder.c_str());
+    if (options.headless || !Engine::AppHost::DisplayAvailable()) return;
+    Localization::LocalizationManager localization(Localization::LocalizationSettings::FromResource(), std::nullopt);
+    auto previous = Engine::Platform::SetBackend(std::make_unique<Engine::SdlPlatform>(nullptr));
+    Engine::Platform::ShowMessageBox("Quenda", localization.GetText("startup.already_running.message"),
+                                     localization.GetText("common.generic_popup.button_ok"), "");
+    Engine::Platform::SetBackend(std::move(previous));
+}
+
+int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFolder, bool preferencesReset) {
     Engine::AppHostOptions hostOptions = HostOptions(options);
     if (!hostOptions.headless && !Engine::AppHost::DisplayAvailable()) {
         // Nobody could see or close a window: draw offscreen instead.
@@ -78,6 +95,7 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
         InstallNativeHooks(host.GetRuntime());
         App::StartupOptions startup;
         startup.dataFolder = dataFolder;
+        startup.preferencesReset = preferencesReset;
         App::ApplicationInitializer::Launch(host.GetRuntime(), startup);
     }
     host.Step();
@@ -116,7 +134,19 @@ int main(int argc, char** argv) {
             std::printf("quenda %s\n", std::string(Engine::AppInfo::Version()).c_str());
             return 0;
         }
-        Engine::LogFile logFile(dataFolder.File(Engine::LogFile::DefaultFileName));
+        // Before anything reads or writes the folder: a second game leaves it untouched.
+        Engine::InstanceLock instanceLock(dataFolder.File(Engine::InstanceLock::DefaultFileName));
+        if (!instanceLock.Held()) {
+            TellAlreadyRunning(options, dataFolder.Path());
+            return 1;
+        }
+        // The log must never stop the game: without its file it goes to stderr only.
+        std::optional<Engine::LogFile> logFile;
+        try {
+            logFile.emplace(dataFolder.File(Engine::LogFile::DefaultFileName));
+        } catch (const Engine::StorageException& e) {
+            std::fprintf(stderr, "quenda: %s; logging to standard error only\n", e.what());
+        }
         Engine::PreferenceStore preferences(dataFolder.File(Engine::PreferenceStore::DefaultFileName));
         Tovera::Data::PrefsStorageProvider_v1::Initialize(&preferences);
         // A language chosen on the command line becomes the player's language before
@@ -128,7 +158,7 @@ int main(int argc, char** argv) {
         std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(),
                     dataFolder.Path().c_str());
         std::fflush(stdout);
-        return Run(options, dataFolder.Path());
+        return Run(options, dataFolder.Path(), preferences.SetAsidePath().has_value());
     } catch (const Engine::ArgumentException& e) {
         // A simulated screen that cannot exist (insets wider than the window).
         std::fprintf(stderr, "quenda: %s\n", e.what());

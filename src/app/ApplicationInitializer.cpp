@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/StorageException.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -139,9 +140,25 @@ void ApplicationInitializer::BuildServices() {
     Note("localization");
 
     const auto& folder = _options.dataFolder;
-    _userDb = std::make_unique<Data::DbProviders::UserDbProvider>(folder / Data::DbProviders::UserDbProvider::FileName,
-                                                                 std::string(Engine::Resources::LoadText("sql/user_data_init.sql")));
-    _damagedDatabaseReplaced = _userDb->ReplacedDamagedDatabase();
+    const auto ok = localization->GetText("common.generic_popup.button_ok");
+    try {
+        _userDb = std::make_unique<Data::DbProviders::UserDbProvider>(
+            folder / Data::DbProviders::UserDbProvider::FileName,
+            std::string(Engine::Resources::LoadText("sql/user_data_init.sql")));
+    } catch (const Engine::StorageException& e) {
+        // Not damage: the file stays where it is until the player mends the permission.
+        Engine::Log::Error("The user database cannot be used. Exception: {0}", e.what());
+        ShowNativeMessage(localization->GetText("startup.no_access.message") + "\n\n" + e.what(), ok);
+        throw;
+    } catch (const Data::DbProviders::NewerDatabaseException& e) {
+        Engine::Log::Error("{0}; the game stops without touching it", e.what());
+        ShowNativeMessage(localization->GetText("startup.newer_database.message"), ok);
+        throw;
+    }
+    if (_userDb->ReplacedDamagedDatabase())
+        _notices.push_back({"startup_damaged_database", "startup.damaged_database.title", "startup.damaged_database.message"});
+    else if (!_userDb->RepairedObjects().empty())
+        _notices.push_back({"startup_repaired_database", "startup.damaged_database.title", "startup.repaired_database.message"});
     _levelsDb = std::make_unique<Data::DbProviders::LevelsDbProvider>(folder);
     auto levels = std::make_shared<Game::Levels::SqliteLevelProvider>(*_levelsDb, Engine::Runtime::Current().GetRandom());
     SetLevelProvider(levels);
@@ -162,8 +179,7 @@ void ApplicationInitializer::BuildServices() {
             // The migration runs in transactions: the player's data stays as it was, so
             // a later version can try again. The player must hear why the game stops.
             Engine::Log::Error("User data could not be upgraded. Exception: {0}", e.what());
-            ShowNativeMessage(localization->GetText("startup.migration_failed.message") + "\n\n" + e.what(),
-                              localization->GetText("common.generic_popup.button_ok"));
+            ShowNativeMessage(localization->GetText("startup.migration_failed.message") + "\n\n" + e.what(), ok);
             throw;
         }
         tool.Dispose();
@@ -171,7 +187,11 @@ void ApplicationInitializer::BuildServices() {
     Note("migration");
 
     SetStatisticsManager(std::make_shared<Statistics::SqliteStatisticsManager>(*_userDb));
-    SetSaveManager(std::make_shared<Game::Levels::SqliteSaveManager>(*_userDb));
+    auto saves = std::make_shared<Game::Levels::SqliteSaveManager>(*_userDb);
+    // A saved game that cannot be played is set aside now, so the menu offers only what works.
+    if (saves->SetAsideUnplayableSave())
+        _notices.push_back({"startup_damaged_save", "startup.damaged_save.title", "startup.damaged_save.message"});
+    SetSaveManager(saves);
     SetTrendsManager(std::make_shared<Game::Trends::QuendaTrendsManager>(*localization));
     Note("statistics");
 
@@ -374,15 +394,24 @@ void ApplicationInitializer::FinishStartUp() {
     Note("menu");
     // The interactive tutorial is not part of this game yet: a first run opens the menu
     // only, and stays a first run until the tutorial exists to be won or closed.
-    if (_damagedDatabaseReplaced) ShowDamagedDatabaseNotice();
+    if (_options.preferencesReset)
+        _notices.push_back({"startup_settings_reset", "startup.settings_reset.title", "startup.settings_reset.message"});
+    ShowNextNotice();
     HideSplash();
     _stage = Stage::Running;
 }
 
-void ApplicationInitializer::ShowDamagedDatabaseNotice() {
+// One notice at a time: the next opens when the player closes the one before.
+void ApplicationInitializer::ShowNextNotice() {
+    if (_notices.empty() || !_uiManager) return;
+    const StartupNotice notice = _notices.front();
+    _notices.erase(_notices.begin());
     Tovera::UI::UiManagerExtensions::OpenGenericPopup(
-        *_uiManager, Tovera::UI::GenericPopupWindowSettings::Info("startup_damaged_database", "startup.damaged_database.title",
-                                                                  "startup.damaged_database.message"));
+        *_uiManager, Tovera::UI::GenericPopupWindowSettings::Info(
+                         notice.windowId, notice.titleKey, notice.messageKey,
+                         [self = Engine::WeakRef<ApplicationInitializer>(this)](Tovera::UI::DialogResult) {
+                             if (auto* app = self.Get()) app->ShowNextNotice();
+                         }));
 }
 
 void ApplicationInitializer::HideSplash() {

@@ -20,9 +20,12 @@
 //
 //     auto& app = App::ApplicationInitializer::Launch(host.GetRuntime(), {dataFolder.Path()});
 //
-// A failed user-data migration is shown to the player in a native message box and then
-// thrown on (nothing after it is built); a damaged user database that was set aside and
-// replaced is told in a popup over the menu.
+// A failed user-data migration, a user database the game may not read or write and one
+// from a newer version are shown to the player in a native message box and then thrown
+// on (nothing after them is built; the files stay as they were). A damaged user database
+// that was set aside and replaced, missing tables made again, a saved game that could not
+// be played and was set aside, and settings reset from an unreadable preferences file are
+// told in popups over the menu, one after the other.
 
 #include <functional>
 #include <future>
@@ -201,14 +204,19 @@ private:
     void HideSplash();
     void UpdateDarkMode();
     void UpdateStatusBar();
-    void ShowDamagedDatabaseNotice();
+    void ShowNextNotice();
     void Note(const char* service) { _built.emplace_back(service); }
 
     StartupOptions _options;
     Stage _stage = Stage::Created;
     std::vector<std::string> _built;
     bool _gdprAccepted = false;
-    bool _damagedDatabaseReplaced = false;
+    struct StartupNotice {
+        std::string windowId;
+        std::string titleKey;
+        std::string messageKey;
+    };
+    std::vector<StartupNotice> _notices;
     std::optional<std::future<bool>> _notificationsAnswer;
     Ads::IAdsController* _ads = nullptr;
     std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;

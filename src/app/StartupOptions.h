@@ -16,6 +16,9 @@ struct StartupOptions {
     std::filesystem::path dataFolder;
     // Null: Ads::AdsController::instance().
     Ads::IAdsController* ads = nullptr;
+    // The preferences file could not be read and was set aside at load: the settings are
+    // back at their defaults, and the player is told once.
+    bool preferencesReset = false;
 };
 
 }  // namespace App

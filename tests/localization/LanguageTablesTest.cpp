@@ -39,6 +39,7 @@ const std::map<std::string, int> kFormatArguments = {
     {"game.clicks", 1},
     {"gdpr.page_1_content", 2},  // terms of use, privacy policy addresses
     {"gdpr.page_2_content", 2},
+    {"notice.save_failed", 1},  // the system's reason
     {"options.page.about.app_version", 1},
     {"statistics.button_reset", 2},  // advert icon, difficulty name
     {"trends.anniversary", 2},       // wins, difficulty name

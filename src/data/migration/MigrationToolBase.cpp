@@ -1,6 +1,8 @@
 #include "data/migration/MigrationToolBase.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
 #include <stdexcept>
 
 #include "data/migration/IMigrationStep.h"
@@ -8,15 +10,29 @@
 #include "data/migration/MigrationFailedException.h"
 #include "data/migration/VersionFetchingException.h"
 #include "data/storage/IStorageProvider.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 
 namespace Tovera::Data::Migration {
 
 MigrationToolBase::MigrationToolBase(IStorageProvider& storage) : _storage(storage) {}
 
+// A stored version that is not plain decimal digits (another kind of value, a sign,
+// letters, a number past 64 bits) is not trusted: running the steps from a wrong version
+// would fail at every start. It reads as missing, so the version is worked out from the
+// database and stored again.
 std::optional<std::uint64_t> MigrationToolBase::ActualVersion() {
-    if (!_actualVersion && _storage.HasKey(VersionKey))
-        _actualVersion = _storage.GetValue<std::uint64_t>(VersionKey, 0);
+    if (_actualVersion || !_storage.HasKey(VersionKey)) return _actualVersion;
+    const std::string text = _storage.GetValue<std::string>(VersionKey, std::string());
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    try {
+        if (digits) _actualVersion = _storage.GetValue<std::uint64_t>(VersionKey, 0);
+    } catch (const Engine::OverflowException&) {
+    } catch (const Engine::FormatException&) {
+    }
+    if (!_actualVersion)
+        Engine::Log::Warning("The stored user-data version \"{0}\" cannot be read; it is worked out from the database",
+                             Engine::Log::Shorten(text));
     return _actualVersion;
 }
 

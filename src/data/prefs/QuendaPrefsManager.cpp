@@ -93,7 +93,8 @@ void QuendaPrefsManager::SetTutorialV2SkipWarningShown(bool value) { WriteFlag(k
 std::optional<bool> QuendaPrefsManager::GdprAccepted() {
     auto& storage = StorageProvider();
     if (!storage.HasKey(kGdprAccepted)) return std::nullopt;
-    return storage.GetValue<std::int32_t>(kGdprAccepted, 0) != 0;
+    // Consent is the one stored answer 1; anything else asks again.
+    return storage.GetValue<std::int32_t>(kGdprAccepted, 0) == 1;
 }
 
 void QuendaPrefsManager::SetGdprAccepted(std::optional<bool> value) {

@@ -48,7 +48,8 @@ public:
     static bool DarkThemeExplanationShown();
     static void SetDarkThemeExplanationShown(bool value);
 
-    // Any non-zero stored integer reads as accepted; an empty optional deletes the key.
+    // Only the stored integer 1 reads as accepted (any other value as declined, so the
+    // question comes again); an empty optional deletes the key.
     static std::optional<bool> GdprAccepted();
     static void SetGdprAccepted(std::optional<bool> value);
 

@@ -5,7 +5,9 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace Engine {
@@ -74,12 +76,42 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
+std::string Log::Shorten(std::string_view text) {
+    if (text.size() <= MaxArgumentLength) return std::string(text);
+    std::size_t keep = ShortenedLength;
+    // Never cut a UTF-8 sequence in two.
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    std::string result(text.substr(0, keep));
+    result.append("... (").append(std::to_string(text.size())).append(" bytes)");
+    return result;
+}
+
 void Log::WriteFormatted(LogLevel level, std::string_view format, std::span<const FormatArg> args) {
     // Nobody would read the line: skip the formatting.
     const LogState& state = State();
     if (!state.stderrEnabled.load(std::memory_order_relaxed) && state.sinkCount.load(std::memory_order_relaxed) == 0) return;
     std::string message;
     try {
+        // A value from outside (a stored setting, a file's line) can be megabytes long:
+        // a log line carries its beginning and its length.
+        std::vector<FormatArg> shortArgs;
+        std::vector<std::string> shortened;
+        for (const auto& arg : args) {
+            const auto* text = std::get_if<std::string_view>(&arg.Get());
+            if (!text || text->size() <= MaxArgumentLength) continue;
+            shortArgs.assign(args.begin(), args.end());
+            break;
+        }
+        if (!shortArgs.empty()) {
+            shortened.reserve(shortArgs.size());
+            for (auto& arg : shortArgs) {
+                const auto* text = std::get_if<std::string_view>(&arg.Get());
+                if (!text || text->size() <= MaxArgumentLength) continue;
+                shortened.push_back(Shorten(*text));
+                arg = FormatArg(shortened.back());
+            }
+            args = shortArgs;
+        }
         message = FormatArgs(format, args);
     } catch (const std::exception& e) {
         try {

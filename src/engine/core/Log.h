@@ -5,7 +5,7 @@
 // call never throws: a bad format string is written raw with a note.
 //
 // Lines go to stderr (unless turned off) and to every added sink; the engine runtime
-// adds the data folder's log file, tests add a recorder.
+// adds the data folder's log file, tests add a recorder. Long arguments are shortened.
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +33,12 @@ public:
     static void Warning(std::string_view format, const A&... args) { Emit(LogLevel::Warning, format, args...); }
     template <class... A>
     static void Information(std::string_view format, const A&... args) { Emit(LogLevel::Information, format, args...); }
+
+    // Formatted arguments longer than MaxArgumentLength bytes are written as their first
+    // ShortenedLength bytes and their length (Shorten).
+    static constexpr std::size_t MaxArgumentLength = 400;
+    static constexpr std::size_t ShortenedLength = 200;
+    static std::string Shorten(std::string_view text);
 
     static SinkHandle AddSink(Sink sink);
     static void RemoveSink(SinkHandle handle);

@@ -3,12 +3,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <system_error>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/storage/StorageException.h"
 #include "levels/db/SqliteException.h"
 #include "levels/db/SqliteTransaction.h"
 
@@ -49,9 +52,11 @@ std::string DateStamp(std::chrono::system_clock::time_point when) {
 
 UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Clock now)
     : DbProviderBase(CreateConnectionFromPath(databasePath, false)), _path(fs::absolute(databasePath)) {
+    CheckAccess(_path);
     std::string problem;
     switch (Inspect(_path, problem)) {
         case FileState::Sound:
+            _repaired = RestoreMissingObjects(_path, initScript);
             return;
         case FileState::Missing:
             break;
@@ -69,6 +74,25 @@ UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Cl
         }
     }
     Build(_path, initScript);
+}
+
+NewerDatabaseException::NewerDatabaseException(const fs::path& path, std::int64_t version)
+    : std::runtime_error(Engine::Format("The user database \"{0}\" is of schema version {1}, newer than this game's {2}",
+                                        path.string(), version, UserDbProvider::CurrentSchemaVersion)),
+      _version(version) {}
+
+// A file or folder the game may not use is the player's to fix, not damage to repair:
+// moving it aside would hide the player's record until the permission is mended.
+void UserDbProvider::CheckAccess(const fs::path& path) {
+    const auto refused = [](int error) { return error == EACCES || error == EPERM || error == EROFS; };
+    std::error_code ignored;
+    if (fs::exists(path, ignored) && ::access(path.c_str(), R_OK | W_OK) != 0 && refused(errno))
+        throw Engine::StorageException("The game may not read or write the user database", path, std::strerror(errno));
+    // SQLite writes its journal next to the file.
+    const fs::path folder = path.parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0 && refused(errno))
+        throw Engine::StorageException("The game may not write in the folder of the user database", folder,
+                                       std::strerror(errno));
 }
 
 UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::string& problem) {
@@ -98,6 +122,7 @@ UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::str
         SqliteCommand version(connection);
         version.SetCommandText("PRAGMA user_version");
         const auto userVersion = version.ExecuteScalar().AsInt64();
+        if (userVersion > CurrentSchemaVersion) throw NewerDatabaseException(path, userVersion);
         return objectCount == 0 && userVersion == 0 ? FileState::Empty : FileState::Sound;
     } catch (const SqliteException& e) {
         if (e.IsCorruption() || e.ResultCode() == SQLITE_CANTOPEN) {
@@ -106,6 +131,55 @@ UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::str
         }
         throw;
     }
+}
+
+// Only a database of the current schema is compared with the init script; an older
+// one is the migration's to upgrade.
+std::vector<std::string> UserDbProvider::RestoreMissingObjects(const fs::path& path, const std::string& initScript) {
+    SqliteConnection connection("Version=3;Uri=" + path.string());
+    connection.Open();
+    {
+        SqliteCommand version(connection);
+        version.SetCommandText("PRAGMA user_version");
+        if (version.ExecuteScalar().AsInt64() != CurrentSchemaVersion) return {};
+    }
+    SqliteConnection reference("Version=3;Uri=:memory:");
+    reference.Open();
+    {
+        SqliteCommand build(reference);
+        build.SetCommandText(initScript);
+        build.ExecuteNonQuery();
+    }
+    // Tables first, so their indexes and views find them.
+    SqliteCommand objects(reference);
+    objects.SetCommandText(
+        "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+        "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid");
+    std::vector<std::string> missing;
+    std::vector<std::string> statements;
+    auto reader = objects.ExecuteReader();
+    while (reader.Read()) {
+        SqliteCommand present(connection);
+        present.SetCommandText("SELECT COUNT(*) FROM sqlite_master WHERE type=@type AND name=@name");
+        present.AddParameter("@type", reader.GetString(0));
+        present.AddParameter("@name", reader.GetString(1));
+        if (present.ExecuteScalar().AsInt64() > 0) continue;
+        missing.push_back(reader.GetString(1));
+        statements.push_back(reader.GetString(2));
+    }
+    if (missing.empty()) return missing;
+
+    SqliteTransaction transaction(connection);
+    for (const auto& sql : statements) {
+        SqliteCommand create(connection);
+        create.SetCommandText(sql);
+        create.ExecuteNonQuery();
+    }
+    transaction.Commit();
+    std::string names;
+    for (const auto& name : missing) names += (names.empty() ? "" : ", ") + name;
+    Engine::Log::Error("The user database {0} lacked {1}; made again empty, the rest is kept", path.string(), names);
+    return missing;
 }
 
 fs::path UserDbProvider::MoveAside(const Clock& now) const {

@@ -17,15 +17,24 @@
 //   deleted or overwritten: it is moved aside under a dated name
 //   ("user_data.damaged-20261223-064000.sqlite3"), logged, and a new database is built;
 // - a file that is merely locked by another running game is waited for (busy timeout)
-//   and otherwise reported as an error; it is not damaged.
+//   and otherwise reported as an error; it is not damaged;
+// - a file the game may not read or write is not damaged either: it stays where it is
+//   and construction throws Engine::StorageException naming the file and the reason;
+// - a database of a newer schema than this game knows is not touched: construction
+//   throws NewerDatabaseException, so the player can be told to update;
+// - a current database that lacks some of its tables, indexes or views gets them back
+//   from the init script (empty), keeping everything else; RepairedObjects() names them.
 // An older but sound database is kept as it is; the user-data migration upgrades it.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "levels/db/DbProviderBase.h"
 
@@ -36,6 +45,8 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     static constexpr std::string_view FileName = "user_data.sqlite3";
+    // The schema version the init script leaves, the newest this game can use.
+    static constexpr std::int64_t CurrentSchemaVersion = 2;
 
     // now dates a damaged file's new name; the system clock when not given. Throws when
     // the init script fails (nothing is left under databasePath then) or when the file
@@ -49,17 +60,34 @@ public:
     bool ReplacedDamagedDatabase() const noexcept { return _damagedBackup.has_value(); }
     // Where the damaged database went; empty when nothing was moved.
     const std::optional<std::filesystem::path>& DamagedDatabaseBackup() const noexcept { return _damagedBackup; }
+    // The tables, indexes and views that were missing and made again (empty) during
+    // construction; empty when nothing was missing.
+    const std::vector<std::string>& RepairedObjects() const noexcept { return _repaired; }
 
 private:
     enum class FileState { Missing, Empty, Damaged, Sound };
 
+    static void CheckAccess(const std::filesystem::path& path);
     static FileState Inspect(const std::filesystem::path& path, std::string& problem);
+    static std::vector<std::string> RestoreMissingObjects(const std::filesystem::path& path, const std::string& initScript);
     static void Build(const std::filesystem::path& path, const std::string& initScript);
     static void Publish(const std::filesystem::path& temp, const std::filesystem::path& path);
     std::filesystem::path MoveAside(const Clock& now) const;
 
     std::filesystem::path _path;
     std::optional<std::filesystem::path> _damagedBackup;
+    std::vector<std::string> _repaired;
+};
+
+// A user database written by a newer version of the game (its user_version is above
+// UserDbProvider::CurrentSchemaVersion). It is left exactly as it is.
+class NewerDatabaseException : public std::runtime_error {
+public:
+    NewerDatabaseException(const std::filesystem::path& path, std::int64_t version);
+    std::int64_t Version() const noexcept { return _version; }
+
+private:
+    std::int64_t _version;
 };
 
 }  // namespace Data::DbProviders

@@ -8,6 +8,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/history/LevelHistory.h"
 #include "engine/system/Random.h"
 #include "levels/db/LevelsDbProvider.h"
 
@@ -85,7 +87,8 @@ bool SqliteLevelProvider::TryGet(int id, GameDifficulty difficulty, LevelConfig&
         LevelConfig level(id, difficulty, reader.GetInt32(0), reader.GetInt32(1),
                           ParseFieldData(reader.GetString(2), id, table));
         if (level.width <= 0 || level.height <= 0 ||
-            static_cast<long long>(level.width) * level.height != static_cast<long long>(level.fieldData.size()))
+            static_cast<long long>(level.width) * level.height != static_cast<long long>(level.fieldData.size()) ||
+            level.fieldData.size() > static_cast<std::size_t>(LevelHistory::MaxCells))
             throw Engine::FormatException(Engine::Format(
                 "Level {0} of table {1} is {2} x {3} cells but field_data holds {4} numbers", id, table, level.width,
                 level.height, level.fieldData.size()));
@@ -118,12 +121,29 @@ bool SqliteLevelProvider::TryGetExcludedOrAny(GameDifficulty difficulty, std::sp
     for (const int id : ids)
         if (!excluded.contains(id)) candidates.push_back(id);
     anyReturned = candidates.empty() && !exclude.empty();
-    const std::vector<int>& pool = candidates.empty() ? ids : candidates;
+    std::vector<int> pool = candidates.empty() ? ids : std::move(candidates);
     if (pool.empty())
         throw Engine::IndexOutOfRangeException(Engine::Format("The levels table {0} holds no level", table));
 
-    const int pick = pool[static_cast<std::size_t>(_random.Range(0, static_cast<int>(pool.size())))];
-    return TryGet(pick, difficulty, config);
+    // A row that cannot make a level is passed over for another of the same difficulty,
+    // so one bad row never keeps the player from a game.
+    std::string lastProblem;
+    while (!pool.empty()) {
+        const auto at = static_cast<std::size_t>(_random.Range(0, static_cast<int>(pool.size())));
+        const int pick = pool[at];
+        try {
+            return TryGet(pick, difficulty, config);
+        } catch (const Engine::FormatException& e) {
+            lastProblem = e.what();
+        } catch (const Engine::OverflowException& e) {
+            lastProblem = e.what();
+        }
+        Engine::Log::Warning("Skipping level {0} of table {1}, which cannot be played: {2}", pick, table, lastProblem);
+        pool[at] = pool.back();
+        pool.pop_back();
+    }
+    throw Engine::FormatException(
+        Engine::Format("The levels table {0} holds no level that can be played; the last: {1}", table, lastProblem));
 }
 
 }  // namespace Game::Levels

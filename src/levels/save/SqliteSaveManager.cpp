@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "game/history/LevelHistory.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/save/LevelConfigJson.h"
@@ -101,7 +103,7 @@ bool SqliteSaveManager::TryLoad(LevelConfig& levelConfig, LevelData& levelData) 
         LevelConfig config;
         LevelData data;
     };
-    auto loaded = _provider.DoTransaction<std::optional<Loaded>>([&](SqliteCommand& command) -> std::optional<Loaded> {
+    const auto read = [&](SqliteCommand& command) -> std::optional<Loaded> {
         command.SetCommandText("SELECT config, time, clicks, hints, hints_used, data, hintsMap, history FROM progress");
         auto reader = command.ExecuteReader();
         if (!reader.Read()) return std::nullopt;
@@ -152,11 +154,45 @@ bool SqliteSaveManager::TryLoad(LevelConfig& levelConfig, LevelData& levelData) 
         reader.GetBytes(7, 0, _history);
         data.history->Init(_history);
         return result;
-    });
+    };
+    std::optional<Loaded> loaded;
+    try {
+        loaded = _provider.DoTransaction<std::optional<Loaded>>(read);
+    } catch (const Engine::FormatException& e) {
+        SetAside(e.what());
+        return false;
+    } catch (const Engine::NullReferenceException& e) {
+        SetAside(e.what());
+        return false;
+    } catch (const Engine::OverflowException& e) {
+        SetAside(e.what());
+        return false;
+    }
     if (!loaded) return false;
     levelConfig = std::move(loaded->config);
     levelData = std::move(loaded->data);
     return true;
+}
+
+// The copy and the removal are one transaction: the row ends up in the damaged table or
+// stays in progress, never lost.
+void SqliteSaveManager::SetAside(const std::string& reason) {
+    _provider.DoTransaction([](SqliteCommand& command) {
+        command.SetCommandText(std::string("CREATE TABLE IF NOT EXISTS ") + DamagedTable +
+                               " AS SELECT * FROM progress WHERE 0; INSERT INTO " + DamagedTable +
+                               " SELECT * FROM progress; DELETE FROM progress;");
+        command.ExecuteNonQuery();
+    });
+    Engine::Log::Error("The saved game cannot be played ({0}); it was copied to the table {1} and a new game can start",
+                       reason, DamagedTable);
+    _setAsideReason = reason;
+}
+
+std::optional<std::string> SqliteSaveManager::SetAsideUnplayableSave() {
+    LevelConfig config;
+    LevelData data;
+    TryLoad(config, data);
+    return std::exchange(_setAsideReason, std::nullopt);
 }
 
 void SqliteSaveManager::DeleteSave() {

@@ -14,12 +14,16 @@
 // buffers the store keeps, which grow only when a game needs more; a TimeOnly save binds
 // and writes one number.
 //
-// Loading refuses a row that would not make a playable game (a config that is not a
-// level of 1 to 255 cells, cells that do not match it) with a FormatException; the row is
-// left as it was. A stored history of another field size starts the game with an empty
+// A row that would not make a playable game (a config that is not a level of 1 to 255
+// cells, cells that do not match it, a counter that is not a number) is never a wall:
+// loading copies it unchanged into the table "progress_damaged" (kept, never deleted),
+// removes it from progress, logs why and reports no save, so Play and Continue go on.
+// Start-up calls SetAsideUnplayableSave() once to tell the player. A stored history of another field size starts the game with an empty
 // history instead of restoring cells of another shape.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "levels/save/ISaveManager.h"
@@ -44,13 +48,21 @@ public:
     void AddExcludedLevel(GameDifficulty difficulty, int id) override;
     void ClearExcludedLevels(GameDifficulty difficulty) override;
 
+    // Tries the stored game; when its row could not make a game and was set aside, the
+    // reason, else nothing.
+    std::optional<std::string> SetAsideUnplayableSave();
+
+    static constexpr const char* DamagedTable = "progress_damaged";
+
 private:
     void FillBuffers(const LevelData& levelData);
+    void SetAside(const std::string& reason);
 
     Data::DbProviders::UserDbProvider& _provider;
     std::vector<std::uint8_t> _data;
     std::vector<std::uint8_t> _hintsMap;
     std::vector<std::uint8_t> _history;
+    std::optional<std::string> _setAsideReason;
 };
 
 }  // namespace Game::Levels

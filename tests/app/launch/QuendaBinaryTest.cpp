@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/launch/QuendaBinaryFixture.h"
+#include "engine/storage/InstanceLock.h"
+#include "engine/support/FileText.h"
 #include "engine/system/AppInfo.h"
 
 namespace {
@@ -60,6 +62,32 @@ TEST_F(QuendaBinary, UnusableDataFolderIsAStartupError) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(folder.string()), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+TEST_F(QuendaBinary, ASecondGameOnTheSameDataFolderSaysSoAndTouchesNothing) {
+    const fs::path folder = temp / "data";
+    ASSERT_EQ(Start("--data-dir '" + folder.string() + "'").exitCode, 0);
+    const auto entries = Tests::FolderEntries(folder);
+    const std::string prefs = ReadFile(folder / "prefs.json");
+    {
+        Engine::InstanceLock running(folder / "quenda.lock");
+        ASSERT_TRUE(running.Held());
+        Outcome second = Start("--data-dir '" + folder.string() + "'");
+        EXPECT_EQ(second.exitCode, 1);
+        EXPECT_NE(second.err.find("another game is running"), std::string::npos) << second.err;
+        EXPECT_EQ(Tests::FolderEntries(folder), entries);
+        EXPECT_EQ(ReadFile(folder / "prefs.json"), prefs);
+    }
+    EXPECT_EQ(Start("--data-dir '" + folder.string() + "'").exitCode, 0) << "the lock went with its holder";
+}
+
+TEST_F(QuendaBinary, ALogFileThatCannotBeOpenedLeavesTheLogOnStandardError) {
+    const fs::path folder = temp / "data";
+    fs::create_directories(folder / "quenda.log");  // a folder where the file should be
+    Outcome run = Start("--data-dir '" + folder.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("logging to standard error only"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("Data folder: "), std::string::npos) << run.out;
 }
 
 }  // namespace

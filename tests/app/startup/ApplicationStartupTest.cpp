@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/input/Key.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/support/FileText.h"
+#include "engine/support/Unprivileged.h"
 #include "engine/ui/UiTestScene.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/records/GameDifficulty.h"
@@ -52,11 +56,12 @@ protected:
         store.reset();
     }
 
-    ApplicationInitializer& Launch() {
+    ApplicationInitializer& Launch(bool preferencesReset = false) {
         scene = std::make_unique<EngineTest::UiTestScene>();
         App::StartupOptions options;
         options.dataFolder = folder;
         options.ads = &ads;
+        options.preferencesReset = preferencesReset;
         app = &ApplicationInitializer::Launch(scene->runtime, options);
         return *app;
     }
@@ -151,6 +156,130 @@ TEST_F(ApplicationStartup, ReplacedDamagedDatabaseIsToldInAPopupOverTheMenu) {
     PressBack();
     Advance(0.5f);
     EXPECT_EQ(TopId(), "menu");
+}
+
+// Damage the game can set aside is told once in a popup over the menu; the player's data
+// is kept, and playing goes on at once.
+TEST_F(ApplicationStartup, DamageSetAsideIsToldInAPopupAndPlayGoesOn) {
+    using Data::Sqlite::SqliteCommand;
+    const auto db = folder / Data::DbProviders::UserDbProvider::FileName;
+    const auto sql = [&](const std::string& text) {
+        Data::DbProviders::UserDbProvider provider(db, std::string(Engine::Resources::LoadText("sql/user_data_init.sql")));
+        provider.Do([&](SqliteCommand& command) {
+            command.SetCommandText(text);
+            command.ExecuteNonQuery();
+        });
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* popup;
+        const char* kept;  // a query that is 1 when the player's data was kept
+        bool preferencesReset = false;
+    };
+    const std::vector<Case> cases{
+        {"a cell byte of 9", [&] { sql("UPDATE progress SET data = x'09' || substr(data, 2)"); }, "startup_damaged_save",
+         "SELECT COUNT(*) = 1 FROM progress_damaged WHERE hex(substr(data, 1, 1)) = '09'"},
+        {"bad config JSON", [&] { sql("UPDATE progress SET config = '{\"id\":'"); }, "startup_damaged_save",
+         "SELECT COUNT(*) = 1 FROM progress_damaged WHERE config = '{\"id\":'"},
+        {"dropped progress table", [&] { sql("DROP TABLE progress"); }, "startup_repaired_database",
+         "SELECT COUNT(*) = 1 FROM excluded_levels"},
+        {"dropped games_started table", [&] { sql("DROP VIEW games_completed_view; DROP TABLE games_started"); },
+         "startup_repaired_database", "SELECT COUNT(*) = 1 FROM progress"},
+        {"settings reset", [] {}, "startup_settings_reset", "SELECT COUNT(*) = 1 FROM progress", true},
+    };
+    Prefs::SetGdprAccepted(true);
+    for (const auto& c : cases) {
+        std::filesystem::remove(db);
+        {
+            auto& first = Launch();
+            Advance(0.5f);
+            auto menu = std::dynamic_pointer_cast<UI::Windows::MenuWindowController>(first.uiManager()->CurrentWindow());
+            ASSERT_NE(menu, nullptr) << c.name;
+            menu->OnDifficultySelected(false, Game::Levels::GameDifficulty::Easy);
+            Advance(0.5f);
+            ASSERT_TRUE(first.saveManager()->UnfinishedGameExists()) << c.name;
+            scene.reset();
+        }
+        c.damage();
+
+        auto& startup = Launch(c.preferencesReset);
+        Advance(0.5f);
+        EXPECT_EQ(TopId(), c.popup) << c.name;
+        PressBack();
+        Advance(0.5f);
+        EXPECT_EQ(TopId(), "menu") << c.name << ": one notice only";
+        {
+            Data::DbProviders::UserDbProvider provider(db, std::string(Engine::Resources::LoadText("sql/user_data_init.sql")));
+            EXPECT_EQ(provider.Do<std::int64_t>([&](SqliteCommand& command) {
+                command.SetCommandText(c.kept);
+                return command.ExecuteScalar().AsInt64();
+            }), 1) << c.name;
+        }
+        auto menu = std::dynamic_pointer_cast<UI::Windows::MenuWindowController>(startup.uiManager()->CurrentWindow());
+        ASSERT_NE(menu, nullptr) << c.name;
+        menu->OnDifficultySelected(false, Game::Levels::GameDifficulty::Medium);
+        Advance(0.5f);
+        EXPECT_EQ(TopId(), "game") << c.name;
+        scene.reset();
+    }
+}
+
+// What the game may not use, or must not write, stops it with the reason in a native
+// box; the file stays exactly as it was.
+TEST_F(ApplicationStartup, AFileTheGameMayNotUseStopsItWithTheReasonAndIsLeftAsItIs) {
+    const auto db = folder / Data::DbProviders::UserDbProvider::FileName;
+    struct Case {
+        const char* name;
+        const char* sql;
+        std::filesystem::perms perms;
+        const char* told;
+    };
+    const std::vector<Case> cases{
+        {"newer schema", "PRAGMA user_version = 99", std::filesystem::perms::all, "Please update the game"},
+        {"no permission", "", std::filesystem::perms::none, "may not read or write"},
+    };
+    for (const auto& c : cases) {
+        {
+            Data::DbProviders::UserDbProvider provider(db, std::string(Engine::Resources::LoadText("sql/user_data_init.sql")));
+            provider.Do([&](Data::Sqlite::SqliteCommand& command) {
+                command.SetCommandText(std::string(c.sql) + ";INSERT INTO excluded_levels VALUES (1, 5)");
+                command.ExecuteNonQuery();
+            });
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+        if (std::filesystem::exists(folder / "prefs.json"))
+            std::filesystem::permissions(folder / "prefs.json", std::filesystem::perms::all);
+        const auto before = Tests::ReadFile(db);
+        std::filesystem::permissions(db, c.perms);
+        const std::string seen = Tests::AsUnprivileged([&] {
+            std::string told;
+            Tovera::NativeUtils::DesktopNativeHooks hooks;
+            hooks.showMessageBox = [&](const Tovera::NativeUtils::NativeMessageBox& box,
+                                       std::function<void(Tovera::NativeUtils::NativeDialogResult)> answer) {
+                told += box.message;
+                answer(Tovera::NativeUtils::NativeDialogResult::Positive);
+            };
+            Tovera::NativeUtils::NativeUtil::Initialize(hooks);
+            try {
+                Launch();
+                told += " | launched";
+            } catch (const std::exception& e) {
+                told += std::string(" | stopped: ") + e.what();
+            }
+            Tovera::NativeUtils::NativeUtil::Initialize({});
+            scene.reset();
+            return told;
+        });
+        EXPECT_NE(seen.find(c.told), std::string::npos) << c.name << ": " << seen;
+        EXPECT_NE(seen.find("stopped"), std::string::npos) << c.name << ": " << seen;
+        std::filesystem::permissions(db, std::filesystem::perms::all);
+        EXPECT_EQ(Tests::ReadFile(db), before) << c.name;
+        std::size_t files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) files += entry.path().filename() != "prefs.json";
+        EXPECT_EQ(files, 1u) << c.name << ": no backup, no new database";
+        std::filesystem::remove(db);
+    }
 }
 
 TEST_F(ApplicationStartup, ChosenDifficultyFromTheMenuStartsAGameOfIt) {

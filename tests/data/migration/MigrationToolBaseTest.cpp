@@ -167,3 +167,29 @@ TEST_F(MigrationToolBaseTest, TheVersionIsReadOnceAndCached) {
     prefs.Storage().SetValue(MigrationToolBase::VersionKey, std::uint64_t{9});
     EXPECT_EQ(tool.ActualVersion(), std::optional<std::uint64_t>(2));
 }
+
+TEST_F(MigrationToolBaseTest, AnUnreadableStoredVersionIsIgnoredWithAWarningAndWorkedOutAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::PreferenceStore&)> store;
+    };
+    const std::vector<Case> cases{
+        {"an integer kind", [](auto& s) { s.SetInt(MigrationToolBase::VersionKey, 3); }},
+        {"minus one", [](auto& s) { s.SetString(MigrationToolBase::VersionKey, "-1"); }},
+        {"letters", [](auto& s) { s.SetString(MigrationToolBase::VersionKey, "abc"); }},
+        {"empty", [](auto& s) { s.SetString(MigrationToolBase::VersionKey, ""); }},
+        {"past 64 bits", [](auto& s) { s.SetString(MigrationToolBase::VersionKey, "99999999999999999999999"); }},
+        {"a long text", [](auto& s) { s.SetString(MigrationToolBase::VersionKey, std::string(100000, 'x')); }},
+    };
+    for (const auto& c : cases) {
+        ScriptedTool fresh(prefs.Storage());
+        fresh.detected = 3;
+        fresh.steps[0] = std::make_unique<ScriptedStep>(1, [] { FAIL() << "step 1 ran"; });
+        c.store(prefs.Store());
+        Tests::LogRecorder log;
+        EXPECT_FALSE(fresh.TryMigrateUserData()) << c.name;
+        EXPECT_EQ(OnDisk(), "3") << c.name;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u) << c.name;
+        for (const auto& [level, line] : log.Lines()) EXPECT_LT(line.size(), 1000u) << c.name;
+    }
+}

@@ -303,12 +303,14 @@ TEST_F(QuendaMigrationToolTest, AStoredVersionIsTrustedAndNeverRedetected) {
     EXPECT_FALSE(future.TryMigrateUserData());
 }
 
-TEST_F(QuendaMigrationToolTest, AStoredVersionThatIsNoNumberIsAFormatError) {
+TEST_F(QuendaMigrationToolTest, AStoredVersionThatIsNoNumberIsWorkedOutFromTheDatabase) {
     prefs.Store().SetString("com.tovera.data.user_data_version", "three");
     auto db = OpenUserDb();
     QuendaMigrationTool tool(db.get(), &levels, kHints);
-    EXPECT_THROW(tool.ActualVersion(), Engine::FormatException);
-    EXPECT_EQ(prefs.Store().GetString("com.tovera.data.user_data_version"), "three");
+    EXPECT_EQ(tool.ActualVersion(), std::nullopt);
+    EXPECT_FALSE(tool.TryMigrateUserData());
+    EXPECT_EQ(prefs.Store().GetString("com.tovera.data.user_data_version"), "3");
+    EXPECT_EQ(file.UserVersion(), "2");
 }
 
 TEST_F(QuendaMigrationToolTest, BothProvidersAreRequired) {

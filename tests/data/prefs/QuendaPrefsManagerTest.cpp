@@ -113,8 +113,13 @@ TEST_F(QuendaPrefsManagerTest, GdprAnswerIsAnOptionalBoolean) {
 
     QuendaPrefsManager::SetGdprAccepted(true);
     EXPECT_EQ(QuendaPrefsManager::GdprAccepted(), std::optional<bool>(true));
-    prefs.Store().SetInt("GDPR_accepted", 5);
-    EXPECT_EQ(QuendaPrefsManager::GdprAccepted(), std::optional<bool>(true));
+    // Only the stored 1 is consent; another number or kind is asked again.
+    for (const int stored : {5, -5, 2}) {
+        prefs.Store().SetInt("GDPR_accepted", stored);
+        EXPECT_EQ(QuendaPrefsManager::GdprAccepted(), std::optional<bool>(false)) << stored;
+    }
+    prefs.Store().SetString("GDPR_accepted", "1");
+    EXPECT_EQ(QuendaPrefsManager::GdprAccepted(), std::optional<bool>(false));
 
     QuendaPrefsManager::SetGdprAccepted(std::nullopt);
     Restart();

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/support/FileText.h"
 #include "engine/support/LogRecorder.h"
+#include "engine/support/Unprivileged.h"
 #include "levels/db/SqliteException.h"
 #include "levels/db/TempFolder.h"
 #include "levels/db/UserDbScript.h"
@@ -182,4 +184,87 @@ TEST_F(UserDbProviderTest, ADatabaseInUseByAnotherGameIsOpenedAsItIs) {
     save.SetCommandText("COMMIT");
     save.ExecuteNonQuery();
     EXPECT_EQ(Scalar(*second, "SELECT COUNT(*) FROM excluded_levels"), 2);
+}
+
+// What the player may not use, or must not have written over, stays exactly as it was:
+// no backup, no new file, and an error that names the file and why.
+TEST_F(UserDbProviderTest, AFileTheGameMayNotUseOrThatIsNewerIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* expected;
+        bool needsUnprivileged;
+    };
+    const fs::path db = DbPath();
+    const std::vector<Case> cases{
+        {"newer schema",
+         [&] { Open()->Do([](SqliteCommand& c) { c.SetCommandText("PRAGMA user_version = 99"); c.ExecuteNonQuery(); }); },
+         "schema version 99, newer than this game's 2", false},
+        {"file without permissions", [&] { Open(); fs::permissions(db, fs::perms::none); },
+         "may not read or write the user database", true},
+        {"read-only file", [&] { Open(); fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
+         "may not read or write the user database", true},
+        {"read-only folder",
+         [&] {
+             Open();
+             fs::permissions(db, fs::perms::all);
+             fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                fs::perms::others_read | fs::perms::others_exec);
+         },
+         "may not write in the folder of the user database", true},
+    };
+    for (const auto& c : cases) {
+        fs::permissions(folder.Path(), fs::perms::all);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        fs::permissions(folder.Path(), fs::perms::all);
+        c.arrange();
+        const auto perms = fs::status(db).permissions();
+        fs::permissions(db, fs::perms::owner_read, fs::perm_options::add);
+        const std::string before = ReadFile(db);
+        fs::permissions(db, perms);
+        const auto entries = FolderEntries(folder.Path());
+
+        const auto attempt = [&]() -> std::string {
+            UserDbProvider provider(db, UserDbScript(), FixedNow);
+            return "opened";
+        };
+        const std::string seen = c.needsUnprivileged ? Tests::AsUnprivileged(attempt) : [&]() -> std::string {
+            try {
+                return attempt();
+            } catch (const Data::DbProviders::NewerDatabaseException& e) {
+                return e.what();
+            }
+        }();
+        EXPECT_NE(seen.find(c.expected), std::string::npos) << c.name << ": " << seen;
+        if (c.needsUnprivileged) {
+            EXPECT_NE(seen.find(std::string(c.name) == "read-only folder" ? folder.Path().string() : db.string()), std::string::npos)
+                << c.name << ": " << seen;
+        }
+        fs::permissions(folder.Path(), fs::perms::all);
+        fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(FolderEntries(folder.Path()), entries) << c.name;
+        EXPECT_EQ(ReadFile(db), before) << c.name;
+    }
+}
+
+TEST_F(UserDbProviderTest, MissingTablesIndexesAndViewsAreMadeAgainAndTheRestIsKept) {
+    Open()->DoTransaction([](SqliteCommand& command) {
+        command.SetCommandText(
+            "INSERT INTO excluded_levels (difficulty, level_id) VALUES (3, 17);"
+            "DROP VIEW games_completed_view; DROP TABLE progress; DROP TABLE games_started;");
+        command.ExecuteNonQuery();
+    });
+    Tests::LogRecorder log;
+    auto provider = Open();
+    EXPECT_FALSE(provider->ReplacedDamagedDatabase());
+    auto repaired = provider->RepairedObjects();
+    std::sort(repaired.begin(), repaired.end());
+    EXPECT_EQ(repaired, (std::vector<std::string>{"games_completed_view", "games_started", "games_started_completed",
+                                                  "games_started_difficulty", "progress"}));
+    EXPECT_EQ(Scalar(*provider, "SELECT level_id FROM excluded_levels WHERE difficulty=3"), 17);
+    EXPECT_EQ(Scalar(*provider, "SELECT COUNT(*) FROM progress") + Scalar(*provider, "SELECT COUNT(*) FROM games_completed_view"), 0);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"user_data.sqlite3"});
+    EXPECT_FALSE(log.Lines().empty());
+    EXPECT_TRUE(Open()->RepairedObjects().empty());
 }

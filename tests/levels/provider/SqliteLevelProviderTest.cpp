@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/support/LogRecorder.h"
 #include "engine/system/Random.h"
 #include "levels/db/LevelsDbProvider.h"
 #include "levels/db/LevelsPackage.h"
@@ -122,6 +124,41 @@ TEST_F(SqliteLevelProviderTest, ARowThatCannotMakeALevelIsAnErrorNamingIt) {
         }
     }
     EXPECT_THROW(levels->TryGet(202, GameDifficulty::Medium, config), Engine::OverflowException);
+}
+
+TEST_F(SqliteLevelProviderTest, TheDrawPassesOverBadRowsForAnotherOfTheSameDifficultyAndLogsThem) {
+    Make("INSERT INTO hard VALUES (300, 3, 1, '1,x,3');"
+         "INSERT INTO hard VALUES (301, 3, 1, '1,2');"
+         "INSERT INTO hard VALUES (302, 16, 16, '" + std::string(511, ',') + "');"
+         "INSERT INTO hard VALUES (303, 'wide', 1, '1');");
+    Tests::LogRecorder log;
+    // Only the bad rows and one good level are candidates: every draw ends on the good one.
+    const std::vector<int> excluded{1, 2, 3, 4};
+    for (int draw = 0; draw < 10; ++draw) {
+        LevelConfig config;
+        bool any = true;
+        ASSERT_TRUE(levels->TryGetExcludedOrAny(GameDifficulty::Hard, excluded, any, config)) << draw;
+        EXPECT_EQ(config.id, 5);
+        EXPECT_EQ(config.difficulty, GameDifficulty::Hard);
+        EXPECT_FALSE(any);
+    }
+    std::set<std::string> named;
+    for (const auto& [level, line] : log.Lines())
+        for (const int id : {300, 301, 302, 303})
+            if (level == Engine::LogLevel::Warning && line.find("level " + std::to_string(id) + " of table hard") != std::string::npos)
+                named.insert(std::to_string(id));
+    EXPECT_EQ(named.size(), 4u);
+
+    // Nothing playable at all: a clear error naming the table, not an endless draw.
+    Make("DELETE FROM easy; INSERT INTO easy VALUES (1, 3, 1, '1,2');");
+    LevelConfig config;
+    bool any = false;
+    try {
+        levels->TryGetExcludedOrAny(GameDifficulty::Easy, {}, any, config);
+        FAIL();
+    } catch (const Engine::FormatException& e) {
+        EXPECT_NE(std::string(e.what()).find("table easy"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(SqliteLevelProviderTest, ExcludingAllButOneReturnsThatOne) {

@@ -58,6 +58,12 @@ protected:
             return command.ExecuteScalar().AsInt64();
         });
     }
+    std::string Text(const std::string& sql) {
+        return provider.Do<std::string>([&](SqliteCommand& command) {
+            command.SetCommandText(sql);
+            return command.ExecuteScalar().AsText();
+        });
+    }
     void Execute(const std::string& sql) {
         provider.Do([&](SqliteCommand& command) {
             command.SetCommandText(sql);
@@ -190,42 +196,50 @@ TEST_F(SqliteSaveManagerTest, RowsWithColumnDefaultsLoadAsAGameWithoutHintsOrHis
     }
 }
 
-TEST_F(SqliteSaveManagerTest, ARowThatCannotMakeAGameIsRefusedAndKept) {
+TEST_F(SqliteSaveManagerTest, ARowThatCannotMakeAGameIsCopiedAsideAndPlayGoesOn) {
     const SavedGame game = MakeGame(1, 3, 3);
     struct Case {
         const char* name;
         const char* update;
-        bool nullConfig;
+        const char* reason;
     };
     const std::vector<Case> cases{
-        {"JSON null", "UPDATE progress SET config = 'null'", true},
-        {"not JSON", "UPDATE progress SET config = '{\"id\":'", false},
-        {"too few numbers", R"(UPDATE progress SET config = '{"id":1,"difficulty":3,"width":3,"height":3,"fieldData":[1]}')", false},
+        {"JSON null", "UPDATE progress SET config = 'null'", "config is null"},
+        {"not JSON", "UPDATE progress SET config = '{\"id\":'", "not valid JSON"},
+        {"too few numbers", R"(UPDATE progress SET config = '{"id":1,"difficulty":3,"width":3,"height":3,"fieldData":[1]}')",
+         "not a playable level"},
         {"too many cells",
-         R"(UPDATE progress SET config = '{"id":1,"difficulty":3,"width":16,"height":16,"fieldData":[]}')", false},
-        {"short cells", "UPDATE progress SET data = x'0001'", false},
-        {"bad cell state", "UPDATE progress SET data = x'000102030000000000'", false},
-        {"text time", "UPDATE progress SET time = 'soon'", false},
+         R"(UPDATE progress SET config = '{"id":1,"difficulty":3,"width":16,"height":16,"fieldData":[]}')",
+         "not a playable level"},
+        {"short cells", "UPDATE progress SET data = x'0001'", "holds 2 cells"},
+        {"bad cell state", "UPDATE progress SET data = x'000102090000000000'", "holds 9"},
+        {"text time", "UPDATE progress SET time = 'soon'", "time"},
+        {"huge clicks", "UPDATE progress SET clicks = 99999999999", "clicks"},
     };
-    for (const auto& c : cases) {
+    const std::string row = "SELECT quote(config) || quote(time) || quote(clicks) || quote(data) || quote(history) FROM ";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
         saves.Save(game.config, game.data, SaveMode::All);
         Execute(c.update);
-        const auto before = Scalar("SELECT COUNT(*) FROM progress");
+        const std::string stored = Text(row + "progress");
+
+        const auto reason = saves.SetAsideUnplayableSave();
+        ASSERT_TRUE(reason.has_value()) << c.name;
+        EXPECT_NE(reason->find(c.reason), std::string::npos) << c.name << ": " << *reason;
+        // Kept unchanged, every earlier one too; the table of the game is free again.
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM progress_damaged"), static_cast<std::int64_t>(i + 1)) << c.name;
+        EXPECT_EQ(Text(row + "progress_damaged ORDER BY rowid DESC LIMIT 1"), stored) << c.name;
+        EXPECT_FALSE(saves.UnfinishedGameExists()) << c.name;
         LevelConfig config;
         LevelData data;
-        try {
-            saves.TryLoad(config, data);
-            ADD_FAILURE() << c.name;
-        } catch (const Engine::NullReferenceException& e) {
-            EXPECT_TRUE(c.nullConfig) << c.name;
-            EXPECT_STREQ(e.what(), "config is null");
-        } catch (const Engine::FormatException& e) {
-            EXPECT_FALSE(c.nullConfig) << c.name << ": " << e.what();
-        }
-        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM progress"), before) << c.name;
-        EXPECT_TRUE(saves.UnfinishedGameExists()) << c.name;
-        saves.DeleteSave();
+        EXPECT_FALSE(saves.TryLoad(config, data)) << c.name;
+        EXPECT_FALSE(saves.SetAsideUnplayableSave().has_value()) << c.name;
     }
+    saves.Save(game.config, game.data, SaveMode::All);
+    LevelConfig config;
+    LevelData data;
+    EXPECT_TRUE(saves.TryLoad(config, data));
+    EXPECT_FALSE(saves.SetAsideUnplayableSave().has_value());
 }
 
 TEST_F(SqliteSaveManagerTest, ExcludedLevelsAreKeptPerDifficultyInOrder) {
