@@ -14,8 +14,8 @@ void ThemedBase::Awake() {
 
 void ThemedBase::OnEnable() {
     if (!_themesManager) return;
-    if (_subscription == 0)
-        _subscription = _themesManager->ThemeChanged().Add([this](const IThemeConfig& theme) { OnThemeChanged(theme); });
+    if (!_themeChanged.Active())
+        _themeChanged = _themesManager->ThemeChanged().Subscribe([this](const IThemeConfig& theme) { OnThemeChanged(theme); });
     const IThemeConfig* current = _themesManager->CurrentTheme();
     if (current && current != _lastTheme) {
         _lastTheme = current;
@@ -24,8 +24,7 @@ void ThemedBase::OnEnable() {
 }
 
 void ThemedBase::OnDisable() {
-    if (_themesManager && _subscription != 0) _themesManager->ThemeChanged().Remove(_subscription);
-    _subscription = 0;
+    _themeChanged.Reset();
 }
 
 }  // namespace Tovera::ColorThemes

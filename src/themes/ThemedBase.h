@@ -32,7 +32,7 @@ protected:
     const IThemeConfig* _lastTheme = nullptr;
 
 private:
-    Engine::EventHandle _subscription = 0;
+    Engine::Subscription _themeChanged;
 };
 
 }  // namespace Tovera::ColorThemes

@@ -18,9 +18,6 @@
 #include "services/analytics/IToveraAnalytics.h"
 #include "services/analytics/SettingsParams.h"
 
-namespace Game::Field {
-class FieldModel;
-}
 namespace Game::Levels {
 class LevelConfig;
 class LevelData;
@@ -34,8 +31,8 @@ public:
 
     virtual void LogGameStart(int levelId, GameDifficulty difficulty, const std::string& from, bool restarted = false) = 0;
     virtual void LogGameContinue(int levelId, GameDifficulty difficulty, bool altTab) = 0;
-    virtual void LogGameQuit(const Game::Field::FieldModel& model, bool altTab) = 0;
-    virtual void LogGameCompleted(const Game::Field::FieldModel& model) = 0;
+    virtual void LogGameQuit(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data, bool altTab) = 0;
+    virtual void LogGameCompleted(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data) = 0;
     virtual void LogGameDrop(int levelId, GameDifficulty difficulty, const Game::Levels::LevelData& data) = 0;
     virtual void LogHintClick(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data, bool hintExists) = 0;
     virtual void LogHintReceived(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data) = 0;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Exceptions.h"
-#include "game/field/FieldModel.h"
 #include "levels/records/LevelConfig.h"
 #include "levels/records/LevelData.h"
 #include "services/analytics/CloudAnalyticsProvider.h"
@@ -87,14 +86,14 @@ void QuendaAnalytics::LogGameContinue(int levelId, GameDifficulty difficulty, bo
              AnalyticsData().Add("level_id", levelId).Add("difficulty", DifficultyName(difficulty)).Add("altTab", altTab));
 }
 
-void QuendaAnalytics::LogGameQuit(const Game::Field::FieldModel& model, bool altTab) {
+void QuendaAnalytics::LogGameQuit(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data, bool altTab) {
     if (!Initialized()) return;
-    LogEvent("game_quit", GameParams(model.levelConfig, model.levelData).Add("altTab", altTab));
+    LogEvent("game_quit", GameParams(config, data).Add("altTab", altTab));
 }
 
-void QuendaAnalytics::LogGameCompleted(const Game::Field::FieldModel& model) {
+void QuendaAnalytics::LogGameCompleted(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data) {
     if (!Initialized()) return;
-    const AnalyticsData params = GameParams(model.levelConfig, model.levelData);
+    const AnalyticsData params = GameParams(config, data);
     LogEvent("game_completed", params);
     if (_adsEventLog) _adsEventLog->LogEvent("game_completed", params);
 }

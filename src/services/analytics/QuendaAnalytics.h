@@ -51,8 +51,8 @@ public:
 
     void LogGameStart(int levelId, GameDifficulty difficulty, const std::string& from, bool restarted = false) override;
     void LogGameContinue(int levelId, GameDifficulty difficulty, bool altTab) override;
-    void LogGameQuit(const Game::Field::FieldModel& model, bool altTab) override;
-    void LogGameCompleted(const Game::Field::FieldModel& model) override;
+    void LogGameQuit(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data, bool altTab) override;
+    void LogGameCompleted(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data) override;
     void LogGameDrop(int levelId, GameDifficulty difficulty, const Game::Levels::LevelData& data) override;
     void LogHintClick(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data, bool hintExists) override;
     void LogHintReceived(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data) override;

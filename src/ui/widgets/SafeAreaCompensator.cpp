@@ -27,16 +27,13 @@ void SafeAreaCompensator::SetCompensation(bool top, bool includeStatusBar, bool 
 
 void SafeAreaCompensator::Start() {
     if (_density <= 0.0f) _density = Tovera::NativeUtils::NativeUtil::Screen().Density();
-    auto& listener = SafeAreaListener::instance();
-    _listener = &listener;
-    _subscription = listener.Changed.Add([this](Engine::Rect area) { ApplySafeArea(area); });
+    _safeAreaChanged = SafeAreaListener::instance().Changed.Subscribe([this](Engine::Rect area) { ApplySafeArea(area); });
     ApplySafeArea(Engine::Screen::SafeArea());
 }
 
 void SafeAreaCompensator::OnDestroy() {
-    // The listener may already be gone when the whole tree is torn down.
-    if (auto* listener = _listener.Get(); listener && _subscription != 0) listener->Changed.Remove(_subscription);
-    _subscription = 0;
+    // The listener may already be gone when the whole tree is torn down; the handle then does nothing.
+    _safeAreaChanged.Reset();
 }
 
 void SafeAreaCompensator::ApplySafeArea(Engine::Rect safeArea) {

@@ -9,14 +9,11 @@
 //     auto* back = panel->AddComponent<Tovera::UI::SafeAreaCompensator>();
 //     back->SetCompensation(/*top*/ true, /*statusBar*/ true, /*bottom*/ true);
 
-#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/WeakRef.h"
 
 namespace Tovera::UI {
-
-class SafeAreaListener;
 
 class SafeAreaCompensator : public Engine::Component {
 public:
@@ -39,8 +36,7 @@ private:
     bool m_compensateTop = false;
     bool m_includeStatusBar = true;
     bool m_compensateBottom = false;
-    Engine::WeakRef<SafeAreaListener> _listener;
-    Engine::EventHandle _subscription = 0;
+    Engine::Subscription _safeAreaChanged;
     static inline float _density = -1.0f;
 };
 

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "game/field/FieldModel.h"
 #include "levels/records/GameDifficulty.h"
 #include "levels/records/LevelConfig.h"
 #include "levels/records/LevelData.h"
@@ -36,11 +35,11 @@ public:
     void LogGameContinue(int levelId, GameDifficulty difficulty, bool altTab) override {
         Add("LogGameContinue " + Level(levelId, difficulty) + " altTab=" + Bool(altTab));
     }
-    void LogGameQuit(const Game::Field::FieldModel& model, bool altTab) override {
-        Add("LogGameQuit " + Play(model.levelConfig, model.levelData) + " altTab=" + Bool(altTab));
+    void LogGameQuit(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data, bool altTab) override {
+        Add("LogGameQuit " + Play(config, data) + " altTab=" + Bool(altTab));
     }
-    void LogGameCompleted(const Game::Field::FieldModel& model) override {
-        Add("LogGameCompleted " + Play(model.levelConfig, model.levelData));
+    void LogGameCompleted(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data) override {
+        Add("LogGameCompleted " + Play(config, data));
     }
     void LogGameDrop(int levelId, GameDifficulty difficulty, const Game::Levels::LevelData& data) override {
         Game::Levels::LevelConfig config;

@@ -58,8 +58,8 @@ protected:
     void CallEverything() {
         analytics.LogGameStart(7, GameDifficulty::Easy, "menu", true);
         analytics.LogGameContinue(7, GameDifficulty::Easy, false);
-        analytics.LogGameQuit(game.model, true);
-        analytics.LogGameCompleted(game.model);
+        analytics.LogGameQuit(game.model.levelConfig, game.model.levelData, true);
+        analytics.LogGameCompleted(game.model.levelConfig, game.model.levelData);
         analytics.LogGameDrop(7, GameDifficulty::Easy, game.model.levelData);
         analytics.LogHintClick(game.model.levelConfig, game.model.levelData, true);
         analytics.LogHintReceived(game.model.levelConfig, game.model.levelData);
@@ -114,8 +114,8 @@ TEST_F(QuendaAnalyticsTest, EachEventCarriesItsParametersInOrderAndReachesItsSdk
          "game_start {level_id:3,difficulty:\"expert\",from:\"menu\",restarted:false}", true},
         {"continue", [](auto& a, auto&) { a.LogGameContinue(12, GameDifficulty::Medium, true); },
          "game_continue {level_id:12,difficulty:\"medium\",altTab:true}", true},
-        {"quit", [](auto& a, auto& m) { a.LogGameQuit(m, false); }, "game_quit {" + play + ",altTab:false}", true},
-        {"completed", [](auto& a, auto& m) { a.LogGameCompleted(m); }, "game_completed {" + play + "}", true},
+        {"quit", [](auto& a, auto& m) { a.LogGameQuit(m.levelConfig, m.levelData, false); }, "game_quit {" + play + ",altTab:false}", true},
+        {"completed", [](auto& a, auto& m) { a.LogGameCompleted(m.levelConfig, m.levelData); }, "game_completed {" + play + "}", true},
         {"drop", [](auto& a, auto& m) { a.LogGameDrop(40, GameDifficulty::Easy, m.levelData); },
          "game_drop {level_id:40,difficulty:\"easy\",clicks:23,time:70f,hints:1,hints_used:2}", true},
         {"hint click", [](auto& a, auto& m) { a.LogHintClick(m.levelConfig, m.levelData, false); },
@@ -172,13 +172,13 @@ TEST_F(QuendaAnalyticsTest, DifficultiesAreNamedInSnakeCase) {
 }
 
 TEST_F(QuendaAnalyticsTest, ACompletedGameIsCopiedToTheAdsLogWithTheSameParameters) {
-    analytics.LogGameCompleted(game.model);
+    analytics.LogGameCompleted(game.model.levelConfig, game.model.levelData);
     EXPECT_TRUE(ads->events.empty()) << "no copy before consent";
 
     analytics.Initialize();
-    analytics.LogGameCompleted(game.model);
+    analytics.LogGameCompleted(game.model.levelConfig, game.model.levelData);
     const auto heardByTheSdk = events->lastData;
-    analytics.LogGameQuit(game.model, false);
+    analytics.LogGameQuit(game.model.levelConfig, game.model.levelData, false);
     ASSERT_EQ(ads->events.size(), 1u) << "only the completed game is copied";
     EXPECT_EQ(ads->events[0].first, "game_completed");
     EXPECT_EQ(ads->events[0].second, heardByTheSdk);
@@ -186,7 +186,7 @@ TEST_F(QuendaAnalyticsTest, ACompletedGameIsCopiedToTheAdsLogWithTheSameParamete
               "{level_id:7,difficulty:\"hard\",clicks:23,time:70f,hints:1,hints_used:2}");
 
     analytics.SetAdsEventLog(nullptr);
-    EXPECT_NO_THROW(analytics.LogGameCompleted(game.model));
+    EXPECT_NO_THROW(analytics.LogGameCompleted(game.model.levelConfig, game.model.levelData));
     EXPECT_EQ(ads->events.size(), 1u);
 }
 

@@ -16,18 +16,15 @@ UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings)
 UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings, std::unique_ptr<Interfaces::INavigationStack> navigationStack)
     : _settings(settings), _navStack(std::move(navigationStack)), _root(&root) {
     if (!_navStack) throw Engine::ArgumentNullException("navigationStack");
-    _rootHandle = root.Destroying.Add([this] { RootOnDestroying(); });
-    EscapeListener& listener = EscapeListener::Instance();
-    _escapeListener = &listener;
-    _escapeHandle = listener.Escape.Add([this] { EscapeListenerOnEscape(); });
+    _rootDestroying = root.Destroying.Subscribe([this] { RootOnDestroying(); });
+    _escape = EscapeListener::Instance().Escape.Subscribe([this] { EscapeListenerOnEscape(); });
 }
 
 UiManager::~UiManager() { StopListening(); }
 
 void UiManager::StopListening() {
-    if (UiRoot* root = _root.Get()) root->Destroying.Remove(_rootHandle);
-    if (EscapeListener* listener = _escapeListener.Get()) listener->Escape.Remove(_escapeHandle);
-    _rootHandle = _escapeHandle = 0;
+    _rootDestroying.Reset();
+    _escape.Reset();
 }
 
 std::shared_ptr<IWindowController> UiManager::CurrentWindow() const {
@@ -81,8 +78,7 @@ bool UiManager::CloseWindow(std::type_index controllerType, WindowTransition tra
 
 void UiManager::RootOnDestroying() {
     BeforeRootDestroying.Raise();
-    if (EscapeListener* listener = _escapeListener.Get()) listener->Escape.Remove(_escapeHandle);
-    _escapeHandle = 0;
+    _escape.Reset();
     if (_navStack->Count() == 0) return;
     std::shared_ptr<IWindowController> window;
     while (BackInternal(WindowTransition::None, window, {})) {

@@ -22,8 +22,6 @@
 
 namespace Tovera::UI {
 
-class EscapeListener;
-
 class UiManager final : public Interfaces::IUiManager {
 public:
     UiManager(UiRoot& root, const UiManagerSettings& settings);
@@ -63,9 +61,8 @@ private:
     UiManagerSettings _settings;
     std::unique_ptr<Interfaces::INavigationStack> _navStack;
     Engine::WeakRef<UiRoot> _root;
-    Engine::WeakRef<EscapeListener> _escapeListener;
-    Engine::EventHandle _rootHandle = 0;
-    Engine::EventHandle _escapeHandle = 0;
+    Engine::Subscription _rootDestroying;
+    Engine::Subscription _escape;
 };
 
 }  // namespace Tovera::UI

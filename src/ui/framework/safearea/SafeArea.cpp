@@ -25,16 +25,13 @@ void SafeArea::Awake() {
         GetGameObject().Destroy();
         return;
     }
-    SafeAreaListener& listener = SafeAreaListener::instance();
-    _listener = &listener;
-    _listenerHandle = listener.Changed.Add([this](Engine::Rect area) { ApplySafeArea(area); });
+    _safeAreaChanged = SafeAreaListener::instance().Changed.Subscribe([this](Engine::Rect area) { ApplySafeArea(area); });
     ApplySafeArea(Engine::Screen::SafeArea());
 }
 
 void SafeArea::OnDestroy() {
-    // The listener may already be gone at shut-down.
-    if (SafeAreaListener* listener = _listener.Get()) listener->Changed.Remove(_listenerHandle);
-    _listenerHandle = 0;
+    // The listener may already be gone at shut-down; the handle then does nothing.
+    _safeAreaChanged.Reset();
 }
 
 void SafeArea::ApplySafeArea(Engine::Rect area) {

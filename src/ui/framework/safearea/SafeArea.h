@@ -12,15 +12,12 @@
 #include "engine/core/Event.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/WeakRef.h"
 
 namespace Engine::UI {
 class RectTransform;
 }
 
 namespace Tovera::UI {
-
-class SafeAreaListener;
 
 class SafeArea final : public Engine::Component {
 public:
@@ -40,8 +37,7 @@ private:
     bool _conformY;
     bool _logging;
     Engine::UI::RectTransform* _panel = nullptr;
-    Engine::WeakRef<SafeAreaListener> _listener;
-    Engine::EventHandle _listenerHandle = 0;
+    Engine::Subscription _safeAreaChanged;
 };
 
 }  // namespace Tovera::UI

@@ -25,14 +25,14 @@ void SafeAreaListener::Awake() {
     }
     current = this;
     _registered = true;
-    _statusBarHandle = Tovera::NativeUtils::NativeUtil::StatusBar().StateChanged.Add([this] {
+    _statusBarChanged = Tovera::NativeUtils::NativeUtil::StatusBar().StateChanged.Subscribe([this] {
         if (!(_lastSafeArea == Engine::Rect{})) Changed.Raise(_lastSafeArea);
     });
 }
 
 void SafeAreaListener::OnDestroy() {
     if (!_registered) return;
-    Tovera::NativeUtils::NativeUtil::StatusBar().StateChanged.Remove(_statusBarHandle);
+    _statusBarChanged.Reset();
     if (current.Get() == this) current.Reset();
 }
 

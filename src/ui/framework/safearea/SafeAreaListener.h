@@ -40,7 +40,7 @@ private:
     int _lastHeight = 0;
     // Empty until the first check, so the first frame always reports.
     std::optional<Engine::ScreenOrientation> _lastOrientation;
-    Engine::EventHandle _statusBarHandle = 0;
+    Engine::Subscription _statusBarChanged;
     bool _registered = false;
 };
 

@@ -285,7 +285,7 @@ void GameWindowController::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus && _canSave && !handed.settings->ZenMode() && !_isTutorial) Pause(true);
     if (_isTutorial || _won || !handed.analytics) return;
     if (hasFocus) handed.analytics->LogGameContinue(model->levelConfig.id, model->levelConfig.difficulty, true);
-    else handed.analytics->LogGameQuit(*model, true);
+    else handed.analytics->LogGameQuit(model->levelConfig, model->levelData, true);
 }
 
 // --- buttons -----------------------------------------------------------------------------
@@ -389,7 +389,7 @@ void GameWindowController::OnWin() {
     if (handed.statistics) handed.statistics->AddCompletedLevel(model->levelConfig, model->levelData);
     if (handed.saves) handed.saves->DeleteSave();
     _canSave = false;
-    if (handed.analytics) handed.analytics->LogGameCompleted(*model);
+    if (handed.analytics) handed.analytics->LogGameCompleted(model->levelConfig, model->levelData);
     _winDelay = tweens.DelayedCall(
         WinScreenDelay,
         Guarded([this] {
@@ -443,7 +443,7 @@ void GameWindowController::Dispose() {
     // Logged before the field controller lets the model go: the event reads the model.
     const auto& handed = services();
     if (auto* model = FieldModel(); model && !_isTutorial && !_won && handed.analytics)
-        handed.analytics->LogGameQuit(*model, false);
+        handed.analytics->LogGameQuit(model->levelConfig, model->levelData, false);
     if (_winDelay) _winDelay->Kill();
     _winDelay.reset();
     ReleaseFieldController();
