@@ -14,6 +14,7 @@
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
 #include "engine/platform/AppHost.h"
+#include "engine/platform/DesktopColorScheme.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/InstanceLock.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/demo/ToolkitGallery.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationSettings.h"
+#include "services/native/ExternalLinks.h"
 #include "services/native/NativeUtil.h"
 
 namespace {
@@ -66,6 +68,10 @@ void InstallNativeHooks(Engine::Runtime& runtime) {
         height = Engine::Screen::Height();
     };
     hooks.openUrl = [](const std::string& url) { return Engine::Platform::OpenUrl(url); };
+    // Asked afresh each time (start-up, focus regained), so a scheme switched on the
+    // desktop while the game runs is followed.
+    hooks.systemDarkTheme = [] { return Engine::DesktopColorScheme::ReadDark(); };
+    hooks.storePageUrl = Tovera::NativeUtils::ExternalLinks::Packaged().storePage;
     Tovera::NativeUtils::NativeUtil::Initialize(hooks);
 }
 

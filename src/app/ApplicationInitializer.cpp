@@ -5,6 +5,7 @@
 
 #include "app/GlobalEvents.h"
 #include "app/LoadingScreenVc.h"
+#include "app/RateUsRequest.h"
 #include "app/SplashScreenVC.h"
 #include "data/migration/QuendaMigrationTool.h"
 #include "data/prefs/QuendaPrefsManager.h"
@@ -31,6 +32,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
 #include "services/ads/AdsController.h"
+#include "services/ads/AdsEventLog_Desktop.h"
 #include "services/analytics/CrashReporter_Desktop.h"
 #include "services/analytics/JsonLinesWriter.h"
 #include "services/analytics/QuendaAnalytics.h"
@@ -201,7 +203,8 @@ void ApplicationInitializer::BuildServices() {
     SetChangelogManager(changelog);
     Note("changelog");
 
-    SetAnalytics(Analytics::QuendaAnalytics::CreateDesktop(_options.dataFolder));
+    SetAnalytics(Analytics::QuendaAnalytics::CreateDesktop(_options.dataFolder,
+                                                           std::make_shared<Ads::AdsEventLog_Desktop>(_options.dataFolder)));
     Note("analytics");
 }
 
@@ -254,6 +257,13 @@ void ApplicationInitializer::BuildInterface() {
 }
 
 void ApplicationInitializer::HandDownServices() {
+    RateUsHelper::Services rateUs;
+    rateUs.statistics = _statisticsManager.get();
+    rateUs.localization = _localization.get();
+    rateUs.analytics = _analytics.get();
+    rateUs.loadingScreen = m_loadingScreen;
+    _rateUs = std::make_unique<RateUsRequest>(rateUs);
+
     Tovera::UI::WindowServices services;
     services.settings = _settings.get();
     services.levels = _levelProvider.get();
@@ -268,6 +278,7 @@ void ApplicationInitializer::HandDownServices() {
     services.loadingScreen = m_loadingScreen;
     services.splash = m_splashScreen;
     services.crashReporter = _crashReporter.get();
+    services.rateUs = _rateUs.get();
     auto& events = GlobalEvents::instance();
     services.applicationFocus = &events.ApplicationFocus;
     services.applicationPause = &events.ApplicationPause;
@@ -485,6 +496,7 @@ void ApplicationInitializer::OnDestroy() {
         handed.ads = nullptr;
         handed.loadingScreen = nullptr;
         handed.crashReporter = nullptr;
+        handed.rateUs = nullptr;
         _uiManager->SetServices(handed);
     }
     if (current.Get() == this) current.Reset();

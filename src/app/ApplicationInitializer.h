@@ -103,6 +103,7 @@ namespace App {
 
 class WeeklyReminder;
 class LoadingScreenVc;
+class RateUsRequest;
 class SplashScreenVC;
 
 class ApplicationInitializer : public Engine::Component {
@@ -228,6 +229,7 @@ private:
     std::unique_ptr<UI::Windows::SettingsAnalyticsAdapter> _settingsAnalytics;
     std::unique_ptr<Tovera::Analytics::CrashReporter_Desktop> _crashReporter;
     std::unique_ptr<WeeklyReminder> _reminder;
+    std::unique_ptr<RateUsRequest> _rateUs;
     Engine::WeakRef<Tovera::Notifications::NotificationsScheduler> _scheduler;
     Tovera::UI::UiRoot* m_uiRoot = nullptr;
     Engine::EventHandle _focusHandle = 0;

@@ -69,4 +69,9 @@ void SettingsProvider::SetDarkMode(bool value) {
 
 std::optional<std::string> SettingsProvider::Language() const { return QuendaPrefsManager::SettingsLanguage(); }
 
+void SettingsProvider::SetLanguage(const std::string& culture) {
+    QuendaPrefsManager::SetSettingsLanguage(culture);
+    AnySettingChanged.Raise();
+}
+
 }  // namespace UI::Windows

@@ -53,6 +53,9 @@ public:
 
     // The stored culture name, or none; the localisation turns it into a culture.
     std::optional<std::string> Language() const;
+    // Stores the player's language (the localisation is switched by the caller); raises
+    // AnySettingChanged only.
+    void SetLanguage(const std::string& culture);
 
     Engine::Event<> AnySettingChanged;
     Engine::Event<bool> LongTapMarkingChanged;

@@ -118,6 +118,12 @@ std::optional<std::string> QuendaPrefsManager::SettingsLanguage() {
     return storage.GetValue<std::string>(kSettingsLanguage);
 }
 
+void QuendaPrefsManager::SetSettingsLanguage(const std::string& culture) {
+    auto& storage = StorageProvider();
+    storage.SetValue(kSettingsLanguage, culture);
+    storage.Flush();
+}
+
 bool QuendaPrefsManager::SettingsVibration() { return ReadBool(kSettingsVibration, true); }
 void QuendaPrefsManager::SetSettingsVibration(bool value) { WriteBool(kSettingsVibration, value); }
 bool QuendaPrefsManager::SettingsLongTapMarking() { return ReadBool(kSettingsLongTapMarking, true); }

@@ -62,6 +62,8 @@ public:
     // The stored culture name ("de", "pt-BR"), or none; whether the localisation knows
     // that culture is for the localisation to decide.
     static std::optional<std::string> SettingsLanguage();
+    // The language picked on the settings page (a desktop has no per-app system choice).
+    static void SetSettingsLanguage(const std::string& culture);
 
     static bool SettingsVibration();
     static void SetSettingsVibration(bool value);

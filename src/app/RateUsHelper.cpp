@@ -1,0 +1,101 @@
+#include "app/RateUsHelper.h"
+
+#include <memory>
+#include <utility>
+
+#include "data/prefs/QuendaPrefsManager.h"
+#include "data/prefs/RateUsData.h"
+#include "engine/core/Log.h"
+#include "engine/system/AppInfo.h"
+#include "localization/LocalizationManager.h"
+#include "services/ads/ILoadingScreen.h"
+#include "services/analytics/IQuendaAnalytics.h"
+#include "services/native/NativeUtil.h"
+#include "services/native/RateUsProvider.h"
+#include "statistics/IStatisticsManager.h"
+
+namespace App {
+
+namespace {
+
+using Tovera::Data::DateTime;
+
+// The dialog must outlive its own answer; the next question replaces it.
+std::unique_ptr<Tovera::NativeUtils::INativeDialogBuilder>& OpenDialog() {
+    static std::unique_ptr<Tovera::NativeUtils::INativeDialogBuilder> dialog;
+    return dialog;
+}
+
+// Whole ticks between two instants, without leaving the representable range (a stored
+// date far in the future must not make the sum overflow).
+std::int64_t TicksBetween(const DateTime& from, const DateTime& to) {
+    return to.ToUniversalTime().TicksValue() - from.ToUniversalTime().TicksValue();
+}
+
+void Store(bool result, const DateTime& now) { Data::QuendaPrefsManager::SetRateUsData(Data::RateUsData(now, result)); }
+
+}  // namespace
+
+DateTime RateUsHelper::Now(const Services& services) { return services.now ? services.now() : DateTime::UtcNow(); }
+
+bool RateUsHelper::CanShow(const Services& services) {
+    if (!Engine::AppInfo::IsInternetReachable()) return false;
+    if (!services.statistics || !services.localization) return false;
+    const DateTime now = Now(services);
+    if (const auto answer = Data::QuendaPrefsManager::GetRateUsData()) {
+        const std::int64_t days = answer->LastResult ? CooldownAfterAcceptDays : CooldownAfterDeclineDays;
+        if (TicksBetween(answer->LastTime, now) < days * DateTime::TicksPerDay) return false;
+    }
+    const auto firstOpened = Data::QuendaPrefsManager::FirstOpenedDate();
+    if (!firstOpened) return false;
+    if (TicksBetween(*firstOpened, now) < FirstOpenedDaysBeforeAsking * DateTime::TicksPerDay) return false;
+    return services.statistics->GetWinStreak() >= WinStreakBeforeAsking;
+}
+
+void RateUsHelper::PrepareDialog() { Tovera::RateUs::RateUsProvider::Instance().PrepareDialog(); }
+
+void RateUsHelper::RequestShow(const Services& services, std::function<void()> onFinished) {
+    auto finished = [onFinished = std::move(onFinished)] {
+        if (onFinished) onFinished();
+    };
+    if (!Engine::AppInfo::IsInternetReachable() || !services.localization) {
+        finished();
+        return;
+    }
+    PrepareDialog();
+    const auto& texts = *services.localization;
+    auto& dialog = OpenDialog();
+    dialog = Tovera::NativeUtils::NativeUtil::Application().CreateNativeDialog();
+    dialog->SetMessage(texts.GetText("rate_us.message"))
+        .SetPositiveButton(texts.GetText("rate_us.button_yes"))
+        .SetNegativeButton(texts.GetText("rate_us.button_no"))
+        .SetCanceledOnTouchOutside(false);
+    Services kept = services;
+    dialog->Show([kept, finished](Tovera::NativeUtils::NativeDialogResult result) {
+        const bool positive = result == Tovera::NativeUtils::NativeDialogResult::Positive;
+        if (kept.analytics) kept.analytics->LogRateUsRequest(positive);
+        if (!positive) {
+            Store(false, Now(kept));
+            finished();
+            return;
+        }
+        if (kept.loadingScreen) kept.loadingScreen->Show();
+        Tovera::RateUs::RateUsProvider::Instance().RequestDialog([kept, finished](std::exception_ptr error) {
+            if (kept.loadingScreen) kept.loadingScreen->Close();
+            if (error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    Engine::Log::Error("RateUsProvider failed. Exception: {0}", e.what());
+                } catch (...) {
+                    Engine::Log::Error("RateUsProvider failed. Exception: {0}", "unknown error");
+                }
+            } else {
+                Store(true, Now(kept));
+            }
+            finished();
+        });
+    });
+}
+
+}  // namespace App

@@ -1,0 +1,205 @@
+// The desktop colour scheme read from a private session bus: a dbus-daemon of the
+// test's own with a stand-in settings portal on a thread, a bus without a portal, and
+// no bus at all.
+#include <dbus/dbus.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/platform/DesktopColorScheme.h"
+#include "engine/storage/TempFolder.h"
+
+namespace {
+
+// A bus daemon that lives as long as the object; its own configuration, so nothing on
+// the machine is activated by it.
+class PrivateBus {
+public:
+    PrivateBus() {
+        const auto config = _folder / "bus.conf";
+        std::ofstream(config) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                                 " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                                 "<busconfig><type>session</type><listen>unix:path="
+                              << (_folder / "bus").string()
+                              << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                                 "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
+                                 "</policy></busconfig>\n";
+        const std::string command =
+            "dbus-daemon --fork --print-address=1 --print-pid=1 --config-file=" + config.string();
+        FILE* out = ::popen(command.c_str(), "r");
+        if (!out) return;
+        char line[512];
+        if (std::fgets(line, sizeof line, out)) _address = Trim(line);
+        if (std::fgets(line, sizeof line, out)) _pid = std::atoi(line);
+        ::pclose(out);
+    }
+    ~PrivateBus() {
+        if (_pid > 0) ::kill(_pid, SIGTERM);
+    }
+    const std::string& Address() const { return _address; }
+
+private:
+    static std::string Trim(std::string s) {
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        return s;
+    }
+    Tests::TempFolder _folder;
+    std::string _address;
+    int _pid = 0;
+};
+
+// How the stand-in portal answers.
+enum class Answer { Uint, OnlyOldRead, Text };
+
+// The settings portal's part the game asks: ReadOne (and the older Read, which wraps
+// the value in one more variant) of "org.freedesktop.appearance" "color-scheme".
+class StandInPortal {
+public:
+    StandInPortal(const std::string& address, Answer answer, std::uint32_t scheme) : _answer(answer), _scheme(scheme) {
+        DBusError error;
+        dbus_error_init(&error);
+        _connection = dbus_connection_open_private(address.c_str(), &error);
+        if (_connection && dbus_bus_register(_connection, &error))
+            _owned = dbus_bus_request_name(_connection, "org.freedesktop.portal.Desktop", DBUS_NAME_FLAG_DO_NOT_QUEUE,
+                                           &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
+        dbus_error_free(&error);
+        if (_owned) _thread = std::thread([this] { Serve(); });
+    }
+    ~StandInPortal() {
+        _stop = true;
+        if (_thread.joinable()) _thread.join();
+        if (_connection) {
+            dbus_connection_close(_connection);
+            dbus_connection_unref(_connection);
+        }
+    }
+    bool Owned() const { return _owned; }
+
+private:
+    void Serve() {
+        while (!_stop) {
+            dbus_connection_read_write(_connection, 20);
+            while (DBusMessage* message = dbus_connection_pop_message(_connection)) {
+                Reply(message);
+                dbus_message_unref(message);
+            }
+        }
+    }
+
+    void Reply(DBusMessage* call) {
+        if (dbus_message_get_type(call) != DBUS_MESSAGE_TYPE_METHOD_CALL) return;
+        const char* ns = nullptr;
+        const char* key = nullptr;
+        const bool readOne = dbus_message_is_method_call(call, "org.freedesktop.portal.Settings", "ReadOne");
+        const bool read = dbus_message_is_method_call(call, "org.freedesktop.portal.Settings", "Read");
+        const bool ours = dbus_message_get_args(call, nullptr, DBUS_TYPE_STRING, &ns, DBUS_TYPE_STRING, &key,
+                                                DBUS_TYPE_INVALID) &&
+                          std::string(ns) == "org.freedesktop.appearance" && std::string(key) == "color-scheme";
+        DBusMessage* reply = nullptr;
+        if (!ours || (readOne && _answer == Answer::OnlyOldRead) || (!readOne && !read)) {
+            reply = dbus_message_new_error(call, DBUS_ERROR_UNKNOWN_METHOD, "No such method");
+        } else {
+            reply = dbus_message_new_method_return(call);
+            DBusMessageIter iter, outer, inner;
+            dbus_message_iter_init_append(reply, &iter);
+            const bool twice = read;
+            const char* signature = _answer == Answer::Text ? "s" : "u";
+            if (twice) {
+                dbus_message_iter_open_container(&iter, DBUS_TYPE_VARIANT, "v", &outer);
+                dbus_message_iter_open_container(&outer, DBUS_TYPE_VARIANT, signature, &inner);
+            } else {
+                dbus_message_iter_open_container(&iter, DBUS_TYPE_VARIANT, signature, &inner);
+            }
+            if (_answer == Answer::Text) {
+                const char* text = "prefer-dark";
+                dbus_message_iter_append_basic(&inner, DBUS_TYPE_STRING, &text);
+            } else {
+                dbus_message_iter_append_basic(&inner, DBUS_TYPE_UINT32, &_scheme);
+            }
+            if (twice) {
+                dbus_message_iter_close_container(&outer, &inner);
+                dbus_message_iter_close_container(&iter, &outer);
+            } else {
+                dbus_message_iter_close_container(&iter, &inner);
+            }
+        }
+        dbus_connection_send(_connection, reply, nullptr);
+        dbus_connection_flush(_connection);
+        dbus_message_unref(reply);
+    }
+
+    Answer _answer;
+    dbus_uint32_t _scheme;
+    DBusConnection* _connection = nullptr;
+    bool _owned = false;
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
+struct SchemeCase {
+    const char* name;
+    Answer answer;
+    std::uint32_t scheme;
+    std::optional<bool> dark;
+};
+
+TEST(DesktopColorSchemeTest, ReadsWhatThePortalPublishes) {
+    const SchemeCase cases[] = {
+        {"prefers dark", Answer::Uint, 1, true},
+        {"prefers light", Answer::Uint, 2, false},
+        {"no preference shows light", Answer::Uint, 0, false},
+        {"a value not in the scheme", Answer::Uint, 7, std::nullopt},
+        {"an older portal with Read only", Answer::OnlyOldRead, 1, true},
+        {"a value of another type", Answer::Text, 1, std::nullopt},
+    };
+    PrivateBus bus;
+    ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon did not start (scripts/setup installs it)";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInPortal portal(bus.Address(), c.answer, c.scheme);
+        ASSERT_TRUE(portal.Owned());
+        EXPECT_EQ(Engine::DesktopColorScheme::ReadDark(bus.Address()), c.dark);
+    }
+}
+
+TEST(DesktopColorSchemeTest, NoPortalOrNoBusMeansNoSystemScheme) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.Address().empty());
+    EXPECT_EQ(Engine::DesktopColorScheme::ReadDark(bus.Address()), std::nullopt);
+    Tests::TempFolder folder;
+    EXPECT_EQ(Engine::DesktopColorScheme::ReadDark("unix:path=" + (folder / "no-bus").string()), std::nullopt);
+    EXPECT_EQ(Engine::DesktopColorScheme::ReadDark("not an address"), std::nullopt);
+    EXPECT_EQ(Engine::DesktopColorScheme::ReadDark(""), std::nullopt);
+}
+
+// The environment names the bus; without it the per-user socket is used only when it
+// exists, and no bus is ever started.
+TEST(DesktopColorSchemeTest, SessionBusAddressComesFromTheEnvironment) {
+    const char* savedAddress = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* savedRuntime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string address = savedAddress ? savedAddress : "";
+    const std::string runtime = savedRuntime ? savedRuntime : "";
+    Tests::TempFolder folder;
+
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/tmp/x", 1);
+    EXPECT_EQ(Engine::DesktopColorScheme::SessionBusAddress(), "unix:path=/tmp/x");
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ::setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    EXPECT_EQ(Engine::DesktopColorScheme::SessionBusAddress(), "");
+    EXPECT_EQ(Engine::DesktopColorScheme::ReadDark(), std::nullopt);
+    std::ofstream(folder / "bus") << "";
+    EXPECT_EQ(Engine::DesktopColorScheme::SessionBusAddress(), "unix:path=" + (folder / "bus").string());
+
+    if (savedAddress) ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+    if (savedRuntime) ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+}  // namespace
