@@ -54,6 +54,7 @@
 #include "ui/framework/popups/GenericPopupWindowView.h"
 #include "ui/framework/popups/StatisticsResetPopupView.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
+#include "ui/framework/views/ScreenScaling.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
 #include "ui/windows/game/GameWindowView.h"
 #include "ui/windows/menu/ChangelogManager.h"
@@ -70,9 +71,6 @@ Engine::WeakRef<ApplicationInitializer> current;
 using Prefs = Data::QuendaPrefsManager;
 using Tovera::UI::Interfaces::WindowTransition;
 
-// The layout's reference size: a phone screen in density-independent units.
-constexpr float ReferenceWidth = 400.0f;
-constexpr float ReferenceHeight = 800.0f;
 // The splash draws over every window.
 constexpr int SplashSortingOrder = 100;
 
@@ -212,8 +210,7 @@ void ApplicationInitializer::BuildInterface() {
     auto& runtime = Engine::Runtime::Current();
     auto* canvasObject = Engine::GameObject::Create(runtime, "UiRoot");
     canvasObject->AddComponent<Engine::UI::Canvas>();
-    auto* scaler = canvasObject->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
+    UI::Framework::Views::ScreenScaling::Apply(*canvasObject->AddComponent<Engine::UI::CanvasScaler>());
     m_uiRoot = canvasObject->AddComponent<Tovera::UI::UiRoot>();
     Tovera::UI::UiManagerSettings views;
     views.Add<UI::Windows::MenuWindowView>("MenuWindow");
@@ -246,7 +243,7 @@ void ApplicationInitializer::BuildInterface() {
 
     auto* splashCanvas = Engine::GameObject::Create(runtime, "SplashCanvas");
     splashCanvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SplashSortingOrder);
-    splashCanvas->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
+    UI::Framework::Views::ScreenScaling::Apply(*splashCanvas->AddComponent<Engine::UI::CanvasScaler>());
     // The loading screen sits under the splash, over every window.
     m_loadingScreen = Engine::GameObject::Create("Loading", splashCanvas)->AddComponent<LoadingScreenVc>();
     m_splashScreen = Engine::GameObject::Create("Splash", splashCanvas)->AddComponent<SplashScreenVC>();

@@ -6,6 +6,9 @@
 // object, else 1). A canvas under another one is a switch for its part of the tree: when
 // disabled, nothing below it draws or takes input, though its objects keep running.
 // Root canvases draw in order of SortingOrder, then of their place among the roots.
+// A nested canvas with OverrideSorting draws and takes input at its own SortingOrder
+// among the root canvases, though it stays laid out and scaled as part of its root's
+// tree (a window that must stand over every other layer, splash included).
 
 #include "engine/scene/Component.h"
 
@@ -15,6 +18,8 @@ class Canvas : public Component {
 public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
 
     // Layout units to physical pixels for everything under the root canvas.
     float ScaleFactor() const;
@@ -26,6 +31,7 @@ public:
 
 private:
     int _sortingOrder = 0;
+    bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
 };
 

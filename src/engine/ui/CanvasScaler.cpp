@@ -20,12 +20,22 @@ void CanvasScaler::SetConstantScaleFactor(float scale) {
     _constantScale = scale;
 }
 
-float CanvasScaler::ComputeScaleFactor(Vector2 screenPixels) const {
+void CanvasScaler::SetScaleLimits(float minimum, float maximum) {
+    if (!(minimum > 0) || !std::isfinite(minimum) || !(maximum >= minimum))
+        throw ArgumentOutOfRangeException("minimum", "Scale limits need 0 < minimum <= maximum.");
+    _minimumScale = minimum;
+    _maximumScale = maximum;
+}
+
+float CanvasScaler::ComputeScaleFactor(Vector2 screenPixels, float density) const {
     if (_mode == ScaleMode::ConstantPixelSize) return _constantScale;
     if (screenPixels.x <= 0 || screenPixels.y <= 0) return 1.0f;
     float logWidth = std::log2(screenPixels.x / _referenceResolution.x);
     float logHeight = std::log2(screenPixels.y / _referenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * _match);
+    float scale = _matchMode == ScreenMatchMode::Expand ? std::exp2(std::min(logWidth, logHeight))
+                                                        : std::exp2(logWidth + (logHeight - logWidth) * _match);
+    if (!(density > 0) || !std::isfinite(density)) density = 1.0f;
+    return std::clamp(scale, _minimumScale * density, _maximumScale * density);
 }
 
 }  // namespace Engine::UI

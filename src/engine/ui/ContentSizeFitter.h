@@ -5,11 +5,11 @@
 // width and takes the height its wrapped lines need. Applied by every layout pass, so a
 // label's background grows with its text.
 
-#include "engine/scene/Component.h"
+#include "engine/ui/LayoutSelfController.h"
 
 namespace Engine::UI {
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public LayoutSelfController {
 public:
     enum class FitMode { Unconstrained, PreferredSize };
 
@@ -17,7 +17,7 @@ public:
     FitMode VerticalFit() const { return _vertical; }
     void SetFit(FitMode horizontal, FitMode vertical) { _horizontal = horizontal; _vertical = vertical; }
 
-    void Apply();
+    void Apply() override;
 
 private:
     FitMode _horizontal = FitMode::Unconstrained;

@@ -1,8 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutSelfController.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -12,7 +12,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild
 namespace {
 
 void Fit(GameObject& object) {
-    for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>())
+    for (LayoutSelfController* fitter : object.GetComponents<LayoutSelfController>())
         if (fitter->IsActiveAndEnabled()) fitter->Apply();
 }
 

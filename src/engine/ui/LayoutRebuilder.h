@@ -1,9 +1,9 @@
 #pragma once
 
-// Runs the layout of a part of the tree: the active size fitters size their elements
-// from the bottom up (so one around fitted children sees their new sizes), then from
-// the top down every fitter sizes its element again and every active layout group
-// places its children. The
+// Runs the layout of a part of the tree: the active size fitters (every
+// LayoutSelfController) size their elements from the bottom up (so one around fitted
+// children sees their new sizes), then from the top down every fitter sizes its element
+// again and every active layout group places its children. The
 // UiSystem runs it over each canvas every frame; call ForceRebuildLayoutImmediate when
 // code must read children's rectangles right after changing a group (a view that
 // measures its cells just after creating them).

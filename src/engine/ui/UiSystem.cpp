@@ -31,6 +31,25 @@ void FindRootCanvases(GameObject& object, std::vector<Canvas*>& out) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) FindRootCanvases(*object.GetChild(i), out);
 }
 
+bool OverridesSorting(const GameObject& object) {
+    auto* canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->Enabled() && canvas->OverrideSorting();
+}
+
+// Nested canvases below a root that draw at their own sorting order; a switched-off
+// canvas hides the ones under it.
+void FindOverridingCanvases(GameObject& object, std::vector<Canvas*>& out) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        GameObject& child = *object.GetChild(i);
+        if (!child.ActiveSelf()) continue;
+        if (auto* canvas = child.GetComponent<Canvas>()) {
+            if (!canvas->Enabled()) continue;
+            if (canvas->OverrideSorting()) out.push_back(canvas);
+        }
+        FindOverridingCanvases(child, out);
+    }
+}
+
 // The canvas root's placement in world space: centred on the screen, scaled.
 struct CanvasFrame {
     Rect rect;
@@ -66,6 +85,64 @@ float GroupAlpha(const GameObject& object, float alpha) {
     return alpha;
 }
 
+bool GroupBlocks(const GameObject& object, bool blocks) {
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->IsActiveAndEnabled()) continue;
+        blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : blocks && group->BlocksRaycasts();
+    }
+    return blocks;
+}
+
+// One part of the interface drawn at one sorting order: a root canvas (rect and
+// placement are its frame) or a nested canvas that overrides the sorting (rect and
+// placement are its parent's, with the opacity and blocking it inherits).
+struct Layer {
+    GameObject* object;
+    bool root;
+    Rect rect;
+    Affine2 toWorld;
+    float alpha;
+    bool blocks;
+    float scale;
+};
+
+Layer NestedLayer(Canvas& canvas, const Layer& root) {
+    std::vector<GameObject*> chain;
+    for (GameObject* o = canvas.GetGameObject().Parent(); o && o != root.object; o = o->Parent()) chain.push_back(o);
+    Layer layer{&canvas.GetGameObject(), false, root.rect, root.toWorld, GroupAlpha(*root.object, 1.0f),
+                GroupBlocks(*root.object, true), root.scale};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        GameObject& o = **it;
+        if (auto* rt = RectTransform::Find(o)) {
+            layer.toWorld = layer.toWorld * rt->LocalToParentIn(layer.rect);
+            layer.rect = rt->RectIn(layer.rect);
+        }
+        layer.alpha = GroupAlpha(o, layer.alpha);
+        layer.blocks = GroupBlocks(o, layer.blocks);
+    }
+    return layer;
+}
+
+// Every layer in drawing order: by sorting order, a nested layer right after its root
+// when the orders are equal.
+std::vector<Layer> LayersOf(const std::vector<Canvas*>& roots, Vector2 screen) {
+    std::vector<std::pair<int, Layer>> ordered;
+    std::vector<Canvas*> nested;
+    for (Canvas* canvas : roots) {
+        CanvasFrame frame = FrameOf(*canvas, screen);
+        Layer root{&canvas->GetGameObject(), true, frame.rect, frame.toWorld, 1.0f, true, frame.scale};
+        ordered.emplace_back(canvas->SortingOrder(), root);
+        nested.clear();
+        FindOverridingCanvases(canvas->GetGameObject(), nested);
+        for (Canvas* inner : nested) ordered.emplace_back(inner->SortingOrder(), NestedLayer(*inner, root));
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Layer> layers;
+    layers.reserve(ordered.size());
+    for (auto& entry : ordered) layers.push_back(entry.second);
+    return layers;
+}
+
 struct RaycastWalk {
     Vector2 world;
     std::vector<RaycastHit> hits;
@@ -78,17 +155,19 @@ struct RaycastWalk {
             rect = rt->RectIn(parentRect);
             toWorld = parentToWorld * rt->LocalToParentIn(parentRect);
         }
-        for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-            if (!group->IsActiveAndEnabled()) continue;
-            blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : blocks && group->BlocksRaycasts();
-        }
+        blocks = GroupBlocks(object, blocks);
         if (blocks) {
             Vector2 local = toWorld.Inverse().Apply(world);
             for (Graphic* graphic : object.GetComponents<Graphic>())
                 if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget() && graphic->IsRaycastHit(local, rect))
                     hits.push_back({graphic, &object});
         }
-        for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.GetChild(i), rect, toWorld, blocks);
+        VisitChildren(object, rect, toWorld, blocks);
+    }
+
+    void VisitChildren(GameObject& object, const Rect& rect, const Affine2& toWorld, bool blocks) {
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            if (!OverridesSorting(*object.GetChild(i))) Visit(*object.GetChild(i), rect, toWorld, blocks);
     }
 };
 
@@ -130,7 +209,7 @@ void UiSystem::PrepareCanvas(Canvas& canvas) const {
     Vector2 screen = ScreenSize();
     float scale = 1.0f;
     if (auto* scaler = canvas.GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled())
-        scale = scaler->ComputeScaleFactor(screen);
+        scale = scaler->ComputeScaleFactor(screen, Screen::Density());
     if (!(scale > 0)) scale = 1.0f;
     canvas.SetScaleFactor(scale);
     RectTransform& rt = RectTransform::Of(canvas.GetGameObject());
@@ -156,20 +235,22 @@ void UiSystem::Render(Renderer& renderer) {
     _drawnGraphics = 0;
     _batch.Clear();
     _batchTexture = nullptr;
-    Vector2 screen = ScreenSize();
-    for (Canvas* canvas : RootCanvases()) {
-        CanvasFrame frame = FrameOf(*canvas, screen);
-        GameObject& root = canvas->GetGameObject();
+    for (const Layer& layer : LayersOf(RootCanvases(), ScreenSize())) {
+        GameObject& top = *layer.object;
+        if (!layer.root) {
+            Draw(renderer, top, layer.rect, layer.toWorld, layer.alpha, layer.scale);
+            continue;
+        }
         // The root canvas's placement is the frame itself; its children go the usual way.
-        float alpha = GroupAlpha(root, 1.0f);
-        for (Graphic* graphic : root.GetComponents<Graphic>()) {
+        float alpha = GroupAlpha(top, 1.0f);
+        for (Graphic* graphic : top.GetComponents<Graphic>()) {
             if (!graphic->IsActiveAndEnabled()) continue;
-            for (const MeshPart& part : graphic->GetMeshParts(frame.rect, frame.scale))
-                Emit(renderer, part.mesh, part.texture.get(), frame.toWorld, graphic->Tint().WithAlpha(graphic->Tint().a * alpha));
+            for (const MeshPart& part : graphic->GetMeshParts(layer.rect, layer.scale))
+                Emit(renderer, part.mesh, part.texture.get(), layer.toWorld, graphic->Tint().WithAlpha(graphic->Tint().a * alpha));
             ++_drawnGraphics;
         }
-        for (std::size_t i = 0; i < root.ChildCount(); ++i)
-            Draw(renderer, *root.GetChild(i), frame.rect, frame.toWorld, alpha, frame.scale);
+        for (std::size_t i = 0; i < top.ChildCount(); ++i)
+            if (!OverridesSorting(*top.GetChild(i))) Draw(renderer, *top.GetChild(i), layer.rect, layer.toWorld, alpha, layer.scale);
     }
     Flush(renderer);
 }
@@ -195,7 +276,7 @@ void UiSystem::Draw(Renderer& renderer, GameObject& object, const Rect& parentRe
         ++_drawnGraphics;
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        Draw(renderer, *object.GetChild(i), rect, toWorld, alpha, pixelsPerUnit);
+        if (!OverridesSorting(*object.GetChild(i))) Draw(renderer, *object.GetChild(i), rect, toWorld, alpha, pixelsPerUnit);
 }
 
 void UiSystem::Emit(Renderer& renderer, const Mesh& mesh, const Bitmap* texture, const Affine2& toWorld, Color multiply) {
@@ -222,20 +303,20 @@ void UiSystem::Flush(Renderer& renderer) {
 std::vector<RaycastHit> UiSystem::RaycastAll(Vector2 screenPoint) {
     SceneWalk walk(_runtime.GetScene(), SceneWalk::Mode::ReadOnly);
     RaycastWalk ray{ScreenToWorld(screenPoint), {}};
-    Vector2 screen = ScreenSize();
-    for (Canvas* canvas : RootCanvases()) {
-        CanvasFrame frame = FrameOf(*canvas, screen);
-        GameObject& root = canvas->GetGameObject();
-        bool blocks = true;
-        for (CanvasGroup* group : root.GetComponents<CanvasGroup>())
-            if (group->IsActiveAndEnabled()) blocks = blocks && group->BlocksRaycasts();
-        if (blocks) {
-            Vector2 local = frame.toWorld.Inverse().Apply(ray.world);
-            for (Graphic* graphic : root.GetComponents<Graphic>())
-                if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget() && graphic->IsRaycastHit(local, frame.rect))
-                    ray.hits.push_back({graphic, &root});
+    for (const Layer& layer : LayersOf(RootCanvases(), ScreenSize())) {
+        GameObject& top = *layer.object;
+        if (!layer.root) {
+            ray.Visit(top, layer.rect, layer.toWorld, layer.blocks);
+            continue;
         }
-        for (std::size_t i = 0; i < root.ChildCount(); ++i) ray.Visit(*root.GetChild(i), frame.rect, frame.toWorld, blocks);
+        bool blocks = GroupBlocks(top, true);
+        if (blocks) {
+            Vector2 local = layer.toWorld.Inverse().Apply(ray.world);
+            for (Graphic* graphic : top.GetComponents<Graphic>())
+                if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget() && graphic->IsRaycastHit(local, layer.rect))
+                    ray.hits.push_back({graphic, &top});
+        }
+        ray.VisitChildren(top, layer.rect, layer.toWorld, blocks);
     }
     std::reverse(ray.hits.begin(), ray.hits.end());
     return ray.hits;

@@ -147,6 +147,8 @@ void FieldView::GenerateField() {
         cell->SetCellHeight(m.cellHeight);
         _cells.push_back(cell);
     }
+    _cellWidth = m.cellWidth;
+    _cellHeight = m.cellHeight;
     // The pool is a stack over a vector: its cells are the leftovers.
     std::vector<FieldCell*> left;
     while (!_cellsPool.empty()) {
@@ -157,6 +159,22 @@ void FieldView::GenerateField() {
         (*it)->GetGameObject().SetActive(false);
         _cellsPool.push(*it);
     }
+}
+
+void FieldView::FitCells() {
+    if (!_model || !m_cellsContainer) return;
+    auto& rect = RectTransform::Of(m_cellsContainer->GetGameObject());
+    const Engine::Vector2 size = rect.Size();
+    if (!(size.x > 0) || !(size.y > 0)) return;
+    const GridMetrics m = Measure(size.x, size.y, _model->Width(), _model->Height(), GetSpacing());
+    if (m.cellWidth <= 0 || m.cellHeight <= 0) return;
+    rect.SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal, m.fieldWidth);
+    rect.SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, m.fieldHeight);
+    if (m.cellWidth == _cellWidth && m.cellHeight == _cellHeight) return;
+    m_cellsContainer->SetCellSize({m.cellWidth, m.cellHeight});
+    for (FieldCell* cell : _cells) cell->SetCellHeight(m.cellHeight);
+    _cellWidth = m.cellWidth;
+    _cellHeight = m.cellHeight;
 }
 
 void FieldView::UpdateCell(int index) {

@@ -66,6 +66,10 @@ public:
     void PlayRightBlink(int index);
     void SetValuesHidden(bool hidden);
     virtual float GetSpacing() const { return 1.0f; }
+    // Lays the cells out again for the field's current rectangle (the window changed
+    // size); the grid keeps whole-unit cells and the field shrinks to fit them. Does
+    // nothing before Initialize, and touches the cells only when their size changes.
+    void FitCells();
 
     const std::vector<FieldCell*>& Cells() const { return _cells; }
     FieldCell* Cell(int index) const;
@@ -111,6 +115,8 @@ private:
     Engine::EventHandle _mistakesHandle = 0;
     Engine::EventHandle _longTapHandle = 0;
     Engine::SequencePtr _winAnimation;
+    float _cellWidth = 0.0f;
+    float _cellHeight = 0.0f;
 };
 
 }  // namespace Game::Field

@@ -19,6 +19,7 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/navigation/UiRoot.h"
 #include "ui/framework/safearea/SafeAreaListener.h"
+#include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowAnimation.h"
 
@@ -76,6 +77,8 @@ void DifficultySelectorWindowView::Build() {
     m_panel = &RectTransform::Of(*panelObject);
     m_panel->Set(AnchorPreset::BottomStretch, {0, 400});
     m_panel->SetPivot({0.5f, 0.0f});
+    // A sheet across a phone, a centred one in a wide window.
+    Views::ScreenScaling::KeepInColumn(*panelObject);
     panelObject->AddComponent<Engine::UI::Image>()->SetRadius(16);
     panelObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
     // The panel takes the taps that miss its buttons, so they do not reach the backdrop.

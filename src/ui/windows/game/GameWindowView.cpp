@@ -1,6 +1,5 @@
 #include "ui/windows/game/GameWindowView.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -95,28 +94,19 @@ void GameWindowView::Build() {
 
     // Top bar: back at the left, pause at the right.
     auto* topBar = GameObject::Create("TopBar", content);
-    RectTransform::Of(*topBar).Set(AnchorPreset::TopStretch, {0, TopBarHeight});
-    RectTransform::Of(*topBar).SetPivot({0.5f, 1.0f});
     m_backButton = AddIconButton(*topBar, "Back", AnchorPreset::MiddleLeft, {36, 0});
     AddLabel(m_backButton->GetGameObject(), "Icon", 24, true, Keys::ButtonSecondaryText, "\xE2\x86\x90");  // ←
     m_pauseButton = AddIconButton(*topBar, "Pause", AnchorPreset::MiddleRight, {-36, 0});
     for (float x : {-5.0f, 5.0f}) AddImage(m_pauseButton->GetGameObject(), "Bar", AnchorPreset::Center, {4, 18}, {x, 0}, Keys::ButtonSecondaryText);
 
     auto* statusObject = GameObject::Create("StatusBar", content);
-    auto& statusRect = RectTransform::Of(*statusObject);
-    statusRect.Set(AnchorPreset::TopStretch, {-2 * FieldMargin, StatusBarHeight}, {0, -TopBarHeight});
-    statusRect.SetPivot({0.5f, 1.0f});
     m_statusBarView = statusObject->AddComponent<StatusBarView>();
 
-    // The field's rectangle: between the status bar and the bottom bar, with margins.
+    // The field's rectangle, placed with the bars by the screen layout below.
     auto* layoutObject = GameObject::Create("FieldLayout", content);
     m_fieldLayout = &RectTransform::Of(*layoutObject);
-    m_fieldLayout->Set(AnchorPreset::StretchAll);
-    m_fieldLayout->SetOffsetMin({FieldMargin, BannerHeight + BottomBarHeight + FieldMargin});
-    m_fieldLayout->SetOffsetMax({-FieldMargin, -(TopBarHeight + StatusBarHeight + FieldMargin)});
     auto* fieldObject = GameObject::Create("Field", layoutObject);
-    _fieldRect = &RectTransform::Of(*fieldObject);
-    _fieldRect->Set(AnchorPreset::StretchAll);
+    auto* fieldRect = &RectTransform::Of(*fieldObject);
     m_fieldView = fieldObject->AddComponent<Field::FieldView>();
 
     // The pause screen: a card over the field and a large continue button; both continue.
@@ -137,8 +127,6 @@ void GameWindowView::Build() {
 
     // Bottom bar: undo at the left, the hint button with its badge at the right.
     auto* bottomBar = GameObject::Create("BottomBar", content);
-    RectTransform::Of(*bottomBar).Set(AnchorPreset::BottomStretch, {0, BottomBarHeight}, {0, BannerHeight});
-    RectTransform::Of(*bottomBar).SetPivot({0.5f, 0.0f});
     m_undoButton = AddIconButton(*bottomBar, "Undo", AnchorPreset::MiddleLeft, {40, 0});
     AddLabel(m_undoButton->GetGameObject(), "Icon", 26, true, Keys::ButtonSecondaryText, "\xE2\x86\xB6");  // ↶
     m_hintButtonView = AddIconButton<Tovera::UI::CounterButton>(*bottomBar, "Hint", AnchorPreset::MiddleRight, {-40, 0});
@@ -158,6 +146,15 @@ void GameWindowView::Build() {
     _borderLine = AddImage(*content, "BannerBorder", AnchorPreset::BottomStretch, {0, 1}, {0, BannerHeight}, Keys::BannerBorder);
     RectTransform::Of(_borderLine->GetGameObject()).SetPivot({0.5f, 0.0f});
 
+    _screenLayout = content->AddComponent<GameScreenLayout>();
+    _screenLayout->SetParts({.topBar = &RectTransform::Of(*topBar),
+                             .bottomBar = &RectTransform::Of(*bottomBar),
+                             .statusBar = m_statusBarView,
+                             .fieldLayout = m_fieldLayout,
+                             .field = fieldRect,
+                             .fieldView = m_fieldView});
+    _screenLayout->Apply();
+
     auto* animation = object.AddComponent<Tovera::UI::WindowBase::DefaultWindowAnimation>();
     animation->m_canvas = object.GetComponent<Engine::UI::Canvas>();
     animation->m_frame = &frame;
@@ -167,19 +164,13 @@ void GameWindowView::Build() {
 void GameWindowView::Initialize() { SetPausedScreenActive(false); }
 
 void GameWindowView::SetFieldShape(int columns, int rows) {
-    _fieldColumns = columns;
-    _fieldRows = rows;
+    if (_screenLayout) _screenLayout->SetFieldShape(columns, rows);
 }
 
 void GameWindowView::PrepareFieldLayout() {
     if (!m_fieldLayout) return;
-    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_fieldLayout);
-    if (!_fieldRect || _fieldColumns <= 0 || _fieldRows <= 0) return;
-    // The largest rectangle of the level's shape that fits, centred: square cells.
-    const Engine::Vector2 area = m_fieldLayout->Size();
-    const float cell = std::max(0.0f, std::min(area.x / static_cast<float>(_fieldColumns), area.y / static_cast<float>(_fieldRows)));
-    _fieldRect->Set(AnchorPreset::Center, {cell * static_cast<float>(_fieldColumns), cell * static_cast<float>(_fieldRows)});
-    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_fieldLayout);
+    // From the screen's root, so the layout sees the window's current size.
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(GetGameObject()));
 }
 
 void GameWindowView::SetPausedScreenActive(bool active) {

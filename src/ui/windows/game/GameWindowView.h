@@ -16,6 +16,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
+#include "ui/windows/game/GameScreenLayout.h"
 #include "ui/framework/windows/AWindowView.h"
 
 namespace Engine::UI {
@@ -39,11 +40,11 @@ class StatusBarView;
 
 class GameWindowView final : public Tovera::UI::WindowBase::AWindowView {
 public:
-    static constexpr float TopBarHeight = 56.0f;
-    static constexpr float StatusBarHeight = 32.0f;
-    static constexpr float BottomBarHeight = 72.0f;
-    static constexpr float BannerHeight = 50.0f;
-    static constexpr float FieldMargin = 16.0f;
+    static constexpr float TopBarHeight = GameScreenLayout::TopBarHeight;
+    static constexpr float StatusBarHeight = GameScreenLayout::StatusBarHeight;
+    static constexpr float BottomBarHeight = GameScreenLayout::BottomBarHeight;
+    static constexpr float BannerHeight = GameScreenLayout::BannerHeight;
+    static constexpr float FieldMargin = GameScreenLayout::FieldMargin;
     static constexpr float HintPulseScale = 1.2f;
     static constexpr float HintPulseDuration = 0.4f;
 
@@ -51,10 +52,10 @@ public:
     void Initialize();
     // The level's columns and rows, so the field gets square cells.
     void SetFieldShape(int columns, int rows);
-    // Lays m_fieldLayout out at once and, once the shape is known, gives the field the
-    // largest rectangle of that shape centred in it, so the field measures its final
-    // rectangle.
+    // Lays the screen out at once for the current window and the field's shape, so the
+    // field measures its final rectangle (every later layout pass keeps it fitted).
     void PrepareFieldLayout();
+    GameScreenLayout* ScreenLayout() const { return _screenLayout; }
     void SetPausedScreenActive(bool active);
     bool pauseButtonVisible() const;
     void SetPauseButtonVisible(bool visible);
@@ -103,9 +104,7 @@ private:
     void Listen(Engine::UI::Button* button, Engine::Event<>& event);
 
     Engine::UI::Image* _borderLine = nullptr;
-    Engine::UI::RectTransform* _fieldRect = nullptr;
-    int _fieldColumns = 0;
-    int _fieldRows = 0;
+    GameScreenLayout* _screenLayout = nullptr;
     Engine::GameObject* _pauseScreen = nullptr;
     std::vector<Engine::Subscription> _clicks;
     Engine::TweenPtr _hintPulse;

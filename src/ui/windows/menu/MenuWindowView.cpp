@@ -16,6 +16,7 @@
 #include "localization/LocalizationProvider.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 
 namespace UI::Windows {
@@ -83,6 +84,7 @@ void MenuWindowView::Build() {
     columnRect.SetAnchorMin({0.0f, 0.12f});
     columnRect.SetAnchorMax({1.0f, 0.55f});
     columnRect.SetSizeDelta({0, 0});
+    Views::ScreenScaling::KeepInColumn(*column);
     auto* group = column->AddComponent<Engine::UI::VerticalLayoutGroup>();
     group->SetPadding({40, 40, 0, 0});
     group->SetSpacing(16);
