@@ -46,4 +46,40 @@ TEST(CanvasScaler, ConstantPixelSizeIgnoresTheScreenAndBadValuesAreRefused) {
     EXPECT_EQ(scaler.ReferenceResolution(), (Vector2{412, 860}));
 }
 
+struct LimitCase {
+    Vector2 screen;
+    float density;
+    float expected;
+};
+
+class CanvasScalerExpand : public ::testing::TestWithParam<LimitCase> {};
+
+// Reference 400 x 800, the smaller ratio, kept within 0.8 to 1.5 pixels per unit of density.
+TEST_P(CanvasScalerExpand, FitsTheWholeReferenceWithinTheLimits) {
+    CanvasScaler scaler;
+    scaler.SetReferenceResolution({400, 800});
+    scaler.SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    scaler.SetScaleLimits(0.8f, 1.5f);
+    EXPECT_NEAR(scaler.ComputeScaleFactor(GetParam().screen, GetParam().density), GetParam().expected, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(CanvasScaler, CanvasScalerExpand,
+                         ::testing::Values(LimitCase{{412, 860}, 1, 1.03f},    // the default phone: width decides
+                                           LimitCase{{1280, 800}, 1, 1.0f},    // landscape: height decides
+                                           LimitCase{{1920, 1080}, 1, 1.35f},
+                                           LimitCase{{2560, 1440}, 2, 1.8f},   // density 2: 1280 x 720 units
+                                           LimitCase{{3840, 2160}, 1, 1.5f},   // the ceiling
+                                           LimitCase{{320, 568}, 1, 0.8f},     // the floor
+                                           LimitCase{{640, 1136}, 2, 1.6f},    // the floor follows the density
+                                           LimitCase{{1080, 2340}, 2.625f, 2.7f}));
+
+TEST(CanvasScaler, ScaleLimitsMustBeOrderedAndPositive) {
+    CanvasScaler scaler;
+    EXPECT_THROW(scaler.SetScaleLimits(0, 1), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(scaler.SetScaleLimits(2, 1), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(scaler.SetScaleLimits(NAN, 1), Engine::ArgumentOutOfRangeException);
+    scaler.SetScaleLimits(1, INFINITY);
+    EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({100, 100}), 1.0f);
+}
+
 }  // namespace

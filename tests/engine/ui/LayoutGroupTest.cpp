@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Exceptions.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/MaxWidthFitter.h"
 #include "engine/ui/UiTestScene.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -188,6 +190,25 @@ TEST(LayoutRebuilder, OneForcedRebuildPlacesAndWrapsFittedChildren) {
     Vector2 size = RectTransform::Of(*list).Size();
     EXPECT_NEAR(size.x, std::max(first.width, second.width), 1e-3f);
     EXPECT_NEAR(size.y, first.height + 5 + second.height, 1e-3f);
+}
+
+// A column fills a narrow parent less its margins, stops at its maximum in a wide one,
+// stays centred, follows the parent at once when it changes, and keeps its own height.
+TEST(MaxWidthFitter, FillsNarrowParentsAndStopsAtItsMaximumCentred) {
+    EngineTest::UiTestScene scene(400, 800);
+    auto* column = scene.Add("column", AnchorPreset::BottomStretch, {0, 300});
+    column->AddComponent<Engine::UI::MaxWidthFitter>()->Set(480, 16);
+    struct Case {
+        int width;
+        float x, w;
+    } cases[] = {{400, 16, 368}, {512, 16, 480}, {1280, 400, 480}, {20, 10, 0}};
+    for (const Case& c : cases) {
+        Engine::Screen::Set(c.width, 800, 1.0f);
+        scene.ui.UpdateLayout();
+        ExpectRect(FromTopLeft(*column), c.x, 500, c.w, 300);
+    }
+    EXPECT_THROW(column->GetComponent<Engine::UI::MaxWidthFitter>()->Set(0, 0), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(column->GetComponent<Engine::UI::MaxWidthFitter>()->Set(100, -1), Engine::ArgumentOutOfRangeException);
 }
 
 }  // namespace

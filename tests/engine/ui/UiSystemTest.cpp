@@ -122,4 +122,40 @@ TEST_F(UiSystemTest, RootCanvasesDrawBySortingOrder) {
     EXPECT_EQ(scene.ui.RaycastTop({50, 50})->Name(), "below");
 }
 
+// A window nested in the lowest canvas that must stand over an overlay canvas (a splash):
+// it draws and takes taps above it, keeps its place and opacity from its tree, and
+// goes with its parent canvas when that is switched off.
+TEST_F(UiSystemTest, NestedCanvasWithOverrideSortingStandsOverHigherRootCanvases) {
+    auto* group = scene.canvasObject->AddComponent<Engine::UI::CanvasGroup>();
+    auto* window = scene.Add("window", AnchorPreset::StretchAll, {});
+    auto* windowCanvas = window->AddComponent<Engine::UI::Canvas>();
+    auto* dialog = scene.Add("dialog", AnchorPreset::Center, {40, 40}, {}, window);
+    auto* dialogCanvas = dialog->AddComponent<Engine::UI::Canvas>();
+    auto* button = scene.Add("button", AnchorPreset::StretchAll, {}, {}, dialog);
+    button->AddComponent<Image>()->SetColor(Color::FromBytes(0, 0, 255));
+
+    auto* splash = Engine::GameObject::Create("Splash");
+    splash->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(100);
+    auto* cover = Engine::GameObject::Create("cover", splash);
+    Engine::UI::RectTransform::Of(*cover).Set(AnchorPreset::StretchAll);
+    cover->AddComponent<Image>()->SetColor(Color::FromBytes(0, 255, 0));
+
+    EXPECT_EQ(Draw(50, 50), (Color32{0, 255, 0, 255})) << "without the override the splash covers it";
+    EXPECT_EQ(scene.ui.RaycastTop({50, 50})->Name(), "cover");
+
+    dialogCanvas->SetOverrideSorting(true);
+    dialogCanvas->SetSortingOrder(300);
+    EXPECT_EQ(Draw(50, 50), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(Draw(10, 10), (Color32{0, 255, 0, 255})) << "only its own rectangle";
+    EXPECT_EQ(scene.ui.RaycastTop({50, 50})->Name(), "button");
+    EXPECT_EQ(scene.ui.RaycastTop({10, 10})->Name(), "cover");
+
+    group->SetAlpha(0.0f);
+    EXPECT_EQ(Draw(50, 50), (Color32{0, 255, 0, 255})) << "its tree's opacity still applies";
+    group->SetAlpha(1.0f);
+    windowCanvas->SetEnabled(false);
+    EXPECT_EQ(Draw(50, 50), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(scene.ui.RaycastTop({50, 50})->Name(), "cover");
+}
+
 }  // namespace
