@@ -92,7 +92,9 @@ void SqliteStatisticsManager::Clear(GameDifficulty difficulty) {
     });
     try {
         _provider.Do([](SqliteCommand& command) {
-            command.SetCommandText("VACUUM");
+            // In WAL mode the compacted pages wait in the log: the checkpoint puts them in
+            // the file and empties the log, so the forgotten games leave the disk.
+            command.SetCommandText("VACUUM; PRAGMA wal_checkpoint(TRUNCATE);");
             command.ExecuteNonQuery();
         });
     } catch (const std::exception& e) {

@@ -181,13 +181,21 @@ TEST_F(SqliteStatisticsManagerTest, ClearForgetsOneDifficultyAndShrinksTheFile) 
         }
     });
     Won(GameDifficulty::Easy, 9.0f, 4);
-    const auto before = std::filesystem::file_size(provider.DatabasePath());
+    // The database with its write-ahead log, where recent pages wait.
+    const auto onDisk = [&] {
+        auto wal = provider.DatabasePath();
+        wal += "-wal";
+        std::error_code none;
+        const auto walSize = std::filesystem::file_size(wal, none);
+        return std::filesystem::file_size(provider.DatabasePath()) + (none ? 0 : walSize);
+    };
+    const auto before = onDisk();
 
     stats.Clear(GameDifficulty::Hard);
     EXPECT_TRUE(stats.GetStatistics(GameDifficulty::Hard).IsEmpty());
     EXPECT_EQ(stats.GetStatistics(GameDifficulty::Easy).GamesWon, 1);
     EXPECT_EQ(stats.GetWinsTotal(), 1);
-    EXPECT_LT(std::filesystem::file_size(provider.DatabasePath()), before);
+    EXPECT_LT(onDisk(), before);
 }
 
 TEST_F(SqliteStatisticsManagerTest, AFailedCompactionIsLoggedAndTheDeletionStands) {

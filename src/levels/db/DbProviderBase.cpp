@@ -41,30 +41,49 @@ void DbProviderBase::Run(const Action& action, bool inTransaction) {
     _running = true;
     struct Finish {
         DbProviderBase& self;
+        bool succeeded = false;
         // Runs after the command and the transaction are gone, also when the work threw.
         ~Finish() {
-            self._con->Close();
+            if (!self._keepOpen || !succeeded) self._con->Close();
             self._running = false;
         }
     } finish{*this};
 
-    _con->Open();
+    if (!_con->IsOpen()) {
+        _con->Open();
+        if (!_onOpen.empty()) {
+            SqliteCommand setup(*_con);
+            setup.SetCommandText(_onOpen);
+            setup.ExecuteNonQuery();
+        }
+    }
     if (!inTransaction) {
-        SqliteCommand command(*_con);
-        action(command);
+        {
+            SqliteCommand command(*_con);
+            action(command);
+        }
+        finish.succeeded = true;
         return;
     }
 
-    SqliteTransaction transaction(*_con);
-    SqliteCommand command(*_con);
-    try {
-        action(command);
-        transaction.Commit();
-    } catch (...) {
-        // The work's error is passed on, unless the rollback fails too: then that one.
-        transaction.Rollback();
-        throw;
+    {
+        SqliteTransaction transaction(*_con);
+        SqliteCommand command(*_con);
+        try {
+            action(command);
+            transaction.Commit();
+        } catch (...) {
+            // The work's error is passed on, unless the rollback fails too: then that one.
+            transaction.Rollback();
+            throw;
+        }
     }
+    finish.succeeded = true;
+}
+
+void DbProviderBase::KeepOpenBetweenOperations(std::string onOpen) {
+    _keepOpen = true;
+    _onOpen = std::move(onOpen);
 }
 
 }  // namespace Data::DbProviders

@@ -13,12 +13,15 @@
 //
 // The work must not keep the command, nor start another operation on the same provider
 // (that would close the connection under it): such a nested call is refused with an
-// InvalidOperationException. LevelsDbProvider and UserDbProvider make the two files.
+// InvalidOperationException. LevelsDbProvider and UserDbProvider make the two files; the
+// user database keeps its connection open (KeepOpenBetweenOperations), since it saves
+// every second.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Exceptions.h"
@@ -72,11 +75,17 @@ public:
 protected:
     explicit DbProviderBase(std::unique_ptr<Sqlite::SqliteConnection> connection);
 
+    // From now on the connection stays open after an operation that succeeded (one that
+    // failed still closes it, so the next starts afresh); onOpen runs each time it opens.
+    void KeepOpenBetweenOperations(std::string onOpen);
+
 private:
     void Run(const Action& action, bool inTransaction);
 
     std::unique_ptr<Sqlite::SqliteConnection> _con;
     bool _running = false;
+    bool _keepOpen = false;
+    std::string _onOpen;
 };
 
 }  // namespace Data::DbProviders

@@ -57,12 +57,13 @@ UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Cl
     switch (Inspect(_path, problem)) {
         case FileState::Sound:
             _repaired = RestoreMissingObjects(_path, initScript);
+            UseWriteAheadLog();
             return;
         case FileState::Missing:
             break;
         case FileState::Empty:
             Engine::Log::Warning("The user database {0} holds no data; creating it again", _path.string());
-            RemoveIfExists(JournalOf(_path));
+            for (const char* suffix : {"-journal", "-wal", "-shm"}) RemoveIfExists(WithSuffix(_path, suffix));
             fs::remove(_path);
             break;
         case FileState::Damaged: {
@@ -74,6 +75,23 @@ UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Cl
         }
     }
     Build(_path, initScript);
+    UseWriteAheadLog();
+}
+
+// A save every second must not wait for the disk: in WAL mode with synchronous=NORMAL a
+// commit is an append to the log without a sync, still atomic and safe when the game is
+// killed (a power cut may lose the last second). The mode is kept in the file, so the
+// migration and any second connection read it as usual.
+void UserDbProvider::UseWriteAheadLog() {
+    KeepOpenBetweenOperations("PRAGMA synchronous=NORMAL");
+    try {
+        Do([](SqliteCommand& command) {
+            command.SetCommandText("PRAGMA journal_mode=WAL");
+            command.ExecuteScalar();
+        });
+    } catch (const SqliteException& e) {
+        Engine::Log::Warning("The user database stays in its journal mode: {0}", e.what());
+    }
 }
 
 NewerDatabaseException::NewerDatabaseException(const fs::path& path, std::int64_t version)
@@ -190,10 +208,12 @@ fs::path UserDbProvider::MoveAside(const Clock& now) const {
     for (int n = 2; fs::exists(target) || fs::exists(JournalOf(target)); ++n)
         target = _path.parent_path() / (base + "-" + std::to_string(n) + extension);
     fs::rename(_path, target);
-    // A journal left next to the damaged file belongs to it, and must not be replayed
-    // into the new database.
+    // A journal or log left next to the damaged file belongs to it, and must not be
+    // replayed into the new database.
     std::error_code error;
-    if (fs::exists(JournalOf(_path), error)) fs::rename(JournalOf(_path), JournalOf(target), error);
+    for (const char* suffix : {"-journal", "-wal"})
+        if (fs::exists(WithSuffix(_path, suffix), error)) fs::rename(WithSuffix(_path, suffix), WithSuffix(target, suffix), error);
+    RemoveIfExists(WithSuffix(_path, "-shm"));
     return target;
 }
 

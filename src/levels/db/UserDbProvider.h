@@ -25,6 +25,8 @@
 // - a current database that lacks some of its tables, indexes or views gets them back
 //   from the init script (empty), keeping everything else; RepairedObjects() names them.
 // An older but sound database is kept as it is; the user-data migration upgrades it.
+// The file is then put in WAL mode with synchronous=NORMAL and the connection stays
+// open, so a save costs an append to "user_data.sqlite3-wal" rather than disk syncs.
 
 #include <chrono>
 #include <cstdint>
@@ -73,6 +75,7 @@ private:
     static void Build(const std::filesystem::path& path, const std::string& initScript);
     static void Publish(const std::filesystem::path& temp, const std::filesystem::path& path);
     std::filesystem::path MoveAside(const Clock& now) const;
+    void UseWriteAheadLog();
 
     std::filesystem::path _path;
     std::optional<std::filesystem::path> _damagedBackup;

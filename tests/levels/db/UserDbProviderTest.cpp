@@ -26,7 +26,13 @@ std::int64_t Scalar(UserDbProvider& provider, const std::string& sql) {
     });
 }
 
-using Tests::FolderEntries;
+// The folder's files but SQLite's own companions of an open WAL database.
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (auto& name : Tests::FolderEntries(folder))
+        if (!name.ends_with("-wal") && !name.ends_with("-shm")) files.push_back(name);
+    return files;
+}
 using Tests::ReadFile;
 using Tests::WriteFile;
 
@@ -267,4 +273,28 @@ TEST_F(UserDbProviderTest, MissingTablesIndexesAndViewsAreMadeAgainAndTheRestIsK
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"user_data.sqlite3"});
     EXPECT_FALSE(log.Lines().empty());
     EXPECT_TRUE(Open()->RepairedObjects().empty());
+}
+
+TEST_F(UserDbProviderTest, SavesGoToTheWriteAheadLogAndASecondConnectionReadsThem) {
+    auto provider = Open();
+    provider->DoTransaction([](SqliteCommand& command) {
+        command.SetCommandText("INSERT INTO excluded_levels (difficulty, level_id) VALUES (4, 99)");
+        command.ExecuteNonQuery();
+    });
+    EXPECT_TRUE(provider->Connection().IsOpen()) << "kept open between operations";
+    Data::Sqlite::SqliteConnection other("Version=3;mode=ReadOnly;Uri=" + DbPath().string());
+    other.Open();
+    SqliteCommand read(other);
+    read.SetCommandText("SELECT level_id FROM excluded_levels WHERE difficulty=4");
+    EXPECT_EQ(read.ExecuteScalar().AsInt64(), 99);
+    read.SetCommandText("PRAGMA journal_mode");
+    EXPECT_EQ(read.ExecuteScalar().AsText(), "wal");
+
+    // A failed operation closes the connection; the next opens it again with its settings.
+    EXPECT_THROW(provider->Do([](SqliteCommand& command) {
+        command.SetCommandText("SELECT * FROM no_such_table");
+        command.ExecuteScalar();
+    }), Data::Sqlite::SqliteException);
+    EXPECT_FALSE(provider->Connection().IsOpen());
+    EXPECT_EQ(Scalar(*provider, "PRAGMA synchronous"), 1) << "NORMAL";
 }
