@@ -4,9 +4,12 @@
 // commits a transaction, so the figures include SQLite's syncs to disk.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <span>
 #include <string>
 
 #include "engine/resources/EmbeddedResource.h"
+#include "levels/db/LevelsDbProvider.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/records/LevelConfig.h"
 #include "levels/records/LevelData.h"
@@ -106,6 +109,26 @@ void BM_GetStatistics(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(stats.GetStatistics(GameDifficulty::Medium));
 }
 BENCHMARK(BM_GetStatistics)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+std::span<const std::uint8_t> PackagedLevels() {
+    for (const auto& resource : Engine::EmbeddedResources())
+        if (std::string(resource.path) == "levels.gz")
+            return {reinterpret_cast<const std::uint8_t*>(resource.begin), reinterpret_cast<const std::uint8_t*>(resource.end)};
+    return {};
+}
+
+// What every start pays for the levels file already in place: the quick integrity check
+// of all its pages and the count of each table.
+void BM_OpenUnpackedLevels(benchmark::State& state) {
+    ::Bench::TempFolder folder;
+    Data::DbProviders::LevelsDbProvider first(folder.Path(), PackagedLevels);
+    for (auto _ : state) {
+        Data::DbProviders::LevelsDbProvider again(folder.Path(), PackagedLevels);
+        benchmark::DoNotOptimize(again.Unpacked());
+    }
+    state.SetLabel(std::to_string(std::filesystem::file_size(folder.Path() / "levels.sqlite3") / 1024) + " KiB");
+}
+BENCHMARK(BM_OpenUnpackedLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

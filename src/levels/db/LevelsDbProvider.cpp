@@ -58,6 +58,14 @@ std::string LevelsDbProvider::FindProblem(const fs::path& path) {
     try {
         SqliteConnection connection("Version=3;mode=ReadOnly;Uri=" + fs::absolute(path).string());
         connection.Open();
+        // Damage inside pages that counting would pass over: a quick check reads every page
+        // once (a few milliseconds for the shipped file; see the levels benchmark).
+        SqliteCommand check(connection);
+        check.SetCommandText("PRAGMA quick_check(3)");
+        std::string verdict;
+        auto reader = check.ExecuteReader();
+        while (reader.Read()) verdict += (verdict.empty() ? "" : "; ") + reader.GetString(0);
+        if (verdict != "ok") return "integrity check: " + verdict;
         for (const auto difficulty : Difficulties) {
             const std::string table(SqliteLevelProvider::GetTableName(difficulty));
             SqliteCommand command(connection);

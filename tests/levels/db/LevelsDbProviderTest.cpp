@@ -92,10 +92,13 @@ TEST_F(LevelsDbProviderTest, AnUnusableFileIsLoggedAndUnpackedAgain) {
     truncated.resize(big.size() / 2);
     const auto noExpert = LevelsDatabaseBytes(scratch.Path(), 2, "DROP TABLE expert;");
     const auto emptyHard = LevelsDatabaseBytes(scratch.Path(), 2, "DELETE FROM hard;");
+    // The header and the first pages intact, so the file opens and its tables count.
+    auto scribbled = big;
+    for (std::size_t i = big.size() / 2; i < big.size(); i += 61) scribbled[i] ^= 0x5A;
     const std::vector<std::uint8_t> garbage(3000, 0x5A);
     const std::vector<std::uint8_t> empty;
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases{
-        {"cut short", truncated}, {"a table missing", noExpert}, {"a table empty", emptyHard},
+        {"cut short", truncated}, {"damaged pages", scribbled}, {"a table missing", noExpert}, {"a table empty", emptyHard},
         {"not a database", garbage}, {"zero length", empty}};
 
     for (const auto& [name, bytes] : cases) {
