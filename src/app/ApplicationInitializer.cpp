@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/GlobalEvents.h"
+#include "app/HouseAdsPresenter.h"
 #include "app/LoadingScreenVc.h"
 #include "app/RateUsRequest.h"
 #include "app/SplashScreenVC.h"
@@ -53,9 +54,11 @@
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 #include "ui/framework/popups/GenericPopupWindowView.h"
 #include "ui/framework/popups/StatisticsResetPopupView.h"
+#include "ui/framework/popups/HintOfferPopupView.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "ui/windows/game/GameWindowController.h"
 #include "ui/windows/game/GameWindowView.h"
 #include "ui/windows/menu/ChangelogManager.h"
 #include "ui/windows/menu/MenuWindowController.h"
@@ -220,6 +223,7 @@ void ApplicationInitializer::BuildInterface() {
     views.Add<Tovera::UI::GenericPopupWindowView>("GenericPopup");
     views.Add<UI::Windows::ExitPopupWindowView>("ExitPopup");
     views.Add<UI::Windows::StatisticsResetPopupView>("StatisticsResetPopup");
+    views.Add<UI::Windows::HintOfferPopupView>("HintOfferPopup");
     _uiManager = std::make_unique<Tovera::UI::UiManager>(*m_uiRoot, views);
     Note("windows");
 
@@ -396,9 +400,14 @@ void ApplicationInitializer::FinishWithAnalytics(bool notificationsEnabled) {
 }
 
 void ApplicationInitializer::FinishStartUp() {
+    // The house adverts are drawn from their first load on; with consent declined they
+    // still show (consent only changes what is collected).
+    _houseAds = std::make_unique<HouseAdsPresenter>(
+        Engine::Runtime::Current(), *_ads, *_localization, _analytics.get(),
+        [this](const std::string& creative) { OpenAdvertisedPlace(creative); });
     _ads->Initialize(_gdprAccepted);
     Note("ads");
-    _uiManager->Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
+    _menu = _uiManager->Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
     Note("menu");
     // The interactive tutorial is not part of this game yet: a first run opens the menu
     // only, and stays a first run until the tutorial exists to be won or closed.
@@ -407,6 +416,21 @@ void ApplicationInitializer::FinishStartUp() {
     ShowNextNotice();
     HideSplash();
     _stage = Stage::Running;
+}
+
+// A banner shows under a game: its click leaves the game (saved as always) for the menu,
+// which opens the promoted place as its own button does.
+void ApplicationInitializer::OpenAdvertisedPlace(const std::string& creative) {
+    auto menu = _menu.lock();
+    if (!menu) return;
+    if (_uiManager->CurrentWindow() == menu) {
+        menu->OpenAdvertised(creative);
+        return;
+    }
+    std::weak_ptr<UI::Windows::MenuWindowController> weakMenu = menu;
+    _uiManager->Close<Game::GameWindowController>(WindowTransition::AnimateClosing, [weakMenu, creative] {
+        if (auto open = weakMenu.lock()) open->OpenAdvertised(creative);
+    });
 }
 
 // One notice at a time: the next opens when the player closes the one before.
@@ -470,6 +494,7 @@ void ApplicationInitializer::UpdateStatusBar() {
 }
 
 void ApplicationInitializer::OnDestroy() {
+    _houseAds.reset();
     if (_focusHandle != 0) GlobalEvents::instance().ApplicationFocus.Remove(_focusHandle);
     _focusHandle = 0;
     if (_themesManager && _themeHandle != 0) _themesManager->ThemeChanged().Remove(_themeHandle);

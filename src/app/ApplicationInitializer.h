@@ -94,6 +94,7 @@ namespace Tovera::Data {
 class IStorageProvider;
 }
 namespace UI::Windows {
+class MenuWindowController;
 class ChangelogManager;
 class SettingsProvider;
 class SettingsAnalyticsAdapter;
@@ -102,6 +103,7 @@ class SettingsAnalyticsAdapter;
 namespace App {
 
 class WeeklyReminder;
+class HouseAdsPresenter;
 class LoadingScreenVc;
 class RateUsRequest;
 class SplashScreenVC;
@@ -199,6 +201,7 @@ private:
     void OnGdprFinished(bool gdprAccepted);
     void FinishWithAnalytics(bool notificationsEnabled);
     void FinishStartUp();
+    void OpenAdvertisedPlace(const std::string& creative);
     void SetUpCrashKeys();
     // Gives the window manager the services record the windows use.
     void HandDownServices();
@@ -230,6 +233,8 @@ private:
     std::unique_ptr<Tovera::Analytics::CrashReporter_Desktop> _crashReporter;
     std::unique_ptr<WeeklyReminder> _reminder;
     std::unique_ptr<RateUsRequest> _rateUs;
+    std::unique_ptr<HouseAdsPresenter> _houseAds;
+    std::weak_ptr<UI::Windows::MenuWindowController> _menu;
     Engine::WeakRef<Tovera::Notifications::NotificationsScheduler> _scheduler;
     Tovera::UI::UiRoot* m_uiRoot = nullptr;
     Engine::EventHandle _focusHandle = 0;

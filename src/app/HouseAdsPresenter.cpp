@@ -28,14 +28,16 @@ HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsControll
     if (!sdk) return;
     _sdk = sdk;
 
-    _canvas = Engine::GameObject::Create(runtime, "HouseAdsCanvas");
-    _canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
-    _canvas->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({400.0f, 800.0f});
-    _overlay = Engine::GameObject::Create("HouseAds", _canvas)->AddComponent<Ads::HouseAdOverlayView>();
+    auto* canvas = Engine::GameObject::Create(runtime, "HouseAdsCanvas");
+    canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
+    canvas->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({400.0f, 800.0f});
+    auto* view = Engine::GameObject::Create("HouseAds", canvas)->AddComponent<Ads::HouseAdOverlayView>();
+    _canvas = Engine::WeakRef<Engine::GameObject>(canvas);
+    _overlay = Engine::WeakRef<Ads::HouseAdOverlayView>(view);
     Ads::HouseAdsSdk* source = sdk.get();
-    _overlay->Initialize(localization, {.closeAdvert = [source] { source->CloseAdvert(); },
+    view->Initialize(localization, {.closeAdvert = [source] { source->CloseAdvert(); },
                                         .bannerClicked = std::move(bannerClicked)});
-    Engine::WeakRef<Ads::HouseAdOverlayView> overlay(_overlay);
+    Engine::WeakRef<Ads::HouseAdOverlayView> overlay(view);
     sdk->SetOverlayHooks(
         [overlay](const Ads::HouseAdvert& advert) {
             if (auto* view = overlay.Get()) view->ShowAdvert(advert);
@@ -48,7 +50,7 @@ HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsControll
 HouseAdsPresenter::~HouseAdsPresenter() {
     if (auto* controller = dynamic_cast<Ads::AdsController*>(&_ads)) controller->SetEventLog({});
     if (_sdk) _sdk->SetOverlayHooks({}, {});
-    if (_canvas) _canvas->Destroy();
+    if (auto* canvas = _canvas.Get()) canvas->Destroy();
 }
 
 }  // namespace App

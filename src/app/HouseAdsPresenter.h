@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/WeakRef.h"
+
 namespace Engine {
 class GameObject;
 class Runtime;
@@ -47,13 +49,14 @@ public:
     HouseAdsPresenter& operator=(const HouseAdsPresenter&) = delete;
 
     // Null when the controller's adverts are not house adverts.
-    Ads::HouseAdOverlayView* Overlay() const { return _overlay; }
+    Ads::HouseAdOverlayView* Overlay() const { return _overlay.Get(); }
 
 private:
     Ads::IAdsController& _ads;
     std::shared_ptr<Ads::HouseAdsSdk> _sdk;  // the hooked source, kept as long as its hooks
-    Engine::GameObject* _canvas = nullptr;
-    Ads::HouseAdOverlayView* _overlay = nullptr;
+    // The scene may destroy them first (at shut-down it destroys everything).
+    Engine::WeakRef<Engine::GameObject> _canvas;
+    Engine::WeakRef<Ads::HouseAdOverlayView> _overlay;
 };
 
 }  // namespace App

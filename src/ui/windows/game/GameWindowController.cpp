@@ -26,6 +26,7 @@
 #include "themes/ThemesManagerProvider.h"
 #include "ui/framework/popups/ExitPopupWindowController.h"
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
+#include "ui/framework/popups/HintOfferPopupController.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/widgets/CounterButton.h"
 #include "ui/windows/game/StatusBarController.h"
@@ -328,21 +329,14 @@ void GameWindowController::ViewOnHintClick() {
     if (analytics) analytics->LogHintClick(model->levelConfig, model->levelData, true);
 
     if (model->levelData.hints <= 0) {
+        // The player is asked before a video: Cancel leaves the game as it was.
         Pause(false);
-        ShowRewarded(
-            services(), true, "get_hint",
-            Guarded([this](bool watched) {
-                UnPause();
-                auto* m = FieldModel();
-                if (!watched || !m) return;
-                m->AddHints(1);
-                Save(SaveMode::ProgressAndTime);
-                if (auto* a = services().analytics) a->LogHintReceived(m->levelConfig, m->levelData);
-            }),
-            Guarded([this] {
-                // The game resumes once the player has read why no hint came.
-                Tovera::UI::UiManagerExtensions::OpenAdErrorPopup(uiManager(), Guarded([this] { UnPause(); }));
-            }));
+        Tovera::UI::PopupWindowBaseSettings offer;
+        offer.OnClose = Guarded([this](Tovera::UI::DialogResult answer) {
+            if (answer == Tovera::UI::DialogResult::Ok) ShowHintVideo();
+            else UnPause();
+        });
+        uiManager().Open<UI::Windows::HintOfferPopupController, Tovera::UI::PopupWindowBaseSettings>(offer, true);
         return;
     }
 
@@ -353,6 +347,23 @@ void GameWindowController::ViewOnHintClick() {
     model->ConsumeHint();
     if (!_fieldController->CheckWin()) Save(SaveMode::ProgressAndTime);
     Vibrate();
+}
+
+void GameWindowController::ShowHintVideo() {
+    ShowRewarded(
+        services(), true, "get_hint",
+        Guarded([this](bool watched) {
+            UnPause();
+            auto* m = FieldModel();
+            if (!watched || !m) return;
+            m->AddHints(1);
+            Save(SaveMode::ProgressAndTime);
+            if (auto* a = services().analytics) a->LogHintReceived(m->levelConfig, m->levelData);
+        }),
+        Guarded([this] {
+            // The game resumes once the player has read why no hint came.
+            Tovera::UI::UiManagerExtensions::OpenAdErrorPopup(uiManager(), Guarded([this] { UnPause(); }));
+        }));
 }
 
 void GameWindowController::Vibrate() {

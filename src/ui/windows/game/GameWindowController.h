@@ -99,6 +99,8 @@ private:
     void ViewOnContinueClick();
     void ViewOnUndoClick();
     void ViewOnHintClick();
+    // Asks for the rewarded video of a hint, once the player accepted the offer.
+    void ShowHintVideo();
 
     bool _isTutorial = false;
     std::unique_ptr<Field::FieldController> _fieldController;

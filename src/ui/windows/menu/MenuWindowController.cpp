@@ -70,6 +70,13 @@ void MenuWindowController::OnOptions() { Engine::Log::Information("The options a
 void MenuWindowController::OnTutorial() { Engine::Log::Information("The tutorial is not available yet"); }
 void MenuWindowController::OnStatistics() { Engine::Log::Information("The statistics are not available yet"); }
 
+void MenuWindowController::OpenAdvertised(const std::string& creative) {
+    if (creative == "house.statistics") OnStatistics();
+    else if (creative == "house.tutorial") OnTutorial();
+    else if (creative == "house.dark_theme") OnOptions();
+    else OnPlay();
+}
+
 void MenuWindowController::OnPlay() {
     DifficultySelectorWindowSettings settings;
     settings.CanRestart = Saves().UnfinishedGameExists();

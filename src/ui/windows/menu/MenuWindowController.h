@@ -40,6 +40,10 @@ public:
 
     // The difficulty selector's answer (called after it has closed).
     void OnDifficultySelected(bool restart, Game::Levels::GameDifficulty difficulty);
+    // Opens the place of the game a house advert promotes ("house.statistics",
+    // "house.tutorial", "house.dark_theme" for the options, "house.expert_levels" for the
+    // difficulties), as the menu's own button for it does.
+    void OpenAdvertised(const std::string& creative);
 
 protected:
     void OnInitialize() override;

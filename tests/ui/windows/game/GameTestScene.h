@@ -36,8 +36,10 @@
 #include "services/native/NativeUtil.h"
 #include "settings/SettingsProvider.h"
 #include "statistics/SqliteStatisticsManager.h"
+#include "ui/framework/popups/HintOfferPopupView.h"
 #include "ui/framework/support/FrameworkTestScene.h"
 #include "ui/framework/support/PopupServices.h"
+#include "ui/framework/popups/HintOfferPopupView.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
 #include "ui/windows/game/GameWindowController.h"
 #include "ui/windows/game/GameWindowView.h"
@@ -126,6 +128,7 @@ public:
         settings.Add<Game::GameWindowView>("Game");
         settings.Add<Game::WinScreenView>("WinScreen");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
+        settings.Add<UI::Windows::HintOfferPopupView>("HintOfferPopup");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
         handed.settings = gameSettings.get();

@@ -191,9 +191,9 @@ TEST_F(GameWindowController, AHintFixesCellsCostsOneAndSavesTheProgress) {
     EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly);
 }
 
-TEST_F(GameWindowController, WithNoHintsLeftARewardedVideoEarnsOneButAppliesNone) {
-    enum class Outcome { Watched, Skipped, Failed };
-    for (const Outcome outcome : {Outcome::Watched, Outcome::Skipped, Outcome::Failed}) {
+TEST_F(GameWindowController, WithNoHintsLeftTheOfferComesFirstAndAWatchedVideoEarnsOneButAppliesNone) {
+    enum class Outcome { Declined, Watched, Skipped, Failed };
+    for (const Outcome outcome : {Outcome::Declined, Outcome::Watched, Outcome::Skipped, Outcome::Failed}) {
         SCOPED_TRACE(static_cast<int>(outcome));
         OpenNew();
         Tap(view->m_hintButton);
@@ -201,11 +201,31 @@ TEST_F(GameWindowController, WithNoHintsLeftARewardedVideoEarnsOneButAppliesNone
         ASSERT_EQ(Model().levelData.hints, 0);
         const auto cells = Model().levelData.cellsColors;
         ads.requests.clear();
+        // Only the video counts: the banner is asked for again whenever the game is on top.
+        auto videos = [&] {
+            std::vector<Ads::RecordingAdsController::Request> found;
+            for (const auto& r : ads.requests)
+                if (r.type == Ads::AdType::Rewarded) found.push_back(r);
+            return found;
+        };
         Tap(view->m_hintButton);
-        ASSERT_FALSE(ads.requests.empty());
-        EXPECT_EQ(ads.requests.back().placement, "get_hint");
-        EXPECT_TRUE(ads.requests.back().wait);
+        EXPECT_EQ(TopId(), "hint_offer_popup");
+        EXPECT_TRUE(videos().empty()) << "no video before the player says yes";
         EXPECT_TRUE(game->Paused());
+        Advance(0.5f);
+        auto* offer = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::HintOfferPopupView>();
+        ASSERT_NE(offer, nullptr);
+        Tap(outcome == Outcome::Declined ? offer->m_cancelButton : offer->m_okButton);
+        Advance(0.5f);
+        if (outcome == Outcome::Declined) {
+            EXPECT_TRUE(videos().empty());
+            EXPECT_EQ(TopId(), "game");
+        } else {
+            ASSERT_EQ(videos().size(), 1u);
+            EXPECT_EQ(videos()[0].placement, "get_hint");
+            EXPECT_TRUE(videos()[0].wait);
+            EXPECT_TRUE(game->Paused());
+        }
         if (outcome == Outcome::Failed) {
             ads.FailRewarded();
             EXPECT_EQ(TopId(), "ad_error");
@@ -214,7 +234,7 @@ TEST_F(GameWindowController, WithNoHintsLeftARewardedVideoEarnsOneButAppliesNone
             PressBack();
             Advance(0.5f);
             EXPECT_EQ(TopId(), "game");
-        } else {
+        } else if (outcome != Outcome::Declined) {
             ads.FinishRewarded(outcome == Outcome::Watched);
         }
         EXPECT_FALSE(game->Paused());
@@ -413,6 +433,9 @@ TEST_F(GameWindowController, ResultsArrivingAfterTheWindowClosedChangeNothing) {
     Tap(view->m_hintButton);
     Tap(view->m_hintButton);
     Tap(view->m_hintButton);
+    Advance(0.5f);
+    Tap(ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::HintOfferPopupView>()->m_okButton);
+    Advance(0.5f);
     ASSERT_FALSE(ads.requests.empty());
     ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
     Advance(0.5f);
