@@ -15,8 +15,8 @@ struct DifficultyReport {
     int minSweeps = 0, maxSweeps = 0;
     double meanSweeps = 0;
     int needingSearch = 0;
-    double slowestSolverMs = 0;
-    int slowestId = 0;
+    std::int64_t mostSearchWork = 0;  // the largest pair search work among the kept puzzles
+    int mostWorkId = 0;
     std::int64_t candidates = 0;   // candidate seeds tried up to the last one kept
     double seconds = 0;
 };

@@ -2,13 +2,15 @@
 
 // What PuzzleGrader found out about one puzzle for one difficulty.
 
+#include <cstdint>
+
 namespace Tools::LevelGen {
 
 struct Grade {
     bool accepted = false;
     int sweeps = 0;            // iterative sweeps of the rule-based steps that made progress
     bool needsSearch = false;  // the rules alone did not solve it
-    double solverMs = 0;       // the hint solver's whole run, when measured
+    std::int64_t searchWork = 0;  // the pair search's work in the hint solver's run, when run
 };
 
 }  // namespace Tools::LevelGen

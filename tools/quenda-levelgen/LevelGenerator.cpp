@@ -91,9 +91,9 @@ LevelTable LevelGenerator::Run(const DifficultyPlan& plan, DifficultyReport& rep
             if (id == 1 || c.grade.sweeps > report.maxSweeps) report.maxSweeps = c.grade.sweeps;
             sweepSum += c.grade.sweeps;
             if (c.grade.needsSearch) ++report.needingSearch;
-            if (c.grade.solverMs > report.slowestSolverMs) {
-                report.slowestSolverMs = c.grade.solverMs;
-                report.slowestId = id;
+            if (c.grade.searchWork > report.mostSearchWork) {
+                report.mostSearchWork = c.grade.searchWork;
+                report.mostWorkId = id;
             }
         }
         next += batch;

@@ -1,7 +1,5 @@
 #include "PuzzleGrader.h"
 
-#include <algorithm>
-#include <chrono>
 
 #include "game/hints/LevelBooster.h"
 #include "game/solution/QuendaSolutionChecker.h"
@@ -47,14 +45,16 @@ int PuzzleGrader::RuleSweeps(int size, const std::vector<int>& numbers, const st
 }
 
 bool PuzzleGrader::FullRun(int size, const std::vector<int>& numbers, const std::vector<std::uint8_t>& solution,
-                           double& milliseconds) {
+                           std::int64_t& searchWork) {
     const auto level = Level(size, numbers);
     const Game::SolutionChecker::QuendaSolutionChecker checker;
     std::vector<CellState> colors(numbers.size(), CellState::White);
-    const auto start = std::chrono::steady_clock::now();
-    LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true, nullptr);
-    milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return Matches(colors, solution);
+    LevelBooster::BoostReport report;
+    LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true, nullptr, &report,
+                           kExpertSearchWork);
+    searchWork = report.searchWork;
+    // A cell from the solution after the budget ran out is no success of the search.
+    return !report.budgetSpent && Matches(colors, solution);
 }
 
 Grade PuzzleGrader::Evaluate(const DifficultyPlan& plan, const GeneratedPuzzle& puzzle) const {
@@ -72,19 +72,9 @@ Grade PuzzleGrader::Evaluate(const DifficultyPlan& plan, const GeneratedPuzzle& 
             break;
         default: {
             if (rulesSolve) break;
-            double ms = 0;
-            if (!FullRun(puzzle.size, puzzle.numbers, puzzle.solution, ms)) break;
-            // A busy machine stretches single measurements; the best of three is the solver's
-            // own time, so the verdict (and the collection) stays the same from run to run.
-            // A first run far over the limit is no near miss: no stall that large is
-            // plausible, and timing it again would hold up the whole batch of candidates.
-            for (int retry = 0; retry < 2 && ms <= kHopelessFactor * kExpertBudgetMs; ++retry) {
-                double again = 0;
-                FullRun(puzzle.size, puzzle.numbers, puzzle.solution, again);
-                ms = std::min(ms, again);
-            }
-            grade.solverMs = ms;
-            grade.accepted = ms < kExpertBudgetMs;
+            std::int64_t work = 0;
+            grade.accepted = FullRun(puzzle.size, puzzle.numbers, puzzle.solution, work);
+            grade.searchWork = work;
             break;
         }
     }

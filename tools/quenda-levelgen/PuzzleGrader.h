@@ -5,9 +5,10 @@
 //   easy, medium  the rule-based steps alone solve it;
 //   hard          the rule-based steps alone solve it in at least kHardSweeps iterative
 //                 sweeps (a typical medium puzzle needs 2 or 3, rarely more than 4);
-//   expert        the rules alone get stuck, and the hint solver (rules, then search)
-//                 reaches the unique solution within kExpertBudgetMs (best of three
-//                 timings; one is enough when it is over kHopelessFactor budgets).
+//   expert        the rules alone get stuck, and the hint solver (rules, then the pair
+//                 search) reaches the unique solution within kExpertSearchWork units of
+//                 search work (LevelBooster::SearchWork), a count and not a time, so a
+//                 seed gives the same collection on any machine under any load.
 // A sweep is one round of the iterative steps (mark remaining, eliminate isolations)
 // that decides at least one cell: the number of times a player has to go round the
 // field again with what the last round taught.
@@ -18,16 +19,16 @@
 #include "DifficultyPlan.h"
 #include "GeneratedPuzzle.h"
 #include "Grade.h"
+#include "game/hints/LevelBooster.h"
 
 namespace Tools::LevelGen {
 
 class PuzzleGrader {
 public:
     static constexpr int kHardSweeps = 5;
-    // Half of a 60 Hz frame, so a hint never freezes the game even on a slower machine.
-    static constexpr double kExpertBudgetMs = 8.0;
-    // A first run over this many budgets is rejected without the two repeat timings.
-    static constexpr double kHopelessFactor = 4.0;
+    // Half of the game's search budget, so a hint on a shipped puzzle stays well away from
+    // the point where the game falls back on the exact solver's solution.
+    static constexpr std::int64_t kExpertSearchWork = Game::Hints::LevelBooster::SearchBudget / 2;
 
     // Thread-safe: the solver keeps its work buffers per thread.
     Grade Evaluate(const DifficultyPlan& plan, const GeneratedPuzzle& puzzle) const;
@@ -37,10 +38,11 @@ public:
     static int RuleSweeps(int size, const std::vector<int>& numbers, const std::vector<std::uint8_t>& solution,
                           bool& solved);
 
-    // The hint solver's whole run from an empty field (search allowed): whether it reached
-    // the solution, and how long it took.
+    // The hint solver's whole run from an empty field (search allowed, at most
+    // kExpertSearchWork of it): whether it reached the solution, and the search work spent
+    // (kExpertSearchWork when it ran out).
     static bool FullRun(int size, const std::vector<int>& numbers, const std::vector<std::uint8_t>& solution,
-                        double& milliseconds);
+                        std::int64_t& searchWork);
 };
 
 }  // namespace Tools::LevelGen

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <ostream>
 #include <string_view>
+#include <cstdint>
 #include <vector>
 
 #include "game/exact/ExactSolver.h"
@@ -25,8 +26,7 @@ using Game::SolutionChecker::QuendaSolutionChecker;
 using Input = Game::SolutionChecker::IQuendaSolutionChecker::Input;
 
 struct Options {
-    bool printSteps = false;
-    bool neededShadingOnly = false;  // --count: the old, looser notion of one solution
+    bool neededShadingOnly = false;  // the old, looser notion of one solution
 };
 
 // One way of handling a puzzle. A new mode is a new entry in Modes().
@@ -57,25 +57,96 @@ std::string_view StateName(CellState state) {
     return "?";
 }
 
-void Solve(const PuzzleTextReader::Item& item, const Options& options, std::ostream& out) {
-    using Game::Hints::LevelBooster;
-    const auto& level = item.level;
-    std::vector<CellState> field(static_cast<std::size_t>(level.CellCount()), CellState::White);
+// The hint solver from an empty field, run after run until it has nothing more: the rules,
+// the pair search within its budget, and a cell from the solution when the budget is spent
+// (after which the rules may go on).
+struct HintRun {
+    std::vector<CellState> field;
     std::vector<Game::Hints::SolverStepData> steps;
-    const QuendaSolutionChecker checker;
+    int ruleDeductions = 0;
     int searchCells = 0;
-    const int made = LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, checker, true,
-                                            options.printSteps ? &steps : nullptr, &searchCells);
-    PrintShading(field, level.width, out);
-    out << "solved: " << (checker.Check(Input(level, field), nullptr) ? "yes" : "no") << '\n';
-    out << "rule deductions: " << made - searchCells << '\n';
-    out << "search cells: " << searchCells << '\n';
-    if (!options.printSteps) return;
+    int solutionCells = 0;
+};
+
+HintRun RunHintSolver(const Game::Levels::LevelConfig& level) {
+    using Game::Hints::LevelBooster;
+    const QuendaSolutionChecker checker;
+    HintRun run;
+    run.field.assign(static_cast<std::size_t>(level.CellCount()), CellState::White);
+    // Every run that makes progress decides at least one cell, so this ends.
+    for (int runs = 0; runs <= level.CellCount(); ++runs) {
+        LevelBooster::BoostReport report;
+        const int made = LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, run.field, checker, true,
+                                                &run.steps, &report);
+        if (made <= 0) break;
+        run.ruleDeductions += made - report.searchCells - report.solutionCells;
+        run.searchCells += report.searchCells;
+        run.solutionCells += report.solutionCells;
+        if (checker.Check(Input(level, run.field), nullptr)) break;
+    }
+    return run;
+}
+
+void PrintHintRunSummary(const Game::Levels::LevelConfig& level, const HintRun& run, bool alwaysSolutionCells,
+                         std::ostream& out) {
+    PrintShading(run.field, level.width, out);
+    const QuendaSolutionChecker checker;
+    out << "solved: " << (checker.Check(Input(level, run.field), nullptr) ? "yes" : "no") << '\n';
+    out << "rule deductions: " << run.ruleDeductions << '\n';
+    out << "search cells: " << run.searchCells << '\n';
+    if (alwaysSolutionCells || run.solutionCells > 0) out << "from the solution: " << run.solutionCells << '\n';
+}
+
+std::string SolutionCountText(int count) {
+    return count >= 2 ? std::string("2+") : std::to_string(count);
+}
+
+Game::Exact::ExactSolver::Counting CountingOf(const Options& options) {
+    using Counting = Game::Exact::ExactSolver::Counting;
+    return options.neededShadingOnly ? Counting::NeededShading : Counting::AnyShading;
+}
+
+void PrintSolution(const std::vector<std::uint8_t>& solution, int width, std::ostream& out) {
+    std::vector<CellState> field(solution.size(), CellState::White);
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (solution[i]) field[i] = CellState::Black;
+    }
+    PrintShading(field, width, out);
+}
+
+// The exact solver's answer at once, for any puzzle: the solution it found and whether it
+// is the only one.
+void Solve(const PuzzleTextReader::Item& item, const Options& options, std::ostream& out) {
+    const auto& level = item.level;
+    Game::Exact::ExactSolver solver(level.width, level.height, level.fieldData, CountingOf(options));
+    const auto result = solver.Solve(2);
+    if (result.solutionCount > 0) PrintSolution(result.solutions[0], level.width, out);
+    out << "solutions: " << SolutionCountText(result.solutionCount) << '\n';
+}
+
+// The hint solver's way to the solution, as the game's hints would give it.
+void Steps(const PuzzleTextReader::Item& item, const Options&, std::ostream& out) {
+    const auto& level = item.level;
+    const HintRun run = RunHintSolver(level);
+    PrintHintRunSummary(level, run, false, out);
     int number = 0;
-    for (const auto& step : steps) {
+    for (const auto& step : run.steps) {
         out << "step " << ++number << ": " << CellName(step.Index, level.width) << ' ' << StateName(step.State)
             << (step.ComposedWithNext ? " (composed with next)" : "") << '\n';
     }
+}
+
+// Every deduction of the hint solver in order, with the rule that made it.
+void Explain(const PuzzleTextReader::Item& item, const Options&, std::ostream& out) {
+    const auto& level = item.level;
+    const HintRun run = RunHintSolver(level);
+    int number = 0;
+    for (const auto& step : run.steps) {
+        out << ++number << ". " << CellName(step.Index, level.width) << ' '
+            << (step.State == CellState::Black ? "shaded" : "kept") << " (" << Game::Hints::SolverRuleName(step.Rule)
+            << ")\n";
+    }
+    PrintHintRunSummary(level, run, true, out);
 }
 
 void Check(const PuzzleTextReader::Item& item, const Options&, std::ostream& out) {
@@ -102,28 +173,27 @@ void Check(const PuzzleTextReader::Item& item, const Options&, std::ostream& out
 // is exactly one, and the time the count took. By default every shading the game's checker
 // would accept counts, as a player sees it.
 void Count(const PuzzleTextReader::Item& item, const Options& options, std::ostream& out) {
-    using Counting = Game::Exact::ExactSolver::Counting;
     const auto& level = item.level;
     const auto start = std::chrono::steady_clock::now();
-    Game::Exact::ExactSolver solver(level.width, level.height, level.fieldData,
-                                    options.neededShadingOnly ? Counting::NeededShading : Counting::AnyShading);
+    Game::Exact::ExactSolver solver(level.width, level.height, level.fieldData, CountingOf(options));
     const auto result = solver.Solve(2);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (result.solutionCount == 1) {
-        std::vector<CellState> field(result.solutions[0].size(), CellState::White);
-        for (std::size_t i = 0; i < field.size(); ++i) {
-            if (result.solutions[0][i]) field[i] = CellState::Black;
-        }
-        PrintShading(field, level.width, out);
-    }
-    out << "solutions: " << (result.solutionCount >= 2 ? std::string("2+") : std::to_string(result.solutionCount))
-        << '\n';
+    if (result.solutionCount == 1) PrintSolution(result.solutions[0], level.width, out);
+    out << "solutions: " << SolutionCountText(result.solutionCount) << '\n';
     out << "time: " << std::fixed << std::setprecision(3) << ms << " ms\n" << std::defaultfloat;
 }
 
 const std::vector<Mode>& Modes() {
     static const std::vector<Mode> modes{
-        {"", "solve with the hint solver from an empty field (default)", false, Solve},
+        {"", "print the exact solver's solution and whether it is unique (solutions: 1, 2+ or 0)",
+         false, Solve},
+        {"--explain", "the hint solver's deductions from an empty field in order, each with its rule:\n"
+                      "\t\tABA, AAA, ABAA, triple corners, double corners, mark remaining,\n"
+                      "\t\teliminate isolations, search (the pair search once the rules are stuck),\n"
+                      "\t\tor from the solution (when the search ran out of work); then the field\n"
+                      "\t\tand how many cells the rules, the search and the solution decided", false, Explain},
+        {"--steps", "solve with the hint solver from an empty field and print every deduction in\n"
+                    "\t\torder: cell, state, composed flag", false, Steps},
         {"--check", "the input gives each puzzle's shading after its numbers; judge it", true, Check},
         {"--count", "count the solutions with the exact solver (0, 1 or 2+; every shading that keeps the\n\t\tgame's three rules counts) and show the time taken", false, Count},
     };
@@ -137,10 +207,9 @@ void Usage(std::ostream& out) {
            "separated by blank lines. Shadings are rows of x (shaded) and - (unshaded).\n"
            "Rows and columns are counted from 1.\n\n";
     for (const auto& mode : Modes()) {
-        if (!mode.flag.empty()) out << "  " << mode.flag << "\t" << mode.help << '\n';
+        out << "  " << (mode.flag.empty() ? std::string_view("(none)") : mode.flag) << "\t" << mode.help << '\n';
     }
-    out << "  --steps\talso print every deduction in order: cell, state, composed flag\n"
-           "  --needed\twith --count, count only shadings whose every shaded cell repeats an\n"
+    out << "  --needed\twith --count or the default mode, count only shadings whose every shaded cell repeats an\n"
            "\t\tunshaded number of its row or column (extra harmless shading is no new answer)\n"
            "  --help\tthis text\n\n"
            "Exit code: 0 when every puzzle was read, 2 when some input was malformed (the\n"
@@ -158,10 +227,6 @@ int SolveCommand::Run(std::span<const std::string> args, std::istream& in, std::
         if (arg == "--help" || arg == "-h") {
             Usage(out);
             return ExitOk;
-        }
-        if (arg == "--steps") {
-            options.printSteps = true;
-            continue;
         }
         if (arg == "--needed") {
             options.neededShadingOnly = true;

@@ -5,14 +5,17 @@
 //
 // Input, from the file argument or `in`: a line with the number of rows and of columns,
 // then one line per row with the numbers separated by blanks; puzzles are separated by
-// blank lines. By default each puzzle is solved with the hint solver from an empty field
-// and the field is printed as rows of x (shaded) and - (unshaded), with the checker's
-// verdict, the rule deductions and the cells the search added. --steps also lists every
-// deduction; --check reads a shading after each puzzle and judges it; --count counts
-// solutions with the exact solver under the game's three rules (any shading the checker
-// accepts), or with --needed only shadings whose every shaded cell repeats a number.
+// blank lines. By default the exact solver answers at once for any puzzle: the solution it
+// found, as rows of x (shaded) and - (unshaded), and "solutions: 1", "2+" or "0".
+// --explain runs the hint solver from an empty field as the game's hints would and lists
+// its deductions in order with the rule of each (a cell the search decided, or one taken
+// from the solution once the search's budget was spent, says so); --steps prints the hint
+// solver's field with every deduction's cell, state and composed flag; --check reads a
+// shading after each puzzle and judges it; --count counts solutions with the exact solver
+// under the game's three rules (any shading the checker accepts) and shows the time, or
+// with --needed only shadings whose every shaded cell repeats a number.
 //
-//     const std::vector<std::string> args{"--steps", "puzzles.txt"};
+//     const std::vector<std::string> args{"--explain", "puzzles.txt"};
 //     int exitCode = Tools::Solve::SolveCommand::Run(args, std::cin, std::cout, std::cerr);
 
 #include <iosfwd>

@@ -1,5 +1,6 @@
-// quenda-solve: solves puzzles given as text with the game's hint solver, or checks given
-// shadings with the game's checker. SolveCommand does the work; see its header.
+// quenda-solve: solves puzzles given as text with the exact solver or the game's hint
+// solver, or checks given shadings with the game's checker. SolveCommand does the work;
+// see its header.
 
 #include <iostream>
 #include <string>

@@ -12,6 +12,7 @@ class DoubleCornersSolverStep final : public SolverStep {
 public:
     int Execute(const HintConfig& config, const Levels::LevelConfig& level, std::span<CellState> ioColors,
                 std::vector<SolverStepData>* stepsOut, int boostsCount) const override;
+    SolverRule Rule() const override { return SolverRule::DoubleCorners; }
 };
 
 }  // namespace Game::Hints

@@ -5,6 +5,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "game/exact/ExactSolver.h"
 #include "game/hints/AAASolverStep.h"
 #include "game/hints/ABAASolverStep.h"
 #include "game/hints/ABASolverStep.h"
@@ -59,16 +60,27 @@ const HintConfig& LevelBooster::ResolverConfig() {
 
 int LevelBooster::TryBoost(const HintConfig& config, const Levels::LevelConfig& level, std::span<CellState> ioColors,
                            const SolutionChecker::IQuendaSolutionChecker& solutionChecker, bool bruteForceEnabled,
-                           std::vector<SolverStepData>* stepsOut, int* searchCellsOut) {
-    if (searchCellsOut != nullptr) *searchCellsOut = 0;
+                           std::vector<SolverStepData>* stepsOut, BoostReport* reportOut, std::int64_t searchBudget) {
+    BoostReport unused;
+    BoostReport& report = reportOut != nullptr ? *reportOut : unused;
+    report = BoostReport{};
     const int target = config.TargetTotalPasses;
     const bool unlimited = target == -1;
     if (target <= 0 && !unlimited) throw Engine::ArgumentOutOfRangeException("targetPasses", "Must be -1 or greater than 0");
 
+    // Each step's entries are stamped with its rule, so a hint can say why.
+    auto run = [&](const SolverStep* step, int boostsCount) {
+        const std::size_t before = stepsOut != nullptr ? stepsOut->size() : 0;
+        const int made = step->Execute(config, level, ioColors, stepsOut, boostsCount);
+        if (stepsOut != nullptr)
+            for (std::size_t k = before; k < stepsOut->size(); ++k) (*stepsOut)[k].Rule = step->Rule();
+        return made;
+    };
+
     int sum = 0;
     for (const SolverStep* step : OneTimeSteps()) {
         if (!unlimited && target - sum <= 0) return sum;
-        sum += step->Execute(config, level, ioColors, stepsOut, target - sum);
+        sum += run(step, target - sum);
     }
 
     bool iterativeProgress = false;
@@ -76,7 +88,7 @@ int LevelBooster::TryBoost(const HintConfig& config, const Levels::LevelConfig& 
         sweepProgress = false;
         for (const SolverStep* step : IterativeSteps()) {
             if (!unlimited && target - sum <= 0) return sum;
-            const int made = step->Execute(config, level, ioColors, stepsOut, target - sum);
+            const int made = run(step, target - sum);
             sum += made;
             if (made > 0) sweepProgress = true;
         }
@@ -87,15 +99,68 @@ int LevelBooster::TryBoost(const HintConfig& config, const Levels::LevelConfig& 
     const SolutionChecker::IQuendaSolutionChecker::Input input(level, ioColors);
     if (solutionChecker.Check(input, nullptr)) return sum;
 
-    const auto found = BruteForceSolutionSearch(level.fieldData, ioColors, level.width, level.height, solutionChecker);
-    if (!found) return sum;
-    for (int cell : *found) {
-        FieldDataHelper::SetBlack(ioColors, cell, level.width, level.height);
-        if (stepsOut != nullptr) stepsOut->emplace_back(cell, CellState::Black, false);
+    SearchWork work;
+    work.budget = searchBudget;
+    const auto found =
+        BruteForceSolutionSearch(level.fieldData, ioColors, level.width, level.height, solutionChecker, work);
+    report.searchWork = work.spent;
+    if (found) {
+        for (int cell : *found) {
+            FieldDataHelper::SetBlack(ioColors, cell, level.width, level.height);
+            if (stepsOut != nullptr) stepsOut->emplace_back(cell, CellState::Black, false, SolverRule::Search);
+        }
+        report.searchCells = static_cast<int>(found->Size());
+        return sum + report.searchCells;
     }
-    const int added = static_cast<int>(found->Size());
-    if (searchCellsOut != nullptr) *searchCellsOut = added;
-    return sum + added;
+    if (!work.exhausted) return sum;
+
+    report.budgetSpent = true;
+    const auto cell = CellFromSolution(level, ioColors);
+    if (!cell) return sum;
+    if (cell->State == CellState::Black)
+        FieldDataHelper::SetBlack(ioColors, cell->Index, level.width, level.height);
+    else
+        ioColors[cell->Index] = cell->State;
+    if (stepsOut != nullptr) stepsOut->push_back(*cell);
+    report.solutionCells = 1;
+    return sum + 1;
+}
+
+std::optional<SolverStepData> LevelBooster::CellFromSolution(const Levels::LevelConfig& level,
+                                                             std::span<const CellState> ioColors) {
+    const int width = level.width;
+    const int cells = level.CellCount();
+    if (static_cast<int>(ioColors.size()) < cells) throw Engine::IndexOutOfRangeException();
+    // Needed shading: a puzzle whose only other answers shade a harmless extra cell still
+    // has one solution a player would name, and every field the checker accepts holds its
+    // shading, so its shaded cells are safe to give and its kept cells lead to a win.
+    Exact::ExactSolver solver(width, level.height, level.fieldData, Exact::ExactSolver::Counting::NeededShading);
+    const auto result = solver.Solve(2);
+    if (result.solutionCount != 1) return std::nullopt;
+    const auto& shaded = result.solutions.front();
+    for (int i = 0; i < cells; ++i) {
+        const bool black = ioColors[i] == CellState::Black;
+        if (ioColors[i] != CellState::White && black != (shaded[i] == 1)) return std::nullopt;
+    }
+    auto nextToDecided = [&](int i) {
+        const int x = i % width;
+        return (x > 0 && ioColors[i - 1] != CellState::White) ||
+               (x < width - 1 && ioColors[i + 1] != CellState::White) ||
+               (i >= width && ioColors[i - width] != CellState::White) ||
+               (i + width < cells && ioColors[i + width] != CellState::White);
+    };
+    // A shaded cell tells more (its neighbours are kept with it); a cell beside what is
+    // already decided is where the player is looking.
+    for (const bool needNeighbour : {true, false}) {
+        for (const bool wantShaded : {true, false}) {
+            for (int i = 0; i < cells; ++i) {
+                if (ioColors[i] != CellState::White || (shaded[i] == 1) != wantShaded) continue;
+                if (needNeighbour && !nextToDecided(i)) continue;
+                return SolverStepData(i, wantShaded ? CellState::Black : CellState::Gray, false, SolverRule::Solution);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void LevelBooster::FindAllUnmarkedPairs(std::span<const int> fieldData, std::span<const CellState> ioColors, int width,
@@ -132,6 +197,15 @@ bool LevelBooster::CanBeMarked(int cell, std::span<const CellState> ioColors, co
 std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(
     std::span<const int> fieldData, std::span<const CellState> ioColors, int width, int height,
     const SolutionChecker::IQuendaSolutionChecker& solutionChecker) {
+    SearchWork unlimited;
+    return BruteForceSolutionSearch(fieldData, ioColors, width, height, solutionChecker, unlimited);
+}
+
+std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(
+    std::span<const int> fieldData, std::span<const CellState> ioColors, int width, int height,
+    const SolutionChecker::IQuendaSolutionChecker& solutionChecker, SearchWork& work) {
+    work.spent = 0;
+    work.exhausted = false;
     std::vector<std::pair<int, int>> pairs;
     FindAllUnmarkedPairs(fieldData, ioColors, width, height, pairs);
     if (pairs.empty()) return std::nullopt;
@@ -163,7 +237,12 @@ std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(
     std::vector<CellState> trial(ioColors.begin(), ioColors.begin() + static_cast<std::ptrdiff_t>(cells));
 
     while (true) {
+        if (work.budget >= 0 && work.spent >= work.budget) {
+            work.exhausted = true;
+            return std::nullopt;
+        }
         const auto open = std::find_if(pairs.begin(), pairs.end(), [&](const std::pair<int, int>& p) {
+            ++work.spent;
             return !chosen.Contains(p.first) && !chosen.Contains(p.second);
         });
         if (open != pairs.end()) {
@@ -182,6 +261,7 @@ std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(
         }
 
         if (chosen.Size() >= lowerBound) {
+            work.spent += static_cast<std::int64_t>(cells);
             std::copy_n(ioColors.begin(), cells, trial.begin());
             for (int cell : chosen) FieldDataHelper::SetBlack(trial, cell, width, height);
             if (solutionChecker.Check(SolutionChecker::IQuendaSolutionChecker::Input(trial, fieldData, width, height),

@@ -11,6 +11,7 @@ class MarkRemainingSolverStep final : public SolverStep {
 public:
     int Execute(const HintConfig& config, const Levels::LevelConfig& level, std::span<CellState> ioColors,
                 std::vector<SolverStepData>* stepsOut, int boostsCount) const override;
+    SolverRule Rule() const override { return SolverRule::MarkRemaining; }
 };
 
 }  // namespace Game::Hints

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/hints/HintConfig.h"
+#include "game/hints/SolverRule.h"
 #include "game/hints/SolverStepData.h"
 #include "game/solution/CellState.h"
 #include "levels/records/LevelConfig.h"
@@ -29,6 +30,8 @@ public:
     // ioColors and level.fieldData must hold width * height entries (IndexOutOfRangeException).
     virtual int Execute(const HintConfig& config, const Levels::LevelConfig& level, std::span<CellState> ioColors,
                         std::vector<SolverStepData>* stepsOut, int boostsCount) const = 0;
+    // The rule the step's deductions are recorded under.
+    virtual SolverRule Rule() const = 0;
 
     static void SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width,
                          int height, bool stepComposed);

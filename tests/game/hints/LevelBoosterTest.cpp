@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/support/LogRecorder.h"
+#include "game/exact/ExactSolver.h"
 #include "game/solution/QuendaSolutionChecker.h"
 
 namespace {
@@ -100,9 +103,9 @@ TEST(LevelBooster, TargetOfOneStopsAfterTheFirstDeduction) {
     };
     const std::vector<Case> cases{
         {"three in a row is one composed deduction", Level(3, 1, {4, 4, 4}),
-         {{0, CellState::Black, true}, {2, CellState::Black, false}}},
-        {"a b a", Level(3, 1, {5, 2, 5}), {{1, CellState::Gray, false}}},
-        {"first of many: 4 5 4 in the third row", EasyPuzzle(), {{11, CellState::Gray, false}}},
+         {{0, CellState::Black, true, SolverRule::AAA}, {2, CellState::Black, false, SolverRule::AAA}}},
+        {"a b a", Level(3, 1, {5, 2, 5}), {{1, CellState::Gray, false, SolverRule::ABA}}},
+        {"first of many: 4 5 4 in the third row", EasyPuzzle(), {{11, CellState::Gray, false, SolverRule::ABA}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,12 +120,13 @@ TEST(LevelBooster, UnlimitedRunWithoutSearchAppliesEveryRuleUntilNoneProgresses)
     const auto level = EasyPuzzle();
     auto field = Blank(level);
     std::vector<SolverStepData> steps;
-    int searchCells = -1;
+    LevelBooster::BoostReport report;
+    report.searchCells = -1;
     const int made =
         LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), false, &steps,
-                               &searchCells);
+                               &report);
     EXPECT_EQ(made, 17);
-    EXPECT_EQ(searchCells, 0);
+    EXPECT_EQ(report.searchCells, 0);
     EXPECT_TRUE(Solved(level, field));
     // One entry per marked cell; only three-in-a-row deductions have two.
     int composed = 0;
@@ -164,16 +168,19 @@ TEST(LevelBooster, SearchFinishesAStuckFieldWithSeparateBlackSteps) {
 
     auto field = Blank(level);
     std::vector<SolverStepData> steps;
-    int searchCells = 0;
+    LevelBooster::BoostReport report;
     const int made = LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), true,
-                                            &steps, &searchCells);
-    EXPECT_EQ(searchCells, 3);
+                                            &steps, &report);
+    EXPECT_EQ(report.searchCells, 3);
+    EXPECT_FALSE(report.budgetSpent);
     EXPECT_EQ(made, 2 + 3);
     EXPECT_TRUE(Solved(level, field));
     ASSERT_EQ(steps.size(), 5u);
     const std::vector<SolverStepData> searched(steps.end() - 3, steps.end());
     EXPECT_EQ(searched, (std::vector<SolverStepData>{
-                            {0, CellState::Black, false}, {2, CellState::Black, false}, {7, CellState::Black, false}}));
+                            {0, CellState::Black, false, SolverRule::Search},
+                            {2, CellState::Black, false, SolverRule::Search},
+                            {7, CellState::Black, false, SolverRule::Search}}));
 }
 
 TEST(LevelBooster, LimitedRunSkipsTheSearchWhileTheRulesProgress) {
@@ -186,7 +193,7 @@ TEST(LevelBooster, LimitedRunSkipsTheSearchWhileTheRulesProgress) {
     std::vector<SolverStepData> steps;
     EXPECT_EQ(LevelBooster::TryBoost(WithTarget(5), level, field, checker, true, &steps), 1);
     EXPECT_EQ(checker.calls, 0);
-    EXPECT_EQ(steps, (std::vector<SolverStepData>{{4, CellState::Black, false}}));
+    EXPECT_EQ(steps, (std::vector<SolverStepData>{{4, CellState::Black, false, SolverRule::MarkRemaining}}));
 
     // Without a limit the same progress does not stop the solved test.
     field = start;
@@ -248,6 +255,107 @@ TEST(LevelBooster, SearchNeverAsksTheCheckerAboutTooFewCells) {
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(*found, (CellIndexSet{0, 6}));
     EXPECT_EQ(checker.calls, 1);
+}
+
+// A generated puzzle with one solution: the rules stop after three cells and the pair
+// search would need more than the whole budget.
+LevelConfig BudgetPuzzle() {
+    return Level(10, 10, {10, 8, 1, 5, 10, 6, 9, 7, 10, 9, 2, 10, 7, 3, 5, 10, 6, 1, 3, 8, 6, 2, 8, 6, 1,
+                          4, 6, 9, 3, 6, 8, 1, 10, 2, 10, 7, 1, 4, 7, 9, 10, 1, 1, 4, 3, 5, 5, 7, 9, 8,
+                          1, 5, 4, 10, 7, 8, 7, 10, 1, 3, 7, 6, 8, 9, 9, 1, 4, 3, 2, 2, 2, 4, 1, 8, 9,
+                          3, 4, 2, 7, 9, 4, 10, 2, 7, 1, 10, 3, 1, 6, 1, 3, 7, 9, 3, 4, 5, 8, 6, 1, 10});
+}
+
+TEST(LevelBooster, SpentSearchBudgetGivesOneCellOfTheSolutionInstead) {
+    const auto level = BudgetPuzzle();
+    Game::Exact::ExactSolver exact(level.width, level.height, level.fieldData);
+    const auto solution = exact.Solve(2);
+    ASSERT_EQ(solution.solutionCount, 1);
+
+    struct Case {
+        const char* name;
+        std::int64_t budget;
+    };
+    for (const Case c : {Case{"the game's budget", LevelBooster::SearchBudget}, Case{"no work at all", 0},
+                         Case{"a little", 1000}}) {
+        SCOPED_TRACE(c.name);
+        auto field = Blank(level);
+        std::vector<SolverStepData> steps;
+        LevelBooster::BoostReport report;
+        const int made = LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(),
+                                                true, &steps, &report, c.budget);
+        EXPECT_TRUE(report.budgetSpent);
+        EXPECT_GE(report.searchWork, c.budget);
+        EXPECT_EQ(report.searchCells, 0);
+        EXPECT_EQ(report.solutionCells, 1);
+        ASSERT_EQ(made, 4);
+        ASSERT_EQ(steps.size(), 4u);
+        // The shaded cell of the solution next to the cells the rules decided.
+        EXPECT_EQ(steps.back(), (SolverStepData{23, CellState::Black, false, SolverRule::Solution}));
+        EXPECT_EQ(solution.solutions[0][23], 1);
+        EXPECT_EQ(field[23], CellState::Black);
+        EXPECT_EQ(field[22], CellState::Gray);
+    }
+
+    // Run after run, as hints are asked for, the solver reaches the solution without ever
+    // searching longer than the budget.
+    auto field = Blank(level);
+    int fromSolution = 0;
+    for (int made = 1; made > 0;) {
+        LevelBooster::BoostReport report;
+        made = LevelBooster::TryBoost(WithTarget(1), level, field, QuendaSolutionChecker(), true, nullptr, &report);
+        EXPECT_LE(report.searchWork, LevelBooster::SearchBudget + level.CellCount() + 200);
+        fromSolution += report.solutionCells;
+    }
+    EXPECT_GE(fromSolution, 1);
+    for (int i = 0; i < level.CellCount(); ++i)
+        EXPECT_EQ(field[i] == CellState::Black, solution.solutions[0][i] == 1) << "cell " << i;
+}
+
+TEST(LevelBooster, SpentBudgetWithoutASingleSolutionAddsNothing) {
+    // The stuck 3 x 3 puzzle has two solutions: the search alone may finish it.
+    const auto level = StuckPuzzle();
+    auto field = Blank(level);
+    std::vector<SolverStepData> steps;
+    LevelBooster::BoostReport report;
+    EXPECT_EQ(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), true, &steps,
+                                     &report, 1),
+              2);
+    EXPECT_TRUE(report.budgetSpent);
+    EXPECT_EQ(report.solutionCells, 0);
+    EXPECT_EQ(steps.size(), 2u);
+}
+
+TEST(LevelBooster, CellFromSolutionPrefersAShadedCellNextToWhatIsDecided) {
+    const auto W = CellState::White;
+    const auto G = CellState::Gray;
+    const auto B = CellState::Black;
+    struct Case {
+        const char* name;
+        LevelConfig level;
+        std::vector<CellState> field;
+        std::optional<SolverStepData> cell;
+    };
+    const std::vector<Case> cases{
+        {"nothing decided: the first shaded cell", Level(3, 1, {4, 4, 4}), {W, W, W},
+         SolverStepData{0, B, false, SolverRule::Solution}},
+        // Solution x - - x: the cell beside the kept one comes before the first in order.
+        {"beside a kept cell, shaded first", Level(4, 1, {4, 1, 4, 4}), {W, W, G, W},
+         SolverStepData{3, B, false, SolverRule::Solution}},
+        {"a kept cell when no shaded one is left", Level(3, 1, {4, 4, 4}), {B, W, W},
+         SolverStepData{1, G, false, SolverRule::Solution}},
+        // Shading the last 4 too keeps the three rules, but only needed shading counts.
+        {"harmless extra shading is no second solution", Level(5, 1, {1, 2, 1, 3, 4}), {W, W, W, W, W},
+         SolverStepData{0, B, false, SolverRule::Solution}},
+        {"field contradicts the solution", Level(3, 1, {4, 4, 4}), {W, B, W}, std::nullopt},
+        {"nothing left", Level(3, 1, {4, 4, 4}), {B, G, B}, std::nullopt},
+        {"two solutions", StuckPuzzle(), Blank(StuckPuzzle()), std::nullopt},
+        {"no solution", Level(2, 2, {1, 1, 1, 1}), {W, W, W, W}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LevelBooster::CellFromSolution(c.level, c.field), c.cell);
+    }
 }
 
 }  // namespace

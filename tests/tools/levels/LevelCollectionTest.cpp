@@ -21,6 +21,7 @@
 #include "PuzzleGrader.h"
 #include "engine/resources/EmbeddedResource.h"
 #include "game/exact/ExactSolver.h"
+#include "game/hints/HintConfigProvider.h"
 #include "game/hints/LevelBooster.h"
 #include "game/solution/QuendaSolutionChecker.h"
 
@@ -225,8 +226,21 @@ TEST_F(LevelCollection, EveryLevelIsSolvedByTheHintSolverAsItsDifficultySays) {
             EXPECT_EQ(shadingOf(rulesOnly) == solution, !expert) << "rules alone";
             if (expert) {
                 std::vector<CellState> full(numbers.size(), CellState::White);
-                LevelBooster::TryBoost(LevelBooster::ResolverConfig(), config, full, checker, true, nullptr);
+                LevelBooster::BoostReport report;
+                LevelBooster::TryBoost(LevelBooster::ResolverConfig(), config, full, checker, true, nullptr, &report);
                 EXPECT_EQ(shadingOf(full), solution) << "rules and search";
+                EXPECT_LT(report.searchWork, Tools::LevelGen::PuzzleGrader::kExpertSearchWork);
+
+                // The game's hints run the solver one deduction at a time on a field of its
+                // own, whatever the player does: the search's budget is never reached, so
+                // no hint comes from the solution instead.
+                const auto& hintConfig = Game::Hints::HintConfigProvider::Default()[Game::Levels::GameDifficulty::Expert];
+                std::vector<CellState> hinted(numbers.size(), CellState::White);
+                for (int made = 1; made > 0;) {
+                    made = LevelBooster::TryBoost(hintConfig, config, hinted, checker, true, nullptr, &report);
+                    ASSERT_FALSE(report.budgetSpent) << "search work " << report.searchWork;
+                }
+                EXPECT_EQ(shadingOf(hinted), solution) << "hint by hint";
             }
             if (name == "hard") {
                 bool solved = false;

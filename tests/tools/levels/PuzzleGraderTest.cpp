@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PuzzleGenerator.h"
+#include "game/hints/LevelBooster.h"
+#include "game/solution/QuendaSolutionChecker.h"
+
 
 using namespace Tools::LevelGen;
 
@@ -41,15 +44,24 @@ TEST(PuzzleGrader, AcceptsExactlyWhatEachDifficultyAsksFor) {
         if (expert.accepted) {
             ++expertYes;
             EXPECT_TRUE(expert.needsSearch);
-            double ms = 0;
-            EXPECT_TRUE(PuzzleGrader::FullRun(size, puzzle->numbers, puzzle->solution, ms));
-            EXPECT_LT(expert.solverMs, PuzzleGrader::kExpertBudgetMs);
+            std::int64_t work = 0;
+            EXPECT_TRUE(PuzzleGrader::FullRun(size, puzzle->numbers, puzzle->solution, work));
+            EXPECT_EQ(work, expert.searchWork);
+            EXPECT_LT(expert.searchWork, PuzzleGrader::kExpertSearchWork);
         } else if (!rulesSolve) {
-            double ms = 0;
-            // Rejected although the rules are stuck: the search missed the solution (or, on a
-            // very busy machine, ran over the budget three times).
-            const bool reached = PuzzleGrader::FullRun(size, puzzle->numbers, puzzle->solution, ms);
-            EXPECT_TRUE(!reached || expert.solverMs >= PuzzleGrader::kExpertBudgetMs);
+            // Rejected although the rules are stuck: the search ran out of work or ended on
+            // another field.
+            const auto level = Game::Levels::LevelConfig(0, Game::Levels::GameDifficulty::None, size, size,
+                                                         puzzle->numbers);
+            std::vector<Game::CellState> field(puzzle->numbers.size(), Game::CellState::White);
+            Game::Hints::LevelBooster::BoostReport report;
+            Game::Hints::LevelBooster::TryBoost(Game::Hints::LevelBooster::ResolverConfig(), level, field,
+                                                Game::SolutionChecker::QuendaSolutionChecker(), true, nullptr, &report,
+                                                PuzzleGrader::kExpertSearchWork);
+            bool reached = true;
+            for (size_t i = 0; i < field.size(); ++i)
+                reached &= (field[i] == Game::CellState::Black) == (puzzle->solution[i] == 1);
+            EXPECT_TRUE(report.budgetSpent || !reached);
         }
     }
     EXPECT_GT(easyYes, 0);

@@ -30,25 +30,70 @@ Result RunTool(std::vector<std::string> args, const std::string& input) {
 // The rules keep two cells and get stuck; the search shades the other three.
 constexpr const char* stuckPuzzle = "3 3\n1 1 2\n2 3 1\n3 2 2\n";
 
-TEST(SolveCommand, SolvesFromAnEmptyFieldAndSaysWhatTheRulesAndTheSearchDid) {
-    const auto r = RunTool({}, std::string(stuckPuzzle) + "\n1 3\n4 4 4\n");
+// A generated puzzle with one solution whose rules stop after three cells, where the pair
+// search spends its whole budget: the next cell comes from the solution, then the rules
+// finish it.
+constexpr const char* budgetPuzzle =
+    "10 10\n"
+    "10 8 1 5 10 6 9 7 10 9\n2 10 7 3 5 10 6 1 3 8\n6 2 8 6 1 4 6 9 3 6\n8 1 10 2 10 7 1 4 7 9\n"
+    "10 1 1 4 3 5 5 7 9 8\n1 5 4 10 7 8 7 10 1 3\n7 6 8 9 9 1 4 3 2 2\n2 4 1 8 9 3 4 2 7 9\n"
+    "4 10 2 7 1 10 3 1 6 1\n3 7 9 3 4 5 8 6 1 10\n";
+
+TEST(SolveCommand, DefaultPrintsTheExactSolversSolutionAndWhetherItIsUnique) {
+    struct Case {
+        const char* name;
+        std::string input;
+        const char* output;  // after the header line
+    };
+    const std::vector<Case> cases{
+        {"unique", "1 3\n4 4 4\n", "x - x\nsolutions: 1\n"},
+        {"several: the first found", stuckPuzzle, "x - x\n- - -\nx - x\nsolutions: 2+\n"},
+        {"none", "2 2\n1 1\n1 1\n", "solutions: 0\n"},
+        // The pair search would spend its whole budget here; the exact solver does not care.
+        {"hard for the search", budgetPuzzle, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = RunTool({}, c.input);
+        EXPECT_EQ(r.exitCode, SolveCommand::ExitOk);
+        EXPECT_EQ(r.err, "");
+        const std::string header = r.out.substr(0, r.out.find('\n') + 1);
+        if (c.output != nullptr)
+            EXPECT_EQ(r.out, header + c.output + "\n");
+        else
+            EXPECT_EQ(r.out.substr(r.out.size() - 14), "solutions: 1\n\n");
+    }
+}
+
+TEST(SolveCommand, ExplainListsTheHintSolversDeductionsWithTheirRules) {
+    const auto r = RunTool({"--explain"}, std::string(stuckPuzzle) + "\n1 3\n4 4 4\n");
     EXPECT_EQ(r.exitCode, SolveCommand::ExitOk);
-    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
               "Puzzle 1 (3 x 3)\n"
-              "x - x\n"
-              "- - -\n"
-              "- x -\n"
-              "solved: yes\n"
-              "rule deductions: 2\n"
-              "search cells: 3\n"
+              "1. row 2 column 3 kept (ABA)\n"
+              "2. row 2 column 1 kept (double corners)\n"
+              "3. row 1 column 1 shaded (search)\n"
+              "4. row 1 column 3 shaded (search)\n"
+              "5. row 3 column 2 shaded (search)\n"
+              "x - x\n- - -\n- x -\n"
+              "solved: yes\nrule deductions: 2\nsearch cells: 3\nfrom the solution: 0\n"
               "\n"
               "Puzzle 2 (1 x 3)\n"
+              "1. row 1 column 1 shaded (AAA)\n"
+              "2. row 1 column 3 shaded (AAA)\n"
               "x - x\n"
-              "solved: yes\n"
-              "rule deductions: 1\n"
-              "search cells: 0\n"
+              "solved: yes\nrule deductions: 1\nsearch cells: 0\nfrom the solution: 0\n"
               "\n");
+
+    // Once the search's budget is spent, one cell comes from the solution and the rules
+    // take over again.
+    const auto budget = RunTool({"--explain"}, budgetPuzzle);
+    EXPECT_EQ(budget.exitCode, SolveCommand::ExitOk);
+    EXPECT_NE(budget.out.find("\n4. row 3 column 4 shaded (from the solution)\n5. "), std::string::npos) << budget.out;
+    EXPECT_EQ(budget.out.find("(search)"), std::string::npos);
+    EXPECT_NE(budget.out.find("solved: yes\nrule deductions: 42\nsearch cells: 0\nfrom the solution: 1\n"),
+              std::string::npos)
+        << budget.out;
 }
 
 TEST(SolveCommand, StepsListEveryDeductionInOrderWithItsComposedFlag) {
@@ -136,7 +181,7 @@ TEST(SolveCommand, BadPuzzlesAreReportedWithNumberAndLineAndTheOthersStillRun) {
         "\n16 16\n1\n"          // 4: line 11, more than 255 cells
         "\n1 3\n4 4 4\n"        // 5: fine
         "\n2 2\n1 2\n";         // 6: lines 17-18; the second row, line 19, is missing
-    const auto r = RunTool({}, input);
+    const auto r = RunTool({"--steps"}, input);
     EXPECT_EQ(r.exitCode, SolveCommand::ExitBadInput);
     for (const char* expected : {"puzzle 2, line 6:", "puzzle 3, line 9:", "puzzle 4, line 11:", "puzzle 6, line 19:"})
         EXPECT_NE(r.err.find(expected), std::string::npos) << expected << " in\n" << r.err;
