@@ -14,6 +14,7 @@
 namespace FieldTests {
 
 using Game::Hints::SolverStepData;
+using R = Game::Hints::SolverRule;
 using Lines = std::vector<std::string>;
 using Cells = std::vector<CellState>;
 constexpr CellState W = CellState::White, G = CellState::Gray, B = CellState::Black;
@@ -26,7 +27,7 @@ LevelConfig FiveTwoFive() { return Level(3, 1, {5, 2, 5}); }
 TEST_F(FieldModel, ComposedStepsComeTogetherAndFixTheShadedCellsNeighbours) {
     Model model(Hints(), FourFourFour(), 2);
     ASSERT_TRUE(model.HasHint());
-    EXPECT_EQ(model.CachedSteps(), (std::vector<SolverStepData>{{0, B, true}, {2, B, false}}));
+    EXPECT_EQ(model.CachedSteps(), (std::vector<SolverStepData>{{0, B, true, R::AAA}, {2, B, false, R::AAA}}));
 
     EventLog log;
     log.Attach(model);
@@ -90,7 +91,7 @@ TEST_F(FieldModel, StepsThePlayerHasAlreadyTakenAreNotHandedOut) {
     model.SetCell(1, G);  // what the first rule would say
 
     ASSERT_TRUE(model.HasHint());
-    EXPECT_EQ(model.CachedSteps(), std::vector<SolverStepData>{SolverStepData(0, B, false)});
+    EXPECT_EQ(model.CachedSteps(), std::vector<SolverStepData>{SolverStepData(0, B, false, R::Search)});
     model.ApplyHint();
     EXPECT_EQ(model.levelData.cellsColors, (Cells{B, G, W}));
     EXPECT_EQ(model.levelData.clickCount, 10);
@@ -104,13 +105,13 @@ TEST_F(FieldModel, ShadedCellWithKeptNeighboursCountsAsTaken) {
     model.SetCell(1, G);
 
     ASSERT_TRUE(model.HasHint());
-    EXPECT_EQ(model.CachedSteps(), std::vector<SolverStepData>{SolverStepData(2, B, false)});
+    EXPECT_EQ(model.CachedSteps(), std::vector<SolverStepData>{SolverStepData(2, B, false, R::AAA)});
 
     Model other(Hints(), Level(4, 1, {4, 4, 4, 1}), 0);
     other.SetCell(2, B);
     other.SetCell(1, G);  // cell 3 is still White
     ASSERT_TRUE(other.HasHint());
-    EXPECT_EQ(other.CachedSteps(), (std::vector<SolverStepData>{{0, B, true}, {2, B, false}}));
+    EXPECT_EQ(other.CachedSteps(), (std::vector<SolverStepData>{{0, B, true, R::AAA}, {2, B, false, R::AAA}}));
 }
 
 TEST_F(FieldModel, TakenBackDeductionIsGivenOneCellAtATimeAndOnlyWhenUndone) {
@@ -126,7 +127,7 @@ TEST_F(FieldModel, TakenBackDeductionIsGivenOneCellAtATimeAndOnlyWhenUndone) {
 
     model.SetCell(2, W);  // the player takes one end back
     ASSERT_TRUE(model.HasHint());
-    EXPECT_EQ(model.CachedSteps(), std::vector<SolverStepData>{SolverStepData(2, B, false)});
+    EXPECT_EQ(model.CachedSteps(), std::vector<SolverStepData>{SolverStepData(2, B, false, R::AAA)});
     EventLog log;
     log.Attach(model);
     model.ApplyHint();
@@ -260,7 +261,7 @@ TEST_F(FieldModel, ContinuedGameStartsTheSolverFromTheBeginning) {
 
     ASSERT_TRUE(model.HasHint());
     // The kept 2 is already on the player's field, so the first deduction is skipped.
-    EXPECT_EQ(model.CachedSteps(), std::vector<SolverStepData>{SolverStepData(0, B, false)});
+    EXPECT_EQ(model.CachedSteps(), std::vector<SolverStepData>{SolverStepData(0, B, false, R::Search)});
     EXPECT_EQ(*model.HintCells(), (Cells{B, G, W}));
 }
 
