@@ -1,15 +1,20 @@
-// The exact solver per puzzle by size, and the level generator's throughput per
-// difficulty on one thread.
+// The exact solver per puzzle by size, the level generator's throughput per difficulty on
+// one thread, and the hint solver with its bounded search next to the exact solver on the
+// generator's hardest positions.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "LevelGenerator.h"
 #include "PuzzleGenerator.h"
 #include "PuzzleGrader.h"
 #include "game/exact/ExactSolver.h"
+#include "game/hints/LevelBooster.h"
+#include "game/solution/QuendaSolutionChecker.h"
 
 using namespace Tools::LevelGen;
 
@@ -104,6 +109,77 @@ void BM_GeneratorThroughput(benchmark::State& state) {
     state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(kept), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GeneratorThroughput)->DenseRange(0, 3, 1)->Unit(benchmark::kMillisecond);
+
+// The generator's hardest positions: of 2000 15 x 15 candidates, the four whose pair search
+// needs the most work (a hint's worst case on a generated puzzle), and a 10 x 10 puzzle from
+// another run of candidates whose search spends the whole budget, so its hint falls back on
+// the exact solver's solution. Rank 0 is the hardest.
+struct HardPosition {
+    int size;
+    std::vector<int> numbers;
+    std::int64_t work;
+};
+
+const std::vector<HardPosition>& HardestPositions() {
+    static const std::vector<HardPosition> positions = [] {
+        using Game::Hints::LevelBooster;
+        auto workOf = [](int size, const std::vector<int>& numbers) {
+            const Game::Levels::LevelConfig level(0, Game::Levels::GameDifficulty::None, size, size, numbers);
+            std::vector<Game::CellState> field(numbers.size(), Game::CellState::White);
+            LevelBooster::BoostReport report;
+            LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field,
+                                   Game::SolutionChecker::QuendaSolutionChecker(), true, nullptr, &report);
+            return report.searchWork;
+        };
+        std::vector<HardPosition> found;
+        PuzzleGenerator generator;
+        for (std::uint64_t k = 0; k < 2000; ++k) {
+            auto p = generator.Generate(15, PuzzleGenerator::DeriveSeed(4242, 15, k));
+            if (p) found.push_back({15, p->numbers, workOf(15, p->numbers)});
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.work > b.work; });
+        found.resize(std::min<std::size_t>(found.size(), 4));
+        const std::vector<int> overBudget{
+            10, 8, 1, 5, 10, 6, 9, 7, 10, 9, 2, 10, 7, 3, 5, 10, 6, 1, 3, 8, 6, 2, 8, 6, 1, 4, 6, 9, 3, 6, 8, 1, 10, 2,
+            10, 7, 1, 4, 7, 9, 10, 1, 1, 4, 3, 5, 5, 7, 9, 8, 1, 5, 4, 10, 7, 8, 7, 10, 1, 3, 7, 6, 8, 9, 9, 1, 4, 3,
+            2, 2, 2, 4, 1, 8, 9, 3, 4, 2, 7, 9, 4, 10, 2, 7, 1, 10, 3, 1, 6, 1, 3, 7, 9, 3, 4, 5, 8, 6, 1, 10};
+        found.insert(found.begin(), {10, overBudget, workOf(10, overBudget)});
+        return found;
+    }();
+    return positions;
+}
+
+std::string Describe(const HardPosition& p) {
+    return std::to_string(p.size) + "x" + std::to_string(p.size) + ", search work " + std::to_string(p.work) +
+           (p.work >= Game::Hints::LevelBooster::SearchBudget ? " (budget spent)" : "");
+}
+
+// The hint solver's whole run from an empty field, as the first hint on a stuck position
+// pays it: the rules, the pair search within its budget, and the solution's cell after it.
+void BM_BoundedHintHardestPosition(benchmark::State& state) {
+    using Game::Hints::LevelBooster;
+    const auto& p = HardestPositions().at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(Describe(p));
+    const Game::Levels::LevelConfig level(0, Game::Levels::GameDifficulty::None, p.size, p.size, p.numbers);
+    const Game::SolutionChecker::QuendaSolutionChecker checker;
+    std::vector<Game::CellState> field(p.numbers.size());
+    for (auto _ : state) {
+        std::fill(field.begin(), field.end(), Game::CellState::White);
+        benchmark::DoNotOptimize(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, checker, true,
+                                                        nullptr));
+    }
+}
+BENCHMARK(BM_BoundedHintHardestPosition)->DenseRange(0, 4, 1)->Unit(benchmark::kMillisecond);
+
+void BM_ExactSolverHardestPosition(benchmark::State& state) {
+    const auto& p = HardestPositions().at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(Describe(p));
+    for (auto _ : state) {
+        Game::Exact::ExactSolver solver(p.size, p.size, p.numbers, Game::Exact::ExactSolver::Counting::AnyShading);
+        benchmark::DoNotOptimize(solver.Solve(2).solutionCount);
+    }
+}
+BENCHMARK(BM_ExactSolverHardestPosition)->DenseRange(0, 4, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

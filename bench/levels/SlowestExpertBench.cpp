@@ -1,11 +1,11 @@
-// The hint solver's whole run from an empty field (rules, then search) on the slowest
-// expert puzzle of the shipped collection: the longest a player's hint can take.
+// The hint solver's whole run from an empty field (rules, then search) on the shipped
+// expert puzzle whose pair search needs the most work: the longest a player's hint takes.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,12 +53,12 @@ std::vector<Game::Levels::LevelConfig> ShippedExperts() {
     return levels;
 }
 
-double RunMs(const Game::Levels::LevelConfig& level) {
+std::int64_t SearchWork(const Game::Levels::LevelConfig& level) {
     const Game::SolutionChecker::QuendaSolutionChecker checker;
     std::vector<CellState> colors(level.CellCount(), CellState::White);
-    const auto start = std::chrono::steady_clock::now();
-    LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true, nullptr);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    LevelBooster::BoostReport report;
+    LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true, nullptr, &report);
+    return report.searchWork;
 }
 
 void BM_HintSolverSlowestShippedExpert(benchmark::State& state) {
@@ -67,14 +67,14 @@ void BM_HintSolverSlowestShippedExpert(benchmark::State& state) {
         state.SkipWithError("no expert levels embedded");
         return;
     }
-    // Best of three per puzzle, so a moment of load does not pick the wrong one.
+    // The search's work is a count, so the hardest puzzle is the same on every run.
     static const size_t slowest = [] {
         size_t index = 0;
-        double worst = -1;
+        std::int64_t most = -1;
         for (size_t i = 0; i < levels.size(); ++i) {
-            const double ms = std::min({RunMs(levels[i]), RunMs(levels[i]), RunMs(levels[i])});
-            if (ms > worst) {
-                worst = ms;
+            const std::int64_t work = SearchWork(levels[i]);
+            if (work > most) {
+                most = work;
                 index = i;
             }
         }
@@ -82,7 +82,7 @@ void BM_HintSolverSlowestShippedExpert(benchmark::State& state) {
     }();
     const auto& level = levels[slowest];
     state.SetLabel("expert id " + std::to_string(level.id) + ", " + std::to_string(level.width) + "x" +
-                   std::to_string(level.height));
+                   std::to_string(level.height) + ", search work " + std::to_string(SearchWork(level)));
     const Game::SolutionChecker::QuendaSolutionChecker checker;
     std::vector<CellState> colors(level.CellCount());
     for (auto _ : state) {

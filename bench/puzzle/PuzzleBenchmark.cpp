@@ -137,6 +137,24 @@ void RunSearch(benchmark::State& state, const char* text) {
     state.counters["shaded"] = static_cast<double>(shaded);
 }
 
+// What a hint pays on the same positions since the search has a budget: the rules, the
+// search until it finds the shading or spends the budget, then (these puzzles have two
+// solutions) nothing from the solution.
+void RunBoundedHint(benchmark::State& state, const char* text) {
+    const LevelConfig level = Load(text);
+    const auto stuck = Solve(level, false);
+    const QuendaSolutionChecker checker;
+    std::vector<CellState> field(stuck.size());
+    LevelBooster::BoostReport report;
+    for (auto _ : state) {
+        std::copy(stuck.begin(), stuck.end(), field.begin());
+        benchmark::DoNotOptimize(
+            LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, checker, true, nullptr, &report));
+    }
+    state.counters["work"] = static_cast<double>(report.searchWork);
+    state.counters["budget spent"] = report.budgetSpent ? 1 : 0;
+}
+
 void BM_SearchStuck15_Typical(benchmark::State& state) { RunSearch(state, Bench::Stuck15); }
 void BM_SearchStuck15_Harder(benchmark::State& state) { RunSearch(state, Bench::Harder15); }
 void BM_SearchStuck15_Hard(benchmark::State& state) { RunSearch(state, Bench::Hard15); }
@@ -144,7 +162,15 @@ void BM_SearchStuck15_Hardest(benchmark::State& state) { RunSearch(state, Bench:
 BENCHMARK(BM_SearchStuck15_Typical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchStuck15_Harder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchStuck15_Hard)->Unit(benchmark::kMillisecond)->Iterations(2);
-// About two minutes per run; filter it out for quick measurements.
+void BM_BoundedHintStuck15_Typical(benchmark::State& state) { RunBoundedHint(state, Bench::Stuck15); }
+void BM_BoundedHintStuck15_Harder(benchmark::State& state) { RunBoundedHint(state, Bench::Harder15); }
+void BM_BoundedHintStuck15_Hard(benchmark::State& state) { RunBoundedHint(state, Bench::Hard15); }
+void BM_BoundedHintStuck15_Hardest(benchmark::State& state) { RunBoundedHint(state, Bench::Hardest15); }
+BENCHMARK(BM_BoundedHintStuck15_Typical)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoundedHintStuck15_Harder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoundedHintStuck15_Hard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoundedHintStuck15_Hardest)->Unit(benchmark::kMillisecond);
+// The unbounded search: about two minutes per run; filter it out for quick measurements.
 BENCHMARK(BM_SearchStuck15_Hardest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

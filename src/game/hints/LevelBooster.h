@@ -54,7 +54,7 @@ public:
         bool budgetSpent = false;      // the pair search ran out of budget
     };
 
-    // The pair search's budget in a TryBoost run: spent in 5 to 8 ms on the hardest 15 x 15
+    // The pair search's budget in a TryBoost run: spent in 3 to 8 ms on the hardest 15 x 15
     // positions measured (13-18 ns a unit), within a 60 Hz frame together with the exact
     // solver's fallback. The level generator accepts an expert puzzle only when its search
     // needs at most half of it.
