@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/resources/Resources.h"
 #include "game/hints/HintConfigProvider.h"
 #include "levels/db/DbProviderBase.h"
 #include "levels/provider/ILevelProvider.h"
@@ -19,14 +20,6 @@ namespace {
 using Game::Levels::GameDifficulty;
 using Game::Levels::LevelConfig;
 
-constexpr const char* kAddHintColumns =
-    "PRAGMA user_version=1;\n"
-    "\n"
-    "ALTER TABLE progress ADD COLUMN hints INTEGER NOT NULL\n"
-    "DEFAULT 1;\n"
-    "\n"
-    "ALTER TABLE progress ADD COLUMN hints_used INTEGER NOT NULL\n"
-    "DEFAULT 0;";
 constexpr const char* kSelectWins = "SELECT timestamp_completed FROM games_started";
 constexpr const char* kSelectDifficulties = "SELECT rowid, difficulty FROM progress";
 constexpr const char* kUpdateHints = "UPDATE progress SET hints=@hints WHERE rowid=@rowid";
@@ -34,53 +27,6 @@ constexpr const char* kSelectLevels = "SELECT rowid, level_id, difficulty FROM p
 constexpr const char* kAddConfigColumn = "ALTER TABLE progress ADD COLUMN config TEXT NOT NULL DEFAULT ''";
 constexpr const char* kUpdateConfig = "UPDATE progress SET config=@config WHERE rowid=@rowid";
 constexpr const char* kDeleteRow = "DELETE FROM progress WHERE rowid=@rowid";
-constexpr const char* kRebuildProgress =
-    "\n"
-    "CREATE TEMPORARY TABLE progress_backup (\n"
-    "    config     TEXT    NOT NULL,\n"
-    "    time       REAL    NOT NULL\n"
-    "                       DEFAULT 0,\n"
-    "    clicks     INTEGER NOT NULL\n"
-    "                       DEFAULT 0,\n"
-    "    hints      INTEGER NOT NULL\n"
-    "                       DEFAULT 1,\n"
-    "    hints_used INTEGER NOT NULL\n"
-    "                       DEFAULT 0,\n"
-    "    data       BLOB    NOT NULL\n"
-    ");\n"
-    "\n"
-    "INSERT INTO progress_backup SELECT config,\n"
-    "                                   time,\n"
-    "                                   clicks,\n"
-    "                                   hints,\n"
-    "                                   hints_used,\n"
-    "                                   data\n"
-    "                              FROM progress;\n"
-    "\n"
-    "DROP TABLE progress;\n"
-    "\n"
-    "CREATE TABLE progress (\n"
-    "    config     TEXT    NOT NULL,\n"
-    "    time       REAL    NOT NULL\n"
-    "                       DEFAULT 0,\n"
-    "    clicks     INTEGER NOT NULL\n"
-    "                       DEFAULT 0,\n"
-    "    hints      INTEGER NOT NULL\n"
-    "                       DEFAULT 1,\n"
-    "    hints_used INTEGER NOT NULL\n"
-    "                       DEFAULT 0,\n"
-    "    data       BLOB    NOT NULL\n"
-    ");\n"
-    "\n"
-    "INSERT INTO progress SELECT config,\n"
-    "                            time,\n"
-    "                            clicks,\n"
-    "                            hints,\n"
-    "                            hints_used,\n"
-    "                            data\n"
-    "                       FROM progress_backup;\n"
-    "\n"
-    "DROP TABLE progress_backup;";
 
 }  // namespace
 
@@ -88,7 +34,7 @@ void MigrationStep1::Execute() {
     auto& levels = Levels();
     const auto& hintConfigs = HintConfigs();
     UserDb().DoTransaction([&](Sqlite::SqliteCommand& command) {
-        command.SetCommandText(kAddHintColumns);
+        command.SetCommandText(std::string(Engine::Resources::LoadText("sql/migration_1_hints.sql")));
         command.ExecuteNonQuery();
 
         int oldWins = 0;
@@ -149,7 +95,7 @@ void MigrationStep1::Execute() {
         }
         command.ClearParameters();
 
-        command.SetCommandText(kRebuildProgress);
+        command.SetCommandText(std::string(Engine::Resources::LoadText("sql/migration_1_progress_by_config.sql")));
         command.ExecuteNonQuery();
     });
 }

@@ -198,14 +198,17 @@ bool FieldModel::PlayerCarriedOut(const Hints::SolverStepData& step) const {
     const int i = step.Index;
     if (step.State == CellState::Gray) return cells[i] == CellState::Gray;
     if (step.State != CellState::Black || cells[i] != CellState::Black) return false;
-    const int width = levelConfig.width;
-    const int column = i % width;
-    const int n = static_cast<int>(cells.size());
-    if (column > 0 && cells[i - 1] != CellState::Gray) return false;
-    if (column < width - 1 && cells[i + 1] != CellState::Gray) return false;
-    if (i - width >= 0 && cells[i - width] != CellState::Gray) return false;
-    if (i + width < n && cells[i + width] != CellState::Gray) return false;
+    for (int neighbour : Neighbours(i))
+        if (neighbour >= 0 && cells[neighbour] != CellState::Gray) return false;
     return true;
+}
+
+std::array<int, 4> FieldModel::Neighbours(int index) const {
+    const int width = levelConfig.width;
+    const int count = CellCount();
+    const int column = index % width;
+    return {column > 0 ? index - 1 : -1, column < width - 1 ? index + 1 : -1, index - width >= 0 ? index - width : -1,
+            index + width < count ? index + width : -1};
 }
 
 void FieldModel::TryCacheHints(const Hints::HintConfig& config) {
@@ -266,8 +269,6 @@ void FieldModel::ApplyHint() {
     auto& cells = levelData.cellsColors;
     const std::size_t cached = _solverStepsBuf.size();
     std::size_t n = std::min(static_cast<std::size_t>(_hintConfig.TargetTotalPasses), cached);
-    const int width = levelConfig.width;
-    const int count = static_cast<int>(cells.size());
     int penalty = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const Hints::SolverStepData step = _solverStepsBuf[k];
@@ -281,10 +282,7 @@ void FieldModel::ApplyHint() {
 
         if (step.State == CellState::Black) {
             // Left, right, up, down: a shaded cell's neighbours are kept, whatever they were.
-            const int column = i % width;
-            const int neighbours[4] = {column > 0 ? i - 1 : -1, column < width - 1 ? i + 1 : -1,
-                                       i - width >= 0 ? i - width : -1, i + width < count ? i + width : -1};
-            for (int neighbour : neighbours) {
+            for (int neighbour : Neighbours(i)) {
                 if (neighbour < 0) continue;
                 if (cells[neighbour] == CellState::Gray && levelData.hintsMap[neighbour]) continue;
                 FixCell(neighbour, CellState::Gray);

@@ -20,6 +20,7 @@
 // (about once a second, and on pause and stop). Main thread only; the model stays where
 // it was made (its clock calls back into it).
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -79,6 +80,8 @@ public:
     int Width() const { return levelConfig.width; }
     int Height() const { return levelConfig.height; }
     int CellCount() const { return static_cast<int>(levelData.cellsColors.size()); }
+    // The cells left of, right of, above and below index; -1 where the field ends.
+    std::array<int, 4> Neighbours(int index) const;
     CellState GetCell(int index) const;
     bool IsHintCell(int index) const;
 

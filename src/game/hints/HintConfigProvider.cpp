@@ -15,75 +15,6 @@ namespace {
 
 using Levels::GameDifficulty;
 
-// Kept equal to resources/hint_configs.json (a test compares them).
-constexpr std::string_view defaultJson = R"json({
-  "Easy": {
-    "FreeHintsPerLevelNoWins": 3,
-    "FreeHintsPerLevel": 2,
-    "TimePenalty": 10,
-    "GrayCellsClicksPenalty": 1,
-    "BlackCellsClicksPenalty": 1,
-    "WrongCellsClicksPenalty": 2,
-    "TargetTotalPasses": 1,
-    "MinABAPasses": 0,
-    "MinAAAPasses": 0,
-    "MinABAAPasses": 0,
-    "MinTripleCornersPasses": 0,
-    "MinDoubleCornersPasses": 0,
-    "MinMarkRemainingPasses": 0,
-    "MinEliminateIsolationsPasses": 0
-  },
-  "Medium": {
-    "FreeHintsPerLevelNoWins": 3,
-    "FreeHintsPerLevel": 1,
-    "TimePenalty": 20,
-    "GrayCellsClicksPenalty": 1,
-    "BlackCellsClicksPenalty": 1,
-    "WrongCellsClicksPenalty": 3,
-    "TargetTotalPasses": 1,
-    "MinABAPasses": 0,
-    "MinAAAPasses": 0,
-    "MinABAAPasses": 0,
-    "MinTripleCornersPasses": 0,
-    "MinDoubleCornersPasses": 0,
-    "MinMarkRemainingPasses": 0,
-    "MinEliminateIsolationsPasses": 0
-  },
-  "Hard": {
-    "FreeHintsPerLevelNoWins": 3,
-    "FreeHintsPerLevel": 1,
-    "TimePenalty": 30,
-    "GrayCellsClicksPenalty": 2,
-    "BlackCellsClicksPenalty": 2,
-    "WrongCellsClicksPenalty": 4,
-    "TargetTotalPasses": 1,
-    "MinABAPasses": 0,
-    "MinAAAPasses": 0,
-    "MinABAAPasses": 0,
-    "MinTripleCornersPasses": 0,
-    "MinDoubleCornersPasses": 0,
-    "MinMarkRemainingPasses": 0,
-    "MinEliminateIsolationsPasses": 0
-  },
-  "Expert": {
-    "FreeHintsPerLevelNoWins": 3,
-    "FreeHintsPerLevel": 1,
-    "TimePenalty": 45,
-    "GrayCellsClicksPenalty": 2,
-    "BlackCellsClicksPenalty": 2,
-    "WrongCellsClicksPenalty": 5,
-    "TargetTotalPasses": 1,
-    "MinABAPasses": 0,
-    "MinAAAPasses": 0,
-    "MinABAAPasses": 0,
-    "MinTripleCornersPasses": 0,
-    "MinDoubleCornersPasses": 0,
-    "MinMarkRemainingPasses": 0,
-    "MinEliminateIsolationsPasses": 0
-  }
-}
-)json";
-
 constexpr std::array<GameDifficulty, 4> difficulties{GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard,
                                                      GameDifficulty::Expert};
 
@@ -162,15 +93,6 @@ HintConfigProvider HintConfigProvider::FromJson(std::string_view text) {
         configs[difficulty] = ParseConfig(key, value);
     }
     return HintConfigProvider(std::move(configs));
-}
-
-const HintConfigProvider& HintConfigProvider::Default() {
-    static const HintConfigProvider provider = FromJson(defaultJson);
-    return provider;
-}
-
-std::string_view HintConfigProvider::DefaultJson() {
-    return defaultJson;
 }
 
 const HintConfig& HintConfigProvider::operator[](Levels::GameDifficulty difficulty) const {

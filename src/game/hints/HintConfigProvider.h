@@ -1,8 +1,8 @@
 #pragma once
 
-// The hint settings of every difficulty. The game reads them from the packaged
-// "hint_configs.json" (it loads the text through the engine and hands it to FromJson);
-// tools without the engine use Default(), the same values built in.
+// The hint settings of every difficulty, read from the packaged "hint_configs.json": the
+// caller loads the text (the game through the engine's resources) and hands it to
+// FromJson, so this library needs no resources of its own and there is one copy.
 //
 // The file is one object with a member per difficulty ("Easy", "Medium", "Hard",
 // "Expert"), each an object with every HintConfig field by name:
@@ -34,10 +34,6 @@ public:
     // a missing, unknown or mistyped field. A difficulty may be left out; asking for it
     // later is the key-not-found error.
     static HintConfigProvider FromJson(std::string_view text);
-    // The built-in settings, equal to the packaged file.
-    static const HintConfigProvider& Default();
-    // The built-in settings as JSON text, for tools that print or compare them.
-    static std::string_view DefaultJson();
 
     const std::map<Levels::GameDifficulty, HintConfig>& Configs() const { return _configs; }
     // KeyNotFoundException when the difficulty has no settings.

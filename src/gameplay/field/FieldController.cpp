@@ -82,16 +82,8 @@ void FieldController::OnCellLongPress(int index) {
         _model->SetCell(index, CellState::Black);
         ++changes;
     }
-    const int width = _model->Width();
-    const int height = _model->Height();
-    const int column = index % width;
-    const int row = index / width;
-    const std::array<std::pair<bool, int>, 4> neighbours{{{column > 0, index - 1},
-                                                          {column < width - 1, index + 1},
-                                                          {row > 0, index - width},
-                                                          {row < height - 1, index + width}}};
-    for (auto [exists, neighbour] : neighbours) {
-        if (!exists || _model->GetCell(neighbour) == CellState::Gray) continue;
+    for (int neighbour : _model->Neighbours(index)) {
+        if (neighbour < 0 || _model->GetCell(neighbour) == CellState::Gray) continue;
         _model->SetCell(neighbour, CellState::Gray);
         ++changes;
     }

@@ -50,11 +50,10 @@ TEST(HintConfigProvider, MissingDifficultyIsKeyNotFound) {
     EXPECT_THROW(HintConfigProvider()[GameDifficulty::Hard], Engine::KeyNotFoundException);
 }
 
-TEST(HintConfigProvider, PackagedFileEqualsTheBuiltInSettingsAndCoversEveryDifficulty) {
+TEST(HintConfigProvider, PackagedFileCoversEveryDifficulty) {
     const std::string text = PackagedFile();
     ASSERT_FALSE(text.empty());
     const auto packaged = HintConfigProvider::FromJson(text);
-    EXPECT_EQ(packaged.Configs(), HintConfigProvider::Default().Configs());
     for (auto difficulty : {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard, GameDifficulty::Expert}) {
         const HintConfig& config = packaged[difficulty];
         EXPECT_GT(config.TargetTotalPasses, 0) << "hints need deductions";

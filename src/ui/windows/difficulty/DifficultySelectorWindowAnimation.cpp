@@ -1,7 +1,7 @@
 #include "ui/windows/difficulty/DifficultySelectorWindowAnimation.h"
 
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/GameObject.h"
+#include <utility>
+
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -11,11 +11,6 @@
 namespace UI::Windows {
 
 using Tovera::UI::WindowBase::WindowTweens;
-
-void DifficultySelectorWindowAnimation::Stop() {
-    if (_tween) _tween->Kill(false);
-    _tween.reset();
-}
 
 void DifficultySelectorWindowAnimation::SetFrameY(float y) {
     if (!m_frame) return;
@@ -36,43 +31,33 @@ void DifficultySelectorWindowAnimation::PlayShowAnimation(bool /*push*/, Callbac
     SetFrameY(-FrameHeight());
     if (m_backingBackground) m_backingBackground->SetColor(m_backingBackgroundColor.WithAlpha(0.0f));
     if (m_canvas) m_canvas->SetEnabled(true);
-    Play(0.0f, m_backingBackgroundColor, Engine::Ease::OutCubic, std::move(animationFinished));
-}
-
-void DifficultySelectorWindowAnimation::CloseImmediate() {
-    Stop();
-    if (m_canvas) m_canvas->SetEnabled(false);
+    Slide(0.0f, m_backingBackgroundColor, Engine::Ease::OutCubic, std::move(animationFinished));
 }
 
 void DifficultySelectorWindowAnimation::PlayCloseAnimation(bool /*pop*/, Callback animationFinished) {
     Stop();
-    Play(-FrameHeight(), m_backingBackgroundColor.WithAlpha(0.0f), Engine::Ease::OutQuart,
-         [this, animationFinished = std::move(animationFinished)] {
-             if (m_canvas) m_canvas->SetEnabled(false);
-             if (animationFinished) animationFinished();
-         });
+    Slide(-FrameHeight(), m_backingBackgroundColor.WithAlpha(0.0f), Engine::Ease::OutQuart,
+          [this, animationFinished = std::move(animationFinished)] {
+              if (m_canvas) m_canvas->SetEnabled(false);
+              if (animationFinished) animationFinished();
+          });
 }
 
-void DifficultySelectorWindowAnimation::Play(float frameY, Engine::Color backdrop, Engine::Ease ease, Callback onComplete) {
-    auto& tweens = GetRuntime().GetTweens();
-    auto sequence = tweens.CreateSequence();
-    if (m_frame) {
-        Engine::UI::RectTransform* frame = m_frame;
-        sequence->Join(tweens
-                           .To<float>([frame] { return frame->AnchoredPosition().y; },
-                                      [frame](const float& y) { frame->SetAnchoredPosition({frame->AnchoredPosition().x, y}); },
-                                      frameY, Duration)
-                           ->SetEase(ease)
-                           .shared_from_this());
-    }
-    if (m_backingBackground) sequence->Join(WindowTweens::FadeColor(tweens, *m_backingBackground, backdrop, Duration, ease));
-    if (!m_frame && !m_backingBackground) sequence->AppendInterval(Duration);
-    sequence->SetLink(&GetGameObject());
-    sequence->OnComplete([this, onComplete = std::move(onComplete)] {
-        _tween.reset();
-        if (onComplete) onComplete();
-    });
-    _tween = sequence;
+void DifficultySelectorWindowAnimation::Slide(float frameY, Engine::Color backdrop, Engine::Ease ease, Callback onComplete) {
+    Play(
+        [this, frameY, backdrop, ease](Engine::TweenManager& tweens, Engine::Sequence& sequence) {
+            if (m_frame) {
+                Engine::UI::RectTransform* frame = m_frame;
+                sequence.Join(tweens
+                                  .To<float>([frame] { return frame->AnchoredPosition().y; },
+                                             [frame](const float& y) { frame->SetAnchoredPosition({frame->AnchoredPosition().x, y}); },
+                                             frameY, Duration)
+                                  ->SetEase(ease)
+                                  .shared_from_this());
+            }
+            if (m_backingBackground) sequence.Join(WindowTweens::FadeColor(tweens, *m_backingBackground, backdrop, Duration, ease));
+        },
+        std::move(onComplete));
 }
 
 }  // namespace UI::Windows

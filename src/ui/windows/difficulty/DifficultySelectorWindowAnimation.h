@@ -6,40 +6,21 @@
 // completing it. The view sets the references when it builds its tree.
 
 #include "engine/render/Color.h"
-#include "engine/tween/Tween.h"
-#include "ui/framework/windows/AWindowAnimation.h"
-
-namespace Engine::UI {
-class Canvas;
-class Graphic;
-class RectTransform;
-}  // namespace Engine::UI
+#include "engine/tween/Ease.h"
+#include "ui/framework/popups/PopupWindowAnimationBase.h"
 
 namespace UI::Windows {
 
-class DifficultySelectorWindowAnimation final : public Tovera::UI::WindowBase::AWindowAnimation {
+class DifficultySelectorWindowAnimation final : public Tovera::UI::PopupWindowAnimationBase {
 public:
-    static constexpr float Duration = 0.3f;
-
     void ShowImmediate() override;
     void PlayShowAnimation(bool push, Callback animationFinished = {}) override;
-    void CloseImmediate() override;
     void PlayCloseAnimation(bool pop, Callback animationFinished = {}) override;
 
-    const Engine::TweenPtr& Running() const { return _tween; }
-
-    Engine::UI::Canvas* m_canvas = nullptr;
-    Engine::UI::Graphic* m_backingBackground = nullptr;
-    Engine::Color m_backingBackgroundColor{0, 0, 0, 0.4f};
-    Engine::UI::RectTransform* m_frame = nullptr;
-
 private:
-    void Stop();
     void SetFrameY(float y);
     float FrameHeight() const;
-    void Play(float frameY, Engine::Color backdrop, Engine::Ease ease, Callback onComplete);
-
-    Engine::TweenPtr _tween;
+    void Slide(float frameY, Engine::Color backdrop, Engine::Ease ease, Callback onComplete);
 };
 
 }  // namespace UI::Windows

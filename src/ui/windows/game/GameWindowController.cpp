@@ -5,6 +5,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/tween/TweenManager.h"
@@ -51,7 +52,10 @@ const Field::FieldView::Settings& ViewSettings(const Tovera::UI::WindowServices&
 }
 
 const Hints::HintConfigProvider& HintConfigs(const Tovera::UI::WindowServices& services) {
-    return services.hintConfigs ? *services.hintConfigs : Hints::HintConfigProvider::Default();
+    if (services.hintConfigs) return *services.hintConfigs;
+    static const Hints::HintConfigProvider packaged =
+        Hints::HintConfigProvider::FromJson(Engine::Resources::LoadText("hint_configs.json"));
+    return packaged;
 }
 
 double Now() { return Engine::Runtime::Current().GetTime().RealtimeSinceStartup(); }

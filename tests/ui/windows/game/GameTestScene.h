@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/TempPreferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/Random.h"
@@ -112,7 +113,7 @@ struct Services {
     QuendaTests::FakeCrashReporter crash;
     // The packaged solver settings with two free hints before three wins, one after.
     Game::Hints::HintConfigProvider hints = [] {
-        auto configs = Game::Hints::HintConfigProvider::Default().Configs();
+        auto configs = Game::Hints::HintConfigProvider::FromJson(Engine::Resources::LoadText("hint_configs.json")).Configs();
         configs[GameDifficulty::Easy].FreeHintsPerLevelNoWins = 2;
         configs[GameDifficulty::Easy].FreeHintsPerLevel = 1;
         return Game::Hints::HintConfigProvider(configs);

@@ -1,0 +1,7 @@
+PRAGMA user_version=2;
+
+ALTER TABLE progress ADD COLUMN hintsMap BLOB NOT NULL
+DEFAULT x'';
+
+ALTER TABLE progress ADD COLUMN history BLOB NOT NULL
+DEFAULT x'0051';
