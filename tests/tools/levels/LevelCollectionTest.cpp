@@ -78,6 +78,14 @@ bool ParseNumbers(std::string_view text, std::vector<int>& out) {
     return true;
 }
 
+// A packaged text file, as the game reads it; empty when it is not embedded.
+std::string_view EmbeddedText(std::string_view path) {
+    for (const auto& r : Engine::EmbeddedResources())
+        if (std::string_view(r.path) == path)
+            return {reinterpret_cast<const char*>(r.begin), static_cast<std::size_t>(r.end - r.begin)};
+    return {};
+}
+
 class LevelCollection : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -234,7 +242,8 @@ TEST_F(LevelCollection, EveryLevelIsSolvedByTheHintSolverAsItsDifficultySays) {
                 // The game's hints run the solver one deduction at a time on a field of its
                 // own, whatever the player does: the search's budget is never reached, so
                 // no hint comes from the solution instead.
-                const auto& hintConfig = Game::Hints::HintConfigProvider::Default()[Game::Levels::GameDifficulty::Expert];
+                const auto hintConfigs = Game::Hints::HintConfigProvider::FromJson(EmbeddedText("hint_configs.json"));
+                const auto& hintConfig = hintConfigs[Game::Levels::GameDifficulty::Expert];
                 std::vector<CellState> hinted(numbers.size(), CellState::White);
                 for (int made = 1; made > 0;) {
                     made = LevelBooster::TryBoost(hintConfig, config, hinted, checker, true, nullptr, &report);
