@@ -63,6 +63,8 @@
 #include "ui/windows/menu/ChangelogManager.h"
 #include "ui/windows/menu/MenuWindowController.h"
 #include "ui/windows/menu/MenuWindowView.h"
+#include "ui/windows/options/OptionsWindowView.h"
+#include "ui/windows/statistics/StatisticsWindowView.h"
 #include "ui/windows/win/WinScreenView.h"
 
 namespace App {
@@ -220,6 +222,8 @@ void ApplicationInitializer::BuildInterface() {
     views.Add<Game::GameWindowView>("GameWindow");
     views.Add<Game::WinScreenView>("WinScreen");
     views.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
+    views.Add<UI::Windows::OptionsWindowView>("OptionsWindow");
+    views.Add<UI::Windows::StatisticsWindowView>("StatisticsWindow");
     views.Add<Tovera::UI::GenericPopupWindowView>("GenericPopup");
     views.Add<UI::Windows::ExitPopupWindowView>("ExitPopup");
     views.Add<UI::Windows::StatisticsResetPopupView>("StatisticsResetPopup");

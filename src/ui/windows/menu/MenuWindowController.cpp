@@ -16,6 +16,8 @@
 #include "ui/windows/game/GameWindowController.h"
 #include "ui/windows/game/GameWindowSettings.h"
 #include "ui/windows/menu/ChangelogManager.h"
+#include "ui/windows/options/OptionsWindowController.h"
+#include "ui/windows/statistics/StatisticsWindowController.h"
 
 namespace UI::Windows {
 
@@ -65,10 +67,11 @@ void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowContro
     // Until then the tutorial tip would open here; it is not part of this game yet.
 }
 
-// The options, tutorial and statistics windows are not part of this game yet.
-void MenuWindowController::OnOptions() { Engine::Log::Information("The options are not available yet"); }
+void MenuWindowController::OnOptions() { uiManager().Open<OptionsWindowController>(false, WindowTransition::AnimateOpening); }
 void MenuWindowController::OnTutorial() { Engine::Log::Information("The tutorial is not available yet"); }
-void MenuWindowController::OnStatistics() { Engine::Log::Information("The statistics are not available yet"); }
+void MenuWindowController::OnStatistics() {
+    uiManager().Open<StatisticsWindowController>(false, WindowTransition::AnimateOpening);
+}
 
 void MenuWindowController::OpenAdvertised(const std::string& creative) {
     if (creative == "house.statistics") OnStatistics();

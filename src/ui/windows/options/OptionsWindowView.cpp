@@ -1,0 +1,101 @@
+#include "ui/windows/options/OptionsWindowView.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+#include "ui/framework/navigation/UiRoot.h"
+#include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/windows/DefaultWindowAnimation.h"
+#include "ui/windows/options/OptionsAboutPageView.h"
+#include "ui/windows/options/OptionsMainPageView.h"
+#include "ui/windows/options/OptionsSettingsPageView.h"
+
+namespace UI::Windows {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::UI::AnchorPreset;
+using Engine::UI::RectTransform;
+namespace Keys = ::ColorThemes::ColorKeys;
+namespace Views = ::UI::Framework::Views;
+
+}  // namespace
+
+void OptionsWindowView::Awake() {
+    _destroyAfterClose = true;
+    auto& object = GetGameObject();
+    auto* frameObject = GameObject::Create("Frame", &object);
+    auto& frame = RectTransform::Of(*frameObject);
+    frame.Set(AnchorPreset::StretchAll);
+    frameObject->AddComponent<Engine::UI::Image>();
+    frameObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+
+    auto* bar = GameObject::Create("TitleBar", frameObject);
+    auto& barRect = RectTransform::Of(*bar);
+    barRect.Set(AnchorPreset::TopStretch, {0, TitleBarHeight});
+    barRect.SetPivot({0.5f, 1.0f});
+
+    auto back = Views::AddThemedButton(*bar, "Back", {.height = 44, .width = 44, .radius = 22, .outline = 2,
+                                                      .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+    RectTransform::Of(back.button->GetGameObject()).Set(AnchorPreset::MiddleLeft, {44, 44}, {16, 0});
+    back.label->SetText("\u2190");
+    m_backButton = back.button;
+
+    auto* titleObject = GameObject::Create("Title", bar);
+    auto& titleRect = RectTransform::Of(*titleObject);
+    titleRect.Set(AnchorPreset::StretchAll);
+    titleRect.SetOffsetMin({112, 0});
+    titleRect.SetOffsetMax({-112, 0});
+    m_titleText = Views::AddThemedLabel(*titleObject, "Text", {.size = 22, .bold = true, .colorKey = Keys::TextPrimary});
+
+    auto* doneObject = GameObject::Create("Done", bar);
+    RectTransform::Of(*doneObject).Set(AnchorPreset::MiddleRight, {96, 44}, {-16, 0});
+    m_doneButton = doneObject->AddComponent<Engine::UI::Button>();
+    doneObject->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    m_doneButtonText = Views::AddThemedLabel(*doneObject, "Text", {.size = 18, .bold = true, .colorKey = Keys::Link});
+    m_doneButtonText->SetAlignment(Engine::UI::Alignment::MiddleRight);
+
+    auto* pages = GameObject::Create("Pages", frameObject);
+    auto& pagesRect = RectTransform::Of(*pages);
+    pagesRect.Set(AnchorPreset::StretchAll);
+    pagesRect.SetOffsetMax({0, -TitleBarHeight});
+    m_subUiRoot = pages->AddComponent<Tovera::UI::UiRoot>();
+    m_subUiSettings.Add<OptionsMainPageView>("MainPage");
+    m_subUiSettings.Add<OptionsSettingsPageView>("SettingsPage");
+    m_subUiSettings.Add<OptionsAboutPageView>("AboutPage");
+
+    auto* animation = object.AddComponent<Tovera::UI::WindowBase::DefaultWindowAnimation>();
+    animation->m_canvas = object.GetComponent<Engine::UI::Canvas>();
+    animation->m_frame = &frame;
+
+    Localization::LocalizationProvider::Required().BindText(m_doneButtonText, "options.button_done");
+}
+
+void OptionsWindowView::OnDestroy() {
+    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+        localization->UnbindText(m_doneButtonText);
+        localization->UnbindText(m_titleText);
+    }
+}
+
+void OptionsWindowView::OnSubscribe() {
+    _backClick = m_backButton->OnClick.Subscribe([this] { backButtonClick.Raise(); });
+    _doneClick = m_doneButton->OnClick.Subscribe([this] { doneButtonClick.Raise(); });
+}
+
+void OptionsWindowView::OnUnSubscribe() {
+    _backClick.Reset();
+    _doneClick.Reset();
+}
+
+}  // namespace UI::Windows

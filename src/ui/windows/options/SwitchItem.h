@@ -1,0 +1,34 @@
+#pragma once
+
+// One row of the settings page: a label on the left and an on/off switch on the right.
+// Build it with Create; the switch vibrates briefly on a tap when the player has
+// vibration on.
+//
+//     auto* item = SwitchItem::Create(*page, "ZenMode", &settings);
+//     localization.BindText(item->Text, "options.page.settings.option.zen_mode");
+//     item->Switch->Set(settings.ZenMode(), false, true);
+
+#include "engine/scene/Component.h"
+
+namespace Engine::UI {
+class Label;
+}
+namespace UI {
+class QuendaSwitch;
+}
+
+namespace UI::Windows {
+
+class SettingsProvider;
+
+class SwitchItem final : public Engine::Component {
+public:
+    static constexpr float Height = 56.0f;
+
+    static SwitchItem* Create(Engine::GameObject& parent, const char* name, const SettingsProvider* settings);
+
+    Engine::UI::Label* Text = nullptr;
+    UI::QuendaSwitch* Switch = nullptr;
+};
+
+}  // namespace UI::Windows
