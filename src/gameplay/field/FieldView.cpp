@@ -53,7 +53,6 @@ void FieldView::Initialize(const Settings& settings, FieldModel& model) {
     _settings = &settings;
     _model = &model;
     _cellChangedHandle = model.onCellChanged.Add([this](int index) { UpdateCell(index); });
-    // Read once: a change of the setting takes effect with the next game.
     if (_settingsProvider->HighlightMistakes()) _mistakesHandle = model.mistakesChanged.Add([this] { OnMistakesChanged(); });
 
     GenerateField();
@@ -74,6 +73,8 @@ void FieldView::Initialize(const Settings& settings, FieldModel& model) {
         cell->SetLongPressEnabled(longTap);
     }
     _longTapHandle = _settingsProvider->LongTapMarkingChanged.Add([this](bool enabled) { ApplyLongTapMarking(enabled); });
+    _highlightChanged =
+        _settingsProvider->HighlightMistakesChanged.Subscribe([this](bool enabled) { ApplyHighlightMistakes(enabled); });
 }
 
 void FieldView::Uninitialize() {
@@ -88,6 +89,7 @@ void FieldView::Uninitialize() {
     _cellChangedHandle = _mistakesHandle = 0;
     if (_settingsProvider && _longTapHandle != 0) _settingsProvider->LongTapMarkingChanged.Remove(_longTapHandle);
     _longTapHandle = 0;
+    _highlightChanged.Reset();
     for (std::size_t i = 0; i < _cellHandles.size() / 2 && i < _cells.size(); ++i) {
         _cells[i]->onClick.Remove(_cellHandles[2 * i]);
         _cells[i]->onLongPress.Remove(_cellHandles[2 * i + 1]);
@@ -184,6 +186,20 @@ void FieldView::UpdateCell(int index) {
 
 void FieldView::SetCellState(int index, CellState state, bool isHint, bool animate) {
     Cell(index)->BeginBatch().SetState(state, animate).SetIsHint(isHint).EndBatch(animate);
+}
+
+// Switched in the options while a game is open: marks come and go with the setting.
+void FieldView::ApplyHighlightMistakes(bool enabled) {
+    if (!_model) return;
+    if (enabled && _mistakesHandle == 0) {
+        _mistakesHandle = _model->mistakesChanged.Add([this] { OnMistakesChanged(); });
+        OnMistakesChanged();
+    } else if (!enabled && _mistakesHandle != 0) {
+        _model->mistakesChanged.Remove(_mistakesHandle);
+        _mistakesHandle = 0;
+        for (int index : _lastMistakes) Cell(index)->SetAdditionalState(CellAdditionalState::None, true);
+        _lastMistakes.clear();
+    }
 }
 
 void FieldView::OnMistakesChanged() {

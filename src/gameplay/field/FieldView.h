@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "gameplay/field/FieldCell.h"
@@ -98,6 +99,7 @@ private:
     void UpdateCell(int index);
     void OnMistakesChanged();
     void ApplyLongTapMarking(bool enabled);
+    void ApplyHighlightMistakes(bool enabled);
     void OnCellClicked(FieldCell* cell);
     void OnCellLongPressed(FieldCell* cell);
     int IndexOf(const FieldCell* cell) const;
@@ -114,6 +116,7 @@ private:
     Engine::EventHandle _cellChangedHandle = 0;
     Engine::EventHandle _mistakesHandle = 0;
     Engine::EventHandle _longTapHandle = 0;
+    Engine::Subscription _highlightChanged;
     Engine::SequencePtr _winAnimation;
     float _cellWidth = 0.0f;
     float _cellHeight = 0.0f;

@@ -107,6 +107,10 @@ void GameWindowController::OnInitialize() {
     v->fieldView()->SetServices(handed.settings, Tovera::ColorThemes::ThemesManagerProvider::Instance());
     if (handed.applicationFocus)
         _focus = handed.applicationFocus->Subscribe(Guarded([this](bool hasFocus) { OnApplicationFocus(hasFocus); }));
+    // Switched in the options while this game is open.
+    _zenMode = handed.settings->ZenModeChanged.Subscribe(Guarded([this](bool zen) {
+        if (auto* v = view()) v->SetStatusBarVisible(!_isTutorial && !zen);
+    }));
     if (handed.applicationPause)
         _systemPause = handed.applicationPause->Subscribe(Guarded([this](bool paused) { OnApplicationPause(paused); }));
 }
@@ -463,6 +467,7 @@ void GameWindowController::Dispose() {
     _winDelay.reset();
     ReleaseFieldController();
     _focus.Reset();
+    _zenMode.Reset();
     _systemPause.Reset();
     if (auto* crash = handed.crashReporter) crash->SetCustomKey(LevelConfigKey, "");
 }

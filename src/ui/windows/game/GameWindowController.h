@@ -117,6 +117,7 @@ private:
     bool _applyingHint = false;
     std::vector<Engine::Subscription> _modelListeners;
     Engine::Subscription _focus;
+    Engine::Subscription _zenMode;
     Engine::Subscription _systemPause;
 };
 

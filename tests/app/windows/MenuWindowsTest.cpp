@@ -1,0 +1,432 @@
+// The menu's options and statistics windows in the real game over real databases in a
+// fresh data folder, driven by taps on the hand-advanced clock: every switch of the
+// settings page takes effect at once in the game under the window, the rows follow
+// what the device has, the language row switches the tables, back and done walk the
+// pages; the statistics show a played history in the figures' formats, turn with tabs,
+// drags and arrow keys, and reset a difficulty only after the popup and a watched advert.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/ApplicationInitializer.h"
+#include "app/GlobalEvents.h"
+#include "data/prefs/QuendaPrefsManager.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TempFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestScene.h"
+#include "gameplay/field/FieldCell.h"
+#include "gameplay/field/FieldView.h"
+#include "levels/records/LevelConfig.h"
+#include "levels/records/LevelData.h"
+#include "localization/LocalizationManager.h"
+#include "services/ads/RecordingAdsController.h"
+#include "services/analytics/CrashReporter_Desktop.h"
+#include "services/native/FakeApplicationUtils.h"
+#include "services/native/NativeUtil.h"
+#include "settings/SettingsProvider.h"
+#include "statistics/IStatisticsManager.h"
+#include "themes/IQuendaThemesManager.h"
+#include "themes/QuendaThemesProvider.h"
+#include "ui/framework/navigation/UiManager.h"
+#include "ui/framework/popups/StatisticsResetPopupView.h"
+#include "ui/widgets/QuendaSwitch.h"
+#include "ui/windows/game/GameWindowView.h"
+#include "ui/windows/game/StatusBarView.h"
+#include "ui/windows/menu/MenuWindowView.h"
+#include "ui/windows/options/OptionsItem.h"
+#include "ui/windows/options/OptionsMainPageView.h"
+#include "ui/windows/options/OptionsSettingsPageView.h"
+#include "ui/windows/options/OptionsWindowController.h"
+#include "ui/windows/options/OptionsWindowView.h"
+#include "ui/windows/options/SwitchItem.h"
+#include "ui/windows/statistics/StatisticsWindowPageView.h"
+#include "ui/windows/statistics/StatisticsWindowView.h"
+#include "ui/windows/statistics/TabButtonGroupController.h"
+#include "ui/windows/statistics/TabButtonGroupView.h"
+
+namespace {
+
+using App::ApplicationInitializer;
+using Game::Levels::GameDifficulty;
+using Prefs = Data::QuendaPrefsManager;
+using Tovera::UI::Interfaces::WindowTransition;
+
+class MenuWindows : public ::testing::Test {
+protected:
+    MenuWindows() {
+        store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
+        Prefs::SetGdprAccepted(true);
+        auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
+        application = fake.get();
+        Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
+    }
+    ~MenuWindows() override {
+        scene.reset();
+        Tovera::NativeUtils::NativeUtil::Initialize({});
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        store.reset();
+    }
+
+    void Launch() {
+        scene = std::make_unique<EngineTest::UiTestScene>();
+        App::StartupOptions options;
+        options.dataFolder = folder;
+        options.ads = &ads;
+        app = &ApplicationInitializer::Launch(scene->runtime, options);
+        Advance(3.0f);
+        ASSERT_EQ(TopId(), "menu");
+    }
+    void Advance(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) {
+            scene->Frame(0.05f);
+        }
+    }
+    std::string TopId() const {
+        auto top = app->uiManager()->CurrentWindow();
+        return top ? top->WindowId() : "none";
+    }
+    Engine::Vector2 ScreenPoint(Engine::GameObject& element) {
+        scene->ui.UpdateLayout();
+        const auto corners = Engine::UI::RectTransform::Of(element).GetWorldCorners();
+        const Engine::Vector2 center = (corners[0] + corners[2]) * 0.5f;
+        return {center.x, scene->ui.ScreenSize().y - center.y};
+    }
+    void TapOn(Engine::GameObject& element) {
+        const auto point = ScreenPoint(element);
+        scene->events.BeginFrame();
+        scene->Tap(point);
+        scene->runtime.Tick(1.0f / 60);
+        Advance(0.6f);
+    }
+    void TapOn(Engine::Component& component) { TapOn(component.GetGameObject()); }
+    void Press(Engine::Key key) {
+        scene->events.BeginFrame();
+        scene->events.KeyDown(key);
+        scene->runtime.Tick(1.0f / 60);
+        Advance(0.6f);
+    }
+    // A mouse drag of dx screen pixels across element, released where it ends.
+    void Drag(Engine::GameObject& element, float dx) {
+        const auto from = ScreenPoint(element);
+        scene->events.BeginFrame();
+        scene->events.PointerDown(from);
+        scene->runtime.Tick(1.0f / 60);
+        for (int step = 1; step <= 5; ++step) {
+            scene->events.BeginFrame();
+            scene->events.PointerMove({from.x + dx * static_cast<float>(step) / 5, from.y});
+            scene->runtime.Tick(1.0f / 60);
+        }
+        scene->events.PointerUp({from.x + dx, from.y});
+        scene->runtime.Tick(1.0f / 60);
+        Advance(0.6f);
+    }
+    template <class T>
+    T* Find() const {
+        return app->uiRoot()->GetGameObject().GetComponentInChildren<T>();
+    }
+    std::string Analytics() const {
+        std::ifstream file(folder / "analytics.jsonl");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    std::string WindowKey() const {
+        auto* crash = dynamic_cast<Tovera::Analytics::CrashReporter_Desktop*>(app->crashReporter());
+        if (!crash) return "no crash reporter";
+        auto found = crash->CustomKeys().find("window");
+        return found == crash->CustomKeys().end() ? "unset" : found->second;
+    }
+    bool DarkThemeShown() const {
+        return app->themesManager()->CurrentTheme() ==
+               &app->themesProvider()->GetThemeById(ColorThemes::QuendaThemeKey::Dark);
+    }
+    UI::Windows::OptionsSettingsPageView* OpenSettingsPage() {
+        TapOn(Find<UI::Windows::MenuWindowView>()->m_optionsButton->GetGameObject());
+        EXPECT_EQ(TopId(), "options");
+        TapOn(*Find<UI::Windows::OptionsMainPageView>()->m_settingsOption);
+        return Find<UI::Windows::OptionsSettingsPageView>();
+    }
+
+    Tests::TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
+    std::unique_ptr<Engine::PreferenceStore> store;
+    Ads::RecordingAdsController ads;
+    QuendaTests::FakeApplicationUtils* application = nullptr;
+    std::unique_ptr<EngineTest::UiTestScene> scene;
+    ApplicationInitializer* app = nullptr;
+};
+
+TEST_F(MenuWindows, EverySwitchTakesEffectInTheGameUnderTheWindow) {
+    application->systemDarkTheme = false;
+    Launch();
+    auto* menu = Find<UI::Windows::MenuWindowView>();
+    TapOn(menu->m_playButton->GetGameObject());
+    TapOn(*app->uiRoot()->GetGameObject().Find("DifficultySelector/Panel/Content/Easy"));
+    Advance(1.0f);
+    ASSERT_EQ(TopId(), "game");
+    auto* game = Find<Game::GameWindowView>();
+    auto* field = game->fieldView();
+    ASSERT_TRUE(game->statusBarView()->GetGameObject().ActiveSelf());
+    ASSERT_FALSE(field->Cells().empty());
+    EXPECT_TRUE(field->Cells()[0]->LongPressEnabled());
+
+    // The options opened over the running game.
+    app->uiManager()->Open<UI::Windows::OptionsWindowController>(false, WindowTransition::None);
+    Advance(0.6f);
+    TapOn(*Find<UI::Windows::OptionsMainPageView>()->m_settingsOption);
+    auto* page = Find<UI::Windows::OptionsSettingsPageView>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(WindowKey(), "options_page_main");
+
+    TapOn(*page->m_zenModeSwitchItem->Switch);
+    EXPECT_TRUE(Prefs::SettingsZenMode());
+    EXPECT_FALSE(game->statusBarView()->GetGameObject().ActiveSelf()) << "zen mode hides the clock and counters";
+
+    TapOn(*page->m_longTapSwitchItem->Switch);
+    EXPECT_FALSE(Prefs::SettingsLongTapMarking());
+    EXPECT_FALSE(field->Cells()[0]->LongPressEnabled());
+
+    TapOn(*page->m_highlightMistakesSwitchItem->Switch);
+    EXPECT_FALSE(Prefs::SettingsHighlightMistakes());
+
+    // Following the (light) system first; turning that off frees the dark switch.
+    EXPECT_TRUE(page->m_syncDarkModeSwitchItem->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(page->m_darkModeSwitchItem->Switch->Interactable());
+    TapOn(*page->m_syncDarkModeSwitchItem->Switch);
+    EXPECT_FALSE(Prefs::SettingsSyncDarkMode());
+    EXPECT_TRUE(page->m_darkModeSwitchItem->Switch->Interactable());
+    EXPECT_FALSE(DarkThemeShown());
+    TapOn(*page->m_darkModeSwitchItem->Switch);
+    EXPECT_TRUE(Prefs::SettingsDarkMode());
+    EXPECT_TRUE(DarkThemeShown()) << "every open window repaints";
+
+    TapOn(*page->m_vibrationSwitchItem->Switch);
+    EXPECT_FALSE(Prefs::SettingsVibration());
+
+    const std::string events = Analytics();
+    for (const char* property :
+         {"\"name\":\"settings_zen_mode\",\"value\":true", "\"name\":\"settings_long_tap_marking\",\"value\":false",
+          "\"name\":\"settings_highlight_mistakes\",\"value\":false", "\"name\":\"settings_vibration\",\"value\":false",
+          "\"name\":\"settings_dark_mode\",\"value\":{\"is_sync_dark_mode\":false,\"enabled\":true}"})
+        EXPECT_NE(events.find(std::string("\"kind\":\"user_property\",") + property), std::string::npos) << property;
+
+    // Back to the game: the status bar stays hidden, zen mode on.
+    Press(Engine::Key::Escape);
+    Press(Engine::Key::Escape);
+    EXPECT_EQ(TopId(), "game");
+    EXPECT_FALSE(game->statusBarView()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(MenuWindows, RowsFollowWhatTheDeviceHasAndSyncMovesTheDarkSwitch) {
+    struct Case {
+        bool vibrator;
+        bool systemTheme;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::string("vibrator ") + (c.vibrator ? "yes" : "no") + ", system theme " + (c.systemTheme ? "yes" : "no"));
+        application->hasVibrator = c.vibrator;
+        application->darkThemeAvailable = c.systemTheme;
+        application->systemDarkTheme = true;
+        Prefs::SetSettingsSyncDarkMode(true);
+        Prefs::SetSettingsDarkMode(false);
+        Launch();
+        auto* page = OpenSettingsPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->m_vibrationSwitchItem->GetGameObject().ActiveSelf(), c.vibrator);
+        EXPECT_EQ(page->m_vibrationSwitchItemSpace->ActiveSelf(), c.vibrator);
+        EXPECT_EQ(page->m_syncDarkModeSwitchItem->GetGameObject().ActiveSelf(), c.systemTheme);
+        EXPECT_EQ(page->m_syncDarkModeSeparator->ActiveSelf(), c.systemTheme);
+        auto* dark = page->m_darkModeSwitchItem->Switch;
+        if (!c.systemTheme) {
+            // Stored true, but there is nothing to follow.
+            EXPECT_FALSE(app->settings()->SyncDarkMode());
+            EXPECT_TRUE(dark->Interactable());
+            EXPECT_FALSE(dark->IsOn()) << "the stored dark mode";
+        } else {
+            EXPECT_TRUE(dark->IsOn()) << "the system's dark state";
+            EXPECT_FALSE(dark->Interactable());
+            TapOn(*page->m_syncDarkModeSwitchItem->Switch);
+            EXPECT_FALSE(dark->IsOn()) << "back to the stored dark mode";
+            EXPECT_TRUE(dark->Interactable());
+            TapOn(*page->m_syncDarkModeSwitchItem->Switch);
+            EXPECT_TRUE(dark->IsOn());
+            EXPECT_FALSE(dark->Interactable());
+            EXPECT_TRUE(DarkThemeShown());
+            // The desktop turns light while the game is in the background.
+            application->systemDarkTheme = false;
+            App::GlobalEvents::instance().ApplicationFocus.Raise(true);
+            Advance(0.1f);
+            EXPECT_FALSE(dark->IsOn());
+            EXPECT_FALSE(DarkThemeShown());
+        }
+        scene.reset();
+    }
+}
+
+TEST_F(MenuWindows, BackWalksThePagesDoneClosesAndTheLanguageRowSwitchesTheTables) {
+    Launch();
+    auto* page = OpenSettingsPage();
+    auto* window = Find<UI::Windows::OptionsWindowView>();
+    EXPECT_EQ(window->m_titleText->Text(), "Settings");
+    EXPECT_TRUE(window->m_doneButtonText->Enabled());
+    Press(Engine::Key::Escape);
+    EXPECT_EQ(TopId(), "options") << "back on the settings page returns to the main page";
+    EXPECT_EQ(window->m_titleText->Text(), "Options");
+    EXPECT_FALSE(window->m_doneButtonText->Enabled());
+    Press(Engine::Key::Escape);
+    EXPECT_EQ(TopId(), "menu") << "back on the main page closes the window";
+
+    TapOn(Find<UI::Windows::MenuWindowView>()->m_optionsButton->GetGameObject());
+    TapOn(*app->uiRoot()->GetGameObject().Find("OptionsWindow/Frame/Pages/MainPage/Rows/About"));
+    EXPECT_EQ(WindowKey(), "options_page_about");
+    TapOn(*Find<UI::Windows::OptionsWindowView>()->m_doneButton);
+    EXPECT_EQ(TopId(), "menu");
+    EXPECT_EQ(WindowKey(), "menu");
+
+    page = OpenSettingsPage();
+    const char* expected[] = {"de", "es", "ru", "pt", "en"};
+    for (const char* culture : expected) {
+        TapOn(*page->m_languageOption);
+        EXPECT_EQ(app->localization()->CurrentLanguage(), culture);
+        EXPECT_EQ(Prefs::SettingsLanguage(), std::optional<std::string>(culture));
+    }
+    TapOn(*page->m_languageOption);
+    EXPECT_EQ(Find<UI::Windows::OptionsWindowView>()->m_titleText->Text(), "Einstellungen");
+    EXPECT_EQ(page->m_languageOption->m_optionValue->Text(), "Deutsch");
+}
+
+class StatisticsWindow : public MenuWindows {
+protected:
+    void Play(GameDifficulty difficulty, float seconds, int clicks) {
+        Game::Levels::LevelConfig config;
+        config.id = 7;
+        config.difficulty = difficulty;
+        Game::Levels::LevelData data;
+        data.timePlayed = seconds;
+        data.clickCount = clicks;
+        app->statisticsManager()->AddCompletedLevel(config, data);
+    }
+    UI::Windows::StatisticsWindowView* Open() {
+        TapOn(Find<UI::Windows::MenuWindowView>()->m_statisticsButton->GetGameObject());
+        EXPECT_EQ(TopId(), "statistics");
+        return Find<UI::Windows::StatisticsWindowView>();
+    }
+    static std::vector<std::string> Values(const UI::Windows::StatisticsWindowPageView& page) {
+        std::vector<std::string> values;
+        for (auto* label : {page.m_gamesWonValueText, page.m_gamesStartedValueText, page.m_winRateValueText,
+                            page.m_bestTimeValueText, page.m_avgTimeValueText, page.m_minClicksValueText,
+                            page.m_avgClicksValueText})
+            values.push_back(label->Text());
+        return values;
+    }
+};
+
+TEST_F(StatisticsWindow, ShowsAPlayedHistoryInItsFormats) {
+    Launch();
+    Play(GameDifficulty::Easy, 75, 10);
+    Play(GameDifficulty::Easy, 125 * 60, 15);
+    app->statisticsManager()->AddStartedLevel(8, GameDifficulty::Easy);
+    app->statisticsManager()->AddStartedLevel(9, GameDifficulty::Medium);
+    Play(GameDifficulty::Hard, 30, 20);
+    Play(GameDifficulty::Hard, 30, 20);
+    app->statisticsManager()->AddStartedLevel(10, GameDifficulty::Hard);
+    auto* view = Open();
+    using V = std::vector<std::string>;
+    // Mean of 75 s and 125 min is 63 min 7.5 s; clicks 12.5 go to the even 12.
+    EXPECT_EQ(Values(*view->m_pages[0]), (V{"2", "3", "66.67%", "01:15", "63:07", "10", "12"}));
+    EXPECT_EQ(Values(*view->m_pages[1]), (V{"-", "-", "-", "-", "-", "-", "-"})) << "not read before it is shown";
+    EXPECT_TRUE(view->m_clearButton->Interactable());
+    EXPECT_NE(Analytics().find("\"statistics_open\""), std::string::npos);
+
+    auto* tabs = view->m_tabButtonGroup->m_view;
+    TapOn(*tabs->Buttons()[1]);
+    EXPECT_EQ(view->currentPage(), 1);
+    EXPECT_EQ(Values(*view->m_pages[1]), (V{"0", "1", "0%", "-", "-", "-", "-"}));
+    EXPECT_NE(Analytics().find("\"statistics_page_open\""), std::string::npos);
+
+    TapOn(*tabs->Buttons()[3]);
+    EXPECT_EQ(Values(*view->m_pages[3]), (V{"-", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_FALSE(view->m_clearButton->Interactable()) << "nothing to reset";
+    EXPECT_NE(view->m_clearButtonText->Text().find("Expert"), std::string::npos);
+}
+
+TEST_F(StatisticsWindow, SwipesSpringBackAtTheEndsAndTurnPastATenth) {
+    Launch();
+    auto* view = Open();
+    auto& pages = view->m_pagesContainer->Owner();
+    const float width = view->m_pagesContainer->Size().x;
+    const float toScreen = scene->ui.ScreenSize().x / app->uiRoot()->CanvasSize().x;
+    Drag(pages, 0.3f * width * toScreen);
+    EXPECT_EQ(view->currentPage(), 0) << "no page before Easy";
+    EXPECT_NEAR(view->PageX(0), 0, 0.5f) << "sprung back";
+
+    const std::size_t pageViews = Analytics().find("statistics_page_open");
+    Press(Engine::Key::Right);
+    EXPECT_EQ(view->currentPage(), 1);
+    Drag(pages, -0.12f * width * toScreen);
+    EXPECT_EQ(view->currentPage(), 2) << "just over a tenth to the left turns to Hard";
+    EXPECT_EQ(view->m_tabButtonGroup->currentActiveButton(), 2) << "the tab follows";
+    EXPECT_NEAR(view->PageX(2), 0, 0.5f);
+    Drag(pages, -0.05f * width * toScreen);
+    EXPECT_EQ(view->currentPage(), 2) << "under a tenth springs back";
+    EXPECT_NEAR(view->PageX(2), 0, 0.5f);
+    Press(Engine::Key::Left);
+    EXPECT_EQ(view->currentPage(), 1);
+    EXPECT_EQ(Analytics().find("statistics_page_open"), pageViews) << "swipes log no page view";
+}
+
+TEST_F(StatisticsWindow, ResetsOnlyAfterThePopupAndAWatchedAdvert) {
+    Launch();
+    Play(GameDifficulty::Easy, 60, 9);
+    Play(GameDifficulty::Medium, 60, 9);
+    auto* view = Open();
+    auto resetPopupOk = [&] {
+        TapOn(*view->m_clearButton);
+        EXPECT_EQ(TopId(), "statistics_reset_popup");
+        TapOn(*Find<UI::Windows::StatisticsResetPopupView>()->m_okButton);
+    };
+    // Declined: nothing asked for.
+    TapOn(*view->m_clearButton);
+    Press(Engine::Key::Escape);
+    EXPECT_EQ(TopId(), "statistics");
+    EXPECT_TRUE(ads.requests.empty());
+
+    resetPopupOk();
+    ASSERT_EQ(ads.requests.size(), 1u);
+    EXPECT_EQ(ads.requests.back().placement, std::optional<std::string>("clear_statistics"));
+    ads.FinishRewarded(false);
+    Advance(0.6f);
+    EXPECT_EQ(view->m_pages[0]->m_gamesWonValueText->Text(), "1") << "a skipped advert changes nothing";
+
+    resetPopupOk();
+    ads.FailRewarded();
+    Advance(0.6f);
+    EXPECT_EQ(TopId(), "ad_error");
+    Press(Engine::Key::Escape);
+    EXPECT_EQ(app->statisticsManager()->GetStatistics(GameDifficulty::Easy).GamesWon, 1);
+
+    resetPopupOk();
+    ads.FinishRewarded(true);
+    Advance(0.6f);
+    EXPECT_EQ(view->m_pages[0]->m_gamesWonValueText->Text(), "-");
+    EXPECT_FALSE(view->m_clearButton->Interactable());
+    EXPECT_EQ(app->statisticsManager()->GetStatistics(GameDifficulty::Easy).GamesStarted, 0);
+    EXPECT_EQ(app->statisticsManager()->GetStatistics(GameDifficulty::Medium).GamesWon, 1) << "other difficulties stay";
+    const std::string events = Analytics();
+    EXPECT_NE(events.find("\"statistics_reset_click\""), std::string::npos);
+    EXPECT_NE(events.find("\"statistics_reset_confirm\""), std::string::npos);
+}
+
+}  // namespace
