@@ -59,6 +59,7 @@
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
 #include "ui/windows/game/GameWindowController.h"
+#include "ui/windows/gdpr/GdprWindowController.h"
 #include "ui/windows/game/GameWindowView.h"
 #include "ui/windows/menu/ChangelogManager.h"
 #include "ui/windows/menu/MenuWindowController.h"
@@ -78,8 +79,6 @@ using Tovera::UI::Interfaces::WindowTransition;
 
 // The splash draws over every window.
 constexpr int SplashSortingOrder = 100;
-
-const char* const ConsentWindowId = "gdpr";
 
 // A native box with one button; in a window it blocks until answered, headless it
 // answers at once. Start-up errors go this way because the window framework may not
@@ -228,6 +227,7 @@ void ApplicationInitializer::BuildInterface() {
     views.Add<UI::Windows::ExitPopupWindowView>("ExitPopup");
     views.Add<UI::Windows::StatisticsResetPopupView>("StatisticsResetPopup");
     views.Add<UI::Windows::HintOfferPopupView>("HintOfferPopup");
+    views.Add<UI::Windows::GdprWindowView>("GdprWindow");
     _uiManager = std::make_unique<Tovera::UI::UiManager>(*m_uiRoot, views);
     Note("windows");
 
@@ -330,19 +330,17 @@ void ApplicationInitializer::RequestConsent() {
         OnGdprFinished(true);
         return;
     }
-    // A plain two-button question stands in for the consent window.
-    Tovera::UI::GenericPopupWindowSettings popup(
-        ConsentWindowId, "gdpr.title", "startup.consent.message", "gdpr.button_ok", "gdpr.button_cancel",
-        Tovera::UI::PopupWindowViewBase::PopupButtons::Ok | Tovera::UI::PopupWindowViewBase::PopupButtons::Cancel,
-        [self = Engine::WeakRef<ApplicationInitializer>(this)](Tovera::UI::DialogResult result) {
-            auto* app = self.Get();
-            if (!app) return;
-            const bool accepted = result == Tovera::UI::DialogResult::Ok;
-            // A decline is stored too, and asked again at the next start.
-            Prefs::SetGdprAccepted(accepted);
-            app->OnGdprFinished(accepted);
-        });
-    Tovera::UI::UiManagerExtensions::OpenGenericPopup(*_uiManager, popup);
+    Tovera::UI::PopupWindowBaseSettings popup;
+    popup.OnClose = [self = Engine::WeakRef<ApplicationInitializer>(this)](Tovera::UI::DialogResult result) {
+        auto* app = self.Get();
+        if (!app) return;
+        const bool accepted = result == Tovera::UI::DialogResult::Ok;
+        // A decline is stored too, and asked again at the next start.
+        Prefs::SetGdprAccepted(accepted);
+        app->OnGdprFinished(accepted);
+    };
+    _uiManager->Open<UI::Windows::GdprWindowController, Tovera::UI::PopupWindowBaseSettings>(popup, true,
+                                                                                           WindowTransition::AnimateOpening);
 }
 
 void ApplicationInitializer::OnGdprFinished(bool gdprAccepted) {

@@ -23,6 +23,8 @@
 #include "engine/storage/TempFolder.h"
 #include "engine/support/FileText.h"
 #include "engine/support/Unprivileged.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/records/GameDifficulty.h"
@@ -37,6 +39,7 @@
 #include "themes/IQuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "ui/framework/navigation/UiManager.h"
+#include "ui/windows/gdpr/GdprWindowView.h"
 #include "ui/windows/menu/MenuWindowController.h"
 
 namespace {
@@ -77,6 +80,21 @@ protected:
         scene->events.KeyDown(Engine::Key::Escape);
         scene->runtime.Tick(1.0f / 60);
     }
+    // A tap where the consent window's Accept or Decline button is drawn (the splash is
+    // still shown over the windows then).
+    void AnswerConsent(bool accept) {
+        auto top = app->uiManager()->CurrentWindow();
+        ASSERT_TRUE(top && top->WindowId() == "gdpr");
+        auto* view = top->ViewTransform()->GetComponent<UI::Windows::GdprWindowView>();
+        ASSERT_NE(view, nullptr);
+        scene->ui.UpdateLayout();
+        const auto corners =
+            Engine::UI::RectTransform::Of((accept ? view->m_okButton : view->m_cancelButton)->GetGameObject()).GetWorldCorners();
+        const Engine::Vector2 center = (corners[0] + corners[2]) * 0.5f;
+        scene->events.BeginFrame();
+        scene->Tap({center.x, scene->ui.ScreenSize().y - center.y});
+        scene->runtime.Tick(1.0f / 60);
+    }
 
     Tests::TempFolder temp;
     const std::filesystem::path& folder = temp.Path();
@@ -108,7 +126,12 @@ TEST_F(ApplicationStartup, BuildsServicesInOrderAndAsksForConsentBehindTheSplash
 TEST_F(ApplicationStartup, DeclinedConsentIsStoredKeepsAnalyticsOffAndOpensTheMenu) {
     auto& startup = Launch();
     Advance(0.5f);
-    PressBack();  // the consent question's Cancel
+    PressBack();
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "gdpr") << "the back key does not answer the consent question";
+    EXPECT_FALSE(Prefs::GdprAccepted().has_value());
+    ASSERT_TRUE(startup.splash()->IsShown());
+    AnswerConsent(false);
     EXPECT_EQ(Prefs::GdprAccepted(), std::optional<bool>(false));
     EXPECT_EQ(startup.GetStage(), ApplicationInitializer::Stage::Running);
     EXPECT_EQ(ads.initializedWith, std::optional<bool>(false));
@@ -318,7 +341,7 @@ TEST_F(ApplicationStartup, CrashKeysFollowTheWindowAndTheSettingsOnlyWithConsent
     {
         auto& declined = Launch();
         Advance(0.5f);
-        PressBack();
+        AnswerConsent(false);
         EXPECT_EQ(declined.crashReporter(), nullptr) << "no crash reporting without consent";
     }
     scene.reset();

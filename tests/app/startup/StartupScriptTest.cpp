@@ -24,7 +24,8 @@ TEST_F(StartupScript, PlayAndADifficultyOpenTheGameOverTheMenu) {
     const auto run = RunScript(
         "wait 0.5\n"
         "dump\n"
-        "key escape\n"  // declines the consent question
+        "key escape\n"  // changes nothing: the player must choose
+        "tap UiRoot/GdprWindow/Card/Buttons/Cancel\n"
         "wait 2.5\n"
         "tap UiRoot/MenuWindow/Buttons/Play\n"
         "wait 1\n"
@@ -44,7 +45,7 @@ TEST_F(StartupScript, PlayAndADifficultyOpenTheGameOverTheMenu) {
 }
 
 TEST_F(StartupScript, DeclinedConsentIsAskedAgainAtTheNextStart) {
-    const std::string script = "wait 0.5\nkey escape\nwait 2.5\ndump\n";
+    const std::string script = "wait 0.5\ntap UiRoot/GdprWindow/Card/Buttons/Cancel\nwait 2.5\ndump\n";
     ASSERT_EQ(RunScript(script).exitCode, 0);
     const auto again = RunScript("wait 0.5\ndump\n");
     ASSERT_EQ(again.exitCode, 0) << again.err;
