@@ -1,13 +1,17 @@
 #include "engine/input/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneWalk.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -92,6 +96,7 @@ void EventSystem::PointerDown(Vector2 screenPoint, PointerButton button, int poi
     PointerEventData& d = state.data;
     d.delta = _ui.ScreenToWorld(screenPoint) - d.position;
     d.button = button;
+    d.modifiers = _modifiers;
     d.screenPosition = d.pressScreenPosition = screenPoint;
     d.position = d.pressPosition = _ui.ScreenToWorld(screenPoint);
     d.dragging = false;
@@ -106,7 +111,8 @@ void EventSystem::PointerDown(Vector2 screenPoint, PointerButton button, int poi
     state.drag = FindHandler<IDragHandler>(hit);
     state.down = true;
     Refresh(state);
-    // Focus follows the press, and a press on nothing clears it.
+    // Focus follows the press, and a press on nothing clears it; the ring goes.
+    _focusVisible = false;
     if (button == PointerButton::Primary) SetSelected(FindHandler<ISelectHandler>(hit));
     Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(state.data); });
 }
@@ -154,6 +160,7 @@ void EventSystem::PointerUp(Vector2 screenPoint, PointerButton button, int point
     d.position = world;
     d.screenPosition = screenPoint;
     d.button = button;
+    d.modifiers = _modifiers;
     if (!d.dragging && (screenPoint - d.pressScreenPosition).Length() >= _dragThreshold) d.eligibleForClick = false;
     GameObject* hit = _ui.RaycastTop(screenPoint);
     Refresh(state);
@@ -182,9 +189,21 @@ void EventSystem::PointerLeave(int pointerId) {
     UpdateHover(State(pointerId), nullptr);
 }
 
-void EventSystem::KeyDown(Key key) {
+void EventSystem::KeyDown(Key key, KeyModifiers modifiers) {
     SceneWalk walk(_ui.GetRuntime().GetScene());
     _pressedThisFrame.push_back(key);
+    _modifiers = modifiers;
+    KeyEventData data{key, modifiers};
+    try {
+        KeyPressed.Raise(data);
+    } catch (const std::exception& e) {
+        Log::Error("A key listener failed: {0}", e.what());
+    }
+    if (data.used) return;
+    if (key == Key::Tab) {
+        MoveFocus(!modifiers.shift);
+        return;
+    }
     if (key == Key::Escape) {
         try {
             BackPressed.Raise();
@@ -197,6 +216,56 @@ void EventSystem::KeyDown(Key key) {
         GameObject* target = FindHandler<ISubmitHandler>(_selected.Get());
         Execute<ISubmitHandler>(target, [](ISubmitHandler& h) { h.OnSubmit(); });
     }
+}
+
+namespace {
+
+struct FocusCandidate {
+    GameObject* object;
+    Rect rect;
+};
+
+bool Covers(GameObject* ancestor, GameObject* object) {
+    for (GameObject* o = object; o; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+void CollectFocusable(GameObject& object, UI::UiSystem& ui, std::vector<FocusCandidate>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    auto* selectable = object.GetComponent<UI::Selectable>();
+    auto* rect = UI::RectTransform::Find(object);
+    if (selectable && rect && selectable->IsActiveAndEnabled() && selectable->IsInteractable() && selectable->Navigable() &&
+        dynamic_cast<ISubmitHandler*>(selectable)) {
+        Rect r = ui.ScreenRectOf(*rect);
+        // Only what a tap at its centre would reach: a popup's backdrop hides the rest.
+        if (r.width > 0 && r.height > 0 && Covers(&object, ui.RaycastTop(r.Center()))) out.push_back({&object, r});
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectFocusable(*object.GetChild(i), ui, out);
+}
+
+}  // namespace
+
+bool EventSystem::MoveFocus(bool forward) {
+    _ui.UpdateLayout();
+    std::vector<FocusCandidate> candidates;
+    Scene& scene = _ui.GetRuntime().GetScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) CollectFocusable(*scene.GetRoot(i), _ui, candidates);
+    if (candidates.empty()) return false;
+    // Reading order: rows top to bottom (centres within a few pixels share a row), then left to right.
+    auto row = [](const FocusCandidate& c) { return std::lround(c.rect.Center().y / 6.0f); };
+    std::stable_sort(candidates.begin(), candidates.end(), [&](const FocusCandidate& a, const FocusCandidate& b) {
+        if (row(a) != row(b)) return row(a) < row(b);
+        return a.rect.Center().x < b.rect.Center().x;
+    });
+    const int count = static_cast<int>(candidates.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (candidates[static_cast<std::size_t>(i)].object == _selected.Get()) at = i;
+    int next = at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    SetSelected(candidates[static_cast<std::size_t>(next)].object);
+    _focusVisible = true;
+    return true;
 }
 
 bool EventSystem::WasKeyPressedThisFrame(Key key) const {

@@ -12,7 +12,11 @@
 //   up      -> OnPointerUp on the pressed object; OnPointerClick when released over the
 //              same object without a drag; OnEndDrag after a drag
 //   A second button pressed while one is held is ignored, and so is its release.
+//   any key -> KeyPressed first; a handler that Use()s the key ends its handling there
 //   Escape  -> the back key: BackPressed is raised and BackPressedThisFrame is true
+//   Tab, Shift+Tab -> the focus moves to the next or previous selectable in reading
+//              order among those a tap could reach (not covered, interactable,
+//              navigable), and the focus ring shows until the pointer is used
 //   Enter, Space -> OnSubmit on the focused object
 //
 // Handlers run inside a scene walk, so they may re-parent and destroy freely (the
@@ -56,16 +60,27 @@ public:
     void PointerUp(Vector2 screenPoint, PointerButton button = PointerButton::Primary, int pointerId = 0);
     // The pointer left the window: exits for what it hovered.
     void PointerLeave(int pointerId = 0);
-    void KeyDown(Key key);
+    void KeyDown(Key key, KeyModifiers modifiers = {});
+    // The modifiers held, as the platform last reported them; pointer events carry them.
+    KeyModifiers Modifiers() const { return _modifiers; }
+    void SetModifiers(KeyModifiers modifiers) { _modifiers = modifiers; }
 
     bool WasKeyPressedThisFrame(Key key) const;
     bool BackPressedThisFrame() const { return WasKeyPressedThisFrame(Key::Escape); }
     // Raised for every press of the back key, after the frame flag is set.
     Event<> BackPressed;
+    // Raised for every key press before the engine's own handling.
+    Event<KeyEventData&> KeyPressed;
 
     GameObject* CurrentSelected() const { return _selected.Get(); }
     // Moves the focus: OnDeselect on the old object, OnSelect on the new (null clears).
     void SetSelected(GameObject* object);
+    // The focus moved by the keyboard and is to be shown; a pointer press hides it.
+    bool FocusVisible() const { return _focusVisible && _selected.Get(); }
+    void SetFocusVisible(bool visible) { _focusVisible = visible; }
+    // Tab's move: the next (or previous) reachable selectable, wrapping around; false
+    // when there is none.
+    bool MoveFocus(bool forward);
 
     // Pixels a held pointer must move before a drag begins (and a click is off).
     float DragThreshold() const { return _dragThreshold; }
@@ -99,6 +114,8 @@ private:
     std::map<int, PointerState> _pointers;
     WeakRef<GameObject> _selected;
     std::vector<Key> _pressedThisFrame;
+    KeyModifiers _modifiers;
+    bool _focusVisible = false;
     float _dragThreshold = 10.0f;
 };
 

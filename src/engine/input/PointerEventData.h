@@ -6,6 +6,7 @@
 // objects it pressed, hovers and drags. Handlers receive it by reference; Use() marks it
 // as handled.
 
+#include "engine/input/Key.h"
 #include "engine/render/Vector2.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ enum class PointerButton { Primary, Secondary, Middle };
 struct PointerEventData {
     int pointerId = 0;
     PointerButton button = PointerButton::Primary;
+    KeyModifiers modifiers;        // held at the press (and at the release for the click)
     Vector2 screenPosition;        // pixels, y down
     Vector2 pressScreenPosition;   // where the press began
     Vector2 position;              // world space (pixels, y up)

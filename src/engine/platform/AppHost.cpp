@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,31 @@ namespace Engine {
 namespace {
 
 int ScaledDefault(int units, float density) { return static_cast<int>(std::lround(units * density)); }
+
+KeyModifiers ModifiersOf(Uint16 mod) {
+    return {(mod & KMOD_SHIFT) != 0, (mod & (KMOD_CTRL | KMOD_GUI)) != 0, (mod & KMOD_ALT) != 0};
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_PERIOD:
+        case SDLK_KP_PERIOD: return Key::Period;
+        case SDLK_F11: return Key::F11;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -162,23 +188,22 @@ void AppHost::HandleEvent(const SDL_Event& e) {
                                    : e.button.button == SDL_BUTTON_MIDDLE ? PointerButton::Middle
                                                                           : PointerButton::Primary;
             Vector2 p = ToPixels(e.button.x, e.button.y);
+            _events->SetModifiers(ModifiersOf(static_cast<Uint16>(SDL_GetModState())));
             if (e.type == SDL_MOUSEBUTTONDOWN) _events->PointerDown(p, button);
             else _events->PointerUp(p, button);
             break;
         }
         case SDL_MOUSEMOTION: _events->PointerMove(ToPixels(e.motion.x, e.motion.y)); break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            switch (e.key.keysym.sym) {
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK: _events->KeyDown(Key::Escape); break;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER: _events->KeyDown(Key::Enter); break;
-                case SDLK_SPACE: _events->KeyDown(Key::Space); break;
-                case SDLK_TAB: _events->KeyDown(Key::Tab); break;
-                default: break;
-            }
+        case SDL_KEYDOWN: {
+            std::optional<Key> key = KeyOf(e.key.keysym.sym);
+            // Held arrows and undo repeat; the other keys act once per press.
+            const bool repeats = key && (*key == Key::Left || *key == Key::Right || *key == Key::Up || *key == Key::Down ||
+                                         *key == Key::W || *key == Key::A || *key == Key::S || *key == Key::D ||
+                                         *key == Key::Backspace || *key == Key::Z || *key == Key::Y);
+            if (key && (!e.key.repeat || repeats)) _events->KeyDown(*key, ModifiersOf(e.key.keysym.mod));
             break;
+        }
+        case SDL_KEYUP: _events->SetModifiers(ModifiersOf(e.key.keysym.mod)); break;
         default: break;
     }
 }

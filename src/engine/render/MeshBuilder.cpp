@@ -25,7 +25,14 @@ void Outline(const Rect& rect, float r, int segments, std::vector<Vector2>& out)
     }
 }
 
-int SegmentsFor(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels / 2.0f), 2, 16); }
+// Segments per quarter circle so that no chord strays more than a tenth of a pixel from
+// the true arc: round at any scale, and no more triangles than that needs.
+int SegmentsFor(float radiusPixels) {
+    constexpr float MaxError = 0.1f;
+    if (radiusPixels <= MaxError) return 2;
+    const float step = 2.0f * std::acos(std::max(0.0f, 1.0f - MaxError / radiusPixels));
+    return std::clamp(static_cast<int>(std::ceil(std::numbers::pi_v<float> / 2 / step)), 2, 64);
+}
 
 // Moves each outline point along the outward normal of its corner arc (or edge).
 Vector2 Offset(const Rect& rect, float r, Vector2 p, float amount) {

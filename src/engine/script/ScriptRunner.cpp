@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -31,6 +32,38 @@ bool ParseFloat(const std::string& text, float& value) {
 }
 
 constexpr float MaxWaitSeconds = 3600.0f;
+
+struct ButtonWord {
+    PointerButton button;
+    bool shift;
+};
+
+std::optional<ButtonWord> ParseButton(const std::string& word) {
+    if (word == "left") return ButtonWord{PointerButton::Primary, false};
+    if (word == "right") return ButtonWord{PointerButton::Secondary, false};
+    if (word == "middle") return ButtonWord{PointerButton::Middle, false};
+    if (word == "shift+left") return ButtonWord{PointerButton::Primary, true};
+    return std::nullopt;
+}
+
+// "ctrl+shift+z": the key is the last part, the modifiers come before it.
+std::optional<KeyEventData> ParseKey(std::string_view text) {
+    KeyEventData data;
+    while (true) {
+        const auto plus = text.find('+');
+        if (plus == std::string_view::npos || plus + 1 == text.size()) break;
+        const std::string_view modifier = text.substr(0, plus);
+        if (modifier == "ctrl") data.modifiers.ctrl = true;
+        else if (modifier == "shift") data.modifiers.shift = true;
+        else if (modifier == "alt") data.modifiers.alt = true;
+        else return std::nullopt;
+        text.remove_prefix(plus + 1);
+    }
+    const auto key = KeyFromName(text);
+    if (!key) return std::nullopt;
+    data.key = *key;
+    return data;
+}
 
 void DumpObject(const GameObject& object, const UI::UiSystem& ui, int depth, std::ostream& out) {
     out << std::string(depth * 2, ' ') << object.Name();
@@ -109,18 +142,22 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
     EventSystem& events = _host.GetEvents();
     auto usage = [&](const char* form) { return "usage: " + std::string(form); };
     if (command == "tap") {
+        constexpr const char* form = "tap PATH [left|right|middle|shift+left] | tap X Y [BUTTON]";
+        std::vector<std::string> args(w.begin() + 1, w.end());
+        std::string button = "left";
+        if (!args.empty() && ParseButton(args.back())) {
+            button = args.back();
+            args.pop_back();
+        }
         Vector2 p;
-        if (w.size() == 3) {
-            if (!ParseFloat(w[1], p.x) || !ParseFloat(w[2], p.y)) return usage("tap PATH | tap X Y");
-        } else if (w.size() == 2) {
+        if (args.size() == 2) {
+            if (!ParseFloat(args[0], p.x) || !ParseFloat(args[1], p.y)) return usage(form);
+        } else if (args.size() == 1) {
             if (auto error = Target(w, 1, p); !error.empty()) return error;
         } else {
-            return usage("tap PATH | tap X Y");
+            return usage(form);
         }
-        events.PointerDown(p);
-        _host.Step();
-        events.PointerUp(p);
-        _host.Step();
+        Press({p}, button);
         return {};
     }
     if (command == "hold") {
@@ -136,32 +173,40 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
         return {};
     }
     if (command == "drag") {
-        Vector2 d;
-        if (w.size() != 4 || !ParseFloat(w[2], d.x) || !ParseFloat(w[3], d.y)) return usage("drag PATH DX DY");
-        Vector2 p;
-        if (auto error = Target(w, 1, p); !error.empty()) return error;
-        constexpr int Steps = 8;
-        events.PointerDown(p);
-        _host.Step();
-        for (int i = 1; i <= Steps; ++i) {
-            events.PointerMove(p + d * (static_cast<float>(i) / Steps));
-            _host.Step();
+        constexpr const char* form = "drag PATH DX DY [BUTTON] | drag PATH to PATH [BUTTON]";
+        std::vector<std::string> args(w.begin(), w.end());
+        std::string button = "left";
+        if (args.size() > 4 && ParseButton(args.back())) {
+            button = args.back();
+            args.pop_back();
         }
-        events.PointerUp(p + d);
-        _host.Step();
+        if (args.size() != 4) return usage(form);
+        Vector2 from, to;
+        if (auto error = Target(args, 1, from); !error.empty()) return error;
+        if (args[2] == "to") {
+            if (auto error = Target(args, 3, to); !error.empty()) return error;
+        } else {
+            Vector2 d;
+            if (!ParseFloat(args[2], d.x) || !ParseFloat(args[3], d.y)) return usage(form);
+            to = from + d;
+        }
+        constexpr int Steps = 8;
+        std::vector<Vector2> points;
+        for (int i = 0; i <= Steps; ++i) points.push_back(from + (to - from) * (static_cast<float>(i) / Steps));
+        Press(points, button);
         return {};
     }
     if (command == "key") {
-        if (w.size() != 2) return usage("key escape|back|enter|space");
-        Key key;
-        if (w[1] == "escape" || w[1] == "back") key = Key::Escape;
-        else if (w[1] == "enter") key = Key::Enter;
-        else if (w[1] == "space") key = Key::Space;
-        else if (w[1] == "tab") key = Key::Tab;
-        else return "unknown key \"" + w[1] + "\" (escape, back, enter, space, tab)";
+        if (w.size() != 2) return usage("key [ctrl+|shift+|alt+]NAME");
+        const auto key = ParseKey(w[1]);
+        if (!key)
+            return "unknown key \"" + w[1] +
+                   "\" (escape, back, enter, space, tab, up, down, left, right, backspace, period, f11, a to z; "
+                   "ctrl+, shift+, alt+ in front)";
         // The key belongs to the frame that follows, as a real key press would.
         events.BeginFrame();
-        events.KeyDown(key);
+        events.KeyDown(key->key, key->modifiers);
+        events.SetModifiers({});
         _host.GetRuntime().Tick(_host.Options().fixedStep);
         _host.Draw();
         return {};
@@ -185,6 +230,21 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
         return {};
     }
     return "unknown command \"" + command + "\"";
+}
+
+void ScriptRunner::Press(const std::vector<Vector2>& points, const std::string& buttonWord) {
+    EventSystem& events = _host.GetEvents();
+    const ButtonWord button = ParseButton(buttonWord).value_or(ButtonWord{PointerButton::Primary, false});
+    events.SetModifiers({.shift = button.shift});
+    events.PointerDown(points.front(), button.button);
+    _host.Step();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        events.PointerMove(points[i]);
+        _host.Step();
+    }
+    events.PointerUp(points.back(), button.button);
+    events.SetModifiers({});
+    _host.Step();
 }
 
 void ScriptRunner::Dump(std::ostream& out) const {

@@ -4,15 +4,19 @@
 // the host's fixed time step between actions, for end-to-end tests and for reproducing
 // what a player did:
 //
-//     tap PATH | tap X Y            press and release (one frame apart)
+//     tap PATH | tap X Y [BUTTON]  press and release (one frame apart)
 //     hold PATH SECONDS             press, keep it down that long, release
-//     drag PATH DX DY               press, move by DX, DY pixels over a few frames, release
-//     key escape|back|enter|space   one key press
+//     drag PATH DX DY [BUTTON]      press, move by DX, DY pixels over a few frames, release
+//     drag PATH to PATH [BUTTON]    the same from one object's centre to another's
+//     key [MODIFIERS+]NAME          one key press: escape (back), enter, space, tab, up,
+//                                   down, left, right, backspace, period, f11, a .. z,
+//                                   with ctrl+, shift+ or alt+ in front ("ctrl+shift+z")
 //     wait SECONDS                  let time pass
 //     screenshot FILE               write the current picture as PNG
 //     dump                          print the object tree (names, active flags, screen
 //                                   rectangles, label texts)
 //
+// BUTTON is left (the default), right, middle or shift+left (a Shift+click).
 // Blank lines and lines starting with '#' are skipped. X, Y, DX and DY are screen pixels
 // (origin top-left, y down). PATH names an object by its names from a scene root
 // ("Canvas/menu/play"), or from any root's children ("menu/play"); a tap aims at the
@@ -54,6 +58,8 @@ private:
     // Runs one command; returns an error message, empty on success.
     std::string Execute(const std::vector<std::string>& words);
     std::string Target(const std::vector<std::string>& words, std::size_t pathIndex, Vector2& point) const;
+    // Presses, moves through the points a frame each, releases at the last one.
+    void Press(const std::vector<Vector2>& points, const std::string& button);
     void Frames(float seconds);
 
     AppHost& _host;

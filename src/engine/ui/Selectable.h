@@ -51,6 +51,9 @@ public:
 
     // Gives this element the focus.
     void Select();
+    // Whether Tab stops here (the field's cells have a cursor of their own instead).
+    bool Navigable() const { return _navigable; }
+    void SetNavigable(bool value) { _navigable = value; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
@@ -74,6 +77,7 @@ private:
     void StartTint(const Color& target, bool instant);
 
     bool _interactable = true;
+    bool _navigable = true;
     Transition _transition = Transition::ColorTint;
     WeakRef<Graphic> _target;
     bool _targetSet = false;

@@ -119,13 +119,38 @@ void FieldModel::NotifyCellChanged(int index) {
 }
 
 bool FieldModel::TakeHistorySnapshot() {
-    return levelData.TakeHistorySnapshot();
+    _redoStack.clear();
+    const bool pushed = levelData.TakeHistorySnapshot();
+    historyChanged.Raise();
+    return pushed;
 }
+
+bool FieldModel::CanUndo() const { return levelData.history && levelData.history->Count() > 0; }
 
 bool FieldModel::Undo() {
     _changedIndicesBuf.clear();
-    if (!levelData.Undo(_changedIndicesBuf)) return false;
+    if (!CanUndo()) return false;
+    _redoStack.push_back(levelData.cellsColors);
+    levelData.Undo(_changedIndicesBuf);
     for (int index : _changedIndicesBuf) onCellChanged.Raise(index);
+    historyChanged.Raise();
+    return true;
+}
+
+bool FieldModel::Redo() {
+    if (_redoStack.empty()) return false;
+    std::vector<CellState> target = std::move(_redoStack.back());
+    _redoStack.pop_back();
+    levelData.TakeHistorySnapshot();
+    auto& cells = levelData.cellsColors;
+    _changedIndicesBuf.clear();
+    for (std::size_t i = 0; i < cells.size() && i < target.size(); ++i) {
+        if (levelData.hintsMap[i] || cells[i] == target[i]) continue;
+        cells[i] = target[i];
+        _changedIndicesBuf.push_back(static_cast<int>(i));
+    }
+    for (int index : _changedIndicesBuf) onCellChanged.Raise(index);
+    historyChanged.Raise();
     return true;
 }
 
@@ -162,6 +187,7 @@ void FieldModel::Dispose() {
     onCellChanged.Clear();
     clicksCountChanged.Clear();
     win.Clear();
+    historyChanged.Clear();
 }
 
 // --- hints ---------------------------------------------------------------------------
@@ -296,6 +322,9 @@ void FieldModel::ApplyHint() {
     _stopwatch.SetTime(_stopwatch.Time() + _hintConfig.TimePenalty);
     AddClicks(penalty);
     levelData.history->SetIgnoredCells(levelData.hintsMap, cells);
+    // A hint is a move of its own: what undo took back before it is not made again.
+    _redoStack.clear();
+    historyChanged.Raise();
 }
 
 }  // namespace Game::Field

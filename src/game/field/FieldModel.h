@@ -62,12 +62,19 @@ public:
     // the stored value is none of the three; nothing is written.
     void ToggleCell(int index);
     void NotifyCellChanged(int index);
-    // Pushes the cells onto the history; false when they equal the newest snapshot.
+    // Pushes the cells onto the history (false when they equal the newest snapshot). It
+    // comes before every move, so it also forgets the moves undo took back.
     bool TakeHistorySnapshot();
     // Restores the newest snapshot (hint cells stay as they are) and raises onCellChanged
     // for each changed cell in ascending order; false when there is nothing to undo. No
-    // check, no clicks.
+    // check, no clicks. The cells undone can be made again by Redo.
     bool Undo();
+    // Makes the last undone move again (hint cells stay as they are), keeping it undoable;
+    // false when nothing was undone since the last move. Redo lives for this model only:
+    // the stored history knows nothing of it.
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const { return !_redoStack.empty(); }
     void AddClicks(int count);
     // Judges the field; collects mistakes when asked. Raises mistakesChanged on every call,
     // then, when solved, sets Completed and raises win.
@@ -128,6 +135,7 @@ public:
     Engine::Event<int> hintsCountChanged;   // the new number of available hints
     Engine::Event<> win;                    // a check found the field solved
     Engine::Event<> mistakesChanged;        // a check ran
+    Engine::Event<> historyChanged;         // what undo or redo can do may have changed
     Levels::LevelConfig levelConfig;        // a copy: a TutorialLevelConfig's type is not kept
     Levels::LevelData levelData;
 
@@ -148,6 +156,8 @@ private:
     Stopwatch _stopwatch;
     Hints::HintConfig _hintConfig;
     std::vector<int> _changedIndicesBuf;
+    // The fields undo left, newest last: what Redo restores.
+    std::vector<std::vector<CellState>> _redoStack;
     std::optional<CellIndexSet> _mistakesSet;
     std::optional<std::vector<CellState>> _hintCellsColorsBuf;
     std::vector<Hints::SolverStepData> _solverStepsBuf;

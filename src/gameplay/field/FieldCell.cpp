@@ -43,6 +43,8 @@ FieldCell* FieldCell::Create(Engine::GameObject* parent) {
     cell->m_button = object->AddComponent<Tovera::UI::LongPressButton>();
     // The cell's colours are its look; the pressed tint would fight them.
     cell->m_button->SetTransition(Engine::UI::Selectable::Transition::None);
+    // The keyboard reaches cells through the field's cursor, not through Tab.
+    cell->m_button->SetNavigable(false);
 
     auto* number = Engine::GameObject::Create("Number", object);
     RectTransform::Of(*number).Set(AnchorPreset::StretchAll);
@@ -67,9 +69,23 @@ FieldCell* FieldCell::Create(Engine::GameObject* parent) {
     return cell;
 }
 
+void FieldCell::OnPointerClick(Engine::PointerEventData& eventData) {
+    using Engine::PointerButton;
+    if (!IsActiveAndEnabled() || !m_button->IsInteractable()) return;
+    if (eventData.button == PointerButton::Secondary) onMarkGray.Raise(this);
+    else if (eventData.button == PointerButton::Middle || eventData.modifiers.shift) onAlternateClick.Raise(this);
+}
+
+void FieldCell::OnPointerEnter(Engine::PointerEventData&) { onHover.Raise(this, true); }
+
+void FieldCell::OnPointerExit(Engine::PointerEventData&) { onHover.Raise(this, false); }
+
 void FieldCell::SetCellHeight(float height) {
     if (height <= 0) return;
     m_text->SetFontSize(height * 0.55f);
+    // Two digits in a small cell keep a margin on both sides.
+    const float room = height * (1.0f - 2 * NumberMargin);
+    if (const float width = m_text->PreferredSize().x; width > room) m_text->SetFontSize(height * 0.55f * room / width);
     const float star = height * 0.34f;
     RectTransform::Of(m_star->GetGameObject()).SetSizeDelta({star, star});
     m_star->SetFontSize(star);

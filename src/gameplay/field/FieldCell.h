@@ -3,7 +3,9 @@
 // One cell of the puzzle field on screen: a background, its number and a star for a
 // cell fixed by a hint, coloured from the theme by its state (White, Gray, Black) or by
 // an overlay (Error, Right), with short colour animations. Its long-press button reports
-// taps and long presses as onClick and onLongPress with the cell.
+// taps and long presses as onClick and onLongPress with the cell; a right click comes out
+// as onMarkGray, a middle click or Shift+click as onAlternateClick, and the mouse
+// entering and leaving the cell as onHover.
 //
 //     FieldCell* cell = FieldCell::Create(grid);          // builds the cell's objects
 //     cell->Initialize(7, settings.m_cellSettings, &themes);
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
@@ -40,10 +43,15 @@ class LongPressButton;
 
 namespace Game::Field {
 
-class FieldCell : public Engine::Component {
+class FieldCell : public Engine::Component,
+                  public Engine::IPointerClickHandler,
+                  public Engine::IPointerEnterHandler,
+                  public Engine::IPointerExitHandler {
 public:
     static constexpr float ANIMATION_DURATION = 0.2f;
     static constexpr float BLINK_HOLD = 0.3f;
+    // The least space left and right of a number, as a share of the cell.
+    static constexpr float NumberMargin = 0.14f;
     static constexpr const char* STAR_TEXT = "\u2605";
 
     struct Settings {
@@ -80,7 +88,8 @@ public:
     CellAdditionalState AdditionalState() const { return _additionalState; }
     bool Hidden() const { return _hidden; }
     bool IsAnimating() const;
-    // Sizes the number and the star to the cell's height.
+    // Sizes the number and the star to the cell's height (after Initialize: a long
+    // number is set smaller to keep its margins).
     void SetCellHeight(float height);
 
     Engine::UI::Image* Background() const { return m_background; }
@@ -88,8 +97,15 @@ public:
     Engine::UI::Label* Star() const { return m_star; }
     Tovera::UI::LongPressButton* Button() const { return m_button; }
 
+    void OnPointerClick(Engine::PointerEventData& eventData) override;
+    void OnPointerEnter(Engine::PointerEventData& eventData) override;
+    void OnPointerExit(Engine::PointerEventData& eventData) override;
+
     Engine::Event<FieldCell*> onClick;
     Engine::Event<FieldCell*> onLongPress;
+    Engine::Event<FieldCell*> onMarkGray;
+    Engine::Event<FieldCell*> onAlternateClick;
+    Engine::Event<FieldCell*, bool> onHover;  // true on entering
 
 protected:
     void OnDestroy() override;

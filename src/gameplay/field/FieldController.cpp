@@ -32,6 +32,11 @@ void FieldController::InitializeInternal(std::shared_ptr<FieldModel> model) {
     FieldView& view = *_view;  // NullReferenceException when the view is gone
     _clickHandle = view.onCellClick.Add([this](int index) { OnCellClick(index); });
     _longPressHandle = view.onCellLongPress.Add([this](int index) { OnCellLongPress(index); });
+    _strokeListeners.clear();
+    _strokeListeners.push_back(view.onCellMarkGray.Subscribe([this](int index) { OnCellMarkGray(index); }));
+    _strokeListeners.push_back(view.onStrokeBegin.Subscribe([this](int index, FieldStroke kind) { OnStrokeBegin(index, kind); }));
+    _strokeListeners.push_back(view.onStrokeCell.Subscribe([this](int index) { OnStrokeCell(index); }));
+    _strokeListeners.push_back(view.onStrokeEnd.Subscribe([this] { _stroke.active = false; }));
     view.Initialize(_viewSettings, *_model);
     // A continued game shows its mistakes at once.
     if (_settingsProvider.HighlightMistakes()) _model->CheckWin(true);
@@ -43,6 +48,8 @@ void FieldController::DetachView() {
         view->onCellLongPress.Remove(_longPressHandle);
     }
     _clickHandle = _longPressHandle = 0;
+    _strokeListeners.clear();
+    _stroke.active = false;
 }
 
 void FieldController::Uninitialize() {
@@ -62,7 +69,8 @@ void FieldController::Vibrate() {
 }
 
 void FieldController::OnCellClick(int index) {
-    if (!_model || _model->IsHintCell(index)) return;
+    // A paused game's numbers are hidden: its cells take no moves.
+    if (!_model || _paused || _model->IsHintCell(index)) return;
     _lastChangedCell = index;
     const CellState before = _model->GetCell(index);
     _model->TakeHistorySnapshot();
@@ -74,9 +82,15 @@ void FieldController::OnCellClick(int index) {
 }
 
 void FieldController::OnCellLongPress(int index) {
-    if (!_model || _model->IsHintCell(index)) return;
+    if (!_model || _paused || _model->IsHintCell(index)) return;
     _lastChangedCell = index;
     _model->TakeHistorySnapshot();
+    _model->AddClicks(ShadeAndSurround(index));
+    CheckWin();
+    Vibrate();
+}
+
+int FieldController::ShadeAndSurround(int index) {
     int changes = 0;
     if (_model->GetCell(index) != CellState::Black) {
         _model->SetCell(index, CellState::Black);
@@ -85,11 +99,83 @@ void FieldController::OnCellLongPress(int index) {
     for (int neighbour : _model->Neighbours(index)) {
         if (neighbour < 0 || _model->GetCell(neighbour) == CellState::Gray) continue;
         _model->SetCell(neighbour, CellState::Gray);
+        if (_stroke.active) _stroke.done[static_cast<std::size_t>(neighbour)] = true;
         ++changes;
     }
-    _model->AddClicks(changes);
+    return changes;
+}
+
+namespace {
+
+// Gray for the right button, but a Gray cell goes back to White.
+CellState GrayMarkOf(CellState state) { return state == CellState::Gray ? CellState::White : CellState::Gray; }
+
+CellState TapOf(CellState state) {
+    switch (state) {
+        case CellState::White: return CellState::Black;
+        case CellState::Black: return CellState::Gray;
+        default: return CellState::White;
+    }
+}
+
+// As for taps: confirming a Black cell as Gray costs no click.
+int ClicksFor(CellState before, CellState after) { return before == CellState::Black && after == CellState::Gray ? 0 : 1; }
+
+}  // namespace
+
+void FieldController::OnCellMarkGray(int index) {
+    if (!_model || _paused || _model->IsHintCell(index)) return;
+    _lastChangedCell = index;
+    const CellState before = _model->GetCell(index);
+    _model->TakeHistorySnapshot();
+    _model->SetCell(index, GrayMarkOf(before));
+    _model->AddClicks(ClicksFor(before, GrayMarkOf(before)));
     CheckWin();
     Vibrate();
+}
+
+void FieldController::PlayCell(int index, FieldStroke kind) {
+    if (!_model || index < 0 || index >= _model->CellCount()) return;
+    switch (kind) {
+        case FieldStroke::Tap: OnCellClick(index); break;
+        case FieldStroke::MarkGray: OnCellMarkGray(index); break;
+        case FieldStroke::LongPress: OnCellLongPress(index); break;
+    }
+}
+
+void FieldController::OnStrokeBegin(int index, FieldStroke kind) {
+    _stroke.active = false;
+    if (!_model || _paused || _model->IsHintCell(index)) return;
+    const CellState first = _model->GetCell(index);
+    _stroke.active = true;
+    _stroke.kind = kind;
+    _stroke.target = kind == FieldStroke::MarkGray ? GrayMarkOf(first) : TapOf(first);
+    _stroke.done.assign(static_cast<std::size_t>(_model->CellCount()), false);
+    // The whole stroke is one move: one snapshot before its first change.
+    _model->TakeHistorySnapshot();
+    StrokeOne(index);
+    Vibrate();
+}
+
+void FieldController::OnStrokeCell(int index) {
+    if (!_stroke.active || !_model || _paused || index < 0 || index >= _model->CellCount()) return;
+    if (_stroke.done[static_cast<std::size_t>(index)]) return;
+    StrokeOne(index);
+}
+
+void FieldController::StrokeOne(int index) {
+    _stroke.done[static_cast<std::size_t>(index)] = true;
+    if (_model->IsHintCell(index)) return;
+    _lastChangedCell = index;
+    if (_stroke.kind == FieldStroke::LongPress) {
+        _model->AddClicks(ShadeAndSurround(index));
+    } else {
+        const CellState before = _model->GetCell(index);
+        if (before == _stroke.target) return;
+        _model->SetCell(index, _stroke.target);
+        _model->AddClicks(ClicksFor(before, _stroke.target));
+    }
+    CheckWin();
 }
 
 void FieldController::SetPaused(bool value) {

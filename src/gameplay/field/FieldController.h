@@ -4,7 +4,9 @@
 // Gray), a long press shades it and marks its neighbours Gray, both with a history
 // snapshot, clicks, a check of the field and a short vibration; pausing stops the clock
 // and hides the numbers; a win starts the view's win wave from the last changed cell.
-// Cells fixed by a hint ignore taps and long presses.
+// A right click marks a cell Gray (a Gray one White again). A stroke (a drag across
+// cells) gives every cell it passes what its first cell got, as one move for undo.
+// Cells fixed by a hint ignore them all, and so does a paused field.
 //
 //     Game::Field::FieldController field(*view, viewSettings, settings);
 //     field.Initialize(hintConfig, levelConfig, hintsAtStart);   // a new game
@@ -14,6 +16,7 @@
 // may go first (the controller then lets the model go alone). The tutorial derives its own controller and overrides the virtual steps.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/scene/WeakRef.h"
@@ -46,12 +49,17 @@ public:
     void SetPaused(bool value) override;
     bool CheckWin() override;
     void Dispose() { Uninitialize(); }
+    // What the keyboard does to the cursor's cell: a tap, the gray mark or a long press.
+    void PlayCell(int index, FieldStroke kind);
 
 protected:
     virtual void Uninitialize();
     virtual void InitializeInternal(std::shared_ptr<FieldModel> model);
     virtual void OnCellClick(int index);
     virtual void OnCellLongPress(int index);
+    virtual void OnCellMarkGray(int index);
+    virtual void OnStrokeBegin(int index, FieldStroke kind);
+    virtual void OnStrokeCell(int index);
     virtual void OnWin();
 
     void Vibrate();
@@ -61,6 +69,10 @@ protected:
 
 private:
     void DetachView();
+    // The stroke's change on one cell; the cells it changed are marked as stroked.
+    void StrokeOne(int index);
+    // Shades the cell and marks its neighbours Gray; the number of cells changed.
+    int ShadeAndSurround(int index);
 
     UI::Windows::SettingsProvider& _settingsProvider;
     const FieldView::Settings& _viewSettings;
@@ -71,6 +83,13 @@ private:
     Engine::EventHandle _winHandle = 0;
     Engine::EventHandle _clickHandle = 0;
     Engine::EventHandle _longPressHandle = 0;
+    std::vector<Engine::Subscription> _strokeListeners;
+    struct Stroke {
+        bool active = false;
+        FieldStroke kind = FieldStroke::Tap;
+        CellState target = CellState::White;
+        std::vector<bool> done;
+    } _stroke;
 };
 
 }  // namespace Game::Field

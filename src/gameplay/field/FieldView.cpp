@@ -8,11 +8,15 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/field/FieldModel.h"
 #include "settings/SettingsProvider.h"
 #include "themes/IThemeConfig.h"
+#include "themes/ColorKeys.h"
 #include "themes/IThemesManager.h"
+#include "themes/ThemedGraphic.h"
 
 namespace Game::Field {
 
@@ -28,6 +32,8 @@ void FieldView::EnsureContainer() {
 void FieldView::OnDestroy() {
     Uninitialize();
     onCellClick.Clear();
+    for (auto* marker : {_hoverMarker.Get(), _cursorMarker.Get()})
+        if (marker) marker->GetGameObject().Destroy();
 }
 
 void FieldView::SetServices(UI::Windows::SettingsProvider* settingsProvider,
@@ -59,6 +65,7 @@ void FieldView::Initialize(const Settings& settings, FieldModel& model) {
 
     const bool longTap = _settingsProvider->LongTapMarking();
     _cellHandles.reserve(_cells.size() * 2);
+    _cellListeners.reserve(_cells.size() * 3);
     for (std::size_t i = 0; i < _cells.size(); ++i) {
         FieldCell* cell = _cells[i];
         const int index = static_cast<int>(i);
@@ -70,6 +77,11 @@ void FieldView::Initialize(const Settings& settings, FieldModel& model) {
             .EndBatch(false);
         _cellHandles.push_back(cell->onClick.Add([this](FieldCell* c) { OnCellClicked(c); }));
         _cellHandles.push_back(cell->onLongPress.Add([this](FieldCell* c) { OnCellLongPressed(c); }));
+        _cellListeners.push_back(cell->onMarkGray.Subscribe([this](FieldCell* c) {
+            if (int i = IndexOf(c); i >= 0) onCellMarkGray.Raise(i);
+        }));
+        _cellListeners.push_back(cell->onAlternateClick.Subscribe([this](FieldCell* c) { OnCellAlternateClick(c); }));
+        _cellListeners.push_back(cell->onHover.Subscribe([this](FieldCell* c, bool entered) { OnCellHover(c, entered); }));
         cell->SetLongPressEnabled(longTap);
     }
     _longTapHandle = _settingsProvider->LongTapMarkingChanged.Add([this](bool enabled) { ApplyLongTapMarking(enabled); });
@@ -95,6 +107,12 @@ void FieldView::Uninitialize() {
         _cells[i]->onLongPress.Remove(_cellHandles[2 * i + 1]);
     }
     _cellHandles.clear();
+    _cellListeners.clear();
+    _stroking = false;
+    _hovered = -1;
+    _cursor = 0;
+    _cursorShown = false;
+    RefreshMarkers();
     for (FieldCell* cell : _cells) cell->Uninitialize();
     _lastMistakes.clear();
     _model = nullptr;
@@ -265,6 +283,124 @@ void FieldView::OnCellClicked(FieldCell* cell) {
 
 void FieldView::OnCellLongPressed(FieldCell* cell) {
     if (int index = IndexOf(cell); index >= 0) onCellLongPress.Raise(index);
+}
+
+bool FieldView::LongPressMarking() const { return _settingsProvider && _settingsProvider->LongTapMarking(); }
+
+void FieldView::OnCellAlternateClick(FieldCell* cell) {
+    if (!LongPressMarking()) return;
+    if (int index = IndexOf(cell); index >= 0) onCellLongPress.Raise(index);
+}
+
+void FieldView::OnCellHover(FieldCell* cell, bool entered) {
+    const int index = IndexOf(cell);
+    if (entered) {
+        if (index < 0) return;
+        _hovered = index;
+        // The mouse is in use: the keyboard's cursor steps aside.
+        _cursorShown = false;
+    } else if (index == _hovered) {
+        _hovered = -1;
+    }
+    RefreshMarkers();
+}
+
+void FieldView::MoveCursor(int columns, int rows) {
+    if (!_model) return;
+    if (_cursorShown) {
+        const int width = _model->Width();
+        const int column = std::clamp(_cursor % width + columns, 0, width - 1);
+        const int row = std::clamp(_cursor / width + rows, 0, _model->Height() - 1);
+        _cursor = row * width + column;
+    }
+    _cursorShown = true;
+    _hovered = -1;
+    RefreshMarkers();
+}
+
+void FieldView::HideCursor() {
+    _cursorShown = false;
+    RefreshMarkers();
+}
+
+void FieldView::RefreshMarkers() {
+    const bool live = _model != nullptr;
+    PlaceMarker(_hoverMarker, "Hover", ::ColorThemes::ColorKeys::CellHover, HoverWidth, live ? _hovered : -1);
+    PlaceMarker(_cursorMarker, "Cursor", ::ColorThemes::ColorKeys::CellCursor, CursorWidth,
+                live && _cursorShown ? _cursor : -1);
+}
+
+void FieldView::PlaceMarker(Engine::WeakRef<Engine::UI::Image>& marker, const char* name, std::string_view key, float width,
+                            int index) {
+    Engine::UI::Image* image = marker.Get();
+    if (index < 0 || index >= static_cast<int>(_cells.size())) {
+        if (image) image->GetGameObject().SetActive(false);
+        return;
+    }
+    if (!image || image->GetGameObject().IsDestroyRequested()) {
+        auto* object = Engine::GameObject::Create(name);
+        RectTransform::Of(*object);
+        image = object->AddComponent<Engine::UI::Image>();
+        image->SetRaycastTarget(false);
+        image->SetOutlineWidth(width);
+        image->SetRadius(MarkerRadius);
+        object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));
+        marker = image;
+    }
+    auto& object = image->GetGameObject();
+    FieldCell* cell = _cells[static_cast<std::size_t>(index)];
+    // A child of its cell, drawn over the number; the grid lays out cells only.
+    if (object.Parent() != &cell->GetGameObject()) object.SetParent(&cell->GetGameObject());
+    object.SetAsLastSibling();
+    RectTransform::Of(object).Set(Engine::UI::AnchorPreset::StretchAll);
+    object.SetActive(true);
+}
+
+int FieldView::IndexAt(Engine::Vector2 screenPoint) const {
+    auto* ui = Engine::UI::UiSystem::CurrentOrNull();
+    if (!ui) return -1;
+    for (Engine::GameObject* o = ui->RaycastTop(screenPoint); o; o = o->Parent())
+        if (auto* cell = o->GetComponent<FieldCell>()) return IndexOf(cell);
+    return -1;
+}
+
+void FieldView::StrokeAlong(Engine::Vector2 from, Engine::Vector2 to) {
+    // Steps of a few pixels, so a quick stroke skips no cell it crossed.
+    const float length = (to - from).Length();
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / StrokeStepPixels)));
+    for (int i = 1; i <= steps; ++i) {
+        const int index = IndexAt(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        if (index < 0 || index == _lastStrokeCell) continue;
+        _lastStrokeCell = index;
+        onStrokeCell.Raise(index);
+    }
+}
+
+void FieldView::OnBeginDrag(Engine::PointerEventData& eventData) {
+    if (!_model) return;
+    const int first = IndexAt(eventData.pressScreenPosition);
+    if (first < 0) return;
+    FieldStroke kind = FieldStroke::Tap;
+    if (eventData.button == Engine::PointerButton::Secondary) kind = FieldStroke::MarkGray;
+    else if (eventData.button == Engine::PointerButton::Middle || eventData.modifiers.shift) kind = FieldStroke::LongPress;
+    if (kind == FieldStroke::LongPress && !LongPressMarking()) return;
+    _stroking = true;
+    _lastStrokeCell = first;
+    _lastStrokePoint = eventData.screenPosition;
+    onStrokeBegin.Raise(first, kind);
+    StrokeAlong(eventData.pressScreenPosition, eventData.screenPosition);
+}
+
+void FieldView::OnDrag(Engine::PointerEventData& eventData) {
+    if (!_stroking) return;
+    StrokeAlong(_lastStrokePoint, eventData.screenPosition);
+    _lastStrokePoint = eventData.screenPosition;
+}
+
+void FieldView::OnEndDrag(Engine::PointerEventData&) {
+    if (!_stroking) return;
+    _stroking = false;
+    onStrokeEnd.Raise();
 }
 
 }  // namespace Game::Field

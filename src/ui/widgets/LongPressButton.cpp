@@ -14,7 +14,7 @@ void LongPressButton::SetLongPressEnabled(bool value) {
 
 void LongPressButton::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.button != PointerButton::Primary || !m_LongPressEnabled) return;
+    if (eventData.button != PointerButton::Primary || eventData.modifiers.shift || !m_LongPressEnabled) return;
     _skipClick = false;
     StopTimer();
     _longPressTimer.running = true;
@@ -31,7 +31,7 @@ void LongPressButton::OnPointerExit(PointerEventData& eventData) {
 }
 
 void LongPressButton::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button != PointerButton::Primary) return;
+    if (eventData.button != PointerButton::Primary || eventData.modifiers.shift) return;
     if (!_skipClick) Press();
 }
 

@@ -3,7 +3,8 @@
 // A selectable that tells a tap from a long press: a press held for LongPressTime
 // (unscaled seconds, counted frame by frame) raises onLongPress and swallows the release
 // click; a shorter tap raises onClick. Leaving the element or releasing before the time
-// cancels the long press. Every cell of the puzzle field is one.
+// cancels the long press. Only a plain primary press counts: other buttons and a
+// Shift+click are left to the object's other handlers. Every cell of the puzzle field is one.
 //
 //     auto* button = cell->AddComponent<Tovera::UI::LongPressButton>();
 //     button->onClick.Add([] { ... });

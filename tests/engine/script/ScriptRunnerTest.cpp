@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/input/EventHandlers.h"
 #include "engine/platform/AppHost.h"
@@ -100,6 +102,35 @@ TEST_F(ScriptRunnerTest, WaitHoldDragAndKeysAdvanceTheFixedClock) {
     EXPECT_EQ(back, 2);
 }
 
+// Buttons, Shift and keys with modifiers reach the handlers as a player's would.
+TEST_F(ScriptRunnerTest, TapsWithEveryButtonDragsBetweenObjectsAndKeysWithModifiers) {
+    struct Recorder : Engine::Component, Engine::IPointerClickHandler, Engine::IDragHandler {
+        std::vector<std::string> log;
+        void OnPointerClick(Engine::PointerEventData& e) override {
+            log.push_back("click " + std::to_string(static_cast<int>(e.button)) + (e.modifiers.shift ? " shift" : ""));
+        }
+        void OnDrag(Engine::PointerEventData& e) override {
+            if (log.empty() || log.back().rfind("drag", 0) != 0) log.push_back("drag " + std::to_string(static_cast<int>(e.button)));
+        }
+    };
+    auto* grid = host.GetRuntime().GetScene().Find("gallery/safe/grid");
+    auto* recorder = grid->AddComponent<Recorder>();
+    auto* clicks = grid->Find("cell1")->AddComponent<Recorder>();
+    std::vector<std::string> keys;
+    host.GetEvents().KeyPressed.Add([&](Engine::KeyEventData& k) {
+        keys.push_back(std::string(Engine::KeyName(k.key)) + (k.modifiers.ctrl ? " ctrl" : "") + (k.modifiers.shift ? " shift" : ""));
+    });
+    EXPECT_EQ(Run("tap safe/grid/cell1\ntap safe/grid/cell1 right\ntap safe/grid/cell1 middle\n"
+                  "tap safe/grid/cell1 shift+left\ndrag safe/grid/cell0 to safe/grid/cell3 right\n"
+                  "key up\nkey h\nkey .\nkey ctrl+z\nkey ctrl+shift+z\nkey shift+space\nkey f11\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(clicks->log, (std::vector<std::string>{"click 0", "click 1", "click 2", "click 0 shift"}));
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"drag 1"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"up", "h", "period", "z ctrl", "z ctrl shift", "space shift", "f11"}));
+    EXPECT_FALSE(host.GetEvents().Modifiers().shift) << "Shift is let go after its press";
+}
+
 struct BadLine {
     const char* script;
     const char* message;  // expected on the error stream
@@ -120,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait soon\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
                       BadLine{"wait -1\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
                       BadLine{"\n\nhold gallery 1 2\n", "test.script:3: usage: hold PATH SECONDS\n"},
-                      BadLine{"key f1\n", "test.script:1: unknown key \"f1\" (escape, back, enter, space, tab)\n"},
+                      BadLine{"key f1\n", "test.script:1: unknown key \"f1\" (escape, back, enter, space, tab, up, down, left, right, "
+                                         "backspace, period, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
+                      BadLine{"key meta+z\n", "test.script:1: unknown key \"meta+z\" (escape, back, enter, space, tab, up, down, "
+                                             "left, right, backspace, period, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
+                      BadLine{"tap gallery sideways\n", "test.script:1: usage: tap PATH [left|right|middle|shift+left] | tap X Y [BUTTON]\n"},
+                      BadLine{"drag gallery to\n", "test.script:1: usage: drag PATH DX DY [BUTTON] | drag PATH to PATH [BUTTON]\n"},
                       BadLine{"tap 10\n", "test.script:1: no object matches \"10\"\n"}));
 
 TEST_F(ScriptRunnerTest, ScreenshotWritesAndAnUnwritableOneFails) {

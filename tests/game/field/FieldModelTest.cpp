@@ -208,6 +208,70 @@ TEST_F(FieldModel, UndoRestoresTheNewestSnapshotAndReportsChangedCellsInOrder) {
     EXPECT_EQ(model.levelData.clickCount, 0);
 }
 
+TEST_F(FieldModel, RedoMakesUndoneMovesAgainUntilANewMove) {
+    Model model(Hints(), Level(3, 3, {1, 1, 2, 2, 3, 1, 3, 2, 2}), 0);
+    int historyEvents = 0;
+    model.historyChanged.Add([&] { ++historyEvents; });
+    EXPECT_FALSE(model.CanUndo());
+    EXPECT_FALSE(model.Redo()) << "nothing undone yet";
+    model.TakeHistorySnapshot();
+    model.SetCell(0, B);
+    model.TakeHistorySnapshot();
+    model.SetCell(4, G);
+    const Cells played{B, W, W, W, G, W, W, W, W};
+
+    ASSERT_TRUE(model.Undo());
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(model.levelData.cellsColors, Cells(9, W));
+    EXPECT_FALSE(model.CanUndo());
+    EXPECT_TRUE(model.CanRedo());
+
+    EventLog log;
+    log.Attach(model);
+    ASSERT_TRUE(model.Redo());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"cell 0"})) << "only the cells it changes, no check, no clicks";
+    ASSERT_TRUE(model.Redo());
+    EXPECT_EQ(model.levelData.cellsColors, played);
+    EXPECT_FALSE(model.Redo());
+    // What redo made again can be undone again, one move at a time.
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(model.levelData.cellsColors, (Cells{B, W, W, W, W, W, W, W, W}));
+
+    // A new move forgets what was undone.
+    model.TakeHistorySnapshot();
+    model.SetCell(8, B);
+    EXPECT_FALSE(model.CanRedo());
+    EXPECT_FALSE(model.Redo());
+    EXPECT_EQ(model.levelData.cellsColors, (Cells{B, W, W, W, W, W, W, W, B}));
+    EXPECT_GE(historyEvents, 8) << "every snapshot, undo and redo tells the buttons";
+}
+
+TEST_F(FieldModel, RedoLeavesHintCellsAloneAndAHintForgetsTheUndoneMoves) {
+    // The first hint of the easy puzzle fixes cells; redo must never write over them.
+    Model model(Hints(), EasyPuzzle(), 3);
+    model.TakeHistorySnapshot();
+    for (int i = 0; i < model.CellCount(); ++i) model.SetCell(i, G);
+    ASSERT_TRUE(model.Undo());
+    ASSERT_TRUE(model.CanRedo());
+    model.ApplyHint();
+    const Cells hinted = model.levelData.cellsColors;
+    EXPECT_FALSE(model.CanRedo()) << "a hint is a move";
+    EXPECT_FALSE(model.Redo());
+    EXPECT_EQ(model.levelData.cellsColors, hinted);
+
+    // Undone before a later hint, redone after it: the hint's cells keep the hint's state.
+    Model other(Hints(), EasyPuzzle(), 3);
+    other.TakeHistorySnapshot();
+    for (int i = 0; i < other.CellCount(); ++i) other.SetCell(i, B);
+    other.ApplyHint();
+    ASSERT_TRUE(other.Undo());
+    ASSERT_TRUE(other.Redo());
+    for (int i = 0; i < other.CellCount(); ++i) {
+        if (other.IsHintCell(i)) EXPECT_NE(other.levelData.cellsColors[i], CellState::White) << i;
+        else EXPECT_EQ(other.levelData.cellsColors[i], B) << i;
+    }
+}
+
 TEST_F(FieldModel, ClicksAddUpAndReportTheTotal) {
     Model model(Hints(), TwoByTwo(), 0);
     EventLog log;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "ui/framework/navigation/EscapeListener.h"
+#include "ui/framework/navigation/FocusRing.h"
 #include "ui/framework/navigation/NavigationStack.h"
 #include "ui/framework/windows/AWindowView.h"
 
@@ -17,6 +18,8 @@ UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings, std::uniqu
     : _settings(settings), _navStack(std::move(navigationStack)), _root(&root) {
     if (!_navStack) throw Engine::ArgumentNullException("navigationStack");
     _rootDestroying = root.Destroying.Subscribe([this] { RootOnDestroying(); });
+    // The keyboard's focus is shown over every window.
+    FocusRing::Instance();
     _escape = EscapeListener::Instance().Escape.Subscribe([this] { EscapeListenerOnEscape(); });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Keeps a popup card's texts fitting their card: the wrapping texts (title, message)
-// get the height their wrapped lines need at the card's inner width, and a button label
-// longer than its button is set in a smaller size (not below MinimumButtonFontSize).
+// get the height their wrapped lines need at the card's inner width, and the button
+// labels share one size, smaller when one of them would not fit its button (not below
+// MinimumButtonFontSize).
 // Layout groups size a label by its one-line size, so this runs before each layout,
 // recomputing only when a text or a width has changed.
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/input/EventSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/WeakRef.h"
@@ -184,6 +185,7 @@ void GameWindowController::SetUp(bool isNewGame) {
     _statusBar->SetClicksCount(model.levelData.clickCount);
     v->HintButtonView()->SetCounterValue(model.levelData.hints);
     v->SetPausedScreenActive(false);
+    RefreshHistoryButtons();
     _fieldChanged = _timeChanged = false;
     _canSave = true;
     if (isNewGame) Save(SaveMode::All);
@@ -211,6 +213,7 @@ void GameWindowController::ListenToModel() {
         if (!_applyingHint) OnPlayingTimeChanged();
     }));
     _modelListeners.push_back(model.clicksCountChanged.Subscribe([this](int clicks) { _statusBar->SetClicksCount(clicks); }));
+    _modelListeners.push_back(model.historyChanged.Subscribe([this] { RefreshHistoryButtons(); }));
     if (!_isTutorial)
         _modelListeners.push_back(model.hintsCountChanged.Subscribe([this](int hints) {
             if (auto* v = view()) v->HintButtonView()->SetCounterValue(hints);
@@ -230,7 +233,14 @@ void GameWindowController::OnSubscribe() {
     WhileSubscribed(v->continueClick, [this] { ViewOnContinueClick(); });
     WhileSubscribed(v->undoClick, [this] { ViewOnUndoClick(); });
     WhileSubscribed(v->hintClick, [this] { ViewOnHintClick(); });
+    WhileSubscribed(v->redoClick, [this] { ViewOnRedoClick(); });
+    WhileSubscribed(v->restartClick, [this] { ViewOnRestartClick(); });
+    if (auto* events = Engine::EventSystem::CurrentOrNull())
+        WhileSubscribed(events->KeyPressed, [this](Engine::KeyEventData& key) { OnKey(key); });
+    _subscribed = true;
 }
+
+void GameWindowController::OnUnSubscribe() { _subscribed = false; }
 
 // --- saving ------------------------------------------------------------------------------
 
@@ -316,16 +326,124 @@ void GameWindowController::ViewOnBackPressed() {
 
 void GameWindowController::ViewOnUndoClick() {
     auto* model = FieldModel();
-    if (_isTutorial || !model) return;
+    // The hidden field of a paused game cannot be played, undone included.
+    if (_isTutorial || !model || Paused()) return;
     if (model->Undo()) {
         _fieldController->CheckWin();
         Vibrate();
     }
 }
 
+void GameWindowController::ViewOnRedoClick() {
+    auto* model = FieldModel();
+    if (_isTutorial || !model || Paused()) return;
+    if (model->Redo()) {
+        _fieldController->CheckWin();
+        Vibrate();
+    }
+}
+
+void GameWindowController::ViewOnRestartClick() {
+    if (_isTutorial || !FieldModel()) return;
+    Tovera::UI::UiManagerExtensions::OpenGenericPopup(
+        uiManager(), Tovera::UI::GenericPopupWindowSettings(
+                         RestartPopupId, "game.restart.title", "game.restart.message", "game.restart.button_ok",
+                         Tovera::UI::GenericPopupWindowSettings::DefaultCancelButtonKey,
+                         Tovera::UI::PopupWindowViewBase::PopupButtons::Both, Guarded([this](DialogResult result) {
+                             if (result == DialogResult::Ok) Restart();
+                         })));
+}
+
+// As the difficulty sheet's restart: the unfinished game is dropped and counted as
+// started, an interstitial may show, and the same level starts again from nothing.
+void GameWindowController::Restart() {
+    auto* model = FieldModel();
+    if (!model) return;
+    auto config = std::make_shared<Levels::LevelConfig>(model->levelConfig);
+    if (auto* analytics = services().analytics) analytics->LogGameDrop(config->id, config->difficulty, model->levelData);
+    if (auto* statistics = services().statistics) statistics->AddStartedLevel(config->id, config->difficulty);
+    ShowInterstitial(services(), false, "game_restart", Guarded([this, config] {
+        Initialize(GameWindowSettings(Id, config, true));
+        // A window that is already the active one starts the new clock itself.
+        if (_subscribed) FieldModel()->StartTimeTracker();
+    }));
+}
+
+void GameWindowController::OnKey(Engine::KeyEventData& key) {
+    using Engine::Key;
+    auto* model = FieldModel();
+    auto* v = view();
+    if (!model || !v || _won || !_fieldController) return;
+    const Engine::KeyModifiers m = key.modifiers;
+    const bool plain = !m.ctrl && !m.alt;
+    if (key.key == Key::P && plain) {
+        key.Use();
+        if (Paused()) {
+            if (v->PausedScreenActive()) ViewOnContinueClick();
+        } else if (v->pauseButtonVisible()) {
+            ViewOnPauseClick();
+        }
+        return;
+    }
+    int dx = 0, dy = 0;
+    std::optional<Field::FieldStroke> cellAction;
+    void (GameWindowController::*command)() = nullptr;
+    switch (key.key) {
+        case Key::Left: case Key::A: dx = -1; break;
+        case Key::Right: case Key::D: dx = 1; break;
+        case Key::Up: case Key::W: dy = -1; break;
+        case Key::Down: case Key::S: dy = 1; break;
+        case Key::Space:
+            cellAction = m.shift ? Field::FieldStroke::LongPress : Field::FieldStroke::Tap;
+            break;
+        case Key::Enter: cellAction = Field::FieldStroke::Tap; break;
+        case Key::G: case Key::Period: cellAction = Field::FieldStroke::MarkGray; break;
+        case Key::Backspace: command = &GameWindowController::ViewOnUndoClick; break;
+        case Key::Z:
+            if (m.ctrl) command = m.shift ? &GameWindowController::ViewOnRedoClick : &GameWindowController::ViewOnUndoClick;
+            break;
+        case Key::Y:
+            if (m.ctrl) command = &GameWindowController::ViewOnRedoClick;
+            break;
+        case Key::H: command = &GameWindowController::ViewOnHintClick; break;
+        default: return;
+    }
+    auto* events = Engine::EventSystem::CurrentOrNull();
+    const bool moves = dx != 0 || dy != 0;
+    // A button the keyboard focused takes Enter and Space; the pause screen's too.
+    const bool submits = key.key == Key::Enter || key.key == Key::Space;
+    if (submits && ((events && events->FocusVisible()) || Paused())) return;
+    if ((moves || cellAction) && !plain) return;
+    if (!moves && !cellAction && !command) return;
+    key.Use();
+    // While paused the shortcuts are taken and do nothing.
+    if (Paused()) return;
+    auto* field = v->fieldView();
+    if (moves) {
+        if (events) events->SetFocusVisible(false);
+        field->MoveCursor(dx, dy);
+        return;
+    }
+    if (cellAction) {
+        if (*cellAction == Field::FieldStroke::LongPress && !(services().settings && services().settings->LongTapMarking())) return;
+        field->MoveCursor(0, 0);
+        _fieldController->PlayCell(field->CursorIndex(), *cellAction);
+        return;
+    }
+    (this->*command)();
+}
+
+void GameWindowController::RefreshHistoryButtons() {
+    auto* v = view();
+    auto* model = FieldModel();
+    if (!v || !model) return;
+    // The tutorial has no undo: its buttons say so.
+    v->SetHistoryButtons(!_isTutorial && model->CanUndo(), !_isTutorial && model->CanRedo());
+}
+
 void GameWindowController::ViewOnHintClick() {
     auto* model = FieldModel();
-    if (_isTutorial || !model) return;
+    if (_isTutorial || !model || Paused()) return;
     auto* analytics = services().analytics;
     if (!model->HasHint()) {
         Pause(false);

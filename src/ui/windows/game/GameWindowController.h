@@ -6,6 +6,11 @@
 // exit popup, saves the unfinished game while it is played (a new game at once, then at
 // the clock's reports when something changed), records the win and, 1.6 s after it
 // (and an interstitial), opens the win screen, whose new game plays on in this window.
+// On the desktop the keyboard plays too (arrows or WASD move the field's cursor, Space
+// or Enter taps, G or a period keeps, Shift+Space shades and surrounds, Ctrl+Z or
+// Backspace undoes, Ctrl+Y or Ctrl+Shift+Z redoes, H asks for a hint, P pauses and
+// continues), and the pause screen can restart the puzzle after asking. While paused,
+// nothing but continuing, restarting and leaving changes the game.
 // With a TutorialLevelConfig the game is the tutorial: nothing is saved or logged,
 // undo does nothing and back leaves without asking.
 //
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/input/Key.h"
 #include "engine/tween/Sequence.h"
 #include "levels/save/SaveMode.h"
 #include "ui/framework/navigation/IConfigurableWindow.h"
@@ -46,6 +52,7 @@ public:
     static constexpr const char* Id = "game";
     static constexpr const char* TutorialId = "game_tutorial";
     static constexpr const char* NoHintsPopupId = "game_no_hints_popup";
+    static constexpr const char* RestartPopupId = "game_restart_popup";
     static constexpr const char* StartedFromWinScreen = "win_screen";
     static constexpr float WinScreenDelay = 1.6f;
     // A pause at least this long (real time) earns an interstitial on continue.
@@ -76,6 +83,7 @@ public:
 protected:
     void OnInitialize() override;
     void OnSubscribe() override;
+    void OnUnSubscribe() override;
     void OnEscape() override;
 
 private:
@@ -98,6 +106,11 @@ private:
     void ViewOnPauseClick();
     void ViewOnContinueClick();
     void ViewOnUndoClick();
+    void ViewOnRedoClick();
+    void ViewOnRestartClick();
+    void Restart();
+    void OnKey(Engine::KeyEventData& key);
+    void RefreshHistoryButtons();
     void ViewOnHintClick();
     // Asks for the rewarded video of a hint, once the player accepted the offer.
     void ShowHintVideo();
@@ -119,6 +132,7 @@ private:
     Engine::Subscription _focus;
     Engine::Subscription _zenMode;
     Engine::Subscription _systemPause;
+    bool _subscribed = false;
 };
 
 }  // namespace Game

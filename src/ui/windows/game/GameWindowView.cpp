@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -69,6 +70,8 @@ void GameWindowView::Awake() {
     if (auto* localization = Localization::LocalizationProvider::Instance()) {
         localization->BindText(m_pauseTitleText, "game.pause.title");
         localization->BindText(m_continueButtonText, "game.pause.button_continue");
+        localization->BindText(m_restartButtonText, "game.pause.button_restart");
+        localization->BindText(m_keysText, "game.pause.keys");
     }
     Initialize();
 }
@@ -94,9 +97,9 @@ void GameWindowView::Build() {
 
     // Top bar: back at the left, pause at the right.
     auto* topBar = GameObject::Create("TopBar", content);
-    m_backButton = AddIconButton(*topBar, "Back", AnchorPreset::MiddleLeft, {36, 0});
+    m_backButton = AddIconButton(*topBar, "Back", AnchorPreset::MiddleLeft, {BarInset, 0});
     AddLabel(m_backButton->GetGameObject(), "Icon", 24, true, Keys::ButtonSecondaryText, "\xE2\x86\x90");  // ←
-    m_pauseButton = AddIconButton(*topBar, "Pause", AnchorPreset::MiddleRight, {-36, 0});
+    m_pauseButton = AddIconButton(*topBar, "Pause", AnchorPreset::MiddleRight, {-BarInset, 0});
     for (float x : {-5.0f, 5.0f}) AddImage(m_pauseButton->GetGameObject(), "Bar", AnchorPreset::Center, {4, 18}, {x, 0}, Keys::ButtonSecondaryText);
 
     auto* statusObject = GameObject::Create("StatusBar", content);
@@ -115,21 +118,38 @@ void GameWindowView::Build() {
     _pauseScreen->AddComponent<Engine::UI::Image>()->SetRadius(16);
     Theme(*_pauseScreen, Keys::Surface);
     m_continueButtons.push_back(_pauseScreen->AddComponent<Engine::UI::Button>());
+    // The card continues on a tap anywhere; Tab stops at its buttons only.
+    m_continueButtons.back()->SetNavigable(false);
     auto* titleObject = GameObject::Create("Title", _pauseScreen);
-    RectTransform::Of(*titleObject).Set(AnchorPreset::Center, {300, 40}, {0, 60});
+    RectTransform::Of(*titleObject).Set(AnchorPreset::Center, {300, 40}, {0, 110});
     m_pauseTitleText = AddLabel(*titleObject, "Text", 28, true, Keys::TextPrimary);
     auto* continueObject = GameObject::Create("Continue", _pauseScreen);
-    RectTransform::Of(*continueObject).Set(AnchorPreset::Center, {220, 64}, {0, -20});
-    continueObject->AddComponent<Engine::UI::Image>()->SetRadius(32);
+    RectTransform::Of(*continueObject).Set(AnchorPreset::Center, {240, 60}, {0, 44});
+    continueObject->AddComponent<Engine::UI::Image>()->SetRadius(30);
     Theme(*continueObject, Keys::Accent);
     m_continueButtons.push_back(continueObject->AddComponent<Engine::UI::Button>());
     m_continueButtonText = AddLabel(*continueObject, "Text", 20, true, Keys::AccentText);
+    auto restart = Views::AddThemedButton(*_pauseScreen, "Restart",
+                                          {.height = 52, .width = 240, .radius = 26, .outline = 2,
+                                           .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+    RectTransform::Of(restart.button->GetGameObject()).Set(AnchorPreset::Center, {240, 52}, {0, -22});
+    m_restartButton = restart.button;
+    m_restartButtonText = restart.label;
+    m_restartButtonText->SetFontSize(18);
+    // The keys of a desktop game, small under the buttons.
+    auto* keysObject = GameObject::Create("Keys", _pauseScreen);
+    RectTransform::Of(*keysObject).Set(AnchorPreset::Center, {280, 96}, {0, -110});
+    m_keysText = AddLabel(*keysObject, "Text", 12, false, Keys::TextSecondary);
+    m_keysText->SetWrap(true);
 
     // Bottom bar: undo at the left, the hint button with its badge at the right.
     auto* bottomBar = GameObject::Create("BottomBar", content);
-    m_undoButton = AddIconButton(*bottomBar, "Undo", AnchorPreset::MiddleLeft, {40, 0});
+    m_undoButton = AddIconButton(*bottomBar, "Undo", AnchorPreset::MiddleLeft, {BarInset, 0});
     AddLabel(m_undoButton->GetGameObject(), "Icon", 26, true, Keys::ButtonSecondaryText, "\xE2\x86\xB6");  // ↶
-    m_hintButtonView = AddIconButton<Tovera::UI::CounterButton>(*bottomBar, "Hint", AnchorPreset::MiddleRight, {-40, 0});
+    m_redoButton = AddIconButton(*bottomBar, "Redo", AnchorPreset::MiddleLeft, {BarInset + BarStep, 0});
+    AddLabel(m_redoButton->GetGameObject(), "Icon", 26, true, Keys::ButtonSecondaryText, "\xE2\x86\xB7");  // ↷
+    for (auto* button : {m_undoButton, m_redoButton}) button->GetGameObject().AddComponent<Engine::UI::CanvasGroup>();
+    m_hintButtonView = AddIconButton<Tovera::UI::CounterButton>(*bottomBar, "Hint", AnchorPreset::MiddleRight, {-BarInset, 0});
     m_hintButton = m_hintButtonView;
     auto& hintObject = m_hintButtonView->GetGameObject();
     // A light bulb: the glass and its base.
@@ -177,6 +197,8 @@ void GameWindowView::SetPausedScreenActive(bool active) {
     for (auto* button : m_continueButtons) button->GetGameObject().SetActive(active);
 }
 
+bool GameWindowView::PausedScreenActive() const { return _pauseScreen && _pauseScreen->ActiveSelf(); }
+
 bool GameWindowView::pauseButtonVisible() const { return m_pauseButton && m_pauseButton->GetGameObject().ActiveSelf(); }
 
 void GameWindowView::SetPauseButtonVisible(bool visible) {
@@ -190,6 +212,15 @@ void GameWindowView::SetStatusBarVisible(bool visible) {
 
 void GameWindowView::SetBannerAvailable(bool available) {
     if (_borderLine) _borderLine->GetGameObject().SetActive(available);
+}
+
+void GameWindowView::SetHistoryButtons(bool canUndo, bool canRedo) {
+    for (auto [button, enabled] : {std::pair{m_undoButton, canUndo}, std::pair{m_redoButton, canRedo}}) {
+        if (!button) continue;
+        button->SetInteractable(enabled);
+        if (auto* group = button->GetGameObject().GetComponent<Engine::UI::CanvasGroup>())
+            group->SetAlpha(enabled ? 1.0f : DisabledAlpha);
+    }
 }
 
 void GameWindowView::SetBannerHeight(float height) {
@@ -208,7 +239,9 @@ void GameWindowView::OnSubscribe() {
     Listen(m_pauseButton, pauseClick);
     for (auto* button : m_continueButtons) Listen(button, continueClick);
     Listen(m_undoButton, undoClick);
+    Listen(m_redoButton, redoClick);
     Listen(m_hintButton, hintClick);
+    Listen(m_restartButton, restartClick);
 }
 
 void GameWindowView::OnUnSubscribe() {
@@ -244,6 +277,8 @@ void GameWindowView::OnDestroy() {
     if (auto* localization = Localization::LocalizationProvider::Instance()) {
         localization->UnbindText(m_pauseTitleText);
         localization->UnbindText(m_continueButtonText);
+        localization->UnbindText(m_restartButtonText);
+        localization->UnbindText(m_keysText);
     }
 }
 

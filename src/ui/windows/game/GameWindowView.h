@@ -1,9 +1,10 @@
 #pragma once
 
 // The game screen's view: a top bar with the back and pause buttons, the status bar,
-// the field in its layout rectangle, a bottom bar with undo and the hint button (with its
-// counter badge), the banner strip with its border line, and the pause screen (a card
-// over the field with a large continue button). Button presses become the events below
+// the field in its layout rectangle, a bottom bar with undo, redo and the hint button
+// (with its counter badge), the banner strip with its border line, and the pause screen
+// (a card over the field with a large continue button, the restart button and the list
+// of keys). Button presses become the events below
 // while the window is subscribed; the session controller (GameWindowController) drives
 // the display switches.
 //
@@ -45,8 +46,13 @@ public:
     static constexpr float BottomBarHeight = GameScreenLayout::BottomBarHeight;
     static constexpr float BannerHeight = GameScreenLayout::BannerHeight;
     static constexpr float FieldMargin = GameScreenLayout::FieldMargin;
+    // Both bars put their round buttons on one grid: centres this far from the sides,
+    // neighbours this far apart.
+    static constexpr float BarInset = 40.0f;
+    static constexpr float BarStep = 60.0f;
     static constexpr float HintPulseScale = 1.2f;
     static constexpr float HintPulseDuration = 0.4f;
+    static constexpr float DisabledAlpha = 0.35f;
 
     // Hides the pause screen.
     void Initialize();
@@ -57,11 +63,14 @@ public:
     void PrepareFieldLayout();
     GameScreenLayout* ScreenLayout() const { return _screenLayout; }
     void SetPausedScreenActive(bool active);
+    bool PausedScreenActive() const;
     bool pauseButtonVisible() const;
     void SetPauseButtonVisible(bool visible);
     // The status bar and, with the same value, the pause button.
     void SetStatusBarVisible(bool visible);
     void SetBannerAvailable(bool available);
+    // Undo and redo look disabled (and take no taps) when they have nothing to do.
+    void SetHistoryButtons(bool canUndo, bool canRedo);
     // The border line's vertical anchored position.
     void SetBannerHeight(float height);
 
@@ -79,7 +88,9 @@ public:
     Engine::Event<> pauseClick;
     Engine::Event<> continueClick;
     Engine::Event<> undoClick;
+    Engine::Event<> redoClick;
     Engine::Event<> hintClick;
+    Engine::Event<> restartClick;
 
     Engine::UI::Button* m_backButton = nullptr;
     Engine::UI::Button* m_pauseButton = nullptr;
@@ -88,10 +99,14 @@ public:
     StatusBarView* m_statusBarView = nullptr;
     Field::FieldView* m_fieldView = nullptr;
     Engine::UI::Button* m_undoButton = nullptr;
+    Engine::UI::Button* m_redoButton = nullptr;
     Engine::UI::Button* m_hintButton = nullptr;
     Tovera::UI::CounterButton* m_hintButtonView = nullptr;
     Engine::UI::Label* m_pauseTitleText = nullptr;
     Engine::UI::Label* m_continueButtonText = nullptr;
+    Engine::UI::Button* m_restartButton = nullptr;
+    Engine::UI::Label* m_restartButtonText = nullptr;
+    Engine::UI::Label* m_keysText = nullptr;
 
 protected:
     void Awake() override;

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "localization/LocalizationKeys.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
 #include "themes/ColorKeys.h"
@@ -88,7 +89,13 @@ void StatusBarView::SetClicksCount(int clicks) {
 }
 
 void StatusBarView::WriteDifficulty() {
-    if (m_difficultyText) m_difficultyText->SetText(Engine::Format(_difficultyFormat, std::string(Levels::ToString(_difficulty))));
+    if (!m_difficultyText) return;
+    // The difficulty in the player's language; its enumeration name only without a table.
+    std::string name(Levels::ToString(_difficulty));
+    const auto& keys = Localization::LocalizationKeys::Difficulty::Keys();
+    if (auto* localization = Localization::LocalizationProvider::Instance(); localization && keys.contains(_difficulty))
+        name = localization->GetText(keys.at(_difficulty));
+    m_difficultyText->SetText(Engine::Format(_difficultyFormat, name));
 }
 
 void StatusBarView::WriteTime() {

@@ -183,7 +183,7 @@ TEST_F(PopupWindow, ExitAndResetPopupsCarryTheirTexts) {
     EXPECT_EQ(resetView->m_okButtonText->Text(), "<sprite=0 tint> Video ansehen") << "bindings follow the language";
 }
 
-TEST_F(PopupWindow, CardGrowsWithItsTextsAndLongButtonLabelsShrink) {
+TEST_F(PopupWindow, CardGrowsWithItsTextsAndALongButtonLabelShrinksTheWholeRow) {
     localization.SetCurrentLanguage("ru");
     ui->Open<W1>(WindowTransition::None);
     auto reset = ui->Open<UI::Windows::StatisticsResetPopupController, Tovera::UI::PopupWindowBaseSettings>({}, true);
@@ -201,7 +201,8 @@ TEST_F(PopupWindow, CardGrowsWithItsTextsAndLongButtonLabelsShrink) {
     EXPECT_GE(view->m_titleText->Layout().LineCount(), 2);
     EXPECT_LT(view->m_okButtonText->FontSize(), 17.0f);
     EXPECT_GE(view->m_okButtonText->FontSize(), Tovera::UI::PopupTextFitter::MinimumButtonFontSize);
-    EXPECT_FLOAT_EQ(view->m_cancelButtonText->FontSize(), 17.0f) << "a label that fits keeps its size";
+    EXPECT_FLOAT_EQ(view->m_cancelButtonText->FontSize(), view->m_okButtonText->FontSize())
+        << "the buttons of one row share one size";
 }
 
 }  // namespace

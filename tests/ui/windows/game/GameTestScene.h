@@ -167,6 +167,43 @@ public:
     Game::Field::FieldModel& Model() const { return *game->FieldModel(); }
     void TapCell(int index) { TapOn(view->fieldView()->Cell(index)->GetGameObject()); }
     void Tap(Engine::UI::Button* button) { TapOn(button->GetGameObject()); }
+    // A key press, as the platform reports one, and a frame.
+    void Press(Engine::Key key, Engine::KeyModifiers modifiers = {}) {
+        scene.events.BeginFrame();
+        scene.events.KeyDown(key, modifiers);
+        scene.runtime.Tick(1.0f / 60);
+        scene.ui.UpdateLayout();
+    }
+    // The centre of a cell in screen pixels.
+    Engine::Vector2 CellPoint(int index) {
+        scene.ui.UpdateLayout();
+        const auto corners = Engine::UI::RectTransform::Of(view->fieldView()->Cell(index)->GetGameObject()).GetWorldCorners();
+        return scene.ui.WorldToScreen((corners[0] + corners[2]) * 0.5f);
+    }
+    // A mouse click on a cell with any button, Shift held when asked.
+    void ClickCell(int index, Engine::PointerButton button, bool shift = false) {
+        const Engine::Vector2 p = CellPoint(index);
+        scene.events.BeginFrame();
+        scene.events.SetModifiers({.shift = shift});
+        scene.events.PointerMove(p);
+        scene.events.PointerDown(p, button);
+        scene.runtime.Tick(1.0f / 60);
+        scene.events.PointerUp(p, button);
+        scene.events.SetModifiers({});
+        scene.runtime.Tick(1.0f / 60);
+    }
+    // A press on one cell, moved over a few frames to another, released there.
+    void DragCells(int from, int to, Engine::PointerButton button) {
+        const Engine::Vector2 a = CellPoint(from), b = CellPoint(to);
+        scene.events.BeginFrame();
+        scene.events.PointerDown(a, button);
+        for (int i = 1; i <= 6; ++i) {
+            scene.runtime.Tick(1.0f / 60);
+            scene.events.PointerMove(a + (b - a) * (static_cast<float>(i) / 6));
+        }
+        scene.events.PointerUp(b, button);
+        scene.runtime.Tick(1.0f / 60);
+    }
     // Real time passing without frames, as while the app sits in the background.
     void Wait(double seconds) { scene.runtime.GetManualClock()->Advance(seconds); }
     std::string TopId() const {

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/navigation/FocusRing.h"
+#include "ui/framework/popups/GenericPopupWindowView.h"
 #include "ui/widgets/CounterButton.h"
 #include "ui/windows/game/GameTestScene.h"
 #include "ui/windows/game/StatusBarView.h"
@@ -260,6 +267,227 @@ TEST_F(GameWindowController, UndoTakesBackTheLastMove) {
     Tap(view->m_undoButton);
     EXPECT_EQ(Model().GetCell(4), CellState::White);
     EXPECT_EQ(application->vibrations.size(), vibrations + 2) << "nothing left to undo: no vibration";
+}
+
+TEST_F(GameWindowController, RedoMakesAnUndoneMoveAgainUntilTheNextMove) {
+    OpenNew();
+    auto enabled = [&] {
+        return std::pair{view->m_undoButton->IsInteractable(), view->m_redoButton->IsInteractable()};
+    };
+    EXPECT_EQ(enabled(), std::pair(false, false)) << "a new game has nothing to take back";
+    TapCell(4);
+    EXPECT_EQ(enabled(), std::pair(true, false));
+    Tap(view->m_undoButton);
+    EXPECT_EQ(Model().GetCell(4), CellState::White);
+    EXPECT_EQ(enabled(), std::pair(false, true));
+    const auto vibrations = application->vibrations.size();
+    Tap(view->m_redoButton);
+    EXPECT_EQ(Model().GetCell(4), CellState::Black);
+    EXPECT_EQ(application->vibrations.size(), vibrations + 1);
+    EXPECT_EQ(enabled(), std::pair(true, false));
+
+    Tap(view->m_undoButton);
+    TapCell(0);
+    EXPECT_EQ(enabled(), std::pair(true, false)) << "a new move forgets the undone one";
+    Tap(view->m_redoButton);
+    EXPECT_EQ(Model().GetCell(4), CellState::White);
+}
+
+TEST_F(GameWindowController, NothingChangesTheGameWhilePaused) {
+    OpenNew();
+    TapCell(4);
+    TapCell(0);
+    Tap(view->m_undoButton);
+    ASSERT_TRUE(Model().CanUndo() && Model().CanRedo());
+    Advance(1.05f);
+    Tap(view->m_pauseButton);
+    ASSERT_TRUE(game->Paused());
+    const auto cells = Model().levelData.cellsColors;
+    const int clicks = Model().levelData.clickCount;
+    const int hints = Model().levelData.hints;
+    const float time = Model().levelData.timePlayed;
+    const auto vibrations = application->vibrations.size();
+
+    struct Control {
+        const char* name;
+        std::function<void()> use;
+    };
+    const std::vector<Control> controls = {
+        {"hint", [&] { Tap(view->m_hintButton); }},
+        {"undo", [&] { Tap(view->m_undoButton); }},
+        {"redo", [&] { Tap(view->m_redoButton); }},
+        // The pause card covers the field; a click that reached a cell still does nothing.
+        {"cell", [&] { view->fieldView()->onCellClick.Raise(2); }},
+        {"long press", [&] { view->fieldView()->onCellLongPress.Raise(2); }},
+        {"H", [&] { Press(Engine::Key::H); }},
+        {"Ctrl+Z", [&] { Press(Engine::Key::Z, {.ctrl = true}); }},
+        {"Backspace", [&] { Press(Engine::Key::Backspace); }},
+        {"Ctrl+Y", [&] { Press(Engine::Key::Y, {.ctrl = true}); }},
+        {"Ctrl+Shift+Z", [&] { Press(Engine::Key::Z, {.shift = true, .ctrl = true}); }},
+        {"arrow and Space", [&] { Press(Engine::Key::Right); Press(Engine::Key::Space); }},
+        {"Enter", [&] { Press(Engine::Key::Enter); }},
+        {"G", [&] { Press(Engine::Key::G); }},
+        {"period", [&] { Press(Engine::Key::Period); }},
+        {"Shift+Space", [&] { Press(Engine::Key::Space, {.shift = true}); }},
+    };
+    for (const auto& control : controls) {
+        SCOPED_TRACE(control.name);
+        control.use();
+        Advance(0.5f);
+        EXPECT_TRUE(game->Paused());
+        EXPECT_EQ(Model().levelData.cellsColors, cells);
+        EXPECT_EQ(Model().levelData.clickCount, clicks);
+        EXPECT_EQ(Model().levelData.hints, hints);
+        EXPECT_FLOAT_EQ(Model().levelData.timePlayed, time) << "the clock stays stopped";
+        EXPECT_EQ(application->vibrations.size(), vibrations);
+        EXPECT_EQ(TopId(), "game");
+    }
+    applicationFocus.Raise(true);
+    Advance(2.0f);
+    EXPECT_FLOAT_EQ(Model().levelData.timePlayed, time) << "focus coming back does not start the clock";
+    Press(Engine::Key::P);
+    EXPECT_FALSE(game->Paused()) << "P continues";
+    Press(Engine::Key::P);
+    EXPECT_TRUE(game->Paused()) << "and pauses";
+}
+
+TEST_F(GameWindowController, TheKeyboardAloneSolvesAPuzzleToTheWinScreen) {
+    using Engine::Key;
+    OpenNew();
+    auto* field = view->fieldView();
+    EXPECT_FALSE(field->CursorVisible());
+    Press(Key::Right);
+    EXPECT_TRUE(field->CursorVisible()) << "the first press shows the cursor";
+    EXPECT_EQ(field->CursorIndex(), 0) << "on the top-left cell, not moved yet";
+    Press(Key::D);
+    Press(Key::Down);
+    EXPECT_EQ(field->CursorIndex(), 4);
+    Press(Key::Space);
+    EXPECT_EQ(Model().GetCell(4), CellState::Black);
+    Press(Key::W);
+    Press(Key::G);
+    EXPECT_EQ(Model().GetCell(1), CellState::Gray);
+    Press(Key::Period);
+    EXPECT_EQ(Model().GetCell(1), CellState::White) << "a kept cell is white again";
+    Press(Key::Z, {.ctrl = true});
+    EXPECT_EQ(Model().GetCell(1), CellState::Gray);
+    Press(Key::Backspace);
+    EXPECT_EQ(Model().GetCell(1), CellState::White);
+    Press(Key::Y, {.ctrl = true});
+    Press(Key::Z, {.shift = true, .ctrl = true});
+    EXPECT_EQ(Model().GetCell(1), CellState::White) << "redo twice: gray, then white again";
+    for (Key k : {Key::Left, Key::Left, Key::A, Key::Up}) Press(k);
+    EXPECT_EQ(field->CursorIndex(), 0) << "the cursor stops at the edges";
+    for (Key k : {Key::Down, Key::S, Key::Down}) Press(k);
+    EXPECT_EQ(field->CursorIndex(), 6);
+    Press(Key::Enter);
+    ASSERT_TRUE(Model().Completed());
+    Advance(1.7f);
+    ads.FinishInterstitial();
+    EXPECT_EQ(TopId(), "win_screen");
+}
+
+TEST_F(GameWindowController, TheMouseWithRightClicksAndADragSolvesAPuzzleToTheWinScreen) {
+    using Engine::PointerButton;
+    gameSettings->SetLongTapMarking(true);
+    OpenNew();
+    auto* field = view->fieldView();
+    ClickCell(8, PointerButton::Secondary);
+    EXPECT_EQ(field->HoveredIndex(), 8) << "the cell under the mouse is shown";
+    EXPECT_EQ(Model().GetCell(8), CellState::Gray);
+    ClickCell(8, PointerButton::Secondary);
+    EXPECT_EQ(Model().GetCell(8), CellState::White) << "a right click on a kept cell makes it white again";
+    const int clicks = Model().levelData.clickCount;
+
+    // One right-button drag keeps the whole top row, as one move.
+    DragCells(0, 2, PointerButton::Secondary);
+    for (int i : {0, 1, 2}) EXPECT_EQ(Model().GetCell(i), CellState::Gray) << i;
+    EXPECT_EQ(Model().levelData.clickCount, clicks + 3);
+    Tap(view->m_undoButton);
+    for (int i : {0, 1, 2}) EXPECT_EQ(Model().GetCell(i), CellState::White) << i;
+    Tap(view->m_redoButton);
+    for (int i : {0, 1, 2}) EXPECT_EQ(Model().GetCell(i), CellState::Gray) << i;
+
+    // A left drag gives every cell what the first cell got: White to Black here.
+    DragCells(3, 5, PointerButton::Primary);
+    for (int i : {3, 4, 5}) EXPECT_EQ(Model().GetCell(i), CellState::Black) << i;
+    Tap(view->m_undoButton);
+    for (int i : {3, 4, 5}) EXPECT_EQ(Model().GetCell(i), CellState::White) << i;
+
+    // The middle button shades and keeps the neighbours; a Shift+click does the same.
+    ClickCell(4, PointerButton::Middle);
+    EXPECT_EQ(Model().GetCell(4), CellState::Black);
+    for (int i : {1, 3, 5, 7}) EXPECT_EQ(Model().GetCell(i), CellState::Gray) << i;
+    ClickCell(6, PointerButton::Primary, true);
+    ASSERT_TRUE(Model().Completed());
+    Advance(1.7f);
+    ads.FinishInterstitial();
+    EXPECT_EQ(TopId(), "win_screen");
+}
+
+TEST_F(GameWindowController, ThePauseScreenRestartsThePuzzleAfterAsking) {
+    OpenNew();
+    TapCell(4);
+    Advance(1.05f);
+    Tap(view->m_pauseButton);
+    Tap(view->m_restartButton);
+    EXPECT_EQ(TopId(), "game_restart_popup");
+    Advance(0.5f);
+    PressBack();  // Cancel
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "game");
+    EXPECT_TRUE(game->Paused());
+    EXPECT_EQ(Model().GetCell(4), CellState::Black) << "refused: nothing lost";
+
+    analytics->calls.clear();
+    Tap(view->m_restartButton);
+    Advance(0.5f);
+    auto* popup = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::GenericPopupWindowView>();
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->m_okButton);
+    Advance(0.5f);
+    EXPECT_TRUE(std::any_of(ads.requests.begin(), ads.requests.end(), [](const auto& r) { return r.placement == "game_restart"; }));
+    ads.FinishInterstitial();
+    EXPECT_TRUE(Has("LogGameDrop 7 Easy")) << ::testing::PrintToString(analytics->calls);
+    EXPECT_TRUE(Has("LogGameStart 7 Easy game restarted=true")) << ::testing::PrintToString(analytics->calls);
+    EXPECT_FALSE(game->Paused());
+    EXPECT_EQ(Model().GetCell(4), CellState::White);
+    EXPECT_EQ(Model().levelData.clickCount, 0);
+    EXPECT_EQ(view->statusBarView()->m_clicksText->Text(), "Clicks 0");
+    EXPECT_TRUE(view->pauseButtonVisible());
+    Advance(1.05f);
+    EXPECT_GT(Model().levelData.timePlayed, 0.5f) << "the new game's clock runs";
+    Game::Levels::LevelConfig config;
+    Game::Levels::LevelData data;
+    ASSERT_TRUE(saves->TryLoad(config, data));
+    EXPECT_EQ(data.cellsColors[4], CellState::White);
+}
+
+TEST_F(GameWindowController, TabMovesAVisibleFocusThroughThePopupsButtons) {
+    OpenNew();
+    PressBack();
+    Advance(0.5f);
+    ASSERT_EQ(TopId(), "game_exit_popup");
+    auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+    std::vector<Engine::GameObject*> focused;
+    for (int i = 0; i < 3; ++i) {
+        Press(Engine::Key::Tab);
+        focused.push_back(scene.events.CurrentSelected());
+        Advance(0.1f);
+        auto* ring = Tovera::UI::FocusRing::Instance().Ring();
+        ASSERT_NE(ring, nullptr) << "the focus shows";
+        EXPECT_EQ(ring->GetGameObject().Parent(), focused.back());
+    }
+    const std::vector<Engine::GameObject*> buttons{&exit->m_cancelButton->GetGameObject(), &exit->m_okButton->GetGameObject()};
+    EXPECT_NE(focused[0], focused[1]);
+    for (int i : {0, 1}) EXPECT_NE(std::find(buttons.begin(), buttons.end(), focused[i]), buttons.end());
+    EXPECT_EQ(focused[2], focused[0]) << "the walk wraps";
+    // Onto the button that keeps playing, and Enter presses it.
+    if (scene.events.CurrentSelected() != buttons[0]) Press(Engine::Key::Tab);
+    Press(Engine::Key::Enter);
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "game");
+    EXPECT_TRUE(game->Paused());
 }
 
 TEST_F(GameWindowController, BackAsksBeforeLeavingAndKeepsTheSave) {
