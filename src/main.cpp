@@ -28,6 +28,9 @@
 #include "engine/ui/demo/ToolkitGallery.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationSettings.h"
+#include "services/ads/AdsConfig.h"
+#include "services/ads/AdsController.h"
+#include "services/ads/HouseAdsSdk.h"
 #include "services/native/ExternalLinks.h"
 #include "services/native/NativeUtil.h"
 
@@ -86,13 +89,16 @@ void TellAlreadyRunning(const App::LaunchOptions& options, const std::filesystem
     Engine::Platform::SetBackend(std::move(previous));
 }
 
-int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFolder, bool preferencesReset) {
+int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFolder, bool preferencesReset,
+        const std::optional<Ads::AdsConfig>& adsConfig) {
     Engine::AppHostOptions hostOptions = HostOptions(options);
     if (!hostOptions.headless && !Engine::AppHost::DisplayAvailable()) {
         // Nobody could see or close a window: draw offscreen instead.
         std::fputs("No display: running headless.\n", stderr);
         hostOptions.headless = true;
     }
+    // Outlives the host's scene, whose windows hold on to it until they go.
+    std::unique_ptr<Ads::AdsController> ads;
     Engine::AppHost host(hostOptions);
     if (options.seed) host.GetRuntime().GetRandom().Seed(*options.seed);
     if (options.demo == "toolkit") {
@@ -100,6 +106,14 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
     } else {
         InstallNativeHooks(host.GetRuntime());
         App::StartupOptions startup;
+        if (adsConfig) {
+            const Ads::AdsConfig& config = *adsConfig;
+            auto& runtime = host.GetRuntime();
+            ads = std::make_unique<Ads::AdsController>(
+                std::make_shared<Ads::HouseAdsSdk>(config, runtime.GetRandom().CurrentSeed()), config.appKey,
+                runtime.DispatcherHandle());
+            startup.ads = ads.get();
+        }
         startup.dataFolder = dataFolder;
         startup.preferencesReset = preferencesReset;
         App::ApplicationInitializer::Launch(host.GetRuntime(), startup);
@@ -133,6 +147,15 @@ int main(int argc, char** argv) {
         std::fputs(App::LaunchOptions::HelpText().c_str(), stdout);
         return 0;
     }
+    std::optional<Ads::AdsConfig> adsConfig;
+    if (options.adsConfig) {
+        try {
+            adsConfig = Ads::AdsConfig::FromFileOverResource(*options.adsConfig);
+        } catch (const Engine::FormatException& e) {
+            std::fprintf(stderr, "quenda: %s\n", e.what());
+            return App::LaunchOptions::UsageExitCode;
+        }
+    }
     try {
         // The folder comes first, even for --version, so a bad --data-dir shows at once.
         Engine::DataFolder dataFolder(Engine::DataFolder::Resolve(options.dataDir));
@@ -164,7 +187,7 @@ int main(int argc, char** argv) {
         std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(),
                     dataFolder.Path().c_str());
         std::fflush(stdout);
-        return Run(options, dataFolder.Path(), preferences.SetAsidePath().has_value());
+        return Run(options, dataFolder.Path(), preferences.SetAsidePath().has_value(), adsConfig);
     } catch (const Engine::ArgumentException& e) {
         // A simulated screen that cannot exist (insets wider than the window).
         std::fprintf(stderr, "quenda: %s\n", e.what());

@@ -40,6 +40,8 @@ public:
     // The language to play in, as a culture name ("de", "pt-BR"); start-up stores it as
     // the player's language before the services are built.
     std::optional<std::string> language;
+    // Advert settings laid over the packaged ones (fill rate, timings, failure switches).
+    std::optional<std::filesystem::path> adsConfig;
 
     // argv[0] is the program and is skipped.
     static LaunchOptions Parse(int argc, const char* const* argv);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
@@ -106,5 +108,32 @@ AdsConfig AdsConfig::Parse(std::string_view json) {
 }
 
 AdsConfig AdsConfig::FromResource(std::string_view path) { return Parse(Engine::Resources::LoadText(path)); }
+
+AdsConfig AdsConfig::FromFileOverResource(const std::filesystem::path& file, std::string_view path) {
+    const std::string name = file.string();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw Engine::FormatException("Advert settings \"" + name + "\" is not a readable file.");
+    if (std::filesystem::file_size(file, error) > MaxFileBytes || error)
+        throw Engine::FormatException("Advert settings \"" + name + "\" are larger than 1 MiB.");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) throw Engine::FormatException("Advert settings \"" + name + "\" cannot be read.");
+    Json over;
+    try {
+        over = Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        throw Engine::FormatException("Advert settings \"" + name + "\" are not valid JSON: " + e.what());
+    }
+    if (!over.is_object()) throw Engine::FormatException("Advert settings \"" + name + "\" must be a JSON object.");
+    Json base = Json::parse(Engine::Resources::LoadText(path));
+    base.merge_patch(over);
+    try {
+        return Parse(base.dump());
+    } catch (const Engine::FormatException& e) {
+        throw Engine::FormatException("Advert settings \"" + name + "\": " + e.what());
+    }
+}
 
 }  // namespace Ads

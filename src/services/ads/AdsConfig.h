@@ -11,6 +11,8 @@
 // Every member is optional and falls back to the defaults below. A member of the wrong
 // type or out of range is a FormatException naming it.
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,6 +41,12 @@ struct AdsConfig {
 
     static AdsConfig Parse(std::string_view json);
     static AdsConfig FromResource(std::string_view path = "ads.json");
+    // The packaged settings with the members of a JSON file over them (the game's --ads
+    // option: always fill, never fill, fail...). A file that cannot be read, is larger
+    // than MaxFileBytes or is not a JSON object is a FormatException naming it.
+    static AdsConfig FromFileOverResource(const std::filesystem::path& file, std::string_view path = "ads.json");
+
+    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
 };
 
 }  // namespace Ads

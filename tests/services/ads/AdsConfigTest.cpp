@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Exceptions.h"
+#include "engine/storage/TempFolder.h"
 #include "services/ads/AdsConfig.h"
 
 using Ads::AdsConfig;
@@ -87,6 +89,44 @@ TEST(AdsConfig, BadSettingsAreAnErrorNamingTheMember) {
             ADD_FAILURE() << c.json << " was accepted";
         } catch (const Engine::FormatException& e) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << c.json << ": " << e.what();
+        }
+    }
+}
+
+// The --ads file: its members over the packaged settings, and a clear error naming the
+// file for one that cannot serve.
+TEST(AdsConfigTest, AFileLaysItsMembersOverThePackagedSettings) {
+    Tests::TempFolder temp;
+    const auto file = temp / "ads.json";
+    std::ofstream(file) << R"({"fillRate": 0.0, "failShowing": true})";
+    const AdsConfig packaged = AdsConfig::FromResource();
+    const AdsConfig config = AdsConfig::FromFileOverResource(file);
+    EXPECT_EQ(config.fillRate, 0.0);
+    EXPECT_TRUE(config.failShowing);
+    EXPECT_EQ(config.appKey, packaged.appKey);
+    EXPECT_EQ(config.creatives, packaged.creatives);
+
+    struct Case {
+        const char* what;
+        std::string content;  // empty: no file at all
+        const char* named;
+    };
+    const Case cases[] = {
+        {"missing", "", "not a readable file"},
+        {"not JSON", "{fill", "not valid JSON"},
+        {"not an object", "[1]", "JSON object"},
+        {"a bad member", R"({"fillRate": 2})", "\"fillRate\""},
+        {"too large", std::string(AdsConfig::MaxFileBytes + 1, ' '), "larger than 1 MiB"},
+    };
+    for (const Case& c : cases) {
+        const auto path = temp / (std::string("case_") + c.what);
+        if (!c.content.empty()) std::ofstream(path) << c.content;
+        try {
+            AdsConfig::FromFileOverResource(path);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const Engine::FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << c.what << ": " << e.what();
         }
     }
 }
