@@ -2,7 +2,7 @@
 
 // What the game asks of advertising: the banner on the game screen, interstitials at a
 // few transitions and rewarded videos the player chooses to watch. AdsController is the
-// implementation; RecordingAdsController stands in for it in tests of callers.
+// implementation; the tests' RecordingAdsController stands in for it for callers.
 //
 //     ads.ShowInterstitial(false, "game_win", [this] { OpenWinScreen(); });
 //     ads.ShowRewarded(true, "get_hint", [this](bool watched) { ... }, [this] { OpenAdErrorPopup(); });

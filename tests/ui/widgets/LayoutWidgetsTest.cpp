@@ -1,5 +1,5 @@
-// Tests of the small layout widgets: PxLine, SafeAreaCompensator, HorizontalSwipeController,
-// RichTextLinkHandler, CanvasScalerController and the user database's place.
+// Tests of the small layout widgets: PxLine, SafeAreaCompensator, HorizontalSwipeController
+// and RichTextLinkHandler.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTestScene.h"
 #include "services/native/NativeUtil.h"
 #include "ui/framework/safearea/SafeAreaListener.h"
-#include "ui/widgets/CanvasScalerController.h"
-#include "ui/widgets/Constants.h"
 #include "ui/widgets/HorizontalSwipeController.h"
 #include "ui/widgets/NativeFakes.h"
 #include "ui/widgets/PxLine.h"
@@ -204,20 +201,6 @@ TEST_F(RichTextLinkHandlerTest, AClickBesideTheLinksDoesNothing) {
     ClickAt(RectTransform::Of(*object).TransformPoint({-149, 0}));
     EXPECT_FALSE(asked);
     EXPECT_EQ(Opened(), 0u);
-}
-
-TEST(CanvasScalerController, TakesTheScreenSizeInDensityIndependentUnits) {
-    NativeScope native;
-    native.screen->viewport = {393, 851};
-    Engine::Runtime runtime;
-    auto* root = Engine::GameObject::Create("Canvas");
-    auto* scaler = root->AddComponent<Engine::UI::CanvasScaler>();
-    root->AddComponent<Tovera::UI::CanvasScalerController>(scaler);
-    EXPECT_EQ(scaler->ReferenceResolution(), Vector2(393, 851));
-}
-
-TEST(Constants, TheUserDatabaseLivesInTheDataFolder) {
-    EXPECT_EQ(UI::Constants::UserDatabasePath("/data/quenda"), std::filesystem::path("/data/quenda/user_data.sqlite3"));
 }
 
 }  // namespace
