@@ -10,6 +10,7 @@
 #include "services/ads/HouseAdsSdk.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "ui/framework/ads/HouseAdOverlayView.h"
+#include "ui/framework/views/ScreenScaling.h"
 
 namespace App {
 
@@ -30,7 +31,7 @@ HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsControll
 
     auto* canvas = Engine::GameObject::Create(runtime, "HouseAdsCanvas");
     canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
-    canvas->AddComponent<Engine::UI::CanvasScaler>()->SetReferenceResolution({400.0f, 800.0f});
+    UI::Framework::Views::ScreenScaling::Apply(*canvas->AddComponent<Engine::UI::CanvasScaler>());
     auto* view = Engine::GameObject::Create("HouseAds", canvas)->AddComponent<Ads::HouseAdOverlayView>();
     _canvas = Engine::WeakRef<Engine::GameObject>(canvas);
     _overlay = Engine::WeakRef<Ads::HouseAdOverlayView>(view);

@@ -17,6 +17,7 @@
 #include "localization/LocalizationManager.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 
 namespace Ads {
@@ -33,6 +34,8 @@ constexpr float CardWidth = 360.0f;
 constexpr float CardHeight = 340.0f;
 constexpr float CardMargin = 16.0f;
 constexpr float ProgressHeight = 8.0f;
+// Wide enough for the longest word for "advert" of the tables ("Реклама", "Anzeige").
+constexpr float BadgeWidth = 56.0f;
 
 GameObject* AddImage(GameObject& parent, const char* name, std::string_view key, float radius = 0.0f) {
     auto* object = GameObject::Create(name, &parent);
@@ -93,16 +96,22 @@ void HouseAdOverlayView::BuildBanner(GameObject& root) {
     auto* border = AddImage(*_bannerRoot, "Border", Keys::BannerBorder);
     RectTransform::Of(*border).Set(AnchorPreset::TopStretch, {0, 1});
 
-    auto* badge = AddImage(*_bannerRoot, "AdBadge", Keys::Badge, 4);
-    RectTransform::Of(*badge).Set(AnchorPreset::MiddleLeft, {28, 18}, {12 + 14, 0});
-    _bannerBadge = AddThemedLabel(*badge, "Label", {.size = 11, .bold = true, .colorKey = Keys::BadgeText});
+    // The banner's strip spans the window; what it says keeps to the centred column.
+    auto* content = GameObject::Create("Content", _bannerRoot);
+    RectTransform::Of(*content).Set(AnchorPreset::StretchAll);
+    ::UI::Framework::Views::ScreenScaling::KeepInColumn(*content);
 
-    auto* iconObject = GameObject::Create("Icon", _bannerRoot);
-    RectTransform::Of(*iconObject).Set(AnchorPreset::MiddleLeft, {32, 32}, {48 + 16, 0});
+    auto* badge = AddImage(*content, "AdBadge", Keys::Badge, 4);
+    RectTransform::Of(*badge).Set(AnchorPreset::MiddleLeft, {BadgeWidth, 18}, {12 + BadgeWidth / 2, 0});
+    _bannerBadge = AddThemedLabel(*badge, "Label", {.size = 10, .bold = true, .colorKey = Keys::BadgeText});
+    _bannerBadge->SetWrap(false);
+
+    auto* iconObject = GameObject::Create("Icon", content);
+    RectTransform::Of(*iconObject).Set(AnchorPreset::MiddleLeft, {32, 32}, {12 + BadgeWidth + 8 + 16, 0});
     _bannerIcon = AddThemedLabel(*iconObject, "Glyph", {.size = 24, .bold = true, .colorKey = Keys::Accent});
 
-    auto* texts = GameObject::Create("Texts", _bannerRoot);
-    Place(*texts, {0, 0}, {1, 1}, {88, 4}, {-40, -4});
+    auto* texts = GameObject::Create("Texts", content);
+    Place(*texts, {0, 0}, {1, 1}, {12 + BadgeWidth + 8 + 32 + 8, 4}, {-40, -4});
     auto* titleObject = GameObject::Create("Title", texts);
     Place(*titleObject, {0, 0.5f}, {1, 1}, {0, 0}, {0, 0});
     _bannerTitle = AddThemedLabel(*titleObject, "Label", {.size = 15, .bold = true, .colorKey = Keys::TextPrimary});
@@ -116,7 +125,7 @@ void HouseAdOverlayView::BuildBanner(GameObject& root) {
     _bannerMessage->SetWrap(false);
     _bannerMessage->SetOverflow(Engine::UI::TextOverflow::Ellipsis);
 
-    auto* chevronObject = GameObject::Create("Open", _bannerRoot);
+    auto* chevronObject = GameObject::Create("Open", content);
     RectTransform::Of(*chevronObject).Set(AnchorPreset::MiddleRight, {24, 32}, {-20, 0});
     AddThemedLabel(*chevronObject, "Label", {.size = 22, .bold = true, .colorKey = Keys::Accent, .text = "\xE2\x80\xBA"});
 
@@ -136,8 +145,9 @@ void HouseAdOverlayView::BuildFullScreen(GameObject& root) {
     cardRect.Set(AnchorPreset::Center, {CardWidth, CardHeight});
 
     auto* badge = AddImage(*card, "AdBadge", Keys::Badge, 4);
-    RectTransform::Of(*badge).Set(AnchorPreset::TopLeft, {28, 18}, {CardMargin + 14, -(CardMargin + 9)});
-    _badge = AddThemedLabel(*badge, "Label", {.size = 11, .bold = true, .colorKey = Keys::BadgeText});
+    RectTransform::Of(*badge).Set(AnchorPreset::TopLeft, {BadgeWidth, 18}, {CardMargin + BadgeWidth / 2, -(CardMargin + 9)});
+    _badge = AddThemedLabel(*badge, "Label", {.size = 10, .bold = true, .colorKey = Keys::BadgeText});
+    _badge->SetWrap(false);
 
     auto* countdownObject = GameObject::Create("Countdown", card);
     RectTransform::Of(*countdownObject).Set(AnchorPreset::TopRight, {60, 36}, {-(CardMargin + 30), -(CardMargin + 14)});

@@ -137,7 +137,7 @@ TEST_F(HouseAdOverlay, TheBannerSitsInTheBottomStripAndAClickOpensWhatItPromotes
     EXPECT_FLOAT_EQ(corners[0].y, 0.0f);
     EXPECT_FLOAT_EQ(corners[2].y, Ads::HouseAdOverlayView::BannerHeight);
     EXPECT_FLOAT_EQ(corners[2].x - corners[0].x, 400.0f);
-    EXPECT_EQ(TextOf("Banner/Texts/Title/Label"), localization.GetText("ads.house.statistics.title"));
+    EXPECT_EQ(TextOf("Banner/Content/Texts/Title/Label"), localization.GetText("ads.house.statistics.title"));
 
     TapOn(banner);
     EXPECT_EQ(clicked, std::vector<std::string>{"house.statistics"});
