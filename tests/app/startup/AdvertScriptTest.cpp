@@ -197,4 +197,28 @@ TEST_F(AdvertScript, ContinuingShowsTheInterstitialOverTheSplashThenTheGameAndWi
     EXPECT_FALSE(Loader(none[0]));
 }
 
+TEST_F(AdvertScript, TheBannerUnderAGameOpensThePlaceItPromotes) {
+    struct Case {
+        const char* creative;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"house.statistics", "StatisticsWindow"},
+        {"house.dark_theme", "OptionsWindow"},
+        {"house.expert_levels", "DifficultySelector"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.creative);
+        const auto dumps = Run(std::string(R"({"fillRate": 1.0, "loadDelaySeconds": 0.5, "creatives": [")") + c.creative +
+                                   "\"]}",
+                               "wait 3\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\ntap DifficultySelector/Panel/Content/Easy\n"
+                               "wait 2\ndump\ntap HouseAdsCanvas/HouseAds/Banner\nwait 1.5\ndump\n");
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_TRUE(Active(dumps[0], "HouseAdsCanvas", "Banner"));
+        // The game closes (it is saved as always) and hides its banner on the way.
+        EXPECT_FALSE(Active(dumps[1], "HouseAdsCanvas", "Banner")) << "the game was left";
+        EXPECT_TRUE(HasWindow(dumps[1], c.window)) << dumps[1];
+    }
+}
+
 }  // namespace
