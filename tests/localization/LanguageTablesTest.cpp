@@ -34,6 +34,8 @@ std::map<std::string, LocalizationData> LoadAll() {
 // Keys whose texts are formats, with the number of arguments their callers pass.
 const std::map<std::string, int> kFormatArguments = {
     {"common.rewarded.button_ok", 1},  // the advert icon
+    {"difficulty_popup.grid_size", 1},   // the side of every grid
+    {"difficulty_popup.grid_sizes", 2},  // the shortest and the longest side
     {"game.difficulty", 1},
     {"game.time_played", 1},
     {"game.clicks", 1},

@@ -8,7 +8,9 @@
 //     bool everyLevelPlayed = false;
 //     if (!levels.TryGetExcludedOrAny(difficulty, excluded, everyLevelPlayed, config)) ...
 
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "levels/records/GameDifficulty.h"
 #include "levels/records/LevelConfig.h"
@@ -28,6 +30,10 @@ public:
     // can start a new cycle. ArgumentException "Difficulty required" for None.
     virtual bool TryGetExcludedOrAny(GameDifficulty difficulty, std::span<const int> exclude, bool& anyReturned,
                                      LevelConfig& config) = 0;
+
+    // The shortest and the longest side of the difficulty's levels, for showing the grid
+    // sizes; none when the source cannot tell.
+    virtual std::optional<std::pair<int, int>> SideRange(GameDifficulty) { return std::nullopt; }
 };
 
 }  // namespace Game::Levels

@@ -102,6 +102,17 @@ bool SqliteLevelProvider::TryGet(int id, GameDifficulty difficulty, LevelConfig&
     return true;
 }
 
+std::optional<std::pair<int, int>> SqliteLevelProvider::SideRange(GameDifficulty difficulty) {
+    RequireDifficulty(difficulty);
+    const auto table = GetTableName(difficulty);
+    return _provider.Do<std::optional<std::pair<int, int>>>([&](SqliteCommand& command) -> std::optional<std::pair<int, int>> {
+        command.SetCommandText("SELECT MIN(MIN(width, height)), MAX(MAX(width, height)), COUNT(*) FROM " + std::string(table));
+        auto reader = command.ExecuteReader();
+        if (!reader.Read() || reader.GetInt32(2) == 0) return std::nullopt;
+        return std::pair{reader.GetInt32(0), reader.GetInt32(1)};
+    });
+}
+
 bool SqliteLevelProvider::TryGetExcludedOrAny(GameDifficulty difficulty, std::span<const int> exclude,
                                               bool& anyReturned, LevelConfig& config) {
     RequireDifficulty(difficulty);

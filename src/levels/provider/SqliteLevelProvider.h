@@ -36,6 +36,7 @@ public:
     bool TryGet(int id, GameDifficulty difficulty, LevelConfig& config) override;
     bool TryGetExcludedOrAny(GameDifficulty difficulty, std::span<const int> exclude, bool& anyReturned,
                              LevelConfig& config) override;
+    std::optional<std::pair<int, int>> SideRange(GameDifficulty difficulty) override;
 
     // The table of a difficulty: "easy", "medium", "hard" or "expert".
     // ArgumentOutOfRangeException naming "difficulty" for any other value.

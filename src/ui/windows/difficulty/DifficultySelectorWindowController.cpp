@@ -1,5 +1,13 @@
 #include "ui/windows/difficulty/DifficultySelectorWindowController.h"
 
+#include <optional>
+#include <string>
+
+#include "engine/core/Format.h"
+#include "levels/provider/ILevelProvider.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
+
 namespace UI::Windows {
 
 using Tovera::UI::Interfaces::WindowTransition;
@@ -7,7 +15,21 @@ using Tovera::UI::Interfaces::WindowTransition;
 void DifficultySelectorWindowController::Initialize(const DifficultySelectorWindowSettings& data) {
     _settings = data;
     _hasSettings = true;
-    if (auto* v = view()) v->SetRestartButtonVisible(data.CanRestart);
+    auto* v = view();
+    if (!v) return;
+    v->SetRestartButtonVisible(data.CanRestart);
+    // Each difficulty names the sizes of its grids, as the level collection has them.
+    auto* levels = services().levels;
+    auto* localization = Localization::LocalizationProvider::Instance();
+    for (auto difficulty : {Game::Levels::GameDifficulty::Easy, Game::Levels::GameDifficulty::Medium,
+                            Game::Levels::GameDifficulty::Hard, Game::Levels::GameDifficulty::Expert}) {
+        std::string text;
+        if (const auto range = levels && localization ? levels->SideRange(difficulty) : std::nullopt)
+            text = range->first == range->second
+                       ? Engine::Format(localization->GetText("difficulty_popup.grid_size"), range->first)
+                       : Engine::Format(localization->GetText("difficulty_popup.grid_sizes"), range->first, range->second);
+        v->SetGridSizes(difficulty, text);
+    }
 }
 
 void DifficultySelectorWindowController::OnSubscribe() {

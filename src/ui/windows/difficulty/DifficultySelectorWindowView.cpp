@@ -133,6 +133,25 @@ void DifficultySelectorWindowView::Build() {
     backdrop->SetColor(m_animation->m_backingBackgroundColor);
 }
 
+void DifficultySelectorWindowView::SetGridSizes(GameDifficulty difficulty, const std::string& text) {
+    auto it = m_tabs.find(difficulty);
+    if (it == m_tabs.end() || !it->second) return;
+    auto& button = it->second->GetGameObject();
+    GameObject* sizes = button.Find("Sizes");
+    if (!sizes) {
+        if (text.empty()) return;
+        sizes = GameObject::Create("Sizes", &button);
+        auto& rect = RectTransform::Of(*sizes);
+        rect.Set(AnchorPreset::StretchAll);
+        rect.SetOffsetMin({16, 0});
+        rect.SetOffsetMax({-16, 0});
+        Views::AddThemedLabel(*sizes, "Text", {.size = 14, .bold = false, .colorKey = Keys::AccentText})
+            ->SetAlignment(Engine::UI::Alignment::MiddleRight);
+    }
+    sizes->SetActive(!text.empty());
+    if (auto* label = sizes->Find("Text")) label->GetComponent<Engine::UI::Label>()->SetText(text);
+}
+
 void DifficultySelectorWindowView::MeasurePanel() {
     Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
     _panelDeltaSizeOrigin = {m_panel->SizeDelta().x, _content->Size().y};

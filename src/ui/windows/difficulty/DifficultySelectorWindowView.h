@@ -28,6 +28,8 @@ class DifficultySelectorWindowView final : public Tovera::UI::WindowBase::AWindo
 public:
     // Shows or hides the restart button and lays the sheet out again at once.
     void SetRestartButtonVisible(bool canRestart);
+    // The grid sizes shown at the right of a difficulty's button ("5x5-6x6"); empty hides them.
+    void SetGridSizes(Game::Levels::GameDifficulty difficulty, const std::string& text);
 
     // The panel's size delta as built, before the bottom inset is added.
     Engine::Vector2 PanelDeltaSizeOrigin() const { return _panelDeltaSizeOrigin; }

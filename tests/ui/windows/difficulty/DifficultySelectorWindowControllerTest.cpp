@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "levels/provider/ILevelProvider.h"
 #include "ui/framework/support/FrameworkTestScene.h"
 #include "ui/framework/support/PopupServices.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowAnimation.h"
@@ -213,6 +215,38 @@ TEST_F(DifficultySelector, LabelsFollowTheLanguage) {
     EXPECT_EQ(view->m_mediumModeButtonText->Text(), "Mittel");
     EXPECT_EQ(view->m_hardModeButtonText->Text(), "Schwer");
     EXPECT_EQ(view->m_titleText->Text(), localization.GetText("difficulty_popup.title"));
+}
+
+}  // namespace
+
+namespace {
+
+// Sides as a level collection would report them: one size, a range, and none at all.
+class SizedLevels final : public Game::Levels::ILevelProvider {
+public:
+    bool TryGet(int, GameDifficulty, Game::Levels::LevelConfig&) override { return false; }
+    bool TryGetExcludedOrAny(GameDifficulty, std::span<const int>, bool&, Game::Levels::LevelConfig&) override { return false; }
+    std::optional<std::pair<int, int>> SideRange(GameDifficulty d) override {
+        if (d == GameDifficulty::Easy) return std::pair{5, 6};
+        if (d == GameDifficulty::Medium) return std::pair{8, 8};
+        return std::nullopt;
+    }
+};
+
+TEST_F(DifficultySelector, EachDifficultyNamesTheSizesOfItsGrids) {
+    SizedLevels levels;
+    Tovera::UI::WindowServices handed;
+    handed.levels = &levels;
+    ui->SetServices(handed);
+    OpenSelector(false);
+    auto sizes = [&](GameDifficulty d) -> std::string {
+        auto* object = view->m_tabs.at(d)->GetGameObject().Find("Sizes/Text");
+        if (!object || !object->ActiveInHierarchy()) return "none";
+        return object->GetComponent<Engine::UI::Label>()->Text();
+    };
+    EXPECT_EQ(sizes(GameDifficulty::Easy), "5x5-6x6");
+    EXPECT_EQ(sizes(GameDifficulty::Medium), "8x8");
+    EXPECT_EQ(sizes(GameDifficulty::Hard), "none") << "a collection that cannot tell shows nothing";
 }
 
 }  // namespace
