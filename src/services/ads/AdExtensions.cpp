@@ -14,10 +14,11 @@ void AdExtensions::ShowInterstitialWithSplash(IAdsController& adsController, ISp
         if (onFinished) onFinished();
         return;
     }
-    splash.Show(true, true, [&adsController, &splash, placement, onFinished = std::move(onFinished)]() mutable {
-        adsController.ShowInterstitial(false, placement, [&splash, onFinished = std::move(onFinished)]() mutable {
-            splash.Hide(true, std::move(onFinished));
-        });
+    // The advert is loaded: it shows at once, over the splash that fades in behind it as
+    // the backdrop of the change of screen, instead of after a wait with a spinner.
+    splash.Show(true, true, {});
+    adsController.ShowInterstitial(false, placement, [&splash, onFinished = std::move(onFinished)]() mutable {
+        splash.Hide(true, std::move(onFinished));
     });
 }
 

@@ -28,8 +28,9 @@ public:
     AdExtensions() = delete;
 
     // Without an interstitial to show, onFinished runs at once and the splash never shows.
-    // Otherwise: splash in its advert look (animated), then the interstitial without
-    // waiting, then the splash fades out, then onFinished.
+    // Otherwise the interstitial shows at once (without waiting) while the splash fades in
+    // behind it in its advert look; once the advert is closed the splash fades out, then
+    // onFinished.
     static void ShowInterstitialWithSplash(IAdsController& adsController, ISplashScreen& splash,
                                            const IAdsController::Placement& placement, std::function<void()> onFinished);
 

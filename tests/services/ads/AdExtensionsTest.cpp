@@ -84,14 +84,11 @@ TEST_F(AdExtensionsTest, WithoutAnInterstitialTheSplashNeverShowsAndTheCallerGoe
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(AdExtensionsTest, TheInterstitialRunsBehindTheSplashAndTheCallerGoesOnOnceItIsGone) {
+TEST_F(AdExtensionsTest, ALoadedInterstitialShowsAtOnceOverTheSplashAndTheCallerGoesOnOnceItIsGone) {
     ads.canShowInterstitial = true;
     AdExtensions::ShowInterstitialWithSplash(ads, splash, "game_restart", Note("done"));
     EXPECT_EQ(log, std::vector<std::string>{"splash:show:ads:animated"});
-    Advance(1.25f);
-    EXPECT_TRUE(ads.requests.empty()) << "the advert was asked for before the splash covered the screen";
-    Advance(0.25f);
-    ASSERT_EQ(ads.requests.size(), 1u);
+    ASSERT_EQ(ads.requests.size(), 1u) << "no wait with a spinner for an advert that is there";
     EXPECT_EQ(ads.requests[0].type, AdType::Interstitial);
     EXPECT_FALSE(ads.requests[0].wait);
     EXPECT_EQ(ads.requests[0].placement, "game_restart");
