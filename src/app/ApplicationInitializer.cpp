@@ -6,12 +6,14 @@
 #include "app/GlobalEvents.h"
 #include "app/HouseAdsPresenter.h"
 #include "app/LoadingScreenVc.h"
+#include "app/NoticeBannerVc.h"
 #include "app/RateUsRequest.h"
 #include "app/SplashScreenVC.h"
 #include "data/migration/QuendaMigrationTool.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/DateTime.h"
 #include "data/storage/IStorageProvider.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FrameRate.h"
@@ -160,9 +162,9 @@ void ApplicationInitializer::BuildServices() {
         throw;
     }
     if (_userDb->ReplacedDamagedDatabase())
-        _notices.push_back({"startup_damaged_database", "startup.damaged_database.title", "startup.damaged_database.message"});
+        _startupNotices.push_back({"startup_damaged_database", "startup.damaged_database.title", "startup.damaged_database.message"});
     else if (!_userDb->RepairedObjects().empty())
-        _notices.push_back({"startup_repaired_database", "startup.damaged_database.title", "startup.repaired_database.message"});
+        _startupNotices.push_back({"startup_repaired_database", "startup.damaged_database.title", "startup.repaired_database.message"});
     _levelsDb = std::make_unique<Data::DbProviders::LevelsDbProvider>(folder);
     auto levels = std::make_shared<Game::Levels::SqliteLevelProvider>(*_levelsDb, Engine::Runtime::Current().GetRandom());
     SetLevelProvider(levels);
@@ -194,7 +196,7 @@ void ApplicationInitializer::BuildServices() {
     auto saves = std::make_shared<Game::Levels::SqliteSaveManager>(*_userDb);
     // A saved game that cannot be played is set aside now, so the menu offers only what works.
     if (saves->SetAsideUnplayableSave())
-        _notices.push_back({"startup_damaged_save", "startup.damaged_save.title", "startup.damaged_save.message"});
+        _startupNotices.push_back({"startup_damaged_save", "startup.damaged_save.title", "startup.damaged_save.message"});
     SetSaveManager(saves);
     SetTrendsManager(std::make_shared<Game::Trends::QuendaTrendsManager>(*localization));
     Note("statistics");
@@ -254,6 +256,17 @@ void ApplicationInitializer::BuildInterface() {
     UI::Framework::Views::ScreenScaling::Apply(*splashCanvas->AddComponent<Engine::UI::CanvasScaler>());
     // The loading screen sits under the splash, over every window.
     m_loadingScreen = Engine::GameObject::Create("Loading", splashCanvas)->AddComponent<LoadingScreenVc>();
+    _notices = Engine::GameObject::Create("Notices", splashCanvas)->AddComponent<NoticeBannerVc>();
+    _notices->SetLocalization(_localization.get());
+    // From here on a preferences file that cannot be written is told, not fatal: the
+    // settings work from memory and the next write tries again.
+    Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler(
+        [notices = Engine::WeakRef<NoticeBannerVc>(_notices)](const std::exception* error) {
+            auto* banner = notices.Get();
+            if (!banner) return;
+            if (error) banner->WriteFailed(*error);
+            else banner->WriteSucceeded();
+        });
     m_splashScreen = Engine::GameObject::Create("Splash", splashCanvas)->AddComponent<SplashScreenVC>();
     m_splashScreen->Show(false, false);
     Note("splash");
@@ -284,6 +297,7 @@ void ApplicationInitializer::HandDownServices() {
     services.splash = m_splashScreen;
     services.crashReporter = _crashReporter.get();
     services.rateUs = _rateUs.get();
+    services.notices = _notices;
     auto& events = GlobalEvents::instance();
     services.applicationFocus = &events.ApplicationFocus;
     services.applicationPause = &events.ApplicationPause;
@@ -414,7 +428,7 @@ void ApplicationInitializer::FinishStartUp() {
     // The interactive tutorial is not part of this game yet: a first run opens the menu
     // only, and stays a first run until the tutorial exists to be won or closed.
     if (_options.preferencesReset)
-        _notices.push_back({"startup_settings_reset", "startup.settings_reset.title", "startup.settings_reset.message"});
+        _startupNotices.push_back({"startup_settings_reset", "startup.settings_reset.title", "startup.settings_reset.message"});
     ShowNextNotice();
     HideSplash();
     _stage = Stage::Running;
@@ -437,9 +451,9 @@ void ApplicationInitializer::OpenAdvertisedPlace(const std::string& creative) {
 
 // One notice at a time: the next opens when the player closes the one before.
 void ApplicationInitializer::ShowNextNotice() {
-    if (_notices.empty() || !_uiManager) return;
-    const StartupNotice notice = _notices.front();
-    _notices.erase(_notices.begin());
+    if (_startupNotices.empty() || !_uiManager) return;
+    const StartupNotice notice = _startupNotices.front();
+    _startupNotices.erase(_startupNotices.begin());
     Tovera::UI::UiManagerExtensions::OpenGenericPopup(
         *_uiManager, Tovera::UI::GenericPopupWindowSettings::Info(
                          notice.windowId, notice.titleKey, notice.messageKey,
@@ -497,6 +511,7 @@ void ApplicationInitializer::UpdateStatusBar() {
 
 void ApplicationInitializer::OnDestroy() {
     _houseAds.reset();
+    Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler({});
     if (_focusHandle != 0) GlobalEvents::instance().ApplicationFocus.Remove(_focusHandle);
     _focusHandle = 0;
     if (_themesManager && _themeHandle != 0) _themesManager->ThemeChanged().Remove(_themeHandle);

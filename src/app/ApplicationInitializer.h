@@ -105,6 +105,7 @@ namespace App {
 class WeeklyReminder;
 class HouseAdsPresenter;
 class LoadingScreenVc;
+class NoticeBannerVc;
 class RateUsRequest;
 class SplashScreenVC;
 
@@ -156,6 +157,8 @@ public:
     // Editor references, passed through.
     LoadingScreenVc* loadingScreen() const { return m_loadingScreen; }
     SplashScreenVC* splash() const { return m_splashScreen; }
+    // The line that tells a failed save or settings write.
+    NoticeBannerVc* notices() const { return _notices; }
     const Game::Field::FieldViewSettingsSO* fieldViewSettings() const { return m_fieldViewSettings; }
     const Game::Hints::HintConfigProvider* hintConfigProvider() const { return m_hintConfigProvider; }
     const ColorThemes::QuendaThemesProvider* themesProvider() const { return m_themesProvider; }
@@ -220,7 +223,8 @@ private:
         std::string titleKey;
         std::string messageKey;
     };
-    std::vector<StartupNotice> _notices;
+    std::vector<StartupNotice> _startupNotices;
+    NoticeBannerVc* _notices = nullptr;
     std::optional<std::future<bool>> _notificationsAnswer;
     Ads::IAdsController* _ads = nullptr;
     std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;

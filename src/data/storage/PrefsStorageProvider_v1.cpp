@@ -1,11 +1,17 @@
 #include "data/storage/PrefsStorageProvider_v1.h"
 
+#include <utility>
+
 #include "engine/core/Exceptions.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/StorageException.h"
 
 namespace Tovera::Data {
 
 Engine::PreferenceStore* PrefsStorageProvider_v1::s_store = nullptr;
+PrefsStorageProvider_v1::WriteFailureHandler PrefsStorageProvider_v1::s_writeFailure;
+
+void PrefsStorageProvider_v1::SetWriteFailureHandler(WriteFailureHandler handler) { s_writeFailure = std::move(handler); }
 
 PrefsStorageProvider_v1& PrefsStorageProvider_v1::Instance() {
     // Deliberately never destroyed: process-wide services outlive every user.
@@ -26,7 +32,19 @@ bool PrefsStorageProvider_v1::HasKey(const std::string& key) { return Store().Ha
 
 void PrefsStorageProvider_v1::DeleteEntry(const std::string& key) { Store().DeleteKey(key); }
 
-void PrefsStorageProvider_v1::Flush() { Store().Save(); }
+void PrefsStorageProvider_v1::Flush() {
+    if (!s_writeFailure) {
+        Store().Save();
+        return;
+    }
+    try {
+        Store().Save();
+    } catch (const Engine::StorageException& e) {
+        s_writeFailure(&e);
+        return;
+    }
+    s_writeFailure(nullptr);
+}
 
 std::int32_t PrefsStorageProvider_v1::ReadInt(const std::string& key, std::int32_t defaultValue) {
     return Store().GetInt(key, defaultValue);

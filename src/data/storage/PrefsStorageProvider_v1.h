@@ -14,6 +14,8 @@
 // Main thread only.
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "data/storage/IStorageProvider.h"
@@ -32,6 +34,13 @@ public:
     // Points the shared instance at the engine store; a later call replaces it (tests give
     // each case a store of its own). nullptr detaches it again.
     static void Initialize(Engine::PreferenceStore* store);
+
+    // Once the game is running, a preferences file that cannot be written must not stop
+    // it: with a handler set, a failed flush keeps every value in memory (the next flush
+    // tries again) and hands the error to the handler; a flush that works hands it null.
+    // Without one (the upgrade of stored data, which must know) the error is thrown.
+    using WriteFailureHandler = std::function<void(const std::exception* error)>;
+    static void SetWriteFailureHandler(WriteFailureHandler handler);
 
     bool HasKey(const std::string& key) override;
     void DeleteEntry(const std::string& key) override;
@@ -62,6 +71,7 @@ private:
     Engine::PreferenceStore& Store();
 
     static Engine::PreferenceStore* s_store;
+    static WriteFailureHandler s_writeFailure;
 };
 
 }  // namespace Tovera::Data

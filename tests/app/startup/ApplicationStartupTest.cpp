@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include "app/ApplicationInitializer.h"
 #include "app/LoadingScreenVc.h"
+#include "app/NoticeBannerVc.h"
 #include "app/SplashScreenVC.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
+#include "levels/db/SqliteException.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/records/GameDifficulty.h"
 #include "levels/save/ISaveManager.h"
@@ -303,6 +307,39 @@ TEST_F(ApplicationStartup, AFileTheGameMayNotUseStopsItWithTheReasonAndIsLeftAsI
         EXPECT_EQ(files, 1u) << c.name << ": no backup, no new database";
         std::filesystem::remove(db);
     }
+}
+
+// Settings that cannot be written (here the store's temporary file is taken by a folder)
+// do not stop start-up: the answer works from memory, the player is told once, and a
+// later write that works clears the way for the next notice.
+TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuStillOpens) {
+    {
+        Launch();
+        Advance(0.5f);
+        scene.reset();
+    }
+    std::filesystem::create_directory(folder / "prefs.json.tmp");
+    auto& startup = Launch();
+    Advance(0.5f);
+    PressBack();  // declines consent, which is stored at once
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "menu");
+    EXPECT_EQ(Prefs::GdprAccepted(), std::optional<bool>(false)) << "kept in memory";
+    auto* notices = startup.notices();
+    ASSERT_NE(notices, nullptr);
+    EXPECT_TRUE(notices->IsShown());
+    EXPECT_EQ(notices->Text(), "Your progress could not be saved: Is a directory");
+    Advance(App::NoticeBannerVc::ShownSeconds);
+    EXPECT_FALSE(notices->IsShown()) << "a notice goes by itself";
+    Prefs::SetTutorialTipShown(true);
+    EXPECT_FALSE(notices->IsShown()) << "told once while writes keep failing";
+
+    std::filesystem::remove(folder / "prefs.json.tmp");
+    Prefs::SetTutorialTipShown(true);
+    Engine::PreferenceStore onDisk(folder / "prefs.json");
+    EXPECT_EQ(onDisk.GetInt("GDPR_accepted", 7), 0) << "the retry wrote what memory held";
+    notices->WriteFailed(Data::Sqlite::SqliteException("Cannot commit: database or disk is full", SQLITE_FULL));
+    EXPECT_EQ(notices->Text(), "Your progress could not be saved: disk full");
 }
 
 TEST_F(ApplicationStartup, ChosenDifficultyFromTheMenuStartsAGameOfIt) {

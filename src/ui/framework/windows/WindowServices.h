@@ -49,6 +49,9 @@ class IStatisticsManager;
 namespace Tovera::Analytics {
 class ICrashReporter;
 }
+namespace Tovera::UI {
+class INotices;
+}
 namespace UI::Windows {
 class ChangelogManager;
 class SettingsProvider;
@@ -75,6 +78,8 @@ struct WindowServices {
     Ads::ILoadingScreen* loadingScreen = nullptr;
     Ads::ISplashScreen* splash = nullptr;
     Tovera::Analytics::ICrashReporter* crashReporter = nullptr;
+    // Short notices that take no taps (a save that failed); without it nothing is told.
+    INotices* notices = nullptr;
     // The rate-us flow the win screen may start; without it the win screen never asks.
     Game::IRateUsRequest* rateUs = nullptr;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
@@ -27,6 +28,7 @@
 #include "statistics/IStatisticsManager.h"
 #include "themes/ThemesManagerProvider.h"
 #include "ui/framework/popups/ExitPopupWindowController.h"
+#include "ui/framework/notices/INotices.h"
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 #include "ui/framework/popups/HintOfferPopupController.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
@@ -248,7 +250,22 @@ void GameWindowController::Save(SaveMode mode) {
     auto* model = FieldModel();
     auto* saves = services().saves;
     if (_isTutorial || !_canSave || !model || !saves) return;
-    saves->Save(model->levelConfig, model->levelData, mode);
+    // After a failed save the next one writes at least what that one should have (the
+    // whole game when the new game's first save failed). Lower values write more.
+    if (_unsavedMode && static_cast<int>(*_unsavedMode) < static_cast<int>(mode)) mode = *_unsavedMode;
+    try {
+        saves->Save(model->levelConfig, model->levelData, mode);
+    } catch (const std::exception& e) {
+        // The game goes on from memory; nothing is marked as saved.
+        _unsavedMode = mode;
+        if (auto* notices = services().notices) notices->WriteFailed(e);
+        else Engine::Log::Error("The game could not be saved. Exception: {0}", e.what());
+        return;
+    }
+    if (_unsavedMode) {
+        _unsavedMode.reset();
+        if (auto* notices = services().notices) notices->WriteSucceeded();
+    }
     _timeChanged = false;
     if (mode != SaveMode::TimeOnly) _fieldChanged = false;
 }

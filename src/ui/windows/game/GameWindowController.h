@@ -122,6 +122,8 @@ private:
     std::optional<double> _pausedSince;
     bool _fieldChanged = false;
     bool _timeChanged = false;
+    // The mode a failed save needed, until a save succeeds.
+    std::optional<Levels::SaveMode> _unsavedMode;
 
     GameWindowSettings _settings;
     bool _won = false;

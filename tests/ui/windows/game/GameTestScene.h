@@ -7,6 +7,7 @@
 // window framework with a plain window standing for the main menu, and all of it
 // handed down to the windows.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,6 +65,7 @@ public:
     bool TryLoad(Game::Levels::LevelConfig& c, Game::Levels::LevelData& d) override { return inner.TryLoad(c, d); }
     void Save(const Game::Levels::LevelConfig& c, const Game::Levels::LevelData& d, SaveMode mode) override {
         modes.push_back(mode);
+        if (beforeSave) beforeSave();
         inner.Save(c, d, mode);
     }
     void DeleteSave() override {
@@ -77,6 +79,8 @@ public:
     Game::Levels::SqliteSaveManager inner;
     std::vector<SaveMode> modes;
     int deletes = 0;
+    // Runs before each save reaches the store (a test turns the database read-only).
+    std::function<void()> beforeSave;
 };
 
 // Everything that must outlive the interface (the views keep pointers into it).

@@ -1,0 +1,91 @@
+#include "app/NoticeBannerVc.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/WeakRef.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "levels/db/SqliteException.h"
+#include "localization/LocalizationManager.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+#include "ui/framework/views/ViewBuilder.h"
+
+namespace App {
+
+namespace {
+using Engine::GameObject;
+using Engine::UI::AnchorPreset;
+using Engine::UI::RectTransform;
+namespace Keys = ::ColorThemes::ColorKeys;
+}  // namespace
+
+void NoticeBannerVc::Awake() {
+    auto& object = GetGameObject();
+    // A strip at the top of the safe screen; the card is the only thing drawn.
+    RectTransform::Of(object).Set(AnchorPreset::TopStretch, {0, 64}, {0, -24});
+    auto* card = GameObject::Create("Card", &object);
+    RectTransform::Of(*card).Set(AnchorPreset::StretchAll, {-32, 0});
+    auto* image = card->AddComponent<Engine::UI::Image>();
+    image->SetRadius(14);
+    image->SetRaycastTarget(false);
+    card->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::TextPrimary));
+    auto* text = GameObject::Create("Text", card);
+    RectTransform::Of(*text).Set(AnchorPreset::StretchAll, {-24, -8});
+    _label = ::UI::Framework::Views::AddThemedLabel(*text, "Label", {.size = 15, .bold = false, .colorKey = Keys::Background});
+    object.SetActive(false);
+}
+
+void NoticeBannerVc::OnDestroy() {
+    if (_hide) _hide->Kill();
+    _hide.reset();
+}
+
+void NoticeBannerVc::Show(const std::string& text) {
+    if (_label) _label->SetText(text);
+    GetGameObject().SetActive(true);
+    if (_hide) _hide->Kill();
+    Engine::WeakRef<GameObject> self(&GetGameObject());
+    _hide = Engine::Runtime::Current().GetTweens().DelayedCall(ShownSeconds, [self] {
+        if (auto* object = self.Get()) object->SetActive(false);
+    });
+}
+
+bool NoticeBannerVc::IsShown() const { return GetGameObject().ActiveSelf(); }
+
+std::string NoticeBannerVc::Text() const { return _label ? _label->Text() : std::string(); }
+
+std::string NoticeBannerVc::ReasonOf(const std::exception& error) const {
+    bool full = false;
+    std::string reason;
+    if (const auto* sqlite = dynamic_cast<const Data::Sqlite::SqliteException*>(&error)) {
+        full = sqlite->ResultCode() == SQLITE_FULL;
+        reason = sqlite3_errstr(sqlite->ResultCode());
+    } else {
+        const std::string message = error.what();
+        full = message.find(std::strerror(ENOSPC)) != std::string::npos;
+        const auto colon = message.rfind(": ");
+        reason = colon == std::string::npos ? message : message.substr(colon + 2);
+    }
+    if (full && _localization) return _localization->GetText("notice.reason.disk_full");
+    return reason;
+}
+
+void NoticeBannerVc::WriteFailed(const std::exception& error) {
+    Engine::Log::Error("A write failed; the game goes on from memory and tries again later. Exception: {0}", error.what());
+    if (_told) return;
+    _told = true;
+    const std::string format = _localization ? _localization->GetText("notice.save_failed") : "{0}";
+    Show(Engine::Format(format, ReasonOf(error)));
+}
+
+}  // namespace App
