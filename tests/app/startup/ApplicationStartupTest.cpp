@@ -313,18 +313,19 @@ TEST_F(ApplicationStartup, AFileTheGameMayNotUseStopsItWithTheReasonAndIsLeftAsI
 // do not stop start-up: the answer works from memory, the player is told once, and a
 // later write that works clears the way for the next notice.
 TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuStillOpens) {
+    Prefs::SetGdprAccepted(true);
     {
         Launch();
         Advance(0.5f);
         scene.reset();
     }
     std::filesystem::create_directory(folder / "prefs.json.tmp");
+    // Start-up stores the first-open date again once consent is known.
+    store->DeleteKey("first_opened_date");
     auto& startup = Launch();
     Advance(0.5f);
-    PressBack();  // declines consent, which is stored at once
-    Advance(0.5f);
     EXPECT_EQ(TopId(), "menu");
-    EXPECT_EQ(Prefs::GdprAccepted(), std::optional<bool>(false)) << "kept in memory";
+    EXPECT_TRUE(Prefs::FirstOpenedDate().has_value()) << "kept in memory";
     auto* notices = startup.notices();
     ASSERT_NE(notices, nullptr);
     EXPECT_TRUE(notices->IsShown());
@@ -337,7 +338,7 @@ TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuSt
     std::filesystem::remove(folder / "prefs.json.tmp");
     Prefs::SetTutorialTipShown(true);
     Engine::PreferenceStore onDisk(folder / "prefs.json");
-    EXPECT_EQ(onDisk.GetInt("GDPR_accepted", 7), 0) << "the retry wrote what memory held";
+    EXPECT_TRUE(onDisk.HasKey("first_opened_date")) << "the retry wrote what memory held";
     notices->WriteFailed(Data::Sqlite::SqliteException("Cannot commit: database or disk is full", SQLITE_FULL));
     EXPECT_EQ(notices->Text(), "Your progress could not be saved: disk full");
 }
