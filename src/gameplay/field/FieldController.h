@@ -66,9 +66,10 @@ protected:
     // Null once the view has been destroyed.
     FieldView* View() const { return _view.Get(); }
     UI::Windows::SettingsProvider& SettingsService() const { return _settingsProvider; }
+    // Stops listening to the view's taps and long presses.
+    void DetachView();
 
 private:
-    void DetachView();
     // The stroke's change on one cell; the cells it changed are marked as stroked.
     void StrokeOne(int index);
     // Shades the cell and marks its neighbours Gray; the number of cells changed.
