@@ -220,6 +220,9 @@ void StepControllerTask::ForceComplete(bool updateView) {
     }
     if (updateView) {
         _fieldController->NotifyAllCellsHandled();
+        // The field on screen is the solved puzzle when this was the last task: let the
+        // game see its win as after the player's own last move.
+        _fieldController->CheckWin();
         return;
     }
     _changedCells.clear();

@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "levels/records/TutorialLevelConfig.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "settings/SettingsProvider.h"
 #include "tutorial/HighlightedField.h"
