@@ -60,6 +60,9 @@
 #include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "game/field/FieldModel.h"
+#include "tutorial/TutorialV2Config.h"
+#include "tutorial/TutorialV2Session.h"
 #include "ui/windows/game/GameWindowController.h"
 #include "ui/windows/game/GameWindowView.h"
 #include "ui/windows/gdpr/GdprWindowController.h"
@@ -423,10 +426,10 @@ void ApplicationInitializer::FinishStartUp() {
         [this](const std::string& creative) { OpenAdvertisedPlace(creative); });
     _ads->Initialize(_gdprAccepted);
     Note("ads");
+    Game::Tutorial::TutorialV2Session::InstallOnGameScreen(nullptr, {_analytics.get(), _settings.get()});
     _menu = _uiManager->Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
     Note("menu");
-    // The interactive tutorial is not part of this game yet: a first run opens the menu
-    // only, and stays a first run until the tutorial exists to be won or closed.
+    if (!Prefs::IsNotFirstOpened()) OpenFirstRunTutorial();
     if (_options.preferencesReset)
         _startupNotices.push_back({"startup_settings_reset", "startup.settings_reset.title", "startup.settings_reset.message"});
     ShowNextNotice();
@@ -447,6 +450,28 @@ void ApplicationInitializer::OpenAdvertisedPlace(const std::string& creative) {
     _uiManager->Close<Game::GameWindowController>(WindowTransition::AnimateClosing, [weakMenu, creative] {
         if (auto open = weakMenu.lock()) open->OpenAdvertised(creative);
     });
+}
+
+const Game::Tutorial::TutorialV2Config* ApplicationInitializer::TutorialV2Config() {
+    if (!m_tutorialV2Config) m_tutorialV2Config = &Game::Tutorial::TutorialV2Config::Packaged();
+    return m_tutorialV2Config;
+}
+
+void ApplicationInitializer::OpenFirstRunTutorial() {
+    auto settings = Game::GameWindowController::TutorialSettings();
+    if (!settings) return;
+    auto game = _uiManager->Open<Game::GameWindowController>(*settings, WindowTransition::None);
+    Game::GameWindowController* window = game.get();
+    _tutorialClosing = _uiManager->WindowClosing.Subscribe([this, window](Tovera::UI::Interfaces::IWindowController& closing) {
+        if (&closing == window) EndFirstRunTutorial();
+    });
+    if (auto* model = game->FieldModel()) _tutorialWin = model->win.Subscribe([this] { EndFirstRunTutorial(); });
+}
+
+void ApplicationInitializer::EndFirstRunTutorial() {
+    Prefs::SetIsNotFirstOpened(true);
+    _tutorialClosing.Reset();
+    _tutorialWin.Reset();
 }
 
 // One notice at a time: the next opens when the player closes the one before.

@@ -36,6 +36,7 @@
 
 #include "app/StartupOptions.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
 
@@ -162,7 +163,8 @@ public:
     const Game::Field::FieldViewSettingsSO* fieldViewSettings() const { return m_fieldViewSettings; }
     const Game::Hints::HintConfigProvider* hintConfigProvider() const { return m_hintConfigProvider; }
     const ColorThemes::QuendaThemesProvider* themesProvider() const { return m_themesProvider; }
-    const Game::Tutorial::TutorialV2Config* TutorialV2Config() const { return m_tutorialV2Config; }
+    // Loaded on first access.
+    const Game::Tutorial::TutorialV2Config* TutorialV2Config();
 
     bool isFirstRun() const { return _isFirstRun; }
     bool isAnyGameStartedThisSession() const { return _isAnyGameStartedThisSession; }
@@ -197,6 +199,11 @@ protected:
     const Game::Tutorial::TutorialV2Config* m_tutorialV2Config = nullptr;
 
 private:
+    // The first run's tutorial game over the menu; winning or closing it ends the first run.
+    void OpenFirstRunTutorial();
+    void EndFirstRunTutorial();
+    Engine::Subscription _tutorialClosing;
+    Engine::Subscription _tutorialWin;
     void StartUp(const StartupOptions& options);
     void BuildServices();
     void BuildInterface();

@@ -47,6 +47,14 @@ const std::map<std::string, int> kFormatArguments = {
     {"trends.anniversary", 2},       // wins, difficulty name
     {"trends.win_streak", 1},
     {"ads.house.reward_in", 1},  // seconds left
+    // Tutorial steps: the colours of their marked words; progress and goal come as {{0}}, {{1}}.
+    {"game.tutorial_v2.step.rule_numbers", 2},
+    {"game.tutorial_v2.step.click", 2},
+    {"game.tutorial_v2.step.rule_touch", 2},
+    {"game.tutorial_v2.step.rule_connected", 2},
+    {"game.tutorial_v2.step.longtap", 2},
+    {"game.tutorial_v2.step.task_aba", 1},
+    {"game.tutorial_v2.step.task_aaba", 1},
 };
 
 std::set<int> Placeholders(const std::string& text) {

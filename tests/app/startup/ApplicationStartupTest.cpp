@@ -144,13 +144,19 @@ TEST_F(ApplicationStartup, DeclinedConsentIsStoredKeepsAnalyticsOffAndOpensTheMe
     EXPECT_NE(startup.notificationsScheduler(), nullptr) << "notifications come whatever the answer";
     EXPECT_TRUE(Prefs::FirstOpenedDate().has_value());
     Advance(0.5f);
-    EXPECT_EQ(TopId(), "menu");
-    // The tutorial does not exist yet: a first run stays a first run.
+    // A first run opens the tutorial game over the menu; leaving it ends the first run.
+    EXPECT_EQ(TopId(), "game_tutorial");
     EXPECT_FALSE(Prefs::IsNotFirstOpened());
+    Advance(0.5f);
+    PressBack();
+    Advance(1.0f);
+    EXPECT_EQ(TopId(), "menu");
+    EXPECT_TRUE(Prefs::IsNotFirstOpened());
 }
 
 TEST_F(ApplicationStartup, StoredConsentStartsAnalyticsAndTheSplashStaysTwoSeconds) {
     Prefs::SetGdprAccepted(true);
+    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     auto& startup = Launch();
     EXPECT_EQ(startup.GetStage(), ApplicationInitializer::Stage::Finishing) << "no consent question";
     Advance(0.3f);
@@ -167,6 +173,7 @@ TEST_F(ApplicationStartup, StoredConsentStartsAnalyticsAndTheSplashStaysTwoSecon
 
 TEST_F(ApplicationStartup, ReplacedDamagedDatabaseIsToldInAPopupOverTheMenu) {
     Prefs::SetGdprAccepted(true);
+    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     {
         std::ofstream junk(folder / Data::DbProviders::UserDbProvider::FileName, std::ios::binary);
         junk << "this is not a database, but it is the player's file";
@@ -345,6 +352,7 @@ TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuSt
 
 TEST_F(ApplicationStartup, ChosenDifficultyFromTheMenuStartsAGameOfIt) {
     Prefs::SetGdprAccepted(true);
+    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     auto& startup = Launch();
     Advance(0.5f);
     auto menu = std::dynamic_pointer_cast<UI::Windows::MenuWindowController>(startup.uiManager()->CurrentWindow());
@@ -360,6 +368,7 @@ TEST_F(ApplicationStartup, ChosenDifficultyFromTheMenuStartsAGameOfIt) {
 
 TEST_F(ApplicationStartup, DestroyedOnItsOwnLeavesTheRegistryAndASecondStartKeepsTheFiles) {
     Prefs::SetGdprAccepted(true);
+    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     auto& startup = Launch();
     Advance(0.5f);
     startup.GetGameObject().Destroy();

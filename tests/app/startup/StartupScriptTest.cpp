@@ -27,6 +27,8 @@ TEST_F(StartupScript, PlayAndADifficultyOpenTheGameOverTheMenu) {
         "key escape\n"  // changes nothing: the player must choose
         "tap UiRoot/GdprWindow/Card/Buttons/Cancel\n"
         "wait 2.5\n"
+        "key escape\n"  // leaves the first run's tutorial game
+        "wait 1\n"
         "tap UiRoot/MenuWindow/Buttons/Play\n"
         "wait 1\n"
         "tap DifficultySelector/Panel/Content/Easy\n"

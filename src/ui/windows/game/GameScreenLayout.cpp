@@ -41,9 +41,15 @@ GameScreenLayout::Arrangement GameScreenLayout::Choose(Engine::Vector2 screen, i
     return sides > stacked ? Arrangement::Sides : Arrangement::Stacked;
 }
 
+void GameScreenLayout::SetTopReserve(float height) {
+    if (height == _topReserve) return;
+    _topReserve = height;
+    _arranged = false;
+}
+
 void GameScreenLayout::Apply() {
     const Engine::Vector2 screen = RectTransform::Of(GetGameObject()).Size();
-    const Arrangement arrangement = Choose(screen, _columns, _rows);
+    const Arrangement arrangement = _topReserve > 0 ? Arrangement::Stacked : Choose(screen, _columns, _rows);
     if (!_arranged || arrangement != _arrangement) Arrange(arrangement);
     if (!_parts.fieldLayout || !_parts.field) return;
     const Engine::Vector2 area = _parts.fieldLayout->Size();
@@ -71,7 +77,7 @@ void GameScreenLayout::Arrange(Arrangement arrangement) {
             layout->SetOffsetMax({-(SideWidth + FieldMargin), -FieldMargin});
         } else {
             layout->SetOffsetMin({FieldMargin, BannerHeight + BottomBarHeight + FieldMargin});
-            layout->SetOffsetMax({-FieldMargin, -(TopBarHeight + StatusBarHeight + FieldMargin)});
+            layout->SetOffsetMax({-FieldMargin, -(TopBarHeight + (_topReserve > 0 ? _topReserve : StatusBarHeight) + FieldMargin)});
         }
     }
 }

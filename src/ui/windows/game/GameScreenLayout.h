@@ -53,6 +53,9 @@ public:
     void SetParts(const Parts& parts) { _parts = parts; }
     // Columns and rows of the level; until set the field is taken as square.
     void SetFieldShape(int columns, int rows);
+    // Room under the top bar kept for the tutorial's text panel (0: none). While set the
+    // screen stays stacked, so the panel lies above the field, not over it.
+    void SetTopReserve(float height);
     Arrangement Current() const { return _arrangement; }
 
     // The arrangement that gives cells of that shape more room in a screen of that size.
@@ -71,6 +74,7 @@ private:
     int _rows = 1;
     Arrangement _arrangement = Arrangement::Stacked;
     bool _arranged = false;
+    float _topReserve = 0.0f;
 };
 
 }  // namespace Game

@@ -45,6 +45,11 @@ using Tovera::UI::Interfaces::WindowTransition;
 
 namespace {
 
+TutorialHosting& InstalledTutorial() {
+    static TutorialHosting hosting;
+    return hosting;
+}
+
 constexpr const char* LevelConfigKey = "level_config";
 constexpr int VibrationMilliseconds = 30;
 
@@ -131,7 +136,12 @@ void GameWindowController::Initialize(const GameWindowSettings& settings) {
     _settings = settings;
     _isTutorial = dynamic_cast<const Levels::TutorialLevelConfig*>(settings.config.get()) != nullptr;
     const auto& handed = services();
-    _fieldController = std::make_unique<Field::FieldController>(*v->fieldView(), ViewSettings(handed), *handed.settings);
+    const auto& hosting = InstalledTutorial();
+    if (_isTutorial && hosting.createFieldController)
+        _fieldController = hosting.createFieldController(*v->fieldView(), ViewSettings(handed), *handed.settings);
+    else
+        _fieldController = std::make_unique<Field::FieldController>(*v->fieldView(), ViewSettings(handed), *handed.settings);
+    v->SetTopReserve(_isTutorial ? TutorialPanelHeight : 0.0f);
 
     std::shared_ptr<const Levels::LevelConfig> config = settings.config;
     if (!config) {
@@ -460,7 +470,11 @@ void GameWindowController::RefreshHistoryButtons() {
 
 void GameWindowController::ViewOnHintClick() {
     auto* model = FieldModel();
-    if (_isTutorial || !model || Paused()) return;
+    if (_isTutorial) {
+        if (_tutorial) _tutorial->ShowHint();
+        return;
+    }
+    if (!model || Paused()) return;
     auto* analytics = services().analytics;
     if (!model->HasHint()) {
         Pause(false);
@@ -521,6 +535,36 @@ void GameWindowController::StopHintButtonHighlight() {
     if (auto* v = view()) v->StopHintButtonHighlight();
 }
 
+// --- tutorial ----------------------------------------------------------------------------
+
+void GameWindowController::InstallTutorial(TutorialHosting hosting) { InstalledTutorial() = std::move(hosting); }
+
+std::optional<GameWindowSettings> GameWindowController::TutorialSettings() {
+    const auto& hosting = InstalledTutorial();
+    if (!hosting.level) return std::nullopt;
+    return GameWindowSettings::GetTutorialLevel(hosting.level());
+}
+
+void GameWindowController::Show(bool push, bool animation, Callback animationFinished) {
+    AWindowController::Show(push, animation, [this, push, done = std::move(animationFinished)] {
+        if (done) done();
+        if (push && _isTutorial && !_tutorial) OpenTutorial();
+    });
+}
+
+void GameWindowController::OpenTutorial() {
+    const auto& hosting = InstalledTutorial();
+    if (!hosting.open || !_fieldController) return;
+    _tutorial = hosting.open(
+        *this, *_fieldController, Guarded([this] { uiManager().Back(WindowTransition::AnimateClosing); }),
+        [this] {
+            Tovera::UI::UiManagerExtensions::OpenGenericPopup(
+                uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(TutorialId, "game.tutorial_v2.skip_warning.title",
+                                                                         "game.tutorial_v2.skip_warning.message"));
+            return true;
+        });
+}
+
 // --- winning -----------------------------------------------------------------------------
 
 void GameWindowController::OnWin() {
@@ -530,11 +574,17 @@ void GameWindowController::OnWin() {
     model->StopTimeTracker();
     auto& tweens = Engine::Runtime::Current().GetTweens();
     if (_isTutorial) {
+        if (_tutorial) _tutorial->Unsubscribe();
+        // The player leaves with the tutorial's finish button once the popup is closed.
         _winDelay = tweens.DelayedCall(WinScreenDelay, Guarded([this] {
+            if (_tutorial) _tutorial->Subscribe();
+            // With the tutorial's overlay the player leaves by its finish button; a bare
+            // tutorial level closes with the message.
+            std::function<void(DialogResult)> onClose;
+            if (!_tutorial) onClose = Guarded([this](DialogResult) { uiManager().Back(WindowTransition::AnimateClosing); });
             Tovera::UI::UiManagerExtensions::OpenGenericPopup(
-                uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(
-                                 TutorialId, "game.tutorial_v2.completed.title", "game.tutorial_v2.completed.message",
-                                 Guarded([this](DialogResult) { uiManager().Back(WindowTransition::AnimateClosing); })));
+                uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(TutorialId, "game.tutorial_v2.completed.title",
+                                                                         "game.tutorial_v2.completed.message", onClose));
         }));
         return;
     }
@@ -587,6 +637,7 @@ void GameWindowController::Close(bool pop, bool animation, Callback animationFin
     if (pop) {
         if (auto* ads = services().ads) ads->HideBanner();
         if (auto* model = FieldModel()) model->Dispose();
+        if (_tutorial) _tutorial->Unsubscribe();
         SaveIfChanged();
         _canSave = false;
     }
@@ -600,6 +651,10 @@ void GameWindowController::Dispose() {
         handed.analytics->LogGameQuit(model->levelConfig, model->levelData, false);
     if (_winDelay) _winDelay->Kill();
     _winDelay.reset();
+    if (_tutorial) {
+        _tutorial->BeforeExit();
+        _tutorial.reset();
+    }
     ReleaseFieldController();
     _focus.Reset();
     _zenMode.Reset();

@@ -36,6 +36,7 @@
 #include "ui/framework/windows/AWindowController.h"
 #include "ui/windows/game/GameWindowSettings.h"
 #include "ui/windows/game/GameWindowView.h"
+#include "ui/windows/game/TutorialHosting.h"
 
 namespace Game::Field {
 class FieldController;
@@ -61,12 +62,23 @@ public:
     GameWindowController();
     ~GameWindowController() override;
 
+    // The tutorial's layer, installed at start-up (and by tests); without it a tutorial
+    // level plays as a plain game.
+    static void InstallTutorial(TutorialHosting hosting);
+    // The settings that open the tutorial game; none while no tutorial is installed.
+    static std::optional<GameWindowSettings> TutorialSettings();
+    static constexpr float TutorialPanelHeight = 196.0f;
+
     std::string WindowId() const override { return _isTutorial ? TutorialId : Id; }
 
     using AWindowController::Initialize;
     // "Can't get level config" (InvalidOperationException) when no level can be chosen.
     void Initialize(const GameWindowSettings& settings) override;
+    void Show(bool push, bool animation = true, Callback animationFinished = {}) override;
     void Close(bool pop, bool animation = true, Callback animationFinished = {}) override;
+    ITutorialSession* Tutorial() const { return _tutorial.get(); }
+    // The screen's view, for the tutorial that lays its overlay into it.
+    GameWindowView* ScreenView() const { return view(); }
     void Dispose() override;
 
     void HighlightHintButton();
@@ -97,6 +109,7 @@ private:
     void UnPause();
     void Vibrate();
     void OnWin();
+    void OpenTutorial();
     void OpenWinScreen();
     void OnNewGameFromWinScreen(bool restart, Levels::GameDifficulty difficulty);
     void OnApplicationFocus(bool hasFocus);
@@ -116,6 +129,7 @@ private:
     void ShowHintVideo();
 
     bool _isTutorial = false;
+    std::unique_ptr<ITutorialSession> _tutorial;
     std::unique_ptr<Field::FieldController> _fieldController;
     std::unique_ptr<StatusBarController> _statusBar;
     bool _canSave = false;

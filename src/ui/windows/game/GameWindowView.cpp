@@ -92,6 +92,7 @@ void GameWindowView::Build() {
     Theme(*frameObject, Keys::Background);
     // The background fills the screen; the controls keep to its safe area.
     auto* content = GameObject::Create("SafeArea", frameObject);
+    m_tutorialV2ViewParent = content;
     RectTransform::Of(*content).Set(AnchorPreset::StretchAll);
     content->AddComponent<Tovera::UI::SafeArea>();
 
@@ -221,6 +222,10 @@ void GameWindowView::SetHistoryButtons(bool canUndo, bool canRedo) {
         if (auto* group = button->GetGameObject().GetComponent<Engine::UI::CanvasGroup>())
             group->SetAlpha(enabled ? 1.0f : DisabledAlpha);
     }
+}
+
+void GameWindowView::SetTopReserve(float height) {
+    if (_screenLayout) _screenLayout->SetTopReserve(height);
 }
 
 void GameWindowView::SetBannerHeight(float height) {

@@ -73,6 +73,11 @@ public:
     void SetHistoryButtons(bool canUndo, bool canRedo);
     // The border line's vertical anchored position.
     void SetBannerHeight(float height);
+    // Room above the field for the tutorial's text panel (0: the status bar's usual room),
+    // taken by the next PrepareFieldLayout.
+    void SetTopReserve(float height);
+    // Where the tutorial's overlay goes: the screen's safe area.
+    Engine::GameObject* TutorialViewParent() const { return m_tutorialV2ViewParent; }
 
     StatusBarView* statusBarView() const { return m_statusBarView; }
     Field::FieldView* fieldView() const { return m_fieldView; }
@@ -107,6 +112,7 @@ public:
     Engine::UI::Button* m_restartButton = nullptr;
     Engine::UI::Label* m_restartButtonText = nullptr;
     Engine::UI::Label* m_keysText = nullptr;
+    Engine::GameObject* m_tutorialV2ViewParent = nullptr;
 
 protected:
     void Awake() override;

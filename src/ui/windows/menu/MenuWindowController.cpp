@@ -68,7 +68,10 @@ void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowContro
 }
 
 void MenuWindowController::OnOptions() { uiManager().Open<OptionsWindowController>(false, WindowTransition::AnimateOpening); }
-void MenuWindowController::OnTutorial() { Engine::Log::Information("The tutorial is not available yet"); }
+void MenuWindowController::OnTutorial() {
+    if (auto settings = Game::GameWindowController::TutorialSettings())
+        uiManager().Open<Game::GameWindowController>(*settings, WindowTransition::AnimateOpening);
+}
 void MenuWindowController::OnStatistics() {
     uiManager().Open<StatisticsWindowController>(false, WindowTransition::AnimateOpening);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+// The tutorial opened over the game screen: it lays the highlight layer over the field's
+// cells and the overlay into the screen's safe area, runs the tutorial controller on the
+// screen's tutorial field controller, and forwards the game's hint button to it. Made by
+// the opener that InstallOnGameScreen hands the game screen.
+//
+//     TutorialV2Session::InstallOnGameScreen(nullptr, {analytics, settings});   // the shipped script
+
+#include <functional>
+#include <memory>
+
+#include "tutorial/ITutorialGameWindow.h"
+#include "tutorial/TutorialV2Controller.h"
+#include "ui/windows/game/TutorialHosting.h"
+
+namespace Game::Tutorial {
+
+class HighlightedField;
+
+class TutorialV2Session final : public ITutorialSession, public ITutorialGameWindow {
+public:
+    // InvalidOperationException "_fieldController must be TutorialV2FieldController at this
+    // point!" for any other field controller.
+    TutorialV2Session(GameWindowController& gameWindow, Field::FieldController& fieldController, TutorialV2Config& config,
+                      TutorialV2Controller::Services services, std::function<void()> onCompleted,
+                      std::function<bool()> showSkipWarning);
+    ~TutorialV2Session() override;
+
+    // config null: the shipped script, loaded when the tutorial is first asked for.
+    static void InstallOnGameScreen(TutorialV2Config* config, TutorialV2Controller::Services services);
+
+    void ShowHint() override;
+    void Subscribe() override { _controller->Subscribe(); }
+    void Unsubscribe() override { _controller->Unsubscribe(); }
+    void BeforeExit() override { _controller->BeforeExit(); }
+    void HighlightHintButton() override;
+    void StopHintButtonHighlight() override;
+
+    TutorialV2Controller& Controller() const { return *_controller; }
+
+private:
+    GameWindowController& _gameWindow;
+    HighlightedField* _layer = nullptr;
+    std::unique_ptr<TutorialV2Controller> _controller;
+};
+
+}  // namespace Game::Tutorial
