@@ -223,6 +223,7 @@ TEST_F(ApplicationStartup, DamageSetAsideIsToldInAPopupAndPlayGoesOn) {
         {"settings reset", [] {}, "startup_settings_reset", "SELECT COUNT(*) = 1 FROM progress", true},
     };
     Prefs::SetGdprAccepted(true);
+    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     for (const auto& c : cases) {
         std::filesystem::remove(db);
         {
