@@ -68,6 +68,7 @@ protected:
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
         Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
         Prefs::SetGdprAccepted(true);
+        Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
         auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
         application = fake.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
