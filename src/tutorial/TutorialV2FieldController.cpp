@@ -44,6 +44,34 @@ void TutorialV2FieldController::OnCellLongPress(int index) {
     AfterAllCellsHandled.Raise();
 }
 
+void TutorialV2FieldController::OnCellMarkGray(int index) {
+    auto* field = model();
+    if (_inputBlocked || !field || field->IsHintCell(index)) return;
+    auto* view = View();
+    if (_stencil && field->GetCell(index) == (*_stencil)[static_cast<std::size_t>(index)]) {
+        if (view) view->PlayErrorBlink(index);
+        return;
+    }
+    FieldController::OnCellMarkGray(index);
+    if (_stencil && field->GetCell(index) == (*_stencil)[static_cast<std::size_t>(index)] && view) view->PlayRightBlink(index);
+    AfterAllCellsHandled.Raise();
+}
+
+void TutorialV2FieldController::OnStrokeBegin(int index, Field::FieldStroke kind) {
+    _stroking = !_inputBlocked;
+    _strokeKind = kind;
+    OnStrokeCell(index);
+}
+
+void TutorialV2FieldController::OnStrokeCell(int index) {
+    if (!_stroking || _inputBlocked) return;
+    switch (_strokeKind) {
+        case Field::FieldStroke::Tap: OnCellClick(index); break;
+        case Field::FieldStroke::MarkGray: OnCellMarkGray(index); break;
+        case Field::FieldStroke::LongPress: OnCellLongPress(index); break;
+    }
+}
+
 void TutorialV2FieldController::OnWin() { DetachView(); }
 
 Engine::SequencePtr TutorialV2FieldController::PlayWinAnimation(int lastCellClicked, std::function<void()> onFinish) {

@@ -42,6 +42,10 @@ public:
     // Public for the tests that drive the field as the view would.
     void OnCellClick(int index) override;
     void OnCellLongPress(int index) override;
+    void OnCellMarkGray(int index) override;
+    // A drag acts on each cell it passes as a single move of its kind, under the same checks.
+    void OnStrokeBegin(int index, Field::FieldStroke kind) override;
+    void OnStrokeCell(int index) override;
 
     Engine::Event<> AfterAllCellsHandled;
 
@@ -51,6 +55,8 @@ protected:
 private:
     std::optional<std::vector<CellState>> _stencil;
     bool _inputBlocked = false;
+    bool _stroking = false;
+    Field::FieldStroke _strokeKind = Field::FieldStroke::Tap;
 };
 
 }  // namespace Game::Tutorial
