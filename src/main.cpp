@@ -11,6 +11,7 @@
 
 #include "app/ApplicationInitializer.h"
 #include "app/LaunchOptions.h"
+#include "app/WindowPlacementStore.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
 #include "engine/platform/AppHost.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/LogFile.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageException.h"
 #include "engine/system/AppInfo.h"
@@ -50,6 +52,7 @@ Engine::AppHostOptions HostOptions(const App::LaunchOptions& options) {
         host.insets = {a[0], a[1], a[2], a[3]};
     }
     host.title = "Quenda";
+    host.iconResource = "icon.png";
     // The light theme's background until the game's screens paint their own.
     host.background = Engine::Color::FromBytes(0xF4, 0xF1, 0xEA);
     return host;
@@ -89,9 +92,12 @@ void TellAlreadyRunning(const App::LaunchOptions& options, const std::filesystem
     Engine::Platform::SetBackend(std::move(previous));
 }
 
-int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFolder, bool preferencesReset,
+int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFolder, Engine::PreferenceStore& preferences,
         const std::optional<Ads::AdsConfig>& adsConfig) {
+    const bool preferencesReset = preferences.SetAsidePath().has_value();
     Engine::AppHostOptions hostOptions = HostOptions(options);
+    // The window comes back where the player left it, unless the command line sizes it.
+    if (!options.windowWidth && !options.windowHeight) hostOptions.placement = App::WindowPlacementStore::Load(preferences);
     if (!hostOptions.headless && !Engine::AppHost::DisplayAvailable()) {
         // Nobody could see or close a window: draw offscreen instead.
         std::fputs("No display: running headless.\n", stderr);
@@ -130,7 +136,15 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
         return 0;
     }
     if (host.IsHeadless() || options.script) return 0;
-    return host.RunWindowLoop();
+    const int code = host.RunWindowLoop();
+    if (auto placement = host.CurrentPlacement(); placement && !options.windowWidth && !options.windowHeight) {
+        try {
+            App::WindowPlacementStore::Save(preferences, *placement);
+        } catch (const Engine::StorageException& e) {
+            Engine::Log::Warning("The window placement was not stored: {0}", std::string(e.what()));
+        }
+    }
+    return code;
 }
 
 }  // namespace
@@ -187,7 +201,7 @@ int main(int argc, char** argv) {
         std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(),
                     dataFolder.Path().c_str());
         std::fflush(stdout);
-        return Run(options, dataFolder.Path(), preferences.SetAsidePath().has_value(), adsConfig);
+        return Run(options, dataFolder.Path(), preferences, adsConfig);
     } catch (const Engine::ArgumentException& e) {
         // A simulated screen that cannot exist (insets wider than the window).
         std::fprintf(stderr, "quenda: %s\n", e.what());

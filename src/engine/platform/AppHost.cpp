@@ -1,6 +1,7 @@
 #include "engine/platform/AppHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/SdlVideo.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/SteadyClock.h"
 
 namespace Engine {
@@ -75,17 +77,37 @@ AppHost::AppHost(const AppHostOptions& options) : _options(options) {
             width = static_cast<int>(width * shrink);
             height = static_cast<int>(height * shrink);
         }
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        bool fullscreen = false;
+        if (options.placement && !options.width && !options.height) {
+            std::vector<std::array<int, 4>> displays;
+            for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+                if (SDL_Rect r; SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+            if (PlacementFits(*options.placement, displays)) {
+                x = options.placement->x;
+                y = options.placement->y;
+                width = options.placement->width;
+                height = options.placement->height;
+                fullscreen = options.placement->fullscreen;
+            } else {
+                Log::Information("The last window placement does not fit the displays now; the window opens at its default size");
+            }
+        }
         Screen::Set(width, height, _density, options.insets);  // checks the insets first
-        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             SdlVideo::Release();
             throw InvalidOperationException(std::string("Cannot open the game's window: ") + SDL_GetError());
         }
+        SDL_SetWindowMinimumSize(_window, ScaledDefault(options.minimumWidthUnits, _density),
+                                 ScaledDefault(options.minimumHeightUnits, _density));
+        if (!options.iconResource.empty()) SetIcon(options.iconResource);
+        RememberWindowedPlacement();
         _renderer = Renderer::CreateForWindow(_window);
         _runtime = std::make_unique<Runtime>(std::make_unique<SteadyClock>());
         _previousPlatform = Platform::SetBackend(std::make_unique<SdlPlatform>(_window));
         UpdateScreenFromWindow();
+        if (fullscreen) SetFullscreen(true);
     }
     _ui = std::make_unique<UI::UiSystem>(*_runtime);
     _events = std::make_unique<EventSystem>(*_ui);
@@ -104,6 +126,86 @@ AppHost::~AppHost() {
         SdlVideo::Release();
     }
     Screen::Reset();
+}
+
+bool AppHost::PlacementFits(const WindowPlacement& placement, const std::vector<std::array<int, 4>>& displays) {
+    if (placement.width <= 0 || placement.height <= 0) return false;
+    const long long area = static_cast<long long>(placement.width) * placement.height;
+    for (const auto& [dx, dy, dw, dh] : displays) {
+        if (placement.width > dw || placement.height > dh) continue;
+        const long long w = std::min(placement.x + placement.width, dx + dw) - std::max(placement.x, dx);
+        const long long h = std::min(placement.y + placement.height, dy + dh) - std::max(placement.y, dy);
+        if (w > 0 && h > 0 && w * h * 3 >= area) return true;
+    }
+    return false;
+}
+
+void AppHost::SetIcon(const std::string& resource) {
+    try {
+        auto bytes = Resources::LoadBytes(resource);
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
+        if (!icon) {
+            Log::Warning("The window icon {0} is not a readable image: {1}", resource, std::string(IMG_GetError()));
+            return;
+        }
+        SDL_SetWindowIcon(_window, icon);
+        SDL_FreeSurface(icon);
+    } catch (const std::exception& e) {
+        Log::Warning("The window icon {0} cannot be loaded: {1}", resource, std::string(e.what()));
+    }
+}
+
+void AppHost::RememberWindowedPlacement() {
+    if (!_window || (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) return;
+    SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+}
+
+std::optional<WindowPlacement> AppHost::CurrentPlacement() const {
+    if (!_window) return std::nullopt;
+    WindowPlacement placement = _windowed;
+    if (!_fullscreen && !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) {
+        SDL_GetWindowPosition(_window, &placement.x, &placement.y);
+        SDL_GetWindowSize(_window, &placement.width, &placement.height);
+    }
+    placement.fullscreen = _fullscreen;
+    return placement;
+}
+
+void AppHost::SetFullscreen(bool fullscreen) {
+    if (fullscreen == _fullscreen) return;
+    if (!_window) {
+        _fullscreen = fullscreen;
+        return;
+    }
+    if (fullscreen) RememberWindowedPlacement();
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Cannot switch full screen: {0}", std::string(SDL_GetError()));
+        return;
+    }
+    _fullscreen = fullscreen;
+    if (!fullscreen) {
+        SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+        SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+    }
+    UpdateScreenFromWindow();
+}
+
+bool AppHost::IsFullscreenKey(Key key, KeyModifiers modifiers) {
+    return (key == Key::F11 && modifiers.None()) || (key == Key::Enter && modifiers.alt && !modifiers.ctrl && !modifiers.shift);
+}
+
+void AppHost::Resize(int width, int height) {
+    if (width < 1 || height < 1) throw ArgumentOutOfRangeException("width", "A screen needs at least one pixel each way.");
+    if (_window) {
+        SDL_SetWindowSize(_window, width, height);
+        return;
+    }
+    _renderer->Resize(width, height);
+    SafeAreaInsets insets = _options.insets;
+    if (insets.left + insets.right >= width || insets.top + insets.bottom >= height) insets = {};
+    Screen::Set(width, height, _density, insets);
 }
 
 bool AppHost::DisplayAvailable() {
@@ -173,7 +275,11 @@ void AppHost::HandleEvent(const SDL_Event& e) {
         case SDL_QUIT: OnWindowEvent(WindowEvent::CloseRequested); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: OnWindowEvent(WindowEvent::Resized); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RememberWindowedPlacement();
+                    OnWindowEvent(WindowEvent::Resized);
+                    break;
+                case SDL_WINDOWEVENT_MOVED: RememberWindowedPlacement(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: OnWindowEvent(WindowEvent::FocusGained); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: OnWindowEvent(WindowEvent::FocusLost); break;
                 case SDL_WINDOWEVENT_MINIMIZED: OnWindowEvent(WindowEvent::Minimized); break;
@@ -196,6 +302,10 @@ void AppHost::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEMOTION: _events->PointerMove(ToPixels(e.motion.x, e.motion.y)); break;
         case SDL_KEYDOWN: {
             std::optional<Key> key = KeyOf(e.key.keysym.sym);
+            if (key && IsFullscreenKey(*key, ModifiersOf(e.key.keysym.mod))) {
+                if (!e.key.repeat) SetFullscreen(!_fullscreen);
+                break;
+            }
             // Held arrows and undo repeat; the other keys act once per press.
             const bool repeats = key && (*key == Key::Left || *key == Key::Right || *key == Key::Up || *key == Key::Down ||
                                          *key == Key::W || *key == Key::A || *key == Key::S || *key == Key::D ||

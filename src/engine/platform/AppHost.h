@@ -15,10 +15,14 @@
 // The screen facts (Engine::Screen) follow the window, or the simulated size and insets;
 // Engine::Platform is served by the SDL backend while the window is open.
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/input/EventSystem.h"
+#include "engine/input/Key.h"
 #include "engine/platform/AppHostOptions.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
@@ -60,6 +64,22 @@ public:
     void OnWindowEvent(WindowEvent event);
     bool QuitRequested() const { return _quit; }
 
+    // Full screen on the window's display, or back to the window it was. F11 and
+    // Alt+Enter toggle it in the window loop. Headless hosts only record the flag.
+    void SetFullscreen(bool fullscreen);
+    // F11, or Alt+Enter: the host's own keys, which the game never sees.
+    static bool IsFullscreenKey(Key key, KeyModifiers modifiers);
+    bool IsFullscreen() const { return _fullscreen; }
+    // The window's placement now (its windowed size and position even while full
+    // screen), to be stored and given back as AppHostOptions::placement; empty headless.
+    std::optional<WindowPlacement> CurrentPlacement() const;
+    // A new screen size in pixels: the window is resized (the screen facts follow its
+    // event), headless the offscreen picture and the screen facts change at once.
+    void Resize(int width, int height);
+    // Whether a placement lies on one of the usable display areas (at least a third of
+    // it visible) and fits inside it; displays as x, y, width, height.
+    static bool PlacementFits(const WindowPlacement& placement, const std::vector<std::array<int, 4>>& displays);
+
     // False when SDL has no real display to open a window on (its offscreen or dummy
     // video driver: CI, tests, a server); such runs should be headless.
     static bool DisplayAvailable();
@@ -73,6 +93,8 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void UpdateScreenFromWindow();
+    void RememberWindowedPlacement();
+    void SetIcon(const std::string& resource);
     Vector2 ToPixels(int x, int y) const;
 
     AppHostOptions _options;
@@ -83,6 +105,8 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<PlatformBackend> _previousPlatform;
     float _density = 1.0f;
+    bool _fullscreen = false;
+    WindowPlacement _windowed;
     bool _quit = false;
 };
 

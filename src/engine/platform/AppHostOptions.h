@@ -12,6 +12,15 @@
 
 namespace Engine {
 
+// Where the window stands on the desktop: its position and size in the desktop's window
+// coordinates (the size it has when not full screen) and whether it fills the screen.
+struct WindowPlacement {
+    int x = 0, y = 0;
+    int width = 0, height = 0;
+    bool fullscreen = false;
+    bool operator==(const WindowPlacement&) const = default;
+};
+
 struct AppHostOptions {
     bool headless = false;
     // Screen size in physical pixels; unset is the default phone (412 x 860 units)
@@ -22,6 +31,15 @@ struct AppHostOptions {
     std::optional<float> density;
     SafeAreaInsets insets;
     std::string title = "Quenda";
+    // A window placement to come back to (the last run's). One that no longer fits a
+    // display (a smaller or missing monitor) is dropped for the default size, centred;
+    // explicit width and height win over it.
+    std::optional<WindowPlacement> placement;
+    // The smallest window the player can make, in density-independent units.
+    int minimumWidthUnits = 320;
+    int minimumHeightUnits = 480;
+    // A packaged PNG resource shown as the window's icon; empty for none.
+    std::string iconResource;
     Color background = Color::White();
     // Seconds per frame of headless runs (and of scripts).
     float fixedStep = 1.0f / 60.0f;

@@ -203,12 +203,26 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
             return "unknown key \"" + w[1] +
                    "\" (escape, back, enter, space, tab, up, down, left, right, backspace, period, f11, a to z; "
                    "ctrl+, shift+, alt+ in front)";
+        if (AppHost::IsFullscreenKey(key->key, key->modifiers)) {
+            _host.SetFullscreen(!_host.IsFullscreen());
+            _host.Step();
+            return {};
+        }
         // The key belongs to the frame that follows, as a real key press would.
         events.BeginFrame();
         events.KeyDown(key->key, key->modifiers);
         events.SetModifiers({});
         _host.GetRuntime().Tick(_host.Options().fixedStep);
         _host.Draw();
+        return {};
+    }
+    if (command == "resize") {
+        float width = 0, height = 0;
+        if (w.size() != 3 || !ParseFloat(w[1], width) || !ParseFloat(w[2], height) || width < 1 || height < 1 ||
+            width > 16384 || height > 16384)
+            return usage("resize WIDTH HEIGHT (pixels, 1 to 16384)");
+        _host.Resize(static_cast<int>(width), static_cast<int>(height));
+        _host.Step();
         return {};
     }
     if (command == "wait") {

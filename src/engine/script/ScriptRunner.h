@@ -10,7 +10,9 @@
 //     drag PATH to PATH [BUTTON]    the same from one object's centre to another's
 //     key [MODIFIERS+]NAME          one key press: escape (back), enter, space, tab, up,
 //                                   down, left, right, backspace, period, f11, a .. z,
-//                                   with ctrl+, shift+ or alt+ in front ("ctrl+shift+z")
+//                                   with ctrl+, shift+ or alt+ in front ("ctrl+shift+z");
+//                                   f11 and alt+enter toggle full screen
+//     resize WIDTH HEIGHT           the screen (or the window) gets that size in pixels
 //     wait SECONDS                  let time pass
 //     screenshot FILE               write the current picture as PNG
 //     dump                          print the object tree (names, active flags, screen
