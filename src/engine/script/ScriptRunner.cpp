@@ -238,6 +238,13 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
         _host.SaveScreenshot(w[1]);
         return {};
     }
+    if (command == "locate") {
+        Vector2 p;
+        if (w.size() != 2) return usage("locate PATH");
+        if (auto error = Target(w, 1, p); !error.empty()) return error;
+        _out << "locate " << w[1] << ' ' << static_cast<int>(p.x) << ' ' << static_cast<int>(p.y) << '\n';
+        return {};
+    }
     if (command == "dump") {
         if (w.size() != 1) return usage("dump");
         Dump(_out);

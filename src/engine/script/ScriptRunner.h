@@ -15,6 +15,7 @@
 //     resize WIDTH HEIGHT           the screen (or the window) gets that size in pixels
 //     wait SECONDS                  let time pass
 //     screenshot FILE               write the current picture as PNG
+//     locate PATH                   print "locate PATH X Y": the pixel a tap on it aims at
 //     dump                          print the object tree (names, active flags, screen
 //                                   rectangles, label texts)
 //

@@ -81,4 +81,44 @@ TEST(AppHost, WindowEventsBecomeFocusAndPauseNotifications) {
     EXPECT_TRUE(host.QuitRequested());
 }
 
+struct PlacementCase {
+    const char* name;
+    Engine::WindowPlacement placement;
+    bool fits;
+};
+
+class AppHostPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+// Two displays side by side: 1920 x 1080 at the origin and 1280 x 1024 to its right.
+TEST_P(AppHostPlacement, AStoredPlacementIsUsedOnlyWhereItStillFitsADisplay) {
+    const std::vector<std::array<int, 4>> displays = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    EXPECT_EQ(Engine::AppHost::PlacementFits(GetParam().placement, displays), GetParam().fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppHost, AppHostPlacement,
+    ::testing::Values(PlacementCase{"on_the_first", {100, 80, 1280, 800, false}, true},
+                      PlacementCase{"on_the_second", {2000, 100, 1000, 800, false}, true},
+                      PlacementCase{"partly_off_the_edge", {1500, 500, 1000, 800, false}, true},
+                      PlacementCase{"taller_than_the_second_only", {2000, 0, 1000, 1050, false}, false},
+                      PlacementCase{"larger_than_any_display", {0, 0, 2560, 1440, false}, false},
+                      PlacementCase{"on_a_display_that_is_gone", {4000, 100, 800, 600, false}, false},
+                      PlacementCase{"mostly_off_screen", {1700, 900, 900, 900, false}, false},
+                      PlacementCase{"empty", {0, 0, 0, 0, false}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AppHost, HeadlessFullScreenIsOnlyAFlagAndTheHostsKeysAreF11AndAltEnter) {
+    Engine::AppHost host(Headless());
+    EXPECT_FALSE(host.CurrentPlacement().has_value());
+    host.SetFullscreen(true);
+    EXPECT_TRUE(host.IsFullscreen());
+    using Engine::Key;
+    EXPECT_TRUE(Engine::AppHost::IsFullscreenKey(Key::F11, {}));
+    EXPECT_TRUE(Engine::AppHost::IsFullscreenKey(Key::Enter, {.alt = true}));
+    EXPECT_FALSE(Engine::AppHost::IsFullscreenKey(Key::Enter, {}));
+    EXPECT_FALSE(Engine::AppHost::IsFullscreenKey(Key::Enter, {.ctrl = true, .alt = true}));
+    EXPECT_FALSE(Engine::AppHost::IsFullscreenKey(Key::F11, {.shift = true}));
+    EXPECT_THROW(host.Resize(0, 10), Engine::ArgumentOutOfRangeException);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/platform/AppHost.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -127,7 +128,12 @@ TEST_F(ScriptRunnerTest, TapsWithEveryButtonDragsBetweenObjectsAndKeysWithModifi
         << err.str();
     EXPECT_EQ(clicks->log, (std::vector<std::string>{"click 0", "click 1", "click 2", "click 0 shift"}));
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"drag 1"}));
-    EXPECT_EQ(keys, (std::vector<std::string>{"up", "h", "period", "z ctrl", "z ctrl shift", "space shift", "f11"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"up", "h", "period", "z ctrl", "z ctrl shift", "space shift"}))
+        << "F11 is the host's full-screen key, not the game's";
+    EXPECT_TRUE(host.IsFullscreen());
+    EXPECT_EQ(Run("key alt+enter\nkey alt+return\nkey alt+enter\n"), 0) << err.str();
+    EXPECT_FALSE(host.IsFullscreen()) << "Alt+Enter toggles it too";
+    EXPECT_EQ(keys.size(), 6u);
     EXPECT_FALSE(host.GetEvents().Modifiers().shift) << "Shift is let go after its press";
 }
 
@@ -176,6 +182,26 @@ TEST_F(ScriptRunnerTest, DumpListsNamesFlagsRectanglesAndTexts) {
     EXPECT_NE(dump.find("\n    title ("), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"Toolkit\""), std::string::npos);
     EXPECT_NE(dump.find("fade [inactive] ("), std::string::npos);
+}
+
+// A resize reaches the screen facts and the picture at once; locate prints where a tap
+// on an object would land, at the new size.
+TEST_F(ScriptRunnerTest, ResizeChangesTheScreenAndLocateFollowsTheLayout) {
+    EXPECT_EQ(Run("locate gallery/safe/buttons/play\nresize 800 500\nlocate gallery/safe/buttons/play\n"), 0) << err.str();
+    EXPECT_EQ(Engine::Screen::Width(), 800);
+    EXPECT_EQ(Engine::Screen::Height(), 500);
+    EXPECT_EQ(host.GetRenderer().Width(), 800);
+    std::istringstream lines(out.str());
+    std::string word, path;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    lines >> word >> path >> x1 >> y1 >> word >> path >> x2 >> y2;
+    EXPECT_EQ(path, "gallery/safe/buttons/play");
+    EXPECT_TRUE(x1 != x2 || y1 != y2) << "the button moved with the layout";
+    EXPECT_GT(x2, 0);
+    EXPECT_LT(x2, 800);
+    EXPECT_LT(y2, 500);
+    EXPECT_EQ(Run("tap 1 1\nresize 0 500\n"), Engine::ScriptRunner::ErrorExitCode);
+    EXPECT_NE(err.str().find("usage: resize WIDTH HEIGHT"), std::string::npos) << err.str();
 }
 
 TEST_F(ScriptRunnerTest, MissingFileIsAnError) {

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# The real game in a real X window: a private Xvfb display, SDL's x11 driver, real mouse
+# clicks and a real window resize. It answers the consent window, opens an easy game
+# from the menu, shades the first cell, resizes the window to 1280 x 800 and checks the
+# colours at chosen points of the new layout, then closes the window with the close
+# button's message (a window manager's WM_DELETE_WINDOW) and checks that the game and
+# the window's placement were saved.
+#
+#     tests/window/real_window_test.sh BUILD/quenda BUILD/quenda-test-xclose
+#
+# Where to click comes from the game itself: the same start, run offscreen first with a
+# script, prints where each button is ("locate"). Exit 77 (skipped) only when Xvfb or its
+# tools are not installed; scripts/setup installs them, so CI always runs it.
+set -uo pipefail
+
+game=${1:?usage: real_window_test.sh QUENDA XCLOSE}
+xclose=${2:?usage: real_window_test.sh QUENDA XCLOSE}
+for tool in Xvfb xdotool import convert sqlite3; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "SKIPPED: $tool is not installed (scripts/setup installs xvfb, xdotool, imagemagick and sqlite3)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null && wait "$game_pid" 2> /dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null && wait "$xvfb_pid" 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  for log in "$work/game.log" "$work/data/quenda.log"; do
+    [ -f "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }
+  done
+  exit 1
+}
+
+# A free display number: Xvfb picks it and writes it to the descriptor given.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -dpi 96 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2> /dev/null || break
+  sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+  echo "FAILED: the private X server (Xvfb) did not start:"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=":$(tr -dc '0-9' < "$work/display")"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+echo "private X display $DISPLAY"
+
+printf '{"fillRate": 0}\n' > "$work/no_adverts.json"
+common=(--density 1 --seed 5 --ads "$work/no_adverts.json")
+
+# Where everything is, from the same start drawn offscreen at the window's size.
+cat > "$work/probe.txt" << 'SCRIPT'
+wait 0.5
+locate UiRoot/GdprWindow/Card/Buttons/Ok
+tap UiRoot/GdprWindow/Card/Buttons/Ok
+wait 2.5
+locate UiRoot/MenuWindow/Buttons/Play
+tap UiRoot/MenuWindow/Buttons/Play
+wait 1
+locate DifficultySelector/Panel/Content/Easy
+tap DifficultySelector/Panel/Content/Easy
+wait 1.5
+locate GameWindow/Frame/SafeArea/FieldLayout/Field/Cell
+resize 1280 800
+wait 0.5
+locate GameWindow/Frame/SafeArea/FieldLayout/Field/Cell
+locate GameWindow/Frame/SafeArea/BottomBar/Undo
+SCRIPT
+"$game" --headless --window 412x860 "${common[@]}" --data-dir "$work/probe" --script "$work/probe.txt" \
+  > "$work/probe.out" 2>&1 || { cat "$work/probe.out"; fail "the offscreen probe run failed"; }
+mapfile -t spots < <(grep '^locate ' "$work/probe.out" | awk '{print $3" "$4}')
+[ "${#spots[@]}" -eq 6 ] || { cat "$work/probe.out"; fail "the probe did not locate every control"; }
+read -r ok_x ok_y <<< "${spots[0]}"
+read -r play_x play_y <<< "${spots[1]}"
+read -r easy_x easy_y <<< "${spots[2]}"
+read -r cell_x cell_y <<< "${spots[3]}"
+read -r wide_cell_x wide_cell_y <<< "${spots[4]}"
+read -r undo_x undo_y <<< "${spots[5]}"
+
+"$game" "${common[@]}" --data-dir "$work/data" > "$work/game.log" 2>&1 &
+game_pid=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quenda$' 2> /dev/null | head -n 1)
+[ -n "$window" ] || fail "the game's window did not appear on $DISPLAY"
+
+# The colour at a point of the window, as #RRGGBB.
+color_at() {
+  import -window "$window" "$work/shot.png" 2> /dev/null || return 1
+  convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: 2> /dev/null | cut -c1-6 | sed 's/^/#/'
+}
+# Waits up to 10 s for the colour at a point; the animations take their time.
+expect_color() {
+  local x=$1 y=$2 want=$3 what=$4 seen=""
+  for _ in $(seq 50); do
+    seen=$(color_at "$x" "$y")
+    [ "${seen^^}" = "${want^^}" ] && return 0
+    sleep 0.2
+  done
+  cp "$work/shot.png" "${TMPDIR:-/tmp}/quenda_real_window_failure.png" 2> /dev/null
+  fail "$what: colour $seen at ($x, $y), expected $want (picture: ${TMPDIR:-/tmp}/quenda_real_window_failure.png)"
+}
+click() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+accent="#3E63DD" white="#FFFFFF" black="#2B2D42" surface="#FFFFFF" background="#F4F1EA"
+
+expect_color "$ok_x" "$ok_y" "$accent" "the consent window's Accept button, over the splash"
+click "$ok_x" "$ok_y"
+expect_color "$play_x" "$play_y" "$accent" "the menu's Play button after the splash"
+click "$play_x" "$play_y"
+expect_color "$easy_x" "$easy_y" "$accent" "the difficulty sheet's Easy button"
+click "$easy_x" "$easy_y"
+expect_color "$cell_x" "$cell_y" "$white" "the first cell of the new game"
+click "$cell_x" "$cell_y"
+expect_color "$cell_x" "$cell_y" "$black" "the first cell after a click"
+
+xdotool windowsize "$window" 1280 800
+expect_color "$wide_cell_x" "$wide_cell_y" "$black" "the shaded cell where the landscape layout puts it"
+expect_color "$undo_x" "$undo_y" "$surface" "the undo button in the bottom-left corner"
+expect_color 40 400 "$background" "the side column left of the field"
+geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+[ "$geometry" = "1280x800" ] || fail "the window is $geometry after the resize"
+
+# The close button: the game saves and ends by itself.
+"$xclose" "$window" || fail "could not send the close message"
+for _ in $(seq 100); do
+  kill -0 "$game_pid" 2> /dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2> /dev/null; then fail "the game did not end after its window was closed"; fi
+wait "$game_pid"
+code=$?
+game_pid=""
+[ "$code" -eq 0 ] || fail "the game ended with exit code $code"
+
+saved=$(sqlite3 "$work/data/user_data.sqlite3" "SELECT count(*), hex(substr(data, 1, 1)) FROM progress;" 2>&1)
+[ "$saved" = "1|02" ] || fail "the saved game is \"$saved\", expected one progress row whose first cell is shaded (1|02)"
+grep -q '"window.width"' "$work/data/prefs.json" && grep -A2 '"window.width"' "$work/data/prefs.json" | grep -q 1280 ||
+  fail "the window's size was not stored with the preferences: $(cat "$work/data/prefs.json")"
+
+# The next start: the window comes back at its size, and F11's full screen is stored
+# without losing the window's own size.
+"$game" "${common[@]}" --data-dir "$work/data" > "$work/game.log" 2>&1 &
+game_pid=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quenda$' 2> /dev/null | head -n 1)
+[ -n "$window" ] || fail "the game's window did not appear at the second start"
+geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+[ "$geometry" = "1280x800" ] || fail "the second start's window is $geometry, not the stored 1280x800"
+# With no window manager on the private display nothing resizes a full-screen window,
+# so the key is checked by what the game stores.
+xdotool mousemove --window "$window" 20 20 key F11
+sleep 0.3
+"$xclose" "$window" || fail "could not send the close message"
+wait "$game_pid"
+game_pid=""
+grep -A2 '"window.fullscreen"' "$work/data/prefs.json" | grep -q 1 || fail "the full-screen state was not stored"
+grep -A2 '"window.width"' "$work/data/prefs.json" | grep -q 1280 || fail "full screen overwrote the stored window size"
+echo "PASSED: consent, menu, a game and a shaded cell by clicks, landscape layout after a resize, saved on close," \
+  "the window's size restored at the next start, F11 full screen stored"
