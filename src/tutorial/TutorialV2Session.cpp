@@ -19,6 +19,8 @@ TutorialV2Session::TutorialV2Session(GameWindowController& gameWindow, Field::Fi
     auto* fieldView = gameView->fieldView();
     _layer = HighlightedField::Create(fieldView->GetGameObject());
     _layer->SetSpacing(fieldView->GetSpacing());
+    // The field keeps below the text panel, so the panel never covers a cell.
+    gameView->SetTopReserve(TutorialV2View::PanelHeight);
     auto* view = TutorialV2View::Create(*gameView->TutorialViewParent());
     view->Init(_layer, &config);
     _controller = std::make_unique<TutorialV2Controller>(*view, config, services);

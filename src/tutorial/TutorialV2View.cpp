@@ -89,7 +89,7 @@ void TutorialV2View::Build() {
     textRect.SetOffsetMin({Padding + 4, ButtonHeight + 2 * Padding});
     textRect.SetOffsetMax({-(Padding + 4), -Padding});
     _textGroup = textObject->AddComponent<Engine::UI::CanvasGroup>();
-    m_text = Views::AddThemedLabel(*textObject, "Label", {.size = 15, .bold = false, .colorKey = Keys::TextPrimary});
+    m_text = Views::AddThemedLabel(*textObject, "Label", {.size = 14, .bold = false, .colorKey = Keys::TextPrimary});
     m_text->SetAlignment(Engine::UI::Alignment::MiddleLeft);
     m_text->SetWrap(true);
     m_text->SetRichText(true);

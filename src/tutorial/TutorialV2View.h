@@ -41,7 +41,7 @@ public:
     using Callback = std::function<void()>;
 
     static constexpr float TopInset = 56.0f;       // the game screen's top bar stays free
-    static constexpr float PanelHeight = 196.0f;
+    static constexpr float PanelHeight = 236.0f;
     static constexpr float ShowDuration = 0.4f;
     static constexpr float FadeDuration = 0.2f;
     static constexpr float HintFlashDuration = 0.4f;

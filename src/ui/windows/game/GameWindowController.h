@@ -67,7 +67,7 @@ public:
     static void InstallTutorial(TutorialHosting hosting);
     // The settings that open the tutorial game; none while no tutorial is installed.
     static std::optional<GameWindowSettings> TutorialSettings();
-    static constexpr float TutorialPanelHeight = 196.0f;
+    static constexpr float TutorialPanelHeight = 236.0f;  // the tutorial sets its own on opening
 
     std::string WindowId() const override { return _isTutorial ? TutorialId : Id; }
 
