@@ -58,6 +58,12 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 echo "private X display $DISPLAY"
 
 printf '{"fillRate": 0}\n' > "$work/no_adverts.json"
+# A returning player (the first run would open the tutorial game over the menu) who has
+# not answered the consent question yet.
+for data in probe data; do
+  mkdir -p "$work/$data"
+  printf '{"format":"quenda-preferences","values":{"is_not_first_opened":{"int":1}},"version":1}\n' > "$work/$data/prefs.json"
+done
 common=(--density 1 --seed 5 --ads "$work/no_adverts.json")
 
 # Where everything is, from the same start drawn offscreen at the window's size.
