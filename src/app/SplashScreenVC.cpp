@@ -14,6 +14,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/windows/menu/MenuWindowView.h"
 
 namespace App {
 
@@ -39,11 +40,17 @@ void SplashScreenVC::Build() {
     // Swallows taps, so nothing under the splash can be pressed while it is up.
     object.AddComponent<Engine::UI::Button>();
 
+    // Exactly where and as large as the menu's title, so while the splash fades over the
+    // menu the two are seen as one.
     auto* title = GameObject::Create("Title", &object);
-    RectTransform::Of(*title).Set(AnchorPreset::Center, {320, 80});
+    auto& titleRect = RectTransform::Of(*title);
+    titleRect.Set(AnchorPreset::StretchAll);
+    titleRect.SetAnchorMin({0.0f, UI::Windows::MenuWindowView::TitleAnchorMin});
+    titleRect.SetAnchorMax({1.0f, UI::Windows::MenuWindowView::TitleAnchorMax});
+    titleRect.SetSizeDelta({0, 0});
     auto* label = title->AddComponent<Engine::UI::Label>();
     label->SetText("Quenda");
-    label->SetFontSize(48);
+    label->SetFontSize(UI::Windows::MenuWindowView::TitleFontSize);
     label->SetBold(true);
     label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
     label->SetRaycastTarget(false);

@@ -53,6 +53,12 @@ void Label::SetWrap(bool wrap) {
     Changed();
 }
 
+void Label::SetBalancedWrap(bool balance) {
+    if (balance == _balance) return;
+    _balance = balance;
+    Changed();
+}
+
 void Label::SetOverflow(TextOverflow overflow) {
     if (overflow == _overflow) return;
     _overflow = overflow;
@@ -111,6 +117,7 @@ TextLayoutSettings Label::Settings(const Rect& rect, float pixelsPerUnit) const 
     s.rect = rect;
     s.pixelsPerUnit = pixelsPerUnit;
     s.wrap = _wrap;
+    s.balance = _balance;
     s.overflow = _overflow;
     s.alignment = _alignment;
     s.lineSpacing = _lineSpacing;

@@ -40,6 +40,9 @@ public:
     void SetAlignment(Alignment alignment);
     bool Wrap() const { return _wrap; }
     void SetWrap(bool wrap);
+    // Even wrapped lines, never a lone last word (see TextLayoutSettings::balance).
+    bool BalancedWrap() const { return _balance; }
+    void SetBalancedWrap(bool balance);
     TextOverflow Overflow() const { return _overflow; }
     void SetOverflow(TextOverflow overflow);
     bool RichText() const { return _richText; }
@@ -78,6 +81,7 @@ private:
     bool _bold = false;
     Alignment _alignment = Alignment::UpperLeft;
     bool _wrap = true;
+    bool _balance = false;
     TextOverflow _overflow = TextOverflow::Overflow;
     bool _richText = true;
     float _lineSpacing = 1.0f;

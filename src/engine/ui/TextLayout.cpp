@@ -68,8 +68,10 @@ public:
     }
 
     void Build(std::vector<TextPiece>& pieces, std::vector<TextLink>& links, Vector2& size, int& lineCount) {
-        std::vector<Token> tokens = Tokenize();
-        std::vector<std::vector<Token>> lines = Wrap(tokens);
+        const std::vector<Token> tokens = Tokenize();
+        std::vector<Token> work = tokens;
+        std::vector<std::vector<Token>> lines = Wrap(work);
+        if (_s.balance && _s.wrap && lines.size() >= 2) Balance(tokens, lines);
         std::vector<Line> built;
         for (auto& tokenLine : lines) built.push_back(Merge(tokenLine));
         Cut(built);
@@ -144,6 +146,24 @@ private:
         }
         while (!lines.back().empty() && lines.back().back().space && _s.wrap) lines.back().pop_back();
         return lines;
+    }
+
+    // The narrowest width that keeps the line count, found by halving; the lines are
+    // wrapped at it while alignment still uses the full width.
+    void Balance(const std::vector<Token>& tokens, std::vector<std::vector<Token>>& lines) {
+        const float full = _maxWidth;
+        const std::size_t count = lines.size();
+        float lo = 0, hi = full;
+        for (int i = 0; i < 14 && hi - lo > 0.5f; ++i) {
+            _maxWidth = (lo + hi) / 2;
+            std::vector<Token> work = tokens;
+            if (Wrap(work).size() <= count) hi = _maxWidth;
+            else lo = _maxWidth;
+        }
+        _maxWidth = hi;
+        std::vector<Token> work = tokens;
+        lines = Wrap(work);
+        _maxWidth = full;
     }
 
     // A word wider than a line is broken between characters.

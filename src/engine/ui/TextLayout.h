@@ -21,6 +21,9 @@ struct TextLayoutSettings {
     Rect rect;                         // local units
     float pixelsPerUnit = 1.0f;
     bool wrap = true;
+    // Wrapped lines are made as even as the line count allows, so no line is left
+    // with a lone word (titles, remarks).
+    bool balance = false;
     TextOverflow overflow = TextOverflow::Overflow;
     Alignment alignment = Alignment::UpperLeft;
     float lineSpacing = 1.0f;          // multiplies the font's line height

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/Exceptions.h"
@@ -52,6 +54,32 @@ TEST(TextLayout, WrapsAtSpacesWithinTheWidth) {
         EXPECT_NE(piece.text.back(), ' ');
     }
     EXPECT_LE(layout.ContentSize().x, 130.01f);
+}
+
+// Greedy wrapping of these five words at the width of the first four leaves the fifth
+// alone; balanced lines keep the two lines and share the words out.
+TEST(TextLayout, BalancedLinesLeaveNoLoneLastWord) {
+    const float width = Lay("remark words fit here", 1000, 500, false, TextOverflow::Overflow).ContentSize().x + 2;
+    auto lastLineWords = [](const TextLayout& layout) {
+        float lastTop = -1e9f;
+        for (const auto& p : layout.Pieces()) lastTop = std::max(lastTop, -p.rect.y);
+        int words = 0;
+        for (const auto& p : layout.Pieces())
+            if (-p.rect.y == lastTop) for (std::size_t i = 0; i <= p.text.size(); ++i) words += i == p.text.size() || p.text[i] == ' ';
+        return words;
+    };
+    const TextLayout greedy = Lay("remark words fit here again", width, 500, true, TextOverflow::Overflow);
+    ASSERT_EQ(greedy.LineCount(), 2);
+    EXPECT_EQ(lastLineWords(greedy), 1);
+
+    TextLayoutSettings s;
+    s.rect = {0, 0, width, 500};
+    s.baseSize = 20;
+    s.balance = true;
+    const TextLayout balanced = TextLayout::Build(Engine::UI::RichTextParser::Parse("remark words fit here again", 20), s);
+    EXPECT_EQ(balanced.LineCount(), 2);
+    EXPECT_GE(lastLineWords(balanced), 2);
+    EXPECT_LT(balanced.ContentSize().x, greedy.ContentSize().x);
 }
 
 TEST(TextLayout, BreaksAWordWiderThanTheLine) {

@@ -71,10 +71,10 @@ void MenuWindowView::Build() {
     auto* titleObject = GameObject::Create("Title", &object);
     auto& titleRect = RectTransform::Of(*titleObject);
     titleRect.Set(AnchorPreset::StretchAll);
-    titleRect.SetAnchorMin({0.0f, 0.62f});
-    titleRect.SetAnchorMax({1.0f, 0.86f});
+    titleRect.SetAnchorMin({0.0f, TitleAnchorMin});
+    titleRect.SetAnchorMax({1.0f, TitleAnchorMax});
     titleRect.SetSizeDelta({0, 0});
-    auto* title = AddLabel(*titleObject, "Text", 56, true, Keys::TextPrimary);
+    auto* title = AddLabel(*titleObject, "Text", TitleFontSize, true, Keys::TextPrimary);
     // The game's name is the same in every language.
     title->SetText("Quenda");
 

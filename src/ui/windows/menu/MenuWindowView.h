@@ -23,6 +23,11 @@ namespace UI::Windows {
 
 class MenuWindowView final : public Tovera::UI::WindowBase::AWindowView {
 public:
+    // The title's band of the screen (anchors, bottom and top) and its size; the launch
+    // splash puts its own title there too.
+    static constexpr float TitleAnchorMin = 0.62f;
+    static constexpr float TitleAnchorMax = 0.86f;
+    static constexpr float TitleFontSize = 56.0f;
     // The buttons the tutorial tip points at.
     enum class TipButton { Options = 0, Tutorial = 1, Statistics = 2 };
 

@@ -134,6 +134,7 @@ void WinScreenView::Build() {
     m_trendGroup = trend->AddComponent<Engine::UI::CanvasGroup>();
     m_trendText = AddLabel(*trend, "Text", 20, false, Keys::TextSecondary);
     m_trendText->SetWrap(true);
+    m_trendText->SetBalancedWrap(true);
 
     auto* scores = AddRow(*columnObject, "Scores", 84);
     m_scoresContainer = &RectTransform::Of(*scores);
