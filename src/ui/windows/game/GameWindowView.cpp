@@ -19,6 +19,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/safearea/SafeArea.h"
+#include "ui/framework/views/IconShapes.h"
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
@@ -99,9 +100,9 @@ void GameWindowView::Build() {
     // Top bar: back at the left, pause at the right.
     auto* topBar = GameObject::Create("TopBar", content);
     m_backButton = AddIconButton(*topBar, "Back", AnchorPreset::MiddleLeft, {BarInset, 0});
-    AddLabel(m_backButton->GetGameObject(), "Icon", 24, true, Keys::ButtonSecondaryText, "\xE2\x86\x90");  // ←
+    Views::IconShapes::Back(m_backButton->GetGameObject(), Keys::ButtonSecondaryText);
     m_pauseButton = AddIconButton(*topBar, "Pause", AnchorPreset::MiddleRight, {-BarInset, 0});
-    for (float x : {-5.0f, 5.0f}) AddImage(m_pauseButton->GetGameObject(), "Bar", AnchorPreset::Center, {4, 18}, {x, 0}, Keys::ButtonSecondaryText);
+    Views::IconShapes::Pause(m_pauseButton->GetGameObject(), Keys::ButtonSecondaryText);
 
     auto* statusObject = GameObject::Create("StatusBar", content);
     m_statusBarView = statusObject->AddComponent<StatusBarView>();
@@ -146,16 +147,16 @@ void GameWindowView::Build() {
     // Bottom bar: undo at the left, the hint button with its badge at the right.
     auto* bottomBar = GameObject::Create("BottomBar", content);
     m_undoButton = AddIconButton(*bottomBar, "Undo", AnchorPreset::MiddleLeft, {BarInset, 0});
-    AddLabel(m_undoButton->GetGameObject(), "Icon", 26, true, Keys::ButtonSecondaryText, "\xE2\x86\xB6");  // ↶
+    Views::IconShapes::Undo(m_undoButton->GetGameObject(), Keys::ButtonSecondaryText);
     m_redoButton = AddIconButton(*bottomBar, "Redo", AnchorPreset::MiddleLeft, {BarInset + BarStep, 0});
-    AddLabel(m_redoButton->GetGameObject(), "Icon", 26, true, Keys::ButtonSecondaryText, "\xE2\x86\xB7");  // ↷
+    Views::IconShapes::Redo(m_redoButton->GetGameObject(), Keys::ButtonSecondaryText);
     for (auto* button : {m_undoButton, m_redoButton}) button->GetGameObject().AddComponent<Engine::UI::CanvasGroup>();
     m_hintButtonView = AddIconButton<Tovera::UI::CounterButton>(*bottomBar, "Hint", AnchorPreset::MiddleRight, {-BarInset, 0});
     m_hintButton = m_hintButtonView;
     auto& hintObject = m_hintButtonView->GetGameObject();
-    // A light bulb: the glass and its base.
-    AddImage(hintObject, "Bulb", AnchorPreset::Center, {20, 20}, {0, 4}, Keys::CellHintStar)->SetRadius(10);
-    AddImage(hintObject, "Base", AnchorPreset::Center, {10, 6}, {0, -10}, Keys::ButtonSecondaryText)->SetRadius(2);
+    // A light bulb in the icons' box: the glass and its base.
+    AddImage(hintObject, "Bulb", AnchorPreset::Center, {16, 16}, {0, 3}, Keys::CellHintStar)->SetRadius(8);
+    AddImage(hintObject, "Base", AnchorPreset::Center, {8, 4}, {0, -8}, Keys::ButtonSecondaryText)->SetRadius(1.5f);
     auto* badge = AddImage(hintObject, "Badge", AnchorPreset::TopRight, {22, 22}, {-2, -2}, Keys::Badge);
     badge->SetRadius(11);
     auto* badgeText = AddLabel(badge->GetGameObject(), "Count", 13, true, Keys::BadgeText);

@@ -17,6 +17,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/ScreenScaling.h"
+#include "ui/framework/views/IconShapes.h"
 #include "ui/framework/views/ViewBuilder.h"
 
 namespace UI::Windows {
@@ -105,16 +106,17 @@ void MenuWindowView::Build() {
     rowGroup->SetControlChildSize(true, true);
     rowGroup->SetChildForceExpand(false, false);
     Engine::UI::Label* glyph = nullptr;
-    // DejaVu glyphs in the text colour: a gear, a question mark, bars.
+    // Icons of one size and weight in the text colour: a gear, a question mark, bars.
     m_optionsButton = AddButton(*row, "Options", RoundButtonSize, RoundButtonSize, RoundButtonSize / 2, Keys::ButtonSecondary,
                                 Keys::ButtonSecondaryText, OutlineWidth, glyph);
-    glyph->SetText("\u2699");
+    Views::IconShapes::Gear(m_optionsButton->GetGameObject(), Keys::ButtonSecondaryText);
     m_tutorialButton = AddButton(*row, "Tutorial", RoundButtonSize, RoundButtonSize, RoundButtonSize / 2, Keys::ButtonSecondary,
                                  Keys::ButtonSecondaryText, OutlineWidth, glyph);
     glyph->SetText("?");
+    glyph->SetFontSize(Views::IconShapes::Box + 4);
     m_statisticsButton = AddButton(*row, "Statistics", RoundButtonSize, RoundButtonSize, RoundButtonSize / 2,
                                    Keys::ButtonSecondary, Keys::ButtonSecondaryText, OutlineWidth, glyph);
-    glyph->SetText("\u2581\u2583\u2586");
+    Views::IconShapes::Statistics(m_statisticsButton->GetGameObject(), Keys::ButtonSecondaryText);
 }
 
 bool MenuWindowView::continueButtonAvailable() const { return m_continueButton->GetGameObject().ActiveSelf(); }
