@@ -116,20 +116,13 @@ void StepControllerTask::SetGoal(int value) {
 
 void StepControllerTask::Listen() {
     StopListening();
-    _listenedModel = Model();
-    _listenedController = _fieldController;
-    _cellChangedHandle = _listenedModel->onCellChanged.Add([this](int cell) { OnTaskCellChanged(cell); });
-    _allCellsHandle = _listenedController->AfterAllCellsHandled.Add([this] { OnAfterAllCellsHandled(); });
+    _cellChanged = Model()->onCellChanged.Subscribe([this](int cell) { OnTaskCellChanged(cell); });
+    _allCellsHandled = _fieldController->AfterAllCellsHandled.Subscribe([this] { OnAfterAllCellsHandled(); });
 }
 
 void StepControllerTask::StopListening() {
-    // The model goes with the field controller: listen only while both are the ones known.
-    if (_listenedController && _listenedController->model() == _listenedModel && _listenedModel)
-        _listenedModel->onCellChanged.Remove(_cellChangedHandle);
-    if (_listenedController) _listenedController->AfterAllCellsHandled.Remove(_allCellsHandle);
-    _listenedModel = nullptr;
-    _listenedController = nullptr;
-    _cellChangedHandle = _allCellsHandle = 0;
+    _cellChanged.Reset();
+    _allCellsHandled.Reset();
     _changedCells.clear();
 }
 

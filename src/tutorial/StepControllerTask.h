@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/tween/Sequence.h"
 #include "game/hints/HintConfig.h"
 #include "game/hints/SolverStepData.h"
@@ -112,10 +113,8 @@ private:
     bool _blockNextButton = true;
     Engine::SequencePtr _winCts;
     CellStates _stencil;
-    Field::FieldModel* _listenedModel = nullptr;
-    TutorialV2FieldController* _listenedController = nullptr;
-    Engine::EventHandle _cellChangedHandle = 0;
-    Engine::EventHandle _allCellsHandle = 0;
+    Engine::Subscription _cellChanged;
+    Engine::Subscription _allCellsHandled;
     // Lets a wave that ends after this controller went see that it is gone.
     std::shared_ptr<char> _alive = std::make_shared<char>(0);
 };

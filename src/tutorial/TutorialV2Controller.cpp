@@ -41,7 +41,7 @@ void TutorialV2Controller::Init(ITutorialGameWindow* gameWindowController, Tutor
     auto level = _config->LevelConfig();
     if (auto* layer = _view->GetHighlightedField()) layer->Init({level->width, level->height});
     BuildStepControllers();
-    _blockedHandle = _view->GameInputBlockedChanged.Add([this](bool blocked) {
+    _inputBlocked = _view->GameInputBlockedChanged.Subscribe([this](bool blocked) {
         if (_fieldController) _fieldController->SetInputBlocked(blocked);
     });
     _firstStepShown = false;
@@ -88,21 +88,19 @@ void TutorialV2Controller::Show(bool animate, std::function<void()> onFinish) {
 
 void TutorialV2Controller::Subscribe() {
     Unsubscribe();
-    _prevHandle = _view->PrevClick.Add([this] { OnPrevClick(); });
-    _nextHandle = _view->NextClick.Add([this] { OnNextClick(); });
-    _skipHandle = _view->SkipClick.Add([this] { OnSkipClick(); });
-    _finishHandle = _view->FinishClick.Add([this] { OnFinishClick(); });
+    _prev = _view->PrevClick.Subscribe([this] { OnPrevClick(); });
+    _next = _view->NextClick.Subscribe([this] { OnNextClick(); });
+    _skip = _view->SkipClick.Subscribe([this] { OnSkipClick(); });
+    _finish = _view->FinishClick.Subscribe([this] { OnFinishClick(); });
     _view->Subscribe();
 }
 
 void TutorialV2Controller::Unsubscribe() {
-    if (!_view || !_viewRef.Get()) return;
-    _view->PrevClick.Remove(_prevHandle);
-    _view->NextClick.Remove(_nextHandle);
-    _view->SkipClick.Remove(_skipHandle);
-    _view->FinishClick.Remove(_finishHandle);
-    _prevHandle = _nextHandle = _skipHandle = _finishHandle = 0;
-    _view->Unsubscribe();
+    _prev.Reset();
+    _next.Reset();
+    _skip.Reset();
+    _finish.Reset();
+    if (_view && _viewRef.Get()) _view->Unsubscribe();
 }
 
 void TutorialV2Controller::InitializeStep(int index) {
@@ -242,10 +240,11 @@ void TutorialV2Controller::Dispose() {
     Completed.Clear();
     if (_view && _viewRef.Get()) {
         Unsubscribe();
-        _view->GameInputBlockedChanged.Remove(_blockedHandle);
         _view->DetachStep();
         _view->GetGameObject().Destroy();
     }
+    Unsubscribe();
+    _inputBlocked.Reset();
     _view = nullptr;
     _fieldController = nullptr;
     _gameWindowController = nullptr;

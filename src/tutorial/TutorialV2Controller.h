@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/WeakRef.h"
 #include "tutorial/TutorialV2Config.h"
 
@@ -103,7 +104,7 @@ private:
     int _stepAchievedIndex = 0;
     bool _firstStepShown = false;
     double _openTime = 0.0;
-    Engine::EventHandle _prevHandle = 0, _nextHandle = 0, _skipHandle = 0, _finishHandle = 0, _blockedHandle = 0;
+    Engine::Subscription _prev, _next, _skip, _finish, _inputBlocked;
     // Lets callbacks that come after Dispose (a step switch's fade) see that it is gone.
     std::shared_ptr<char> _alive = std::make_shared<char>(0);
 };

@@ -35,14 +35,19 @@ namespace Views = ::UI::Framework::Views;
 constexpr float Padding = 12.0f;
 constexpr float ButtonHeight = 40.0f;
 
-Engine::UI::Button* AddButton(GameObject& row, const char* name, const char* key, bool primary) {
+Engine::UI::Button* AddButton(GameObject& row, const char* name, const char* key, bool primary,
+                              std::vector<Engine::UI::Label*>& bound) {
     auto themed = Views::AddThemedButton(row, name,
                                          {.height = ButtonHeight, .width = 0, .radius = 12, .outline = primary ? 0.0f : 2.0f,
                                           .fillKey = primary ? Keys::Accent : Keys::ButtonSecondary,
                                           .textKey = primary ? Keys::AccentText : Keys::ButtonSecondaryText});
     themed.label->SetFontSize(16);
-    if (auto* localization = Localization::LocalizationProvider::Instance()) localization->BindText(themed.label, key);
-    else themed.label->SetText(key);
+    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+        localization->BindText(themed.label, key);
+        bound.push_back(themed.label);
+    } else {
+        themed.label->SetText(key);
+    }
     themed.button->GetGameObject().GetComponent<Engine::UI::LayoutElement>()->SetPreferredWidth(120);
     return themed.button;
 }
@@ -99,16 +104,16 @@ void TutorialV2View::Build() {
     auto& leftRect = RectTransform::Of(*left);
     leftRect.Set(AnchorPreset::BottomLeft, {120, ButtonHeight}, {Padding, Padding});
     leftRect.SetPivot({0.0f, 0.0f});
-    m_prevButton = AddButton(*left, "Prev", "game.tutorial_v2.button_prev", false);
+    m_prevButton = AddButton(*left, "Prev", "game.tutorial_v2.button_prev", false, _boundLabels);
     RectTransform::Of(m_prevButton->GetGameObject()).Set(AnchorPreset::StretchAll);
 
     auto* right = GameObject::Create("RightButtons", panel);
     auto& rightRect = RectTransform::Of(*right);
     rightRect.Set(AnchorPreset::BottomRight, {150, ButtonHeight}, {-Padding, Padding});
     rightRect.SetPivot({1.0f, 0.0f});
-    m_nextButton = AddButton(*right, "Next", "game.tutorial_v2.button_next", true);
-    m_skipButton = AddButton(*right, "Skip", "game.tutorial_v2.button_skip", false);
-    m_finishButton = AddButton(*right, "Finish", "game.tutorial_v2.button_finish", true);
+    m_nextButton = AddButton(*right, "Next", "game.tutorial_v2.button_next", true, _boundLabels);
+    m_skipButton = AddButton(*right, "Skip", "game.tutorial_v2.button_skip", false, _boundLabels);
+    m_finishButton = AddButton(*right, "Finish", "game.tutorial_v2.button_finish", true, _boundLabels);
     for (auto* button : {m_nextButton, m_skipButton, m_finishButton})
         RectTransform::Of(button->GetGameObject()).Set(AnchorPreset::StretchAll);
 }
@@ -119,7 +124,7 @@ void TutorialV2View::Init(HighlightedField* highlightedField, const TutorialV2Co
 }
 
 void TutorialV2View::Listen(Engine::UI::Button* button, Engine::Event<>& event) {
-    _clickHandles.emplace_back(button, button->OnClick.Add([&event] { event.Raise(); }));
+    _clicks.push_back(button->OnClick.Subscribe([&event] { event.Raise(); }));
 }
 
 void TutorialV2View::Subscribe() {
@@ -130,10 +135,7 @@ void TutorialV2View::Subscribe() {
     Listen(m_finishButton, FinishClick);
 }
 
-void TutorialV2View::Unsubscribe() {
-    for (auto& [button, handle] : _clickHandles) button->OnClick.Remove(handle);
-    _clickHandles.clear();
-}
+void TutorialV2View::Unsubscribe() { _clicks.clear(); }
 
 void TutorialV2View::Show(bool animate, Callback onFinish) {
     if (_tween) _tween->Kill();
@@ -160,17 +162,12 @@ void TutorialV2View::Show(bool animate, Callback onFinish) {
 void TutorialV2View::ReleaseStep() {
     if (!_currentStep) return;
     _currentStep->AfterClose();
-    _currentStep->TextUpdated.Remove(_textHandle);
-    _currentStep->BlockGameInputUpdated.Remove(_blockHandle);
-    _textHandle = _blockHandle = 0;
-    _currentStep = nullptr;
+    DetachStep();
 }
 
 void TutorialV2View::DetachStep() {
-    if (!_currentStep) return;
-    _currentStep->TextUpdated.Remove(_textHandle);
-    _currentStep->BlockGameInputUpdated.Remove(_blockHandle);
-    _textHandle = _blockHandle = 0;
+    _textUpdated.Reset();
+    _blockUpdated.Reset();
     _currentStep = nullptr;
 }
 
@@ -184,8 +181,8 @@ void TutorialV2View::SwapContent(StepControllerBase* step) {
     if (!step) return;
     step->BeforeShow();
     RefillText();
-    _textHandle = step->TextUpdated.Add([this] { RefillText(); });
-    _blockHandle = step->BlockGameInputUpdated.Add([this](bool value) { SetGameInputBlocked(value); });
+    _textUpdated = step->TextUpdated.Subscribe([this] { RefillText(); });
+    _blockUpdated = step->BlockGameInputUpdated.Subscribe([this](bool value) { SetGameInputBlocked(value); });
 }
 
 void TutorialV2View::SetStep(StepControllerBase* step, bool animate, Callback onFinish) {
@@ -277,8 +274,8 @@ void TutorialV2View::OnDestroy() {
     if (_stepTween) _stepTween->Kill();
     DetachStep();
     if (auto* localization = Localization::LocalizationProvider::Instance())
-        for (auto* button : {m_prevButton, m_nextButton, m_skipButton, m_finishButton})
-            if (auto* label = button->GetGameObject().GetComponentInChildren<Engine::UI::Label>()) localization->UnbindText(label);
+        for (auto* label : _boundLabels) localization->UnbindText(label);
+    _boundLabels.clear();
 }
 
 }  // namespace Game::Tutorial

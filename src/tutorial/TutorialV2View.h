@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "game/solution/CellState.h"
@@ -99,9 +100,11 @@ private:
     Engine::SequencePtr _tween;
     Engine::SequencePtr _stepTween;
     Engine::UI::CanvasGroup* _textGroup = nullptr;
-    std::vector<std::pair<Engine::UI::Button*, Engine::EventHandle>> _clickHandles;
-    Engine::EventHandle _textHandle = 0;
-    Engine::EventHandle _blockHandle = 0;
+    std::vector<Engine::Subscription> _clicks;
+    Engine::Subscription _textUpdated;
+    Engine::Subscription _blockUpdated;
+    // The button labels bound to the language tables, unbound when the overlay goes.
+    std::vector<Engine::UI::Label*> _boundLabels;
 };
 
 }  // namespace Game::Tutorial
