@@ -72,6 +72,8 @@ wait 0.5
 locate UiRoot/GdprWindow/Card/Buttons/Ok
 tap UiRoot/GdprWindow/Card/Buttons/Ok
 wait 2.5
+key escape
+wait 1
 locate UiRoot/MenuWindow/Buttons/Play
 tap UiRoot/MenuWindow/Buttons/Play
 wait 1
@@ -124,6 +126,9 @@ accent="#3E63DD" white="#FFFFFF" black="#2B2D42" surface="#FFFFFF" background="#
 
 expect_color "$ok_x" "$ok_y" "$accent" "the consent window's Accept button, over the splash"
 click "$ok_x" "$ok_y"
+# A first start opens the tutorial game over the menu; the back key leaves it.
+sleep 1
+xdotool key --window "$window" Escape
 expect_color "$play_x" "$play_y" "$accent" "the menu's Play button after the splash"
 click "$play_x" "$play_y"
 expect_color "$easy_x" "$easy_y" "$accent" "the difficulty sheet's Easy button"
