@@ -164,7 +164,7 @@ void GameWindowView::Build() {
     m_hintButtonView->SetParts(&badge->GetGameObject(), badgeText, &badgeIcon->GetGameObject());
 
     // The banner strip and the thin line above it.
-    AddImage(*content, "Banner", AnchorPreset::BottomStretch, {0, BannerHeight}, {}, Keys::BannerBackground);
+    _bannerStrip = AddImage(*content, "Banner", AnchorPreset::BottomStretch, {0, BannerHeight}, {}, Keys::BannerBackground);
     _borderLine = AddImage(*content, "BannerBorder", AnchorPreset::BottomStretch, {0, 1}, {0, BannerHeight}, Keys::BannerBorder);
     RectTransform::Of(_borderLine->GetGameObject()).SetPivot({0.5f, 0.0f});
 
@@ -214,6 +214,9 @@ void GameWindowView::SetStatusBarVisible(bool visible) {
 
 void GameWindowView::SetBannerAvailable(bool available) {
     if (_borderLine) _borderLine->GetGameObject().SetActive(available);
+    // Without a banner (the tutorial) the strip keeps its room but shows the background,
+    // not an empty band.
+    if (_bannerStrip) _bannerStrip->GetGameObject().SetActive(available);
 }
 
 void GameWindowView::SetHistoryButtons(bool canUndo, bool canRedo) {

@@ -125,6 +125,7 @@ private:
     void Listen(Engine::UI::Button* button, Engine::Event<>& event);
 
     Engine::UI::Image* _borderLine = nullptr;
+    Engine::UI::Image* _bannerStrip = nullptr;
     GameScreenLayout* _screenLayout = nullptr;
     Engine::GameObject* _pauseScreen = nullptr;
     std::vector<Engine::Subscription> _clicks;
