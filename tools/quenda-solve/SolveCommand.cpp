@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Exceptions.h"
 #include "game/exact/ExactSolver.h"
 #include "game/hints/LevelBooster.h"
 #include "game/solution/CellIndexSet.h"
 #include "game/solution/QuendaSolutionChecker.h"
+#include "levels/records/PuzzleCode.h"
 #include "levels/records/PuzzleTextReader.h"
 
 namespace Tools::Solve {
@@ -122,6 +124,12 @@ void Solve(const PuzzleTextReader::Item& item, const Options& options, std::ostr
     const auto result = solver.Solve(2);
     if (result.solutionCount > 0) PrintSolution(result.solutions[0], level.width, out);
     out << "solutions: " << SolutionCountText(result.solutionCount) << '\n';
+    // The code to pass the puzzle on (quenda --play CODE); numbers beyond a code's range have none.
+    try {
+        const std::string code = Game::Levels::PuzzleCode::Encode(level.width, level.height, level.fieldData);
+        out << "code: " << code << '\n';
+    } catch (const Engine::ArgumentException&) {
+    }
 }
 
 // The hint solver's way to the solution, as the game's hints would give it.
@@ -185,7 +193,8 @@ void Count(const PuzzleTextReader::Item& item, const Options& options, std::ostr
 
 const std::vector<Mode>& Modes() {
     static const std::vector<Mode> modes{
-        {"", "print the exact solver's solution and whether it is unique (solutions: 1, 2+ or 0)",
+        {"", "print the exact solver's solution, whether it is unique (solutions: 1, 2+ or 0)\n"
+               "\t\tand the puzzle's code",
          false, Solve},
         {"--explain", "the hint solver's deductions from an empty field in order, each with its rule:\n"
                       "\t\tABA, AAA, ABAA, triple corners, double corners, mark remaining,\n"

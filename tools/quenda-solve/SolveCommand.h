@@ -6,7 +6,8 @@
 // Input, from the file argument or `in`: a line with the number of rows and of columns,
 // then one line per row with the numbers separated by blanks; puzzles are separated by
 // blank lines. By default the exact solver answers at once for any puzzle: the solution it
-// found, as rows of x (shaded) and - (unshaded), and "solutions: 1", "2+" or "0".
+// found, as rows of x (shaded) and - (unshaded), "solutions: 1", "2+" or "0", and the
+// puzzle's code (PuzzleCode) to pass it on.
 // --explain runs the hint solver from an empty field as the game's hints would and lists
 // its deductions in order with the rule of each (a cell the search decided, or one taken
 // from the solution once the search's budget was spent, says so); --steps prints the hint

@@ -46,9 +46,11 @@ TEST(SolveCommand, DefaultPrintsTheExactSolversSolutionAndWhetherItIsUnique) {
         const char* output;  // after the header line
     };
     const std::vector<Case> cases{
-        {"unique", "1 3\n4 4 4\n", "x - x\nsolutions: 1\n"},
-        {"several: the first found", stuckPuzzle, "x - x\n- - -\nx - x\nsolutions: 2+\n"},
-        {"none", "2 2\n1 1\n1 1\n", "solutions: 0\n"},
+        {"unique", "1 3\n4 4 4\n", "x - x\nsolutions: 1\ncode: 0301041ZT\n"},
+        {"several: the first found", stuckPuzzle, "x - x\n- - -\nx - x\nsolutions: 2+\ncode: 030303144C\n"},
+        {"none", "2 2\n1 1\n1 1\n", "solutions: 0\ncode: 020201Z\n"},
+        // Numbers beyond a code's range: no code line.
+        {"no code", "1 3\n2000 2000 2000\n", "x - x\nsolutions: 1\n"},
         // The pair search would spend its whole budget here; the exact solver does not care.
         {"hard for the search", budgetPuzzle, nullptr},
     };
@@ -61,7 +63,7 @@ TEST(SolveCommand, DefaultPrintsTheExactSolversSolutionAndWhetherItIsUnique) {
         if (c.output != nullptr)
             EXPECT_EQ(r.out, header + c.output + "\n");
         else
-            EXPECT_EQ(r.out.substr(r.out.size() - 14), "solutions: 1\n\n");
+            EXPECT_NE(r.out.find("solutions: 1\ncode: "), std::string::npos) << r.out;
     }
 }
 
