@@ -49,6 +49,13 @@ void SettingsProvider::SetZenMode(bool value) {
     if (_analytics) _analytics->SetSettingsZenMode(value);
 }
 
+bool SettingsProvider::HintReasons() const { return QuendaPrefsManager::SettingsHintReasons(); }
+
+void SettingsProvider::SetHintReasons(bool value) {
+    QuendaPrefsManager::SetSettingsHintReasons(value);
+    AnySettingChanged.Raise();
+}
+
 bool SettingsProvider::SyncDarkMode() const {
     return _application.DarkThemeAvailable() && QuendaPrefsManager::SettingsSyncDarkMode();
 }

@@ -45,6 +45,9 @@ public:
     void SetHighlightMistakes(bool value);
     bool ZenMode() const;
     void SetZenMode(bool value);
+    // Whether a hint shows the line that says why its cell is right (AnySettingChanged only).
+    bool HintReasons() const;
+    void SetHintReasons(bool value);
     // False whatever is stored when the platform has no system dark theme.
     bool SyncDarkMode() const;
     void SetSyncDarkMode(bool value);

@@ -55,6 +55,12 @@ const std::map<std::string, int> kFormatArguments = {
     {"game.tutorial_v2.step.longtap", 2},
     {"game.tutorial_v2.step.task_aba", 1},
     {"game.tutorial_v2.step.task_aaba", 1},
+    // The repeated number a hint's rule is about.
+    {"game.hint_reason.aba", 1},
+    {"game.hint_reason.aaa", 1},
+    {"game.hint_reason.abaa", 1},
+    {"game.hint_reason.triple_corners", 1},
+    {"game.hint_reason.mark_remaining", 1},
 };
 
 std::set<int> Placeholders(const std::string& text) {

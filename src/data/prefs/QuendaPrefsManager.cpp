@@ -26,6 +26,7 @@ const std::string kSettingsVibration = "settings.vibration";
 const std::string kSettingsLongTapMarking = "settings.long_press";
 const std::string kSettingsHighlightMistakes = "settings.highlight_mistakes";
 const std::string kSettingsZenMode = "settings.zen_mode";
+const std::string kSettingsHintReasons = "settings.hint_reasons";
 const std::string kSettingsSyncDarkMode = "settings.sync_dark_mode";
 const std::string kSettingsDarkMode = "settings.dark_mode";
 
@@ -132,6 +133,8 @@ bool QuendaPrefsManager::SettingsHighlightMistakes() { return ReadBool(kSettings
 void QuendaPrefsManager::SetSettingsHighlightMistakes(bool value) { WriteBool(kSettingsHighlightMistakes, value); }
 bool QuendaPrefsManager::SettingsZenMode() { return ReadBool(kSettingsZenMode, false); }
 void QuendaPrefsManager::SetSettingsZenMode(bool value) { WriteBool(kSettingsZenMode, value); }
+bool QuendaPrefsManager::SettingsHintReasons() { return ReadBool(kSettingsHintReasons, true); }
+void QuendaPrefsManager::SetSettingsHintReasons(bool value) { WriteBool(kSettingsHintReasons, value); }
 bool QuendaPrefsManager::SettingsSyncDarkMode() { return ReadBool(kSettingsSyncDarkMode, true); }
 void QuendaPrefsManager::SetSettingsSyncDarkMode(bool value) { WriteBool(kSettingsSyncDarkMode, value); }
 bool QuendaPrefsManager::SettingsDarkMode() { return ReadBool(kSettingsDarkMode, false); }

@@ -73,6 +73,9 @@ public:
     static void SetSettingsHighlightMistakes(bool value);
     static bool SettingsZenMode();
     static void SetSettingsZenMode(bool value);
+    // A hint shows a line saying why its cell is right; on unless switched off.
+    static bool SettingsHintReasons();
+    static void SetSettingsHintReasons(bool value);
     static bool SettingsSyncDarkMode();
     static void SetSettingsSyncDarkMode(bool value);
     static bool SettingsDarkMode();

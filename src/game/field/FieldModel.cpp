@@ -292,6 +292,7 @@ void FieldModel::ApplyHint() {
     TryCacheHints(_hintConfig);
     if (_solverStepsBuf.empty()) return;
 
+    _lastHint = _solverStepsBuf.front();
     auto& cells = levelData.cellsColors;
     const std::size_t cached = _solverStepsBuf.size();
     std::size_t n = std::min(static_cast<std::size_t>(_hintConfig.TargetTotalPasses), cached);

@@ -122,6 +122,9 @@ public:
     // The solver's own field; null until the first hint search.
     const std::vector<CellState>* HintCells() const { return _hintCellsColorsBuf ? &*_hintCellsColorsBuf : nullptr; }
     bool NextHintPossible() const { return _nextHintPossible; }
+    // The first deduction the last ApplyHint gave (its cell and the rule that found it);
+    // none before the first hint.
+    const std::optional<Hints::SolverStepData>& LastHint() const { return _lastHint; }
     const Hints::HintConfig& GetHintConfig() const { return _hintConfig; }
 
     // --- life cycle --------------------------------------------------------------------
@@ -165,6 +168,7 @@ private:
     // The solver never finds them again, so they are offered anew once the player has
     // undone them and the solver has nothing else.
     std::vector<Hints::SolverStepData> _carriedOutStepsBuf;
+    std::optional<Hints::SolverStepData> _lastHint;
     bool _nextHintPossible = true;
     bool _completed = false;
 

@@ -31,8 +31,11 @@ TEST_F(FieldModel, ComposedStepsComeTogetherAndFixTheShadedCellsNeighbours) {
 
     EventLog log;
     log.Attach(model);
+    EXPECT_FALSE(model.LastHint().has_value());
     model.ApplyHint();
 
+    // The hint is known by its first step, whose rule says why.
+    EXPECT_EQ(model.LastHint(), (SolverStepData{0, B, true, R::AAA}));
     EXPECT_EQ(model.levelData.cellsColors, (Cells{B, G, B}));
     EXPECT_EQ(model.levelData.hintsMap, (std::vector<bool>{true, true, true}));
     // The middle cell turns Gray once: the second step finds it kept and fixed already.

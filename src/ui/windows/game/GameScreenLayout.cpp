@@ -70,6 +70,18 @@ void GameScreenLayout::Arrange(Arrangement arrangement) {
         _parts.bottomBar->SetPivot({0.5f, 0.0f});
     }
     PlaceStatusBar(arrangement);
+    if (auto* reason = _parts.hintReason) {
+        if (arrangement == Arrangement::Sides) {
+            reason->Set(AnchorPreset::TopLeft, {SideWidth, 4 * StatusRowHeight},
+                        {FieldMargin, -(TopBarHeight + FieldMargin + 3 * StatusRowHeight)});
+            reason->SetPivot({0.0f, 1.0f});
+        } else {
+            reason->Set(AnchorPreset::BottomStretch, {0, BottomBarHeight}, {0, BannerHeight});
+            reason->SetPivot({0.5f, 0.0f});
+            reason->SetOffsetMin({BottomButtonsLeft, BannerHeight});
+            reason->SetOffsetMax({-BottomButtonsRight, BannerHeight + BottomBarHeight});
+        }
+    }
     if (auto* layout = _parts.fieldLayout) {
         layout->Set(AnchorPreset::StretchAll);
         if (arrangement == Arrangement::Sides) {

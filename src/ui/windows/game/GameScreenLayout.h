@@ -38,6 +38,9 @@ public:
     // Width of each side column in the Sides arrangement, and of a status row there.
     static constexpr float SideWidth = 140.0f;
     static constexpr float StatusRowHeight = 26.0f;
+    // Room the bottom bar's round buttons take: undo and redo at the left, the hint at the right.
+    static constexpr float BottomButtonsLeft = 132.0f;
+    static constexpr float BottomButtonsRight = 72.0f;
 
     enum class Arrangement { Stacked, Sides };
 
@@ -48,6 +51,9 @@ public:
         Engine::UI::RectTransform* fieldLayout = nullptr;
         Engine::UI::RectTransform* field = nullptr;
         Field::FieldView* fieldView = nullptr;
+        // The line that says why a hint is right: between the bottom bar's buttons, or under
+        // the status rows when the bars stand beside the field.
+        Engine::UI::RectTransform* hintReason = nullptr;
     };
 
     void SetParts(const Parts& parts) { _parts = parts; }

@@ -13,7 +13,10 @@
 #include "engine/tween/TweenManager.h"
 #include "game/field/FieldModel.h"
 #include "game/hints/HintConfigProvider.h"
+#include "game/hints/HintReason.h"
 #include "gameplay/field/FieldController.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
 #include "gameplay/field/FieldView.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "levels/provider/ILevelProvider.h"
@@ -501,6 +504,7 @@ void GameWindowController::ViewOnHintClick() {
     _applyingHint = true;
     model->ApplyHint();
     _applyingHint = false;
+    ShowHintReason();
     model->ConsumeHint();
     if (!_fieldController->CheckWin()) Save(SaveMode::ProgressAndTime);
     Vibrate();
@@ -521,6 +525,17 @@ void GameWindowController::ShowHintVideo() {
             // The game resumes once the player has read why no hint came.
             Tovera::UI::UiManagerExtensions::OpenAdErrorPopup(uiManager(), Guarded([this] { UnPause(); }));
         }));
+}
+
+void GameWindowController::ShowHintReason() {
+    auto* v = view();
+    auto* model = FieldModel();
+    auto* localization = Localization::LocalizationProvider::Instance();
+    if (!v || !model || !model->LastHint() || !localization) return;
+    if (services().settings && !services().settings->HintReasons()) return;
+    const auto reason = Hints::HintReason::Of(*model->LastHint(), model->levelConfig);
+    if (!reason) return;
+    v->ShowHintReason(localization->Format(reason->key, {Localization::FmtParam(reason->number)}));
 }
 
 void GameWindowController::Vibrate() {

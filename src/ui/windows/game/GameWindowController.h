@@ -108,6 +108,8 @@ private:
     void Pause(bool startAdTimer);
     void UnPause();
     void Vibrate();
+    // The line that says why the hint just given is right, unless switched off.
+    void ShowHintReason();
     void OnWin();
     void OpenTutorial();
     void OpenWinScreen();

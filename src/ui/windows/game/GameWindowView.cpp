@@ -163,6 +163,12 @@ void GameWindowView::Build() {
     auto* badgeIcon = AddLabel(badge->GetGameObject(), "Plus", 15, true, Keys::BadgeText, "+");
     m_hintButtonView->SetParts(&badge->GetGameObject(), badgeText, &badgeIcon->GetGameObject());
 
+    // Why the last hint's cell is right; placed by the screen layout, shown for a while.
+    auto* reasonObject = GameObject::Create("HintReason", content);
+    m_hintReasonText = AddLabel(*reasonObject, "Text", 13, false, Keys::TextSecondary);
+    m_hintReasonText->SetWrap(true);
+    reasonObject->SetActive(false);
+
     // The banner strip and the thin line above it.
     _bannerStrip = AddImage(*content, "Banner", AnchorPreset::BottomStretch, {0, BannerHeight}, {}, Keys::BannerBackground);
     _borderLine = AddImage(*content, "BannerBorder", AnchorPreset::BottomStretch, {0, 1}, {0, BannerHeight}, Keys::BannerBorder);
@@ -174,7 +180,8 @@ void GameWindowView::Build() {
                              .statusBar = m_statusBarView,
                              .fieldLayout = m_fieldLayout,
                              .field = fieldRect,
-                             .fieldView = m_fieldView});
+                             .fieldView = m_fieldView,
+                             .hintReason = &RectTransform::Of(*reasonObject)});
     _screenLayout->Apply();
 
     auto* animation = object.AddComponent<Tovera::UI::WindowBase::DefaultWindowAnimation>();
@@ -279,8 +286,31 @@ void GameWindowView::StopHintButtonHighlight() {
     _hintPulse = tween;
 }
 
+void GameWindowView::ShowHintReason(const std::string& text) {
+    if (!m_hintReasonText) return;
+    m_hintReasonText->SetText(text);
+    auto& object = *m_hintReasonText->GetGameObject().Parent();
+    object.SetActive(true);
+    if (_hintReasonTimer) _hintReasonTimer->Kill();
+    _hintReasonTimer = GetRuntime().GetTweens().DelayedCall(HintReasonSeconds, [this] { HideHintReason(); });
+    _hintReasonTimer->SetLink(&object);
+}
+
+void GameWindowView::HideHintReason() {
+    if (_hintReasonTimer) _hintReasonTimer->Kill();
+    _hintReasonTimer.reset();
+    if (m_hintReasonText) m_hintReasonText->GetGameObject().Parent()->SetActive(false);
+}
+
+std::string GameWindowView::HintReasonShown() const {
+    if (!m_hintReasonText || !m_hintReasonText->GetGameObject().Parent()->ActiveSelf()) return {};
+    return std::string(m_hintReasonText->Text());
+}
+
 void GameWindowView::OnDestroy() {
     OnUnSubscribe();
+    if (_hintReasonTimer) _hintReasonTimer->Kill();
+    _hintReasonTimer.reset();
     if (_hintPulse) _hintPulse->Kill();
     _hintPulse.reset();
     if (auto* localization = Localization::LocalizationProvider::Instance()) {

@@ -12,6 +12,7 @@
 //     view->SetPausedScreenActive(true);
 //     view->SetStatusBarVisible(!zenMode);     // hides the pause button with it
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,14 @@ public:
     void StopHintButtonHighlight();
     const Engine::TweenPtr& HintHighlight() const { return _hintPulse; }
 
+    // Shows why the last hint's cell is right for HintReasonSeconds (a new hint's line
+    // replaces it); HideHintReason takes it away at once.
+    static constexpr float HintReasonSeconds = 4.0f;
+    void ShowHintReason(const std::string& text);
+    void HideHintReason();
+    // The line on show, or empty.
+    std::string HintReasonShown() const;
+
     Engine::Event<> onBackPressed;
     Engine::Event<> pauseClick;
     Engine::Event<> continueClick;
@@ -113,6 +122,7 @@ public:
     Engine::UI::Label* m_restartButtonText = nullptr;
     Engine::UI::Label* m_keysText = nullptr;
     Engine::GameObject* m_tutorialV2ViewParent = nullptr;
+    Engine::UI::Label* m_hintReasonText = nullptr;
 
 protected:
     void Awake() override;
@@ -130,6 +140,7 @@ private:
     Engine::GameObject* _pauseScreen = nullptr;
     std::vector<Engine::Subscription> _clicks;
     Engine::TweenPtr _hintPulse;
+    Engine::TweenPtr _hintReasonTimer;
 };
 
 }  // namespace Game

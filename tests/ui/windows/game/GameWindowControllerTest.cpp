@@ -239,6 +239,26 @@ TEST_F(GameWindowController, AHintFixesCellsCostsOneAndSavesTheProgress) {
     EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly);
 }
 
+TEST_F(GameWindowController, AHintSaysWhyItsCellIsRightWhileItShowsUnlessSwitchedOff) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "switched off");
+        gameSettings->SetHintReasons(on);
+        OpenNew();
+        EXPECT_EQ(view->HintReasonShown(), "");
+        Tap(view->m_hintButton);
+        // The first column reads 1 3 1: its 3 is kept.
+        ASSERT_TRUE(Model().LastHint().has_value());
+        EXPECT_EQ(Model().LastHint()->Index, 3);
+        EXPECT_EQ(view->HintReasonShown(), on ? "Between two 1s: one of them is shaded, so this cell stays white" : "");
+        Advance(Game::GameWindowView::HintReasonSeconds - 0.5f);
+        EXPECT_EQ(view->HintReasonShown().empty(), !on);
+        Advance(1.0f);
+        EXPECT_EQ(view->HintReasonShown(), "");
+        ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
+        Advance(0.5f);
+    }
+}
+
 TEST_F(GameWindowController, WithNoHintsLeftTheOfferComesFirstAndAWatchedVideoEarnsOneButAppliesNone) {
     enum class Outcome { Declined, Watched, Skipped, Failed };
     for (const Outcome outcome : {Outcome::Declined, Outcome::Watched, Outcome::Skipped, Outcome::Failed}) {
