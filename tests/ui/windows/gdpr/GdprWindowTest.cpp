@@ -9,6 +9,7 @@
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,11 @@ protected:
         FAIL() << "no link " << id << " in " << text.Text();
     }
 
+    void Key(Engine::Key key) {
+        scene.events.BeginFrame();
+        scene.events.KeyDown(key);
+        scene.runtime.Tick(1.0f / 60);
+    }
     std::string TopId() const { return ui->CurrentWindow() ? ui->CurrentWindow()->WindowId() : "none"; }
     int OpenedUrls() const {
         int n = 0;
@@ -160,6 +166,52 @@ TEST_F(GdprWindowTest, TheTermsAndPolicyLinksOpenTheConfiguredAddressesAndLeaveT
     EXPECT_NE(view->m_page2Text->Text().find(links.termsOfUse), std::string::npos);
     EXPECT_NE(view->m_page2Text->Text().find(links.privacyPolicy), std::string::npos);
     EXPECT_TRUE(answers.empty());
+}
+
+// The keyboard answers too: Tab walks the focus over the window's buttons (only those of
+// the consent window, not the window under it), Enter or Space presses the focused one.
+TEST_F(GdprWindowTest, TabMovesTheFocusOverItsButtonsAndEnterOrSpacePressesIt) {
+    for (Engine::Key press : {Engine::Key::Enter, Engine::Key::Space}) {
+        answers.clear();
+        Open();
+        CoverWithLayer("Splash", 100);
+        std::vector<Engine::GameObject*> focused;
+        for (int i = 0; i < 4; ++i) {
+            Key(Engine::Key::Tab);
+            focused.push_back(scene.events.CurrentSelected());
+        }
+        auto* cancel = &view->m_cancelButton->GetGameObject();
+        auto* ok = &view->m_okButton->GetGameObject();
+        for (auto* object : focused) {
+            ASSERT_NE(object, nullptr);
+            EXPECT_TRUE(object == cancel || object == ok || object->GetComponentInParent<GdprWindowView>() == view)
+                << object->Name() << " is not the consent window's";
+        }
+        for (int i = 0; i < 8 && scene.events.CurrentSelected() != ok; ++i) Key(Engine::Key::Tab);
+        ASSERT_EQ(scene.events.CurrentSelected(), ok) << "Tab reaches Accept";
+        Key(press);
+        Advance(0.5f);
+        EXPECT_EQ(answers, std::vector<DialogResult>{DialogResult::Ok});
+        EXPECT_EQ(TopId(), "window_1");
+    }
+}
+
+// The window follows the window's size while open: its buttons stay inside and answer.
+TEST_F(GdprWindowTest, AResizeWhileOpenKeepsItsButtonsOnScreenAndWorking) {
+    Open();
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{320, 568}, std::pair{400, 800}}) {
+        Engine::Screen::Set(w, h, 1.0f);
+        scene.Frame();
+        for (auto* button : {view->m_okButton, view->m_cancelButton}) {
+            const auto corners = Engine::UI::RectTransform::Of(button->GetGameObject()).GetWorldCorners();
+            EXPECT_GE(corners[0].x, 0) << w;
+            EXPECT_GE(corners[0].y, 0) << w;
+            EXPECT_LE(corners[2].x, w) << w;
+            EXPECT_LE(corners[2].y, h) << w;
+        }
+    }
+    TapOn(view->m_cancelButton->GetGameObject());
+    EXPECT_EQ(answers, std::vector<DialogResult>{DialogResult::Cancel});
 }
 
 }  // namespace
