@@ -18,6 +18,7 @@
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TempFolder.h"
@@ -386,6 +387,31 @@ TEST_F(StatisticsWindow, SwipesSpringBackAtTheEndsAndTurnPastATenth) {
     Press(Engine::Key::Left);
     EXPECT_EQ(view->currentPage(), 1);
     EXPECT_EQ(Analytics().find("statistics_page_open"), pageViews) << "swipes log no page view";
+}
+
+// A wide window keeps the table, the reset button and the tabs in a centred column, and
+// the tab highlight stays on its tab through live resizes.
+TEST_F(StatisticsWindow, FollowsALiveResizeInAColumnWithTheHighlightOnItsTab) {
+    Launch();
+    auto* view = Open();
+    auto* tabs = view->m_tabButtonGroup->m_view;
+    TapOn(*tabs->Buttons()[2]);
+    const auto screenRect = [&](Engine::GameObject& object) { return scene->ui.ScreenRectOf(Engine::UI::RectTransform::Of(object)); };
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{320, 568}, std::pair{1920, 1080}}) {
+        Engine::Screen::Set(w, h, 1.0f);
+        Advance(0.1f);
+        const Engine::Rect pages = screenRect(view->m_pagesContainer->Owner());
+        EXPECT_NEAR(pages.x + pages.width / 2, w / 2.0f, 1.0f) << w;
+        EXPECT_LE(pages.width, w + 0.5f) << w;
+        const Engine::Rect tab = screenRect(tabs->Buttons()[2]->GetGameObject());
+        const Engine::Rect highlight = screenRect(tabs->m_backingBackground->Owner());
+        EXPECT_NEAR(highlight.x + highlight.width / 2, tab.x + tab.width / 2, 1.0f) << "highlight on Hard at " << w;
+        EXPECT_LT(highlight.width, tab.width + 0.5f) << w;
+    }
+    const Engine::Rect wide = screenRect(view->m_pagesContainer->Owner());
+    EXPECT_LT(wide.width, 1920 * 0.5f) << "a column, not the whole width";
+    TapOn(*tabs->Buttons()[0]);
+    EXPECT_EQ(view->currentPage(), 0) << "the tabs still answer where they now are";
 }
 
 TEST_F(StatisticsWindow, ResetsOnlyAfterThePopupAndAWatchedAdvert) {

@@ -13,6 +13,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/navigation/UiRoot.h"
+#include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/windows/options/OptionsAboutPageView.h"
@@ -69,6 +70,8 @@ void OptionsWindowView::Awake() {
     auto& pagesRect = RectTransform::Of(*pages);
     pagesRect.Set(AnchorPreset::StretchAll);
     pagesRect.SetOffsetMax({0, -TitleBarHeight});
+    // Rows of comfortable width in a wide window.
+    Views::ScreenScaling::KeepInColumn(*pages);
     m_subUiRoot = pages->AddComponent<Tovera::UI::UiRoot>();
     m_subUiSettings.Add<OptionsMainPageView>("MainPage");
     m_subUiSettings.Add<OptionsSettingsPageView>("SettingsPage");

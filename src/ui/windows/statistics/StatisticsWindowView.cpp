@@ -20,6 +20,7 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/navigation/UiRoot.h"
 #include "ui/framework/safearea/SafeAreaListener.h"
+#include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/HorizontalSwipeController.h"
@@ -93,6 +94,8 @@ void StatisticsWindowView::Awake() {
     m_pagesContainer->Set(AnchorPreset::StretchAll);
     m_pagesContainer->SetOffsetMin({0, TabBarHeight + ResetAreaHeight});
     m_pagesContainer->SetOffsetMax({0, -TitleBarHeight});
+    // The table, the reset button and the tabs keep to a column in a wide window.
+    Views::ScreenScaling::KeepInColumn(*pagesObject);
     // A clear surface, so a drag anywhere on the pages reaches the swipe detector.
     pagesObject->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     m_swipeController = pagesObject->AddComponent<Tovera::UI::HorizontalSwipeController>();
@@ -109,6 +112,7 @@ void StatisticsWindowView::Awake() {
     auto& resetRect = RectTransform::Of(*resetArea);
     resetRect.Set(AnchorPreset::BottomStretch, {0, ResetAreaHeight}, {0, TabBarHeight});
     resetRect.SetPivot({0.5f, 0.0f});
+    Views::ScreenScaling::KeepInColumn(*resetArea);
     auto reset = Views::AddThemedButton(*resetArea, "Reset", {.height = 52, .radius = 14, .outline = 2,
                                                               .fillKey = Keys::ButtonSecondary,
                                                               .textKey = Keys::ButtonSecondaryText});
@@ -131,6 +135,7 @@ void StatisticsWindowView::Awake() {
     holderRect.SetPivot({0.5f, 1.0f});
     holderRect.SetOffsetMin({8, holderRect.OffsetMin().y});
     holderRect.SetOffsetMax({-8, 0});
+    Views::ScreenScaling::KeepInColumn(*tabsHolder, 8);
     auto* tabs = TabButtonGroupView::Create(*tabsHolder, 4);
     m_tabButtonGroup = tabs->GetGameObject().AddComponent<TabButtonGroupController>();
     m_tabButtonGroup->m_view = tabs;

@@ -70,7 +70,18 @@ float TabButtonGroupView::TabWidth() const {
     return RectTransform::Of(GetGameObject()).Size().x / static_cast<float>(_buttons.size());
 }
 
-float TabButtonGroupView::HighlightX() const { return m_backingBackground->AnchoredPosition().x; }
+float TabButtonGroupView::HighlightX() const { return TabWidth() * _highlightAt + Inset; }
+
+void TabButtonGroupView::PlaceHighlight(float at) {
+    _highlightAt = at;
+    const float count = static_cast<float>(std::max<std::size_t>(_buttons.size(), 1));
+    auto* highlight = m_backingBackground;
+    highlight->SetAnchorMin({at / count, highlight->AnchorMin().y});
+    highlight->SetAnchorMax({(at + 1) / count, highlight->AnchorMax().y});
+    highlight->SetPivot({0.5f, 0.5f});
+    highlight->SetSizeDelta({-2 * Inset, highlight->SizeDelta().y});
+    highlight->SetAnchoredPosition({0, highlight->AnchoredPosition().y});
+}
 
 void TabButtonGroupView::Start() { SetCurrentActiveButton(_currentActiveButtonIndex, false, true); }
 
@@ -95,20 +106,14 @@ void TabButtonGroupView::SetCurrentActiveButton(int index, bool animate, bool si
     _currentActiveButtonIndex = index;
     PaintLabels();
     StopAnim(false);
-    const float width = TabWidth();
-    auto* highlight = m_backingBackground;
-    highlight->SetSizeDelta({width - 2 * Inset, highlight->SizeDelta().y});
-    const float target = width * static_cast<float>(index) + Inset;
+    const float target = static_cast<float>(index);
     if (!animate || animationSpeed <= 0) {
-        highlight->SetAnchoredPosition({target, highlight->AnchoredPosition().y});
+        PlaceHighlight(target);
         return;
     }
-    _anim = GetRuntime().GetTweens().To<float>([highlight] { return highlight->AnchoredPosition().x; },
-                                               [highlight](const float& x) {
-                                                   highlight->SetAnchoredPosition({x, highlight->AnchoredPosition().y});
-                                               },
+    _anim = GetRuntime().GetTweens().To<float>([this] { return _highlightAt; }, [this](const float& at) { PlaceHighlight(at); },
                                                target, animationSpeed);
-    _anim->SetEase(Engine::Ease::OutCubic);
+    _anim->SetEase(Engine::Ease::OutCubic).SetLink(&GetGameObject());
 }
 
 void TabButtonGroupView::StopAnim(bool complete) {

@@ -56,6 +56,10 @@ private:
     std::vector<Engine::Subscription> _clicks;
     int _currentActiveButtonIndex = 0;
     Engine::TweenPtr _anim;
+    // The highlight's place in tabs (1.5 is halfway between the second and the third):
+    // anchored by fractions of the bar, so it follows the bar's width at once.
+    float _highlightAt = 0.0f;
+    void PlaceHighlight(float at);
 };
 
 }  // namespace UI::Windows
