@@ -23,7 +23,7 @@ namespace Keys = ::ColorThemes::ColorKeys;
 namespace Views = ::UI::Framework::Views;
 
 constexpr float IconWidth = 32.0f;
-constexpr float ValueWidth = 132.0f;
+constexpr float ValueWidth = 40.0f;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ OptionsItem* OptionsItem::Create(GameObject& parent, const char* name) {
     auto& nameRect = RectTransform::Of(*nameObject);
     nameRect.Set(AnchorPreset::StretchAll);
     nameRect.SetOffsetMin({16, 0});
-    nameRect.SetOffsetMax({-(ValueWidth + 16), 0});
+    nameRect.SetOffsetMax({-(ValueWidth + 24), 0});
     item->m_optionName = Views::AddThemedLabel(*nameObject, "Label", {.size = 18, .bold = false, .colorKey = Keys::TextPrimary});
     item->m_optionName->SetAlignment(Engine::UI::Alignment::MiddleLeft);
 
@@ -57,6 +57,13 @@ OptionsItem* OptionsItem::Create(GameObject& parent, const char* name) {
                                                 {.size = 16, .bold = false, .colorKey = Keys::TextSecondary});
     item->m_optionValue->SetAlignment(Engine::UI::Alignment::MiddleRight);
     return item;
+}
+
+void OptionsItem::SetValueWidth(float width) {
+    auto& valueRect = RectTransform::Of(*m_optionValue->GetGameObject().Parent());
+    valueRect.SetSizeDelta({width, valueRect.SizeDelta().y});
+    auto& nameRect = RectTransform::Of(*m_optionName->GetGameObject().Parent());
+    nameRect.SetOffsetMax({-(width + 24), 0});
 }
 
 void OptionsItem::SetIcon(std::string_view glyph) {

@@ -26,6 +26,8 @@ public:
 
     static OptionsItem* Create(Engine::GameObject& parent, const char* name);
 
+    // Room for the value on the right (a short mark by default); the name takes the rest.
+    void SetValueWidth(float width);
     // An icon glyph before the name; empty hides the icon's place.
     void SetIcon(std::string_view glyph);
     Engine::UI::Label* optionName() const { return m_optionName; }

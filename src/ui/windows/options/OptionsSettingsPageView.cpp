@@ -74,6 +74,7 @@ void OptionsSettingsPageView::Awake() {
     m_highlightMistakesSwitchItem = SwitchItem::Create(column, "HighlightMistakes", nullptr);
     AddSpace(column, "LanguageSpace", 8);
     m_languageOption = OptionsItem::Create(column, "Language");
+    m_languageOption->SetValueWidth(140);
 
     auto& localization = Localization::LocalizationProvider::Required();
     localization.BindText(m_vibrationSwitchItem->Text, "options.page.settings.option.vibration");
