@@ -71,6 +71,7 @@
 #include "ui/windows/menu/MenuWindowView.h"
 #include "ui/windows/options/OptionsWindowView.h"
 #include "ui/windows/statistics/StatisticsWindowView.h"
+#include "ui/windows/tips/TutorialTipWindowView.h"
 #include "ui/windows/win/WinScreenView.h"
 
 namespace App {
@@ -228,6 +229,7 @@ void ApplicationInitializer::BuildInterface() {
     views.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
     views.Add<UI::Windows::OptionsWindowView>("OptionsWindow");
     views.Add<UI::Windows::StatisticsWindowView>("StatisticsWindow");
+    views.Add<UI::Windows::TutorialTipWindowView>("TutorialTip");
     views.Add<Tovera::UI::GenericPopupWindowView>("GenericPopup");
     views.Add<UI::Windows::ExitPopupWindowView>("ExitPopup");
     views.Add<UI::Windows::StatisticsResetPopupView>("StatisticsResetPopup");

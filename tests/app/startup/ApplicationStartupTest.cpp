@@ -56,6 +56,8 @@ protected:
     ApplicationStartup() {
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
         Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
+        // The tip tour that opens over a first menu has tests of its own.
+        Prefs::SetTutorialTipShown(true);
     }
     ~ApplicationStartup() override {
         scene.reset();

@@ -29,6 +29,10 @@ TEST_F(StartupScript, PlayAndADifficultyOpenTheGameOverTheMenu) {
         "wait 2.5\n"
         "key escape\n"  // leaves the first run's tutorial game
         "wait 1\n"
+        "tap UiRoot/TutorialTip/Bubble/Ok\n"  // the tip tour of a first visit, three tips
+        "tap UiRoot/TutorialTip/Bubble/Ok\n"
+        "tap UiRoot/TutorialTip/Bubble/Ok\n"
+        "wait 0.5\n"
         "tap UiRoot/MenuWindow/Buttons/Play\n"
         "wait 1\n"
         "tap DifficultySelector/Panel/Content/Easy\n"

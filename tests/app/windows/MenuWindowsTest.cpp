@@ -55,6 +55,9 @@
 #include "ui/windows/statistics/StatisticsWindowView.h"
 #include "ui/windows/statistics/TabButtonGroupController.h"
 #include "ui/windows/statistics/TabButtonGroupView.h"
+#include "ui/windows/tips/TutorialTipWindowController.h"
+#include "ui/windows/tips/TutorialTipWindowView.h"
+#include "ui/framework/popups/GenericPopupWindowView.h"
 
 namespace {
 
@@ -70,6 +73,8 @@ protected:
         Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
         Prefs::SetGdprAccepted(true);
         Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
+        // The tip tour has its own tests below.
+        Prefs::SetTutorialTipShown(true);
         auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
         application = fake.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
@@ -81,14 +86,14 @@ protected:
         store.reset();
     }
 
-    void Launch() {
+    void Launch(const char* expectedTop = "menu") {
         scene = std::make_unique<EngineTest::UiTestScene>();
         App::StartupOptions options;
         options.dataFolder = folder;
         options.ads = &ads;
         app = &ApplicationInitializer::Launch(scene->runtime, options);
         Advance(3.0f);
-        ASSERT_EQ(TopId(), "menu");
+        ASSERT_EQ(TopId(), expectedTop);
     }
     void Advance(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.05f) {
@@ -454,6 +459,80 @@ TEST_F(StatisticsWindow, ResetsOnlyAfterThePopupAndAWatchedAdvert) {
     const std::string events = Analytics();
     EXPECT_NE(events.find("\"statistics_reset_click\""), std::string::npos);
     EXPECT_NE(events.find("\"statistics_reset_confirm\""), std::string::npos);
+}
+
+class TipsAndWhatsNew : public MenuWindows {
+protected:
+    TipsAndWhatsNew() { Prefs::SetTutorialTipShown(false); }
+    void Relaunch(const char* expectedTop) {
+        scene.reset();
+        Launch(expectedTop);
+    }
+    std::string PopupTitle() {
+        auto* popup = Find<Tovera::UI::GenericPopupWindowView>();
+        return popup && popup->m_titleText ? popup->m_titleText->Text() : "none";
+    }
+    std::string Text(const char* key) { return app->localization()->GetText(key); }
+};
+
+TEST_F(TipsAndWhatsNew, ANewPlayerSeesTheTourOnceAndNoWhatsNew) {
+    Launch("tutorial_tip");
+    auto* tip = Find<UI::Windows::TutorialTipWindowView>();
+    auto* menu = Find<UI::Windows::MenuWindowView>();
+    const Engine::UI::Button* pointed[] = {menu->m_optionsButton, menu->m_tutorialButton, menu->m_statisticsButton};
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(TopId(), "tutorial_tip");
+        ASSERT_NE(tip->HighlightableButtonClone(), nullptr);
+        EXPECT_EQ(tip->HighlightableButtonClone()->GetComponent<Engine::UI::Button>(), nullptr) << "the copy cannot be pressed";
+        const auto copy = Engine::UI::RectTransform::Of(*tip->HighlightableButtonClone()).GetWorldCorners();
+        const auto original = Engine::UI::RectTransform::Of(pointed[step]->GetGameObject()).GetWorldCorners();
+        EXPECT_NEAR(copy[0].x, original[0].x, 0.5f);
+        EXPECT_NEAR(copy[0].y, original[0].y, 0.5f);
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(tip->m_steps[static_cast<std::size_t>(other)].m_tipText->GetGameObject().ActiveSelf(), other == step);
+        EXPECT_FALSE(Prefs::TutorialTipShown());
+        // The back key moves on like OK.
+        if (step == 1) Press(Engine::Key::Escape);
+        else TapOn(*tip->m_okButton);
+    }
+    EXPECT_EQ(TopId(), "menu");
+    EXPECT_TRUE(Prefs::TutorialTipShown());
+    EXPECT_EQ(PopupTitle(), "none") << "a new player gets no what's-new popup";
+
+    Relaunch("menu");
+    EXPECT_EQ(PopupTitle(), "none");
+}
+
+TEST_F(TipsAndWhatsNew, TheTourStartsAgainWhenLeftUnfinishedAndFollowsTheLanguage) {
+    Launch("tutorial_tip");
+    auto* tip = Find<UI::Windows::TutorialTipWindowView>();
+    TapOn(*tip->m_okButton);
+    app->localization()->SetCurrentLanguage("de");
+    EXPECT_EQ(tip->m_steps[0].m_tipText->Text(), app->localization()->GetCollection("tutorial_tips.collection_steps")[0]);
+    Relaunch("tutorial_tip");
+    tip = Find<UI::Windows::TutorialTipWindowView>();
+    EXPECT_TRUE(tip->m_steps[0].m_tipText->GetGameObject().ActiveSelf()) << "from the first tip again";
+}
+
+TEST_F(TipsAndWhatsNew, AnUpdatingPlayerGetsTheUnseenPopupsInTurn) {
+    // A player of an earlier version: played before, saw the tour, none of the popups.
+    Prefs::SetIsNotFirstOpened(true);
+    Prefs::SetTutorialTipShown(true);
+    Launch("menu");
+    Advance(0.5f);
+    const char* expected[] = {"main_menu.on_update.new_settings_explanation.title", "main_menu.on_update.hints_explanation.title",
+                              "main_menu.on_update.dark_theme_explanation.title"};
+    for (const char* title : expected) {
+        SCOPED_TRACE(title);
+        EXPECT_EQ(PopupTitle(), Text(title));
+        Press(Engine::Key::Escape);
+        Advance(0.5f);
+    }
+    EXPECT_EQ(TopId(), "menu");
+    EXPECT_TRUE(Prefs::DarkThemeExplanationShown());
+    Relaunch("menu");
+    EXPECT_EQ(PopupTitle(), "none") << "each popup once";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/windows/menu/ChangelogManager.h"
 #include "ui/windows/options/OptionsWindowController.h"
 #include "ui/windows/statistics/StatisticsWindowController.h"
+#include "ui/windows/tips/TutorialTipWindowController.h"
 
 namespace UI::Windows {
 
@@ -63,8 +64,11 @@ void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowContro
     if (window != this) return;
     if (Data::QuendaPrefsManager::TutorialTipShown()) {
         if (auto* changelog = services().changelog) changelog->TryShowNext(uiManager());
+        return;
     }
-    // Until then the tutorial tip would open here; it is not part of this game yet.
+    TutorialTipWindowSettings settings;
+    if (auto* v = view()) settings.Buttons = v->ButtonsForTutorialTipWindow();
+    uiManager().Open<TutorialTipWindowController>(settings, true, WindowTransition::None);
 }
 
 void MenuWindowController::OnOptions() { uiManager().Open<OptionsWindowController>(false, WindowTransition::AnimateOpening); }

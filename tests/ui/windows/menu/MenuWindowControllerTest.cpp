@@ -36,6 +36,7 @@
 #include "ui/windows/menu/ChangelogManager.h"
 #include "ui/windows/menu/MenuWindowController.h"
 #include "ui/windows/menu/MenuWindowView.h"
+#include "ui/windows/tips/TutorialTipWindowView.h"
 
 namespace {
 
@@ -99,7 +100,11 @@ public:
 
 // The preferences come first, so they outlive every window.
 struct MenuPreferences {
-    MenuPreferences() : store(temp / "prefs.json") { Tovera::Data::PrefsStorageProvider_v1::Initialize(&store); }
+    MenuPreferences() : store(temp / "prefs.json") {
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(&store);
+        // The tip tour that opens until it was seen has tests of its own.
+        Data::QuendaPrefsManager::SetTutorialTipShown(true);
+    }
     ~MenuPreferences() { Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr); }
     Tests::TempFolder temp;
     Engine::PreferenceStore store;
@@ -111,6 +116,7 @@ public:
         ui.reset();
         settings.Add<MenuWindowView>("MenuWindow");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
+        settings.Add<UI::Windows::TutorialTipWindowView>("TutorialTip");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         handed.saves = saves.get();
         handed.statistics = statistics.get();
@@ -302,7 +308,7 @@ TEST(MenuWindowController, WhatsNewPopupsFollowOnceTheTutorialTipWasSeen) {
         s.SetChangelog(changelog.get());
         s.OpenMenu();
         if (!tipShown) {
-            EXPECT_EQ(s.TopId(), "menu");
+            EXPECT_EQ(s.TopId(), "tutorial_tip") << "the tour comes first";
             EXPECT_FALSE(Data::QuendaPrefsManager::NewSettingsExplanationShown());
             continue;
         }
