@@ -34,9 +34,9 @@ protected:
     void SetUp() override {
         QuendaBinaryFixture::SetUp();
         std::filesystem::create_directories(temp / "data");
-        // Consent answered before, so the game opens on the menu.
+        // Consent answered and the tip tour seen before, so the game opens on the menu.
         std::ofstream(temp / "data" / "prefs.json")
-            << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1}},"version":1})";
+            << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"tutorial_tip_shown":{"int":1}},"version":1})";
     }
 
     // Runs the game once with the advert settings and the script; the first start (with

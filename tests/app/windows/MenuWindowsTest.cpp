@@ -296,7 +296,7 @@ TEST_F(MenuWindows, BackWalksThePagesDoneClosesAndTheLanguageRowSwitchesTheTable
     EXPECT_EQ(TopId(), "menu") << "back on the main page closes the window";
 
     TapOn(Find<UI::Windows::MenuWindowView>()->m_optionsButton->GetGameObject());
-    TapOn(*app->uiRoot()->GetGameObject().Find("OptionsWindow/Frame/Pages/MainPage/Rows/About"));
+    TapOn(*app->uiRoot()->GetGameObject().Find("OptionsWindow/Frame/SafeArea/Pages/MainPage/Rows/About"));
     EXPECT_EQ(WindowKey(), "options_page_about");
     TapOn(*Find<UI::Windows::OptionsWindowView>()->m_doneButton);
     EXPECT_EQ(TopId(), "menu");

@@ -13,6 +13,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/navigation/UiRoot.h"
+#include "ui/framework/safearea/SafeArea.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
@@ -40,8 +41,12 @@ void OptionsWindowView::Awake() {
     frame.Set(AnchorPreset::StretchAll);
     frameObject->AddComponent<Engine::UI::Image>();
     frameObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+    // The background fills the screen; the bars and pages keep to its safe area.
+    auto* content = GameObject::Create("SafeArea", frameObject);
+    RectTransform::Of(*content).Set(AnchorPreset::StretchAll);
+    content->AddComponent<Tovera::UI::SafeArea>();
 
-    auto* bar = GameObject::Create("TitleBar", frameObject);
+    auto* bar = GameObject::Create("TitleBar", content);
     auto& barRect = RectTransform::Of(*bar);
     barRect.Set(AnchorPreset::TopStretch, {0, TitleBarHeight});
     barRect.SetPivot({0.5f, 1.0f});
@@ -66,7 +71,7 @@ void OptionsWindowView::Awake() {
     m_doneButtonText = Views::AddThemedLabel(*doneObject, "Text", {.size = 18, .bold = true, .colorKey = Keys::Link});
     m_doneButtonText->SetAlignment(Engine::UI::Alignment::MiddleRight);
 
-    auto* pages = GameObject::Create("Pages", frameObject);
+    auto* pages = GameObject::Create("Pages", content);
     auto& pagesRect = RectTransform::Of(*pages);
     pagesRect.Set(AnchorPreset::StretchAll);
     pagesRect.SetOffsetMax({0, -TitleBarHeight});

@@ -19,6 +19,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/navigation/UiRoot.h"
+#include "ui/framework/safearea/SafeArea.h"
 #include "ui/framework/safearea/SafeAreaListener.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
@@ -72,8 +73,12 @@ void StatisticsWindowView::Awake() {
     frame.Set(AnchorPreset::StretchAll);
     frameObject->AddComponent<Engine::UI::Image>();
     frameObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+    // The background fills the screen; the bars and pages keep to its safe area.
+    auto* content = GameObject::Create("SafeArea", frameObject);
+    RectTransform::Of(*content).Set(AnchorPreset::StretchAll);
+    content->AddComponent<Tovera::UI::SafeArea>();
 
-    auto* bar = GameObject::Create("TitleBar", frameObject);
+    auto* bar = GameObject::Create("TitleBar", content);
     auto& barRect = RectTransform::Of(*bar);
     barRect.Set(AnchorPreset::TopStretch, {0, TitleBarHeight});
     barRect.SetPivot({0.5f, 1.0f});
@@ -89,7 +94,7 @@ void StatisticsWindowView::Awake() {
     titleRect.SetOffsetMax({-72, 0});
     m_titleText = Views::AddThemedLabel(*titleObject, "Text", {.size = 22, .bold = true, .colorKey = Keys::TextPrimary});
 
-    auto* pagesObject = GameObject::Create("Pages", frameObject);
+    auto* pagesObject = GameObject::Create("Pages", content);
     m_pagesContainer = &RectTransform::Of(*pagesObject);
     m_pagesContainer->Set(AnchorPreset::StretchAll);
     m_pagesContainer->SetOffsetMin({0, TabBarHeight + ResetAreaHeight});
@@ -108,7 +113,7 @@ void StatisticsWindowView::Awake() {
         m_difficulties.push_back(PageDifficulty(i));
     }
 
-    auto* resetArea = GameObject::Create("ResetArea", frameObject);
+    auto* resetArea = GameObject::Create("ResetArea", content);
     auto& resetRect = RectTransform::Of(*resetArea);
     resetRect.Set(AnchorPreset::BottomStretch, {0, ResetAreaHeight}, {0, TabBarHeight});
     resetRect.SetPivot({0.5f, 0.0f});
@@ -123,7 +128,7 @@ void StatisticsWindowView::Awake() {
     m_clearButton = reset.button;
     m_clearButtonText = reset.label;
 
-    auto* tabArea = GameObject::Create("TabBar", frameObject);
+    auto* tabArea = GameObject::Create("TabBar", content);
     m_tabBackingBackground = &RectTransform::Of(*tabArea);
     m_tabBackingBackground->Set(AnchorPreset::BottomStretch, {0, TabBarHeight});
     m_tabBackingBackground->SetPivot({0.5f, 0.0f});
