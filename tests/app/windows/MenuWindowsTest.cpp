@@ -15,6 +15,8 @@
 
 #include "app/ApplicationInitializer.h"
 #include "app/GlobalEvents.h"
+#include "app/LoadingScreenVc.h"
+#include "app/SplashScreenVC.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/input/EventSystem.h"
@@ -42,8 +44,10 @@
 #include "ui/framework/navigation/UiManager.h"
 #include "ui/framework/popups/StatisticsResetPopupView.h"
 #include "ui/widgets/QuendaSwitch.h"
+#include "ui/windows/game/GameWindowController.h"
 #include "ui/windows/game/GameWindowView.h"
 #include "ui/windows/game/StatusBarView.h"
+#include "ui/windows/difficulty/DifficultySelectorWindowView.h"
 #include "ui/windows/menu/MenuWindowView.h"
 #include "ui/windows/options/OptionsItem.h"
 #include "ui/windows/options/OptionsMainPageView.h"
@@ -73,8 +77,12 @@ protected:
         Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
         Prefs::SetGdprAccepted(true);
         Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
-        // The tip tour has its own tests below.
+        // The tip tour and the what's-new popups have their own tests below.
         Prefs::SetTutorialTipShown(true);
+        Prefs::SetNewSettingsExplanationShown(true);
+        Prefs::SetHintsExplanationShown(true);
+        Prefs::SetHintsExplanation2Shown(true);
+        Prefs::SetDarkThemeExplanationShown(true);
         auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
         application = fake.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
@@ -180,7 +188,8 @@ TEST_F(MenuWindows, EverySwitchTakesEffectInTheGameUnderTheWindow) {
     Launch();
     auto* menu = Find<UI::Windows::MenuWindowView>();
     TapOn(menu->m_playButton->GetGameObject());
-    TapOn(*app->uiRoot()->GetGameObject().Find("DifficultySelector/Panel/Content/Easy"));
+    ASSERT_EQ(TopId(), "difficulty_popup");
+    TapOn(*Find<UI::Windows::DifficultySelectorWindowView>()->m_tabs.at(GameDifficulty::Easy));
     Advance(1.0f);
     ASSERT_EQ(TopId(), "game");
     auto* game = Find<Game::GameWindowView>();
@@ -464,6 +473,13 @@ TEST_F(StatisticsWindow, ResetsOnlyAfterThePopupAndAWatchedAdvert) {
 class TipsAndWhatsNew : public MenuWindows {
 protected:
     TipsAndWhatsNew() { Prefs::SetTutorialTipShown(false); }
+    // A new player: the first run's tutorial game opens over the menu and its tour.
+    void LaunchNewPlayer() {
+        Prefs::SetIsNotFirstOpened(false);
+        Launch(Game::GameWindowController::TutorialId);
+        Press(Engine::Key::Escape);
+        Advance(1.0f);
+    }
     void Relaunch(const char* expectedTop) {
         scene.reset();
         Launch(expectedTop);
@@ -476,7 +492,8 @@ protected:
 };
 
 TEST_F(TipsAndWhatsNew, ANewPlayerSeesTheTourOnceAndNoWhatsNew) {
-    Launch("tutorial_tip");
+    LaunchNewPlayer();
+    ASSERT_EQ(TopId(), "tutorial_tip") << "the tour waits under the tutorial game";
     auto* tip = Find<UI::Windows::TutorialTipWindowView>();
     auto* menu = Find<UI::Windows::MenuWindowView>();
     const Engine::UI::Button* pointed[] = {menu->m_optionsButton, menu->m_tutorialButton, menu->m_statisticsButton};
@@ -519,6 +536,10 @@ TEST_F(TipsAndWhatsNew, AnUpdatingPlayerGetsTheUnseenPopupsInTurn) {
     // A player of an earlier version: played before, saw the tour, none of the popups.
     Prefs::SetIsNotFirstOpened(true);
     Prefs::SetTutorialTipShown(true);
+    Prefs::SetNewSettingsExplanationShown(false);
+    Prefs::SetHintsExplanationShown(false);
+    Prefs::SetHintsExplanation2Shown(false);
+    Prefs::SetDarkThemeExplanationShown(false);
     Launch("menu");
     Advance(0.5f);
     const char* expected[] = {"main_menu.on_update.new_settings_explanation.title", "main_menu.on_update.hints_explanation.title",
