@@ -66,6 +66,15 @@ for data in probe data; do
 done
 common=(--density 1 --seed 5 --ads "$work/no_adverts.json")
 
+# A returning player who has seen the tip tour and the what's-new popups, so the menu is
+# free to tap after the consent question (first visits are other tests' business).
+seen='{"format":"quenda-preferences","values":{"is_not_first_opened":{"int":1},"tutorial_tip_shown":{"int":1},'
+seen+='"new_settings_explanation_popup_shown":{"int":1},"hints_explanation_popup_shown":{"int":1},'
+seen+='"hints_explanation_2_popup_shown":{"int":1},"dark_theme_explanation_popup_shown":{"int":1}},"version":1}'
+mkdir -p "$work/probe" "$work/data"
+printf '%s\n' "$seen" > "$work/probe/prefs.json"
+printf '%s\n' "$seen" > "$work/data/prefs.json"
+
 # Where everything is, from the same start drawn offscreen at the window's size.
 cat > "$work/probe.txt" << 'SCRIPT'
 wait 0.5

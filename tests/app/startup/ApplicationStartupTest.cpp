@@ -56,8 +56,12 @@ protected:
     ApplicationStartup() {
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
         Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
-        // The tip tour that opens over a first menu has tests of its own.
+        // The tip tour and the what's-new popups that open over the menu have tests of their own.
         Prefs::SetTutorialTipShown(true);
+        Prefs::SetNewSettingsExplanationShown(true);
+        Prefs::SetHintsExplanationShown(true);
+        Prefs::SetHintsExplanation2Shown(true);
+        Prefs::SetDarkThemeExplanationShown(true);
     }
     ~ApplicationStartup() override {
         scene.reset();
