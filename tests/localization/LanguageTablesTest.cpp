@@ -55,6 +55,7 @@ const std::map<std::string, int> kFormatArguments = {
     {"game.tutorial_v2.step.longtap", 2},
     {"game.tutorial_v2.step.task_aba", 1},
     {"game.tutorial_v2.step.task_aaba", 1},
+    {"game.pause.code", 1},  // the puzzle's code
     // The repeated number a hint's rule is about.
     {"game.hint_reason.aba", 1},
     {"game.hint_reason.aaa", 1},

@@ -10,6 +10,11 @@ bool HeadlessPlatform::ShowMessageBox(std::string_view title, std::string_view m
     return messageBoxAnswer;
 }
 
+bool HeadlessPlatform::SetClipboardText(const std::string& text) {
+    _calls.push_back({"SetClipboardText", {text}});
+    return true;
+}
+
 bool HeadlessPlatform::OpenUrl(const std::string& url) {
     _calls.push_back({"OpenUrl", {url}});
     return true;

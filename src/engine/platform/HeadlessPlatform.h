@@ -32,6 +32,7 @@ public:
                         std::string_view cancelText) override;
     bool OpenUrl(const std::string& url) override;
     float DisplayDensity() override { return _density; }
+    bool SetClipboardText(const std::string& text) override;
 
     const std::vector<Call>& Calls() const { return _calls; }
     void ClearCalls() { _calls.clear(); }

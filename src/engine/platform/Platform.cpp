@@ -57,6 +57,12 @@ bool Platform::OpenUrl(std::string_view url) {
 
 float Platform::DisplayDensity() { return Backend().DisplayDensity(); }
 
+bool Platform::SetClipboardText(std::string_view text) {
+    const bool set = Backend().SetClipboardText(std::string(text));
+    if (!set) Log::Warning("The system clipboard did not take the text");
+    return set;
+}
+
 std::unique_ptr<PlatformBackend> Platform::SetBackend(std::unique_ptr<PlatformBackend> backend) {
     if (!backend) backend = std::make_unique<HeadlessPlatform>();
     std::swap(Slot(), backend);

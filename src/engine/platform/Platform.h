@@ -31,6 +31,8 @@ public:
     // system.
     static bool OpenUrl(std::string_view url);
     static float DisplayDensity();
+    // The system clipboard; false (logged) when the system refused the text.
+    static bool SetClipboardText(std::string_view text);
 
     static bool IsOpenableUrl(std::string_view url);
 

@@ -22,6 +22,8 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     // Physical pixels per density-independent unit.
     virtual float DisplayDensity() = 0;
+    // Puts text on the system clipboard; true when the system took it.
+    virtual bool SetClipboardText(const std::string& text) = 0;
 };
 
 }  // namespace Engine

@@ -29,6 +29,8 @@ bool SdlPlatform::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str
 
 float SdlPlatform::DisplayDensity() { return DetectDensity(); }
 
+bool SdlPlatform::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
 float SdlPlatform::DetectDensity() {
     float ddpi = 0, hdpi = 0, vdpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !(ddpi > 0) || !std::isfinite(ddpi)) return 1.0f;

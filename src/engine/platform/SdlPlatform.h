@@ -20,6 +20,7 @@ public:
                         std::string_view cancelText) override;
     bool OpenUrl(const std::string& url) override;
     float DisplayDensity() override;
+    bool SetClipboardText(const std::string& text) override;
 
     // The density of display 0, or 1 when SDL cannot tell.
     static float DetectDensity();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/resources/Resources.h"
@@ -20,6 +21,7 @@
 #include "gameplay/field/FieldView.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "levels/provider/ILevelProvider.h"
+#include "levels/records/PuzzleCode.h"
 #include "levels/records/TutorialLevelConfig.h"
 #include "levels/save/ISaveManager.h"
 #include "services/ads/AdExtensions.h"
@@ -195,6 +197,7 @@ void GameWindowController::SetUp(bool isNewGame) {
     v->HintButtonView()->SetCounterEnabled(!_isTutorial);
     v->SetStatusBarVisible(!_isTutorial && !services().settings->ZenMode());
     v->SetBannerAvailable(!_isTutorial);
+    ShowPuzzleCode();
     _statusBar->SetDifficulty(model.levelConfig.difficulty);
     _statusBar->SetTimePlayed(model.levelData.timePlayed);
     _statusBar->SetClicksCount(model.levelData.clickCount);
@@ -250,6 +253,9 @@ void GameWindowController::OnSubscribe() {
     WhileSubscribed(v->hintClick, [this] { ViewOnHintClick(); });
     WhileSubscribed(v->redoClick, [this] { ViewOnRedoClick(); });
     WhileSubscribed(v->restartClick, [this] { ViewOnRestartClick(); });
+    WhileSubscribed(v->copyCodeClick, [this] {
+        if (!_puzzleCode.empty()) Engine::Platform::SetClipboardText(_puzzleCode);
+    });
     if (auto* events = Engine::EventSystem::CurrentOrNull())
         WhileSubscribed(events->KeyPressed, [this](Engine::KeyEventData& key) { OnKey(key); });
     _subscribed = true;
@@ -525,6 +531,25 @@ void GameWindowController::ShowHintVideo() {
             // The game resumes once the player has read why no hint came.
             Tovera::UI::UiManagerExtensions::OpenAdErrorPopup(uiManager(), Guarded([this] { UnPause(); }));
         }));
+}
+
+// Every puzzle but the tutorial's can be passed on by its code.
+void GameWindowController::ShowPuzzleCode() {
+    auto* v = view();
+    auto* model = FieldModel();
+    _puzzleCode.clear();
+    if (!_isTutorial && model) {
+        try {
+            const auto& level = model->levelConfig;
+            _puzzleCode = Levels::PuzzleCode::Encode(level.width, level.height, level.fieldData);
+        } catch (const Engine::ArgumentException&) {
+        }
+    }
+    auto* localization = Localization::LocalizationProvider::Instance();
+    if (!v) return;
+    v->SetPuzzleCode(_puzzleCode.empty() || !localization
+                         ? std::string()
+                         : localization->Format("game.pause.code", {Localization::FmtParam(_puzzleCode)}));
 }
 
 void GameWindowController::ShowHintReason() {

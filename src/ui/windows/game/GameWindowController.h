@@ -110,6 +110,8 @@ private:
     void Vibrate();
     // The line that says why the hint just given is right, unless switched off.
     void ShowHintReason();
+    // The pause screen's puzzle code.
+    void ShowPuzzleCode();
     void OnWin();
     void OpenTutorial();
     void OpenWinScreen();
@@ -146,6 +148,7 @@ private:
     Engine::SequencePtr _winDelay;
     // A hint's own changes neither mark the field as changed nor save the time.
     bool _applyingHint = false;
+    std::string _puzzleCode;
     std::vector<Engine::Subscription> _modelListeners;
     Engine::Subscription _focus;
     Engine::Subscription _zenMode;

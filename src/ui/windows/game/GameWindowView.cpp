@@ -72,6 +72,7 @@ void GameWindowView::Awake() {
         localization->BindText(m_pauseTitleText, "game.pause.title");
         localization->BindText(m_continueButtonText, "game.pause.button_continue");
         localization->BindText(m_restartButtonText, "game.pause.button_restart");
+        localization->BindText(m_copyButtonText, "game.pause.button_copy");
         localization->BindText(m_keysText, "game.pause.keys");
     }
     Initialize();
@@ -143,6 +144,19 @@ void GameWindowView::Build() {
     RectTransform::Of(*keysObject).Set(AnchorPreset::Center, {280, 96}, {0, -110});
     m_keysText = AddLabel(*keysObject, "Text", 12, false, Keys::TextSecondary);
     m_keysText->SetWrap(true);
+    // The puzzle's code to pass on, and a button that copies it.
+    auto* codeObject = GameObject::Create("Code", _pauseScreen);
+    // Kept to the card's bottom edge, whatever room the field leaves.
+    RectTransform::Of(*codeObject).Set(AnchorPreset::BottomCenter, {300, 48}, {0, 66});
+    m_codeText = AddLabel(*codeObject, "Text", 11, false, Keys::TextSecondary);
+    m_codeText->SetWrap(true);
+    auto copy = Views::AddThemedButton(*_pauseScreen, "Copy",
+                                       {.height = 36, .width = 190, .radius = 18, .outline = 2,
+                                        .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+    RectTransform::Of(copy.button->GetGameObject()).Set(AnchorPreset::BottomCenter, {190, 36}, {0, 22});
+    m_copyButton = copy.button;
+    m_copyButtonText = copy.label;
+    m_copyButtonText->SetFontSize(15);
 
     // Bottom bar: undo at the left, the hint button with its badge at the right.
     auto* bottomBar = GameObject::Create("BottomBar", content);
@@ -258,6 +272,7 @@ void GameWindowView::OnSubscribe() {
     Listen(m_redoButton, redoClick);
     Listen(m_hintButton, hintClick);
     Listen(m_restartButton, restartClick);
+    Listen(m_copyButton, copyCodeClick);
 }
 
 void GameWindowView::OnUnSubscribe() {
@@ -284,6 +299,13 @@ void GameWindowView::StopHintButtonHighlight() {
                                                     HintPulseDuration);
     tween->SetLink(&m_hintButton->GetGameObject());
     _hintPulse = tween;
+}
+
+void GameWindowView::SetPuzzleCode(const std::string& text) {
+    if (!m_codeText || !m_copyButton) return;
+    m_codeText->SetText(text);
+    m_codeText->GetGameObject().Parent()->SetActive(!text.empty());
+    m_copyButton->GetGameObject().SetActive(!text.empty());
 }
 
 void GameWindowView::ShowHintReason(const std::string& text) {
@@ -317,6 +339,7 @@ void GameWindowView::OnDestroy() {
         localization->UnbindText(m_pauseTitleText);
         localization->UnbindText(m_continueButtonText);
         localization->UnbindText(m_restartButtonText);
+        localization->UnbindText(m_copyButtonText);
         localization->UnbindText(m_keysText);
     }
 }

@@ -90,6 +90,9 @@ public:
     void StopHintButtonHighlight();
     const Engine::TweenPtr& HintHighlight() const { return _hintPulse; }
 
+    // The pause screen's line with the puzzle's code (and its copy button); empty hides both.
+    void SetPuzzleCode(const std::string& text);
+
     // Shows why the last hint's cell is right for HintReasonSeconds (a new hint's line
     // replaces it); HideHintReason takes it away at once.
     static constexpr float HintReasonSeconds = 4.0f;
@@ -104,6 +107,7 @@ public:
     Engine::Event<> undoClick;
     Engine::Event<> redoClick;
     Engine::Event<> hintClick;
+    Engine::Event<> copyCodeClick;
     Engine::Event<> restartClick;
 
     Engine::UI::Button* m_backButton = nullptr;
@@ -123,6 +127,9 @@ public:
     Engine::UI::Label* m_keysText = nullptr;
     Engine::GameObject* m_tutorialV2ViewParent = nullptr;
     Engine::UI::Label* m_hintReasonText = nullptr;
+    Engine::UI::Label* m_codeText = nullptr;
+    Engine::UI::Button* m_copyButton = nullptr;
+    Engine::UI::Label* m_copyButtonText = nullptr;
 
 protected:
     void Awake() override;

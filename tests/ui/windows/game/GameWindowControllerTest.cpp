@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/navigation/FocusRing.h"
 #include "ui/framework/notices/INotices.h"
 #include "ui/framework/popups/GenericPopupWindowView.h"
+#include "levels/records/PuzzleCode.h"
 #include "ui/widgets/CounterButton.h"
 #include "ui/windows/game/GameTestScene.h"
 #include "ui/windows/game/StatusBarView.h"
@@ -257,6 +260,25 @@ TEST_F(GameWindowController, AHintSaysWhyItsCellIsRightWhileItShowsUnlessSwitche
         ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
         Advance(0.5f);
     }
+}
+
+TEST_F(GameWindowController, ThePauseScreenShowsThePuzzlesCodeAndCopiesItToTheClipboard) {
+    auto fake = std::make_unique<Engine::HeadlessPlatform>();
+    auto* platform = fake.get();
+    auto previous = Engine::Platform::SetBackend(std::move(fake));
+    OpenNew();
+    Tap(view->m_pauseButton);
+    const std::string shown = view->m_codeText->Text();
+    const std::string prefix = "Puzzle code: ";
+    ASSERT_EQ(shown.substr(0, prefix.size()), prefix);
+    const std::string code = shown.substr(prefix.size());
+    const auto decoded = Game::Levels::PuzzleCode::Decode(code);
+    ASSERT_TRUE(decoded.Ok()) << decoded.error;
+    EXPECT_EQ(decoded.level.fieldData, Model().levelConfig.fieldData);
+    EXPECT_EQ(decoded.level.width, Model().levelConfig.width);
+    Tap(view->m_copyButton);
+    EXPECT_EQ(platform->Calls(), (std::vector<Engine::HeadlessPlatform::Call>{{"SetClipboardText", {code}}}));
+    Engine::Platform::SetBackend(std::move(previous));
 }
 
 TEST_F(GameWindowController, WithNoHintsLeftTheOfferComesFirstAndAWatchedVideoEarnsOneButAppliesNone) {
