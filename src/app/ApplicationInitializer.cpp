@@ -3,12 +3,16 @@
 #include <chrono>
 #include <exception>
 
+#include "app/CrashReportKeys.h"
+#include "app/DarkModePolicy.h"
 #include "app/GlobalEvents.h"
 #include "app/HouseAdsPresenter.h"
+#include "app/InterfaceServicesHolder.h"
 #include "app/LoadingScreenVc.h"
 #include "app/NoticeBannerVc.h"
 #include "app/RateUsRequest.h"
 #include "app/SplashScreenVC.h"
+#include "app/StatusBarPolicy.h"
 #include "data/migration/QuendaMigrationTool.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/DateTime.h"
@@ -125,9 +129,6 @@ void ApplicationInitializer::StartUp(const StartupOptions& options) {
     _options = options;
     _ads = options.ads ? options.ads : &Ads::AdsController::instance();
     Engine::FrameRate::SetTarget(60);
-    _focusHandle = GlobalEvents::instance().ApplicationFocus.Add([this](bool hasFocus) {
-        if (hasFocus) UpdateDarkMode();
-    });
     BuildServices();
     BuildInterface();
     _stage = Stage::WaitingForConsent;
@@ -137,8 +138,6 @@ void ApplicationInitializer::StartUp(const StartupOptions& options) {
 void ApplicationInitializer::BuildServices() {
     auto settings = std::make_shared<UI::Windows::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
     settings->Initialize();
-    settings->SyncDarkModeChanged.Add([this](bool) { UpdateDarkMode(); });
-    settings->DarkModeChanged.Add([this](bool) { UpdateDarkMode(); });
     SetSettings(settings);
     Note("settings");
 
@@ -222,6 +221,7 @@ void ApplicationInitializer::BuildInterface() {
     canvasObject->AddComponent<Engine::UI::Canvas>();
     UI::Framework::Views::ScreenScaling::Apply(*canvasObject->AddComponent<Engine::UI::CanvasScaler>());
     m_uiRoot = canvasObject->AddComponent<Tovera::UI::UiRoot>();
+    _uiRootObject = canvasObject;
     Tovera::UI::UiManagerSettings views;
     views.Add<UI::Windows::MenuWindowView>("MenuWindow");
     views.Add<Game::GameWindowView>("GameWindow");
@@ -246,17 +246,20 @@ void ApplicationInitializer::BuildInterface() {
     auto themes = std::make_shared<ColorThemes::QuendaThemesManager>(*m_themesProvider);
     SetThemesManager(themes);
     Tovera::ColorThemes::ThemesManagerProvider::Initialize(themes.get());
-    _themeHandle = themes->ThemeChanged().Add([this](const Tovera::ColorThemes::IThemeConfig&) { UpdateStatusBar(); });
-    themes->SetTheme(DarkModeInEffect() ? ColorThemes::QuendaThemeKey::Dark : ColorThemes::QuendaThemeKey::Light);
+    _statusBar = std::make_unique<StatusBarPolicy>(*themes, *m_themesProvider);
+    _darkMode = std::make_unique<DarkModePolicy>(*_settings, GlobalEvents::instance().ApplicationFocus, *themes,
+                                                 *m_themesProvider, _analytics.get());
+    themes->SetTheme(_darkMode->InEffect() ? ColorThemes::QuendaThemeKey::Dark : ColorThemes::QuendaThemeKey::Light);
     Engine::WeakRef<ApplicationInitializer> self(this);
     runtime.GetTweens().DelayedCall(0.1f, [self] {
-        if (auto* app = self.Get()) app->UpdateStatusBar();
+        if (auto* app = self.Get()) app->_statusBar->Update();
     });
     Note("themes");
 
     Tovera::NativeUtils::NativeUtil::StatusBar().SetShown(true);
 
     auto* splashCanvas = Engine::GameObject::Create(runtime, "SplashCanvas");
+    _splashCanvas = splashCanvas;
     splashCanvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SplashSortingOrder);
     UI::Framework::Views::ScreenScaling::Apply(*splashCanvas->AddComponent<Engine::UI::CanvasScaler>());
     // The loading screen sits under the splash, over every window.
@@ -312,35 +315,10 @@ void ApplicationInitializer::HandDownServices() {
 
 Tovera::Analytics::ICrashReporter* ApplicationInitializer::crashReporter() const { return _crashReporter.get(); }
 
-std::string ApplicationInitializer::CrashUserSettings(const UI::Windows::SettingsProvider& settings) {
-    const auto bit = [](bool on) { return on ? '1' : '0'; };
-    std::string json = "{\"vibro\":";
-    json += bit(settings.Vibration());
-    json += ",\"dark_mode\":";
-    json += bit(settings.DarkMode());
-    json += ",\"sync_dark_mode\":";
-    json += bit(settings.SyncDarkMode());
-    json += ",\"zen_mode\":";
-    json += bit(settings.ZenMode());
-    json += ",\"longtap_marking\":";
-    json += bit(settings.LongTapMarking());
-    json += ",\"highlight_mistakes\":";
-    json += bit(settings.HighlightMistakes());
-    json += '}';
-    return json;
-}
-
 void ApplicationInitializer::SetUpCrashKeys() {
     _crashReporter = std::make_unique<Tovera::Analytics::CrashReporter_Desktop>(
         Tovera::Analytics::JsonLinesWriter(_options.dataFolder, Tovera::Analytics::CrashReporter_Desktop::FileName));
-    auto* crash = _crashReporter.get();
-    const auto top = _uiManager->CurrentWindow();
-    crash->SetCustomKey(WindowKey, top ? top->WindowId() : "null");
-    _uiManager->WindowChanged.Add([crash](Tovera::UI::Interfaces::IWindowController* window) {
-        crash->SetCustomKey(WindowKey, window ? window->WindowId() : "null");
-    });
-    crash->SetCustomKey(UserSettingsKey, CrashUserSettings(*_settings));
-    _settings->AnySettingChanged.Add([this, crash] { crash->SetCustomKey(UserSettingsKey, CrashUserSettings(*_settings)); });
+    _crashKeys = std::make_unique<CrashReportKeys>(*_crashReporter, *_uiManager, *_settings);
     HandDownServices();
 }
 
@@ -410,7 +388,7 @@ void ApplicationInitializer::FinishWithAnalytics(bool notificationsEnabled) {
     params.zenMode = _settings->ZenMode();
     params.highlightMistakes = _settings->HighlightMistakes();
     analytics.InitSettingsParams(params);
-    analytics.SetSettingsDarkMode(_settings->SyncDarkMode(), DarkModeInEffect());
+    analytics.SetSettingsDarkMode(_settings->SyncDarkMode(), _darkMode->InEffect());
     _settingsAnalytics = std::make_unique<UI::Windows::SettingsAnalyticsAdapter>(analytics);
     _settings->SetAnalytics(_settingsAnalytics.get());
     // The desktop analytics writes local files: it is ready as soon as it is initialised.
@@ -503,58 +481,26 @@ void ApplicationInitializer::HideSplash() {
     });
 }
 
-bool ApplicationInitializer::DarkModeInEffect() const {
-    if (!_settings) return false;
-    if (_settings->SyncDarkMode()) return Tovera::NativeUtils::NativeUtil::Application().GetSystemDarkThemeEnabled();
-    return _settings->DarkMode();
-}
-
-void ApplicationInitializer::UpdateDarkMode() {
-    if (!_themesManager || !m_themesProvider) return;
-    const auto& theme = m_themesProvider->GetThemeById(DarkModeInEffect() ? ColorThemes::QuendaThemeKey::Dark
-                                                                          : ColorThemes::QuendaThemeKey::Light);
-    if (_themesManager->CurrentTheme() == &theme) return;
-    _themesManager->SetTheme(theme);
-    if (_analytics && _analytics->Initialized()) _analytics->SetSettingsDarkMode(_settings->SyncDarkMode(), _settings->DarkMode());
-}
-
-void ApplicationInitializer::UpdateStatusBar() {
-    if (!_themesManager || !m_themesProvider) return;
-    const auto* theme = _themesManager->CurrentTheme();
-    if (!theme) return;
-    const auto key = m_themesProvider->GetIdByTheme(*theme);
-    using Tovera::NativeUtils::StatusBarStyle;
-    switch (key) {
-        case ColorThemes::QuendaThemeKey::Light:
-            Tovera::NativeUtils::NativeUtil::StatusBar().SetStyle(StatusBarStyle::DarkForeground);
-            break;
-        case ColorThemes::QuendaThemeKey::Dark:
-            Tovera::NativeUtils::NativeUtil::StatusBar().SetStyle(StatusBarStyle::LightForeground);
-            break;
-        default:
-            throw Engine::ArgumentOutOfRangeException("key", "The theme has no status bar style");
-    }
-}
-
 void ApplicationInitializer::OnDestroy() {
     _houseAds.reset();
     Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler({});
-    if (_focusHandle != 0) GlobalEvents::instance().ApplicationFocus.Remove(_focusHandle);
-    _focusHandle = 0;
-    if (_themesManager && _themeHandle != 0) _themesManager->ThemeChanged().Remove(_themeHandle);
-    _themeHandle = 0;
+    _crashKeys.reset();
+    _darkMode.reset();
+    _statusBar.reset();
     if (auto* scheduler = _scheduler.Get()) scheduler->Dispose();
     if (_userDb) _userDb->Dispose();
     if (_levelsDb) _levelsDb->Dispose();
     if (_settings) _settings->SetAnalytics(nullptr);
     if (_ownsGlobals) {
-        // Views of the interface may outlive this object (it can be destroyed on its
-        // own) and reach the localisation and the themes until they go: those two stay
-        // alive, and where views find them, for the rest of the process.
-        static std::vector<std::shared_ptr<const void>> keptForViews;
-        keptForViews.push_back(_localization);
-        keptForViews.push_back(_themesManager);
-        keptForViews.push_back(std::shared_ptr<const void>(std::move(_themesProviderOwned)));
+        if (auto* root = _uiRootObject.Get(); root && !root->IsDestroyRequested()) {
+            // Gone on its own, before its interface: the interface goes too, and its views
+            // keep the localisation and the themes they reach until the last has gone.
+            root->AddComponent<InterfaceServicesHolder>()->Keep(_localization, _themesManager, std::move(_themesProviderOwned));
+            root->Destroy();
+        } else {
+            InterfaceServicesHolder::ClearProviders(_localization.get(), _themesManager.get());
+        }
+        if (auto* splash = _splashCanvas.Get(); splash && !splash->IsDestroyRequested()) splash->Destroy();
     }
     if (_uiManager) {
         // Windows still open reach no advert or crash reporter once this object goes.

@@ -1,14 +1,19 @@
 #pragma once
 
-// The start-up component of the game and, while it lives, the registry of its
-// long-lived services. Other code reaches a service through the one instance:
+// The start-up component of the game: the composition root that builds every service
+// in a fixed order, hands the windows their record of services (WindowServices) and
+// starts the live policies (DarkModePolicy, StatusBarPolicy, CrashReportKeys), and,
+// while it lives, the registry of those services for main and the tests. Nothing below
+// the application layer reaches it; windows get what they use handed down.
 //
 //     auto* localization = App::ApplicationInitializer::instance()->localization();
-//     App::ApplicationInitializer::instance()->SetIsAnyGameStartedThisSession(true);
 //
 // Every slot is empty (null) until start-up fills it; start-up is this class's own
 // work, so the slot setters are protected (a test fills them from a subclass). The
-// services are owned here and live until the component is destroyed; the editor
+// services are owned here and live until the component is destroyed, the window
+// manager and the policies going first; should the component go while its interface is
+// still there, the interface goes with it (InterfaceServicesHolder keeps the
+// localisation and themes its views reach until the last one has gone). The editor
 // references (splash, loading screen, settings assets) are owned elsewhere.
 // isAnyGameStartedThisSession can only go from false to true.
 //
@@ -52,6 +57,7 @@ class LevelsDbProvider;
 class UserDbProvider;
 }  // namespace Data::DbProviders
 namespace Engine {
+class GameObject;
 class Runtime;
 }
 namespace Tovera::Analytics {
@@ -103,8 +109,11 @@ class SettingsAnalyticsAdapter;
 
 namespace App {
 
-class WeeklyReminder;
+class CrashReportKeys;
+class DarkModePolicy;
 class HouseAdsPresenter;
+class StatusBarPolicy;
+class WeeklyReminder;
 class LoadingScreenVc;
 class NoticeBannerVc;
 class RateUsRequest;
@@ -129,12 +138,6 @@ public:
     Tovera::Notifications::NotificationsScheduler* notificationsScheduler() const { return _scheduler.Get(); }
     // Null until analytics has started (only with consent).
     Tovera::Analytics::ICrashReporter* crashReporter() const;
-    // The "user_settings" crash-report key: the six settings as 1 or 0, in a fixed order.
-    static std::string CrashUserSettings(const UI::Windows::SettingsProvider& settings);
-    static constexpr const char* WindowKey = "window";
-    static constexpr const char* UserSettingsKey = "user_settings";
-    // True when dark mode is in effect (following the system or the setting).
-    bool DarkModeInEffect() const;
     static constexpr double SplashMinimumSeconds = 2.0;
 
     // The live start-up object, or null before it is created and after it is destroyed.
@@ -216,8 +219,6 @@ private:
     // Gives the window manager the services record the windows use.
     void HandDownServices();
     void HideSplash();
-    void UpdateDarkMode();
-    void UpdateStatusBar();
     void ShowNextNotice();
     void Note(const char* service) { _built.emplace_back(service); }
 
@@ -239,7 +240,6 @@ private:
     std::unique_ptr<Game::Hints::HintConfigProvider> _hintConfigs;
     std::unique_ptr<Game::Field::FieldViewSettingsSO> _fieldViewSettingsOwned;
     std::unique_ptr<ColorThemes::QuendaThemesProvider> _themesProviderOwned;
-    std::unique_ptr<Tovera::UI::UiManager> _uiManager;
     std::unique_ptr<UI::Windows::SettingsAnalyticsAdapter> _settingsAnalytics;
     std::unique_ptr<Tovera::Analytics::CrashReporter_Desktop> _crashReporter;
     std::unique_ptr<WeeklyReminder> _reminder;
@@ -248,8 +248,9 @@ private:
     std::weak_ptr<UI::Windows::MenuWindowController> _menu;
     Engine::WeakRef<Tovera::Notifications::NotificationsScheduler> _scheduler;
     Tovera::UI::UiRoot* m_uiRoot = nullptr;
-    Engine::EventHandle _focusHandle = 0;
-    Engine::EventHandle _themeHandle = 0;
+    // Held weakly: at shutdown they may go first.
+    Engine::WeakRef<Engine::GameObject> _uiRootObject;
+    Engine::WeakRef<Engine::GameObject> _splashCanvas;
     bool _ownsGlobals = false;
 
     // shared_ptr so the registry can hold services whose classes it only names.
@@ -265,6 +266,12 @@ private:
     bool _isFirstRun = false;
     bool _isAnyGameStartedThisSession = false;
     bool _sdkInitialized = false;
+
+    // Declared after the services, so the windows and the live policies go before them.
+    std::unique_ptr<Tovera::UI::UiManager> _uiManager;
+    std::unique_ptr<DarkModePolicy> _darkMode;
+    std::unique_ptr<StatusBarPolicy> _statusBar;
+    std::unique_ptr<CrashReportKeys> _crashKeys;
 };
 
 }  // namespace App

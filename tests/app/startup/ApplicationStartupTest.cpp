@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/ApplicationInitializer.h"
+#include "app/CrashReportKeys.h"
 #include "app/LoadingScreenVc.h"
 #include "app/NoticeBannerVc.h"
 #include "app/SplashScreenVC.h"
@@ -407,7 +408,7 @@ TEST_F(ApplicationStartup, CrashKeysFollowTheWindowAndTheSettingsOnlyWithConsent
     EXPECT_EQ(crash->CustomKeys().at("window"), "menu");
     EXPECT_TRUE(std::filesystem::exists(folder / Tovera::Analytics::CrashReporter_Desktop::FileName));
     startup.settings()->SetZenMode(true);
-    EXPECT_EQ(crash->CustomKeys().at("user_settings"), ApplicationInitializer::CrashUserSettings(*startup.settings()));
+    EXPECT_EQ(crash->CustomKeys().at("user_settings"), App::CrashReportKeys::UserSettings(*startup.settings()));
     EXPECT_NE(crash->CustomKeys().at("user_settings").find("\"zen_mode\":1"), std::string::npos);
 }
 
@@ -425,12 +426,12 @@ TEST_F(ApplicationStartup, CrashUserSettingsIsCompactJsonInItsFixedOrder) {
     // Vibration and following the system's theme stay off where the machine offers neither.
     const char* vibro = settings.Vibration() ? "1" : "0";
     const char* sync = settings.SyncDarkMode() ? "1" : "0";
-    EXPECT_EQ(ApplicationInitializer::CrashUserSettings(settings),
+    EXPECT_EQ(App::CrashReportKeys::UserSettings(settings),
               std::string("{\"vibro\":") + vibro + ",\"dark_mode\":0,\"sync_dark_mode\":" + sync +
                   ",\"zen_mode\":0,\"longtap_marking\":1,\"highlight_mistakes\":1}");
     settings.SetDarkMode(true);
     settings.SetLongTapMarking(false);
-    EXPECT_EQ(ApplicationInitializer::CrashUserSettings(settings),
+    EXPECT_EQ(App::CrashReportKeys::UserSettings(settings),
               std::string("{\"vibro\":") + vibro + ",\"dark_mode\":1,\"sync_dark_mode\":" + sync +
                   ",\"zen_mode\":0,\"longtap_marking\":0,\"highlight_mistakes\":1}");
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+// Keeps the theme in line with the dark-mode settings: the system's colour scheme while
+// the player follows it (SyncDarkMode), the player's own choice (DarkMode) otherwise. It
+// looks again when either setting changes and when the application regains focus (the
+// system's scheme may have changed meanwhile); a change it makes is told to analytics
+// once analytics has started.
+//
+//     DarkModePolicy darkMode(settings, focusEvent, themes, themesProvider, analytics);
+//     themes.SetTheme(darkMode.InEffect() ? QuendaThemeKey::Dark : QuendaThemeKey::Light);
+
+#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
+
+namespace Analytics {
+class IQuendaAnalytics;
+}
+namespace ColorThemes {
+class IQuendaThemesManager;
+class QuendaThemesProvider;
+}  // namespace ColorThemes
+namespace UI::Windows {
+class SettingsProvider;
+}
+
+namespace App {
+
+class DarkModePolicy {
+public:
+    // Everything passed must outlive the policy; analytics may be null.
+    DarkModePolicy(UI::Windows::SettingsProvider& settings, Engine::Event<bool>& applicationFocus,
+                   ColorThemes::IQuendaThemesManager& themes, const ColorThemes::QuendaThemesProvider& themesProvider,
+                   Analytics::IQuendaAnalytics* analytics);
+
+    // True when dark mode is in effect (following the system or the setting).
+    bool InEffect() const;
+    // Sets the theme dark mode asks for, unless it is on already.
+    void Update();
+
+private:
+    UI::Windows::SettingsProvider& _settings;
+    ColorThemes::IQuendaThemesManager& _themes;
+    const ColorThemes::QuendaThemesProvider& _themesProvider;
+    Analytics::IQuendaAnalytics* _analytics;
+    Engine::Subscription _syncChanged;
+    Engine::Subscription _darkChanged;
+    Engine::Subscription _focus;
+};
+
+}  // namespace App

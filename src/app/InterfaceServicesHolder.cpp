@@ -1,0 +1,33 @@
+#include "app/InterfaceServicesHolder.h"
+
+#include <utility>
+
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
+#include "themes/IQuendaThemesManager.h"
+#include "themes/QuendaThemesProvider.h"
+#include "themes/ThemesManagerProvider.h"
+
+namespace App {
+
+// Every view has had its OnDestroy by now: components are freed after the whole tree
+// has been told.
+InterfaceServicesHolder::~InterfaceServicesHolder() { ClearProviders(_localization.get(), _themes.get()); }
+
+void InterfaceServicesHolder::Keep(std::shared_ptr<Localization::LocalizationManager> localization,
+                                   std::shared_ptr<ColorThemes::IQuendaThemesManager> themes,
+                                   std::unique_ptr<ColorThemes::QuendaThemesProvider> themesProvider) {
+    _localization = std::move(localization);
+    _themes = std::move(themes);
+    _themesProvider = std::move(themesProvider);
+}
+
+void InterfaceServicesHolder::ClearProviders(const Localization::LocalizationManager* localization,
+                                             const ColorThemes::IQuendaThemesManager* themes) {
+    if (localization && Localization::LocalizationProvider::Instance() == localization)
+        Localization::LocalizationProvider::Initialize(nullptr);
+    if (themes && Tovera::ColorThemes::ThemesManagerProvider::Instance() == themes)
+        Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
+}
+
+}  // namespace App

@@ -1,0 +1,41 @@
+#pragma once
+
+// Keeps what the interface's views reach by themselves (the localisation and the themes,
+// through their process-wide providers) for as long as the interface: when the start-up
+// object goes while its interface is still there, it destroys the interface and hands
+// those services to this component on the interface root, so they go with the last view
+// and the providers are cleared then.
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace ColorThemes {
+class IQuendaThemesManager;
+class QuendaThemesProvider;
+}  // namespace ColorThemes
+namespace Localization {
+class LocalizationManager;
+}
+
+namespace App {
+
+class InterfaceServicesHolder final : public Engine::Component {
+public:
+    ~InterfaceServicesHolder() override;
+
+    void Keep(std::shared_ptr<Localization::LocalizationManager> localization,
+              std::shared_ptr<ColorThemes::IQuendaThemesManager> themes,
+              std::unique_ptr<ColorThemes::QuendaThemesProvider> themesProvider);
+
+    // Clears the providers where they still hand out these services.
+    static void ClearProviders(const Localization::LocalizationManager* localization,
+                               const ColorThemes::IQuendaThemesManager* themes);
+
+private:
+    std::shared_ptr<Localization::LocalizationManager> _localization;
+    std::shared_ptr<ColorThemes::IQuendaThemesManager> _themes;
+    std::unique_ptr<ColorThemes::QuendaThemesProvider> _themesProvider;
+};
+
+}  // namespace App
