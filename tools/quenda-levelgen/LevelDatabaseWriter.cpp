@@ -4,7 +4,9 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -81,9 +83,61 @@ void LevelDatabaseWriter::CheckWritable(const std::filesystem::path& folder) {
         throw WriteError("Output folder " + folder.string() + " does not exist");
     const auto probe = TempName(folder / ".quenda-levelgen-probe");
     std::FILE* f = std::fopen(probe.c_str(), "wb");
-    if (!f) throw WriteError("Cannot write to output folder " + folder.string());
+    if (!f) throw WriteError("Cannot write to output folder " + folder.string() + ": " + std::strerror(errno));
     std::fclose(f);
     std::filesystem::remove(probe, ec);
+}
+
+void LevelDatabaseWriter::CheckOutputs(const std::filesystem::path& database, const std::filesystem::path& gzip) {
+    const auto folderOf = [](const std::filesystem::path& file) {
+        return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    };
+    CheckWritable(folderOf(database));
+    CheckWritable(folderOf(gzip));
+    std::error_code ec;
+    for (const auto* target : {&database, &gzip})
+        if (std::filesystem::is_directory(*target, ec))
+            throw WriteError("Cannot write " + target->string() + ": " + std::strerror(EISDIR));
+    const auto same = std::filesystem::weakly_canonical(database, ec) == std::filesystem::weakly_canonical(gzip, ec) ||
+                      std::filesystem::equivalent(database, gzip, ec);
+    if (same) throw WriteError("--gzip names the database itself (" + gzip.string() + "); give it a file of its own");
+}
+
+void LevelDatabaseWriter::WriteBoth(const std::filesystem::path& database, const std::filesystem::path& gzip,
+                                    const std::vector<LevelTable>& tables) {
+    CheckOutputs(database, gzip);
+    const std::filesystem::path staged = TempName(database.parent_path() / (database.filename().string() + ".staged"));
+    struct Cleanup {
+        std::filesystem::path path;
+        ~Cleanup() {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } cleanup{staged};
+    // Both files finished under temporary names before either target changes.
+    WriteDatabase(staged, tables);
+    const std::filesystem::path stagedGzip = TempName(gzip.parent_path() / (gzip.filename().string() + ".staged"));
+    Cleanup cleanupGzip{stagedGzip};
+    WriteGzip(staged, stagedGzip);
+
+    std::error_code ec;
+    const std::filesystem::path previous = TempName(database.parent_path() / (database.filename().string() + ".previous"));
+    Cleanup cleanupPrevious{previous};
+    const bool hadDatabase = std::filesystem::exists(database, ec);
+    if (hadDatabase) {
+        std::filesystem::rename(database, previous, ec);
+        if (ec) throw WriteError("Cannot replace " + database.string() + ": " + ec.message());
+    }
+    std::filesystem::rename(staged, database, ec);
+    if (!ec) std::filesystem::rename(stagedGzip, gzip, ec);
+    if (ec) {
+        const std::string reason = ec.message();
+        // Neither: the old database goes back, the new one is dropped.
+        std::error_code ignored;
+        if (hadDatabase) std::filesystem::rename(previous, database, ignored);
+        else std::filesystem::remove(database, ignored);
+        throw WriteError("Cannot replace " + gzip.string() + ": " + reason + "; nothing was changed");
+    }
 }
 
 void LevelDatabaseWriter::WriteDatabase(const std::filesystem::path& target, const std::vector<LevelTable>& tables) {
@@ -123,7 +177,7 @@ void LevelDatabaseWriter::WriteDatabase(const std::filesystem::path& target, con
 
 void LevelDatabaseWriter::WriteGzip(const std::filesystem::path& source, const std::filesystem::path& target) {
     std::ifstream in(source, std::ios::binary);
-    if (!in) throw WriteError("Cannot read " + source.string());
+    if (!in) throw WriteError("Cannot read " + source.string() + ": " + std::strerror(errno));
     const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
     z_stream zs{};
@@ -143,11 +197,12 @@ void LevelDatabaseWriter::WriteGzip(const std::filesystem::path& source, const s
 
     TempFile temp(target);
     {
-        std::ofstream file(temp.Path(), std::ios::binary | std::ios::trunc);
-        if (!file) throw WriteError("Cannot create " + temp.Path().string());
-        file.write(out.data(), static_cast<std::streamsize>(out.size()));
-        file.close();
-        if (!file) throw WriteError("Cannot write " + temp.Path().string());
+        std::FILE* file = std::fopen(temp.Path().c_str(), "wb");
+        if (!file) throw WriteError("Cannot create " + temp.Path().string() + ": " + std::strerror(errno));
+        const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size() && std::fflush(file) == 0;
+        const int error = errno;
+        if (std::fclose(file) != 0 || !written)
+            throw WriteError("Cannot write " + temp.Path().string() + ": " + std::strerror(written ? errno : error));
     }
     temp.Commit();
 }

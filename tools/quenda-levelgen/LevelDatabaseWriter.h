@@ -27,6 +27,16 @@ public:
     // long generation run, so a bad --out is reported at once).
     static void CheckWritable(const std::filesystem::path& folder);
 
+    // Everything that would make the final writes fail, checked before generating: both
+    // folders writable, neither target a folder, and the gzip not the database itself.
+    static void CheckOutputs(const std::filesystem::path& database, const std::filesystem::path& gzip);
+
+    // The database and its gzip from the same tables, or neither: both are finished under
+    // temporary names first, and the database is put back as it was when the gzip cannot
+    // take its place.
+    static void WriteBoth(const std::filesystem::path& database, const std::filesystem::path& gzip,
+                          const std::vector<LevelTable>& tables);
+
     static std::string FieldDataText(const std::vector<int>& numbers);
 };
 

@@ -53,9 +53,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         plans = options.Plans();
-        LevelDatabaseWriter::CheckWritable(options.out);
-        const auto gzipFolder = options.gzip.parent_path().empty() ? std::filesystem::path(".") : options.gzip.parent_path();
-        LevelDatabaseWriter::CheckWritable(gzipFolder);
+        LevelDatabaseWriter::CheckOutputs(options.out / "levels.sqlite3", options.gzip);
     } catch (const UsageError& e) {
         std::cerr << "quenda-levelgen: " << e.what() << "\n" << LevelGenOptions::Usage;
         return 2;
@@ -91,8 +89,7 @@ int main(int argc, char** argv) {
 
     try {
         const auto database = options.out / "levels.sqlite3";
-        LevelDatabaseWriter::WriteDatabase(database, tables);
-        LevelDatabaseWriter::WriteGzip(database, options.gzip);
+        LevelDatabaseWriter::WriteBoth(database, options.gzip, tables);
         std::cout << "\nwrote " << database.string() << " and " << options.gzip.string() << std::endl;
     } catch (const WriteError& e) {
         std::cerr << "quenda-levelgen: " << e.what() << "\n";

@@ -1,6 +1,9 @@
 #include "SolveCommand.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <istream>
@@ -209,6 +212,17 @@ const std::vector<Mode>& Modes() {
     return modes;
 }
 
+// Reads the whole stream unless it holds more than MaxInputBytes (then false, with the
+// text cut there), so an endless source (/dev/zero, a runaway pipe) is refused.
+bool ReadCapped(std::istream& in, std::string& text) {
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > SolveCommand::MaxInputBytes) return false;
+    }
+    return true;
+}
+
 void Usage(std::ostream& out) {
     out << "usage: quenda-solve [options] [file]\n"
            "Reads puzzles from the file or standard input: a line with the number of rows and of\n"
@@ -222,7 +236,8 @@ void Usage(std::ostream& out) {
            "\t\tunshaded number of its row or column (extra harmless shading is no new answer)\n"
            "  --help\tthis text\n\n"
            "Exit code: 0 when every puzzle was read, 2 when some input was malformed (the\n"
-           "other puzzles are still handled), 1 for a bad option or an unreadable file.\n";
+           "other puzzles are still handled) or there was none, 1 for a bad option or an\n"
+           "unreadable file.\n";
 }
 
 }  // namespace
@@ -260,15 +275,41 @@ int SolveCommand::Run(std::span<const std::string> args, std::istream& in, std::
     }
 
     std::string text;
-    if (path.empty() || path == "-") {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const bool fromStdin = path.empty() || path == "-";
+    const std::string name = fromStdin ? "standard input" : path;
+    bool tooLarge = false;
+    if (fromStdin) {
+        tooLarge = !ReadCapped(in, text);
     } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            err << "quenda-solve: cannot read '" << path << "'\n";
+        std::error_code ignored;
+        if (std::filesystem::is_directory(path, ignored)) {
+            err << "quenda-solve: cannot read " << path << ": " << std::strerror(EISDIR) << '\n';
             return ExitUsage;
         }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            err << "quenda-solve: cannot read " << path << ": " << std::strerror(errno) << '\n';
+            return ExitUsage;
+        }
+        tooLarge = !ReadCapped(file, text);
+        if (!tooLarge && file.bad()) {
+            err << "quenda-solve: cannot read " << path << ": " << std::strerror(errno) << '\n';
+            return ExitUsage;
+        }
+    }
+    if (tooLarge) {
+        err << "quenda-solve: " << name << " is larger than " << MaxInputBytes / (1024 * 1024)
+            << " MiB; no puzzle collection is that long\n";
+        return ExitBadInput;
+    }
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos ||
+        (text.starts_with("\xEF\xBB\xBF") && text.find_first_not_of(" \t\r\n", 3) == std::string::npos)) {
+        err << "quenda-solve: " << name << " holds no puzzle\n";
+        return ExitBadInput;
+    }
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        err << "quenda-solve: " << name << " starts with a UTF-16 byte-order mark; save it as UTF-8 or ASCII text\n";
+        return ExitBadInput;
     }
 
     int exitCode = ExitOk;

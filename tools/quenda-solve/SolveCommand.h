@@ -19,6 +19,7 @@
 //     const std::vector<std::string> args{"--explain", "puzzles.txt"};
 //     int exitCode = Tools::Solve::SolveCommand::Run(args, std::cin, std::cout, std::cerr);
 
+#include <cstddef>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -32,6 +33,8 @@ public:
     static constexpr int ExitUsage = 1;
     // Some puzzle was malformed; the others were still handled.
     static constexpr int ExitBadInput = 2;
+    // More input than any puzzle collection needs is refused rather than read on.
+    static constexpr std::size_t MaxInputBytes = 32 * 1024 * 1024;
 
     SolveCommand() = delete;
 

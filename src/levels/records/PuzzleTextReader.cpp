@@ -102,12 +102,16 @@ std::vector<PuzzleTextReader::Item> PuzzleTextReader::Read(std::string_view text
     std::vector<Item> items;
     std::vector<Line> block;
     int lineNumber = 0;
+    int tooLongLine = 0;
     auto finish = [&]() {
         if (block.empty()) return;
         Item item;
         item.number = static_cast<int>(items.size()) + 1;
-        int errorLine = 0;
-        const std::string error = ReadBlock(block, withShading, item, errorLine);
+        int errorLine = tooLongLine;
+        const std::string error =
+            tooLongLine != 0 ? Engine::Format("the line is longer than {0} bytes, more than any puzzle's row", MaxLineBytes)
+                             : ReadBlock(block, withShading, item, errorLine);
+        tooLongLine = 0;
         if (!error.empty()) {
             item.line = errorLine;
             item.error = Engine::Format("puzzle {0}, line {1}: {2}", item.number, errorLine, error);
@@ -116,13 +120,18 @@ std::vector<PuzzleTextReader::Item> PuzzleTextReader::Read(std::string_view text
         block.clear();
     };
 
+    constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+    if (text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(start, end - start);
         ++lineNumber;
-        if (IsBlank(line)) {
+        if (line.size() > MaxLineBytes) {
+            if (tooLongLine == 0) tooLongLine = lineNumber;
+            block.push_back({lineNumber, {}});
+        } else if (IsBlank(line)) {
             finish();
         } else {
             block.push_back({lineNumber, line});

@@ -38,6 +38,11 @@ public:
     };
 
     static constexpr int MaxCells = 255;
+    // Longer than any row of a 255-cell puzzle can be (255 numbers of three digits and
+    // their blanks): such a line is an error of its puzzle, and is never split into words.
+    static constexpr std::size_t MaxLineBytes = 4096;
+
+    // A UTF-8 byte-order mark at the start is skipped.
 
     static std::vector<Item> Read(std::string_view text, bool withShading);
 };

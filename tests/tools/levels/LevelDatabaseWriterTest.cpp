@@ -113,3 +113,37 @@ TEST_F(LevelDatabaseWriter, ReportsAMissingOutputFolder) {
     }
     EXPECT_NO_THROW(Writer::CheckWritable(_dir));
 }
+
+TEST_F(LevelDatabaseWriter, OutputsThatCannotBothBeWrittenAreRefusedBeforeAnythingChanges) {
+    const auto database = _dir / "levels.sqlite3";
+    std::filesystem::create_directories(_dir / "taken.gz");
+    struct Case {
+        const char* name;
+        std::filesystem::path database;
+        std::filesystem::path gzip;
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {"the gzip is the database", database, database, "names the database itself"},
+        {"the same file spelt otherwise", database, _dir / "." / "levels.sqlite3", "names the database itself"},
+        {"the gzip is a folder", database, _dir / "taken.gz", "Is a directory"},
+        {"the database is a folder", _dir / "taken.gz", _dir / "levels.gz", "Is a directory"},
+        {"the gzip's folder is missing", database, _dir / "nowhere" / "levels.gz", "nowhere"},
+    };
+    { std::ofstream(database) << "old"; }
+    for (const auto& c : cases) {
+        try {
+            Writer::WriteBoth(c.database, c.gzip, {LevelTable{"easy", {LevelRow{1, 1, {1}}}}});
+            ADD_FAILURE() << c.name;
+        } catch (const WriteError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << c.name << ": " << e.what();
+        }
+        EXPECT_EQ(Read(database), "old") << c.name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_dir), {}), 2) << c.name << ": a file was left";
+    }
+
+    Writer::WriteBoth(database, _dir / "levels.gz", {LevelTable{"easy", {LevelRow{1, 1, {1}}}}});
+    Writer::WriteGzip(database, _dir / "check.gz");
+    EXPECT_EQ(Read(_dir / "levels.gz"), Read(_dir / "check.gz")) << "the gzip is of this very database";
+    EXPECT_NE(Read(database), "old");
+}

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/support/Unprivileged.h"
+
 namespace {
 
 using Tools::Solve::SolveCommand;
@@ -220,6 +222,49 @@ TEST(SolveCommand, ReadsAFileArgumentAndRejectsBadOptionsAndUnreadableFiles) {
     EXPECT_EQ(unknown.exitCode, SolveCommand::ExitUsage);
     EXPECT_NE(unknown.err.find("unknown option '--solve-harder'"), std::string::npos);
     EXPECT_EQ(unknown.out, "");
+}
+
+TEST(SolveCommand, InputThatHoldsNoPuzzleCollectionIsRefusedWithItsReason) {
+    const auto folder = std::filesystem::temp_directory_path() / "quenda-solve-test-folder";
+    std::filesystem::create_directories(folder);
+    const auto emptyFile = folder / "empty.txt";
+    std::ofstream(emptyFile).flush();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        int exitCode;
+        std::string said;  // in err, or in out when the input was read
+    };
+    const std::vector<Case> cases{
+        {"a folder", {folder.string()}, "", SolveCommand::ExitUsage, "cannot read " + folder.string() + ": Is a directory"},
+        {"an empty file", {emptyFile.string()}, "", SolveCommand::ExitBadInput, emptyFile.string() + " holds no puzzle"},
+        {"blank input", {}, "\n  \n\t\n", SolveCommand::ExitBadInput, "standard input holds no puzzle"},
+        {"a UTF-8 byte-order mark", {}, "\xEF\xBB\xBF" "1 3\n4 4 4\n", SolveCommand::ExitOk, "Puzzle 1 (1 x 3)\nx - x\n"},
+        {"a UTF-16 byte-order mark", {}, std::string("\xFF\xFE" "1\0 \0" "3\0", 8), SolveCommand::ExitBadInput, "UTF-16"},
+        {"a line longer than any row", {}, "1 3\n" + std::string(100000, '4') + "\n\n1 3\n4 4 4\n", SolveCommand::ExitBadInput,
+         "puzzle 1, line 2: the line is longer than 4096 bytes"},
+        {"endless input", {}, std::string(SolveCommand::MaxInputBytes + 1, '\n'), SolveCommand::ExitBadInput,
+         "larger than 32 MiB"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunTool(c.args, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+        const std::string& where = c.exitCode == SolveCommand::ExitOk ? run.out : run.err;
+        EXPECT_NE(where.find(c.said), std::string::npos) << c.name << ": " << where;
+    }
+    // The second puzzle after an overlong line is still solved.
+    EXPECT_NE(RunTool({}, cases[5].input).out.find("Puzzle 2 (1 x 3)"), std::string::npos);
+
+    // A file the user may not read names the system's reason.
+    std::filesystem::permissions(emptyFile, std::filesystem::perms::none);
+    const std::string seen = Tests::AsUnprivileged([&] {
+        const auto run = RunTool({emptyFile.string()}, "");
+        return std::to_string(run.exitCode) + " " + run.err;
+    });
+    EXPECT_EQ(seen.rfind("1 ", 0), 0u) << seen;
+    EXPECT_NE(seen.find("cannot read " + emptyFile.string() + ": Permission denied"), std::string::npos) << seen;
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
