@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <string>
+#include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/render/Bitmap.h"
@@ -272,12 +277,64 @@ Color32 Renderer::ReadPixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
+namespace {
+
+// SDL_image writes through SDL's stream, which drops the errors of the final writes (a
+// full disk left a cut file behind a success). The PNG goes to memory first; the file is
+// then written here, where every failure is seen.
+std::vector<std::uint8_t> EncodePng(SDL_Surface* surface) {
+    std::vector<std::uint8_t> bytes;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) throw InvalidOperationException(SdlError("Cannot encode the picture"));
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); };
+    stream->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+        return whence == RW_SEEK_CUR && offset == 0 ? size : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), first, first + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    const int rc = IMG_SavePNG_RW(surface, stream, 1);
+    if (rc != 0) throw InvalidOperationException(std::string("Cannot encode the picture: ") + IMG_GetError());
+    return bytes;
+}
+
+}  // namespace
+
 void Renderer::SavePng(const std::filesystem::path& file) const {
     SDL_Surface* shot = Snapshot();
     if (!shot) throw InvalidOperationException(SdlError("Cannot copy the picture"));
-    int rc = IMG_SavePNG(shot, file.string().c_str());
+    std::vector<std::uint8_t> png;
+    try {
+        png = EncodePng(shot);
+    } catch (...) {
+        SDL_FreeSurface(shot);
+        throw;
+    }
     SDL_FreeSurface(shot);
-    if (rc != 0) throw InvalidOperationException("Cannot write the screenshot \"" + file.string() + "\": " + IMG_GetError());
+    const auto fail = [&](int error) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(file, ignored)) std::remove(file.c_str());  // no cut picture left behind
+        throw InvalidOperationException("Cannot write the screenshot \"" + file.string() + "\": " + std::strerror(error));
+    };
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) throw InvalidOperationException("Cannot write the screenshot \"" + file.string() + "\": " + std::strerror(errno));
+    const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size() && std::fflush(out) == 0;
+    int error = errno;
+    if (std::fclose(out) != 0 && written) {
+        error = errno;
+        fail(error);
+    }
+    if (!written) fail(error);
 }
 
 }  // namespace Engine

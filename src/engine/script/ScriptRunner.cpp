@@ -1,13 +1,17 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/platform/AppHost.h"
 #include "engine/scene/GameObject.h"
@@ -80,10 +84,33 @@ void DumpObject(const GameObject& object, const UI::UiSystem& ui, int depth, std
 
 }  // namespace
 
+// getline that stops one character past MaxLineBytes, so an endless line (a script
+// linked to /dev/zero) is refused rather than read.
+bool ScriptRunner::ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::istream::sentry ok(in, true);
+    if (!ok) return false;
+    bool any = false;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') return true;
+        line.push_back(static_cast<char>(c));
+        // An overlong line ends the script, so its rest is never read.
+        if (line.size() > MaxLineBytes) return true;
+    }
+    return any;
+}
+
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    if (std::filesystem::is_directory(file, ignored)) {
+        _err << file.string() << ":0: cannot read the script: " << std::strerror(EISDIR) << '\n';
+        return ErrorExitCode;
+    }
     std::ifstream in(file);
     if (!in) {
-        _err << file.string() << ":0: cannot read the script\n";
+        _err << file.string() << ":0: cannot read the script: " << std::strerror(errno) << '\n';
         return ErrorExitCode;
     }
     return Run(in, file.string());
@@ -92,8 +119,12 @@ int ScriptRunner::RunFile(const std::filesystem::path& file) {
 int ScriptRunner::Run(std::istream& script, std::string_view name) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    while (ReadLine(script, line)) {
         ++number;
+        if (line.size() > MaxLineBytes) {
+            _err << name << ':' << number << ": the line is longer than " << MaxLineBytes << " bytes\n";
+            return ErrorExitCode;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> words = Split(line);
         if (words.empty() || words[0][0] == '#') continue;
@@ -105,6 +136,7 @@ int ScriptRunner::Run(std::istream& script, std::string_view name) {
         }
         if (!error.empty()) {
             _err << name << ':' << number << ": " << error << '\n';
+            if (_writeFailed) return WriteFailedExitCode;
             return ErrorExitCode;
         }
     }
@@ -235,7 +267,12 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
     if (command == "screenshot") {
         if (w.size() != 2) return usage("screenshot FILE");
         _host.Draw();
-        _host.SaveScreenshot(w[1]);
+        try {
+            _host.SaveScreenshot(w[1]);
+        } catch (const std::exception& e) {
+            _writeFailed = true;
+            return e.what();
+        }
         return {};
     }
     if (command == "locate") {

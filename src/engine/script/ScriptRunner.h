@@ -25,8 +25,10 @@
 // ("Canvas/menu/play"), or from any root's children ("menu/play"); a tap aims at the
 // centre of its rectangle and goes through the normal hit test, so a covered button is
 // not pressed. The first bad line (unknown command, wrong arguments, a path that
-// matches nothing, a screenshot that cannot be written) stops the script with
-// "FILE:LINE: reason" on the error stream, and Run returns ErrorExitCode.
+// matches nothing, a line longer than MaxLineBytes) stops the script with
+// "FILE:LINE: reason" on the error stream, and Run returns ErrorExitCode; a screenshot
+// that cannot be written stops it the same way with WriteFailedExitCode. A folder or an
+// unreadable file is an error at line 0.
 
 #include <filesystem>
 #include <iosfwd>
@@ -44,6 +46,8 @@ class GameObject;
 class ScriptRunner {
 public:
     static constexpr int ErrorExitCode = 2;
+    static constexpr int WriteFailedExitCode = 1;
+    static constexpr std::size_t MaxLineBytes = 4096;
 
     ScriptRunner(AppHost& host, std::ostream& out, std::ostream& err) : _host(host), _out(out), _err(err) {}
 
@@ -58,6 +62,7 @@ public:
     void Dump(std::ostream& out) const;
 
 private:
+    static bool ReadLine(std::istream& in, std::string& line);
     // Runs one command; returns an error message, empty on success.
     std::string Execute(const std::vector<std::string>& words);
     std::string Target(const std::vector<std::string>& words, std::size_t pathIndex, Vector2& point) const;
@@ -68,6 +73,7 @@ private:
     AppHost& _host;
     std::ostream& _out;
     std::ostream& _err;
+    bool _writeFailed = false;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/launch/QuendaBinaryFixture.h"
 #include "engine/storage/InstanceLock.h"
@@ -88,6 +89,30 @@ TEST_F(QuendaBinary, ALogFileThatCannotBeOpenedLeavesTheLogOnStandardError) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("logging to standard error only"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("Data folder: "), std::string::npos) << run.out;
+}
+
+TEST_F(QuendaBinary, FailedWritesAndScriptsThatCannotBeReadExitHonestly) {
+    const fs::path folder = temp / "data";
+    std::ofstream(temp / "shot.txt") << "wait 0.1\nscreenshot /dev/full\n";
+    struct Case {
+        const char* name;
+        std::string arguments;
+        int exitCode;
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {"a screenshot to a full disk", "--screenshot /dev/full", 1, "No space left on device"},
+        {"a script's screenshot to a full disk", "--script '" + (temp / "shot.txt").string() + "'", 1,
+         "No space left on device"},
+        {"a folder as the script", "--script '" + temp.Path().string() + "'", 2, "Is a directory"},
+        {"an endless script", "--script /dev/zero", 2, "longer than 4096 bytes"},
+    };
+    for (const auto& c : cases) {
+        Outcome run = Start("--headless --data-dir '" + folder.string() + "' " + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << c.name << ": " << run.err;
+    }
+    EXPECT_TRUE(fs::exists("/dev/full")) << "a device is never removed as a cut picture";
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ TEST_F(ScriptRunnerTest, ScreenshotWritesAndAnUnwritableOneFails) {
     EXPECT_EQ(Run("screenshot " + file.string() + "\n"), 0) << err.str();
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     std::filesystem::remove(file);
-    EXPECT_EQ(Run("screenshot /nonexistent-folder/shot.png\n"), Engine::ScriptRunner::ErrorExitCode);
+    // A write that fails is not a bad line: the script stops with the write's own code.
+    EXPECT_EQ(Run("screenshot /nonexistent-folder/shot.png\n"), Engine::ScriptRunner::WriteFailedExitCode);
     EXPECT_EQ(err.str().rfind("test.script:1: Cannot write the screenshot", 0), 0u) << err.str();
 }
 
@@ -207,7 +208,15 @@ TEST_F(ScriptRunnerTest, ResizeChangesTheScreenAndLocateFollowsTheLayout) {
 TEST_F(ScriptRunnerTest, MissingFileIsAnError) {
     Engine::ScriptRunner runner(host, out, err);
     EXPECT_EQ(runner.RunFile("/nonexistent-folder/none.script"), Engine::ScriptRunner::ErrorExitCode);
-    EXPECT_EQ(err.str(), "/nonexistent-folder/none.script:0: cannot read the script\n");
+    EXPECT_EQ(err.str(), "/nonexistent-folder/none.script:0: cannot read the script: No such file or directory\n");
+    err.str("");
+    const auto folder = std::filesystem::temp_directory_path();
+    EXPECT_EQ(runner.RunFile(folder), Engine::ScriptRunner::ErrorExitCode);
+    EXPECT_EQ(err.str(), folder.string() + ":0: cannot read the script: Is a directory\n");
+    err.str("");
+    std::istringstream endless("wait 0\n" + std::string(Engine::ScriptRunner::MaxLineBytes + 1, 'x'));
+    EXPECT_EQ(runner.Run(endless, "long"), Engine::ScriptRunner::ErrorExitCode);
+    EXPECT_EQ(err.str(), "long:2: the line is longer than 4096 bytes\n");
 }
 
 }  // namespace
