@@ -58,16 +58,11 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 echo "private X display $DISPLAY"
 
 printf '{"fillRate": 0}\n' > "$work/no_adverts.json"
-# A returning player (the first run would open the tutorial game over the menu) who has
-# not answered the consent question yet.
-for data in probe data; do
-  mkdir -p "$work/$data"
-  printf '{"format":"quenda-preferences","values":{"is_not_first_opened":{"int":1}},"version":1}\n' > "$work/$data/prefs.json"
-done
 common=(--density 1 --seed 5 --ads "$work/no_adverts.json")
 
-# A returning player who has seen the tip tour and the what's-new popups, so the menu is
-# free to tap after the consent question (first visits are other tests' business).
+# A returning player who has seen the tip tour and the what's-new popups but not yet
+# answered the consent question, so the menu is free to tap after it (no tutorial game
+# opens over it; first visits are other tests' business).
 seen='{"format":"quenda-preferences","values":{"is_not_first_opened":{"int":1},"tutorial_tip_shown":{"int":1},'
 seen+='"new_settings_explanation_popup_shown":{"int":1},"hints_explanation_popup_shown":{"int":1},'
 seen+='"hints_explanation_2_popup_shown":{"int":1},"dark_theme_explanation_popup_shown":{"int":1}},"version":1}'
@@ -81,8 +76,6 @@ wait 0.5
 locate UiRoot/GdprWindow/Card/Buttons/Ok
 tap UiRoot/GdprWindow/Card/Buttons/Ok
 wait 2.5
-key escape
-wait 1
 locate UiRoot/MenuWindow/Buttons/Play
 tap UiRoot/MenuWindow/Buttons/Play
 wait 1
@@ -135,9 +128,6 @@ accent="#3E63DD" white="#FFFFFF" black="#2B2D42" surface="#FFFFFF" background="#
 
 expect_color "$ok_x" "$ok_y" "$accent" "the consent window's Accept button, over the splash"
 click "$ok_x" "$ok_y"
-# A first start opens the tutorial game over the menu; the back key leaves it.
-sleep 1
-xdotool key --window "$window" Escape
 expect_color "$play_x" "$play_y" "$accent" "the menu's Play button after the splash"
 click "$play_x" "$play_y"
 expect_color "$easy_x" "$easy_y" "$accent" "the difficulty sheet's Easy button"
