@@ -115,13 +115,21 @@ float DecodeFloat(const json& value, const std::string& key) {
     throw Unreadable("the float of key \"" + key + "\" is not a 32-bit float");
 }
 
+// A few settings take a few kilobytes; a file past this (or a link to an endless
+// device) is unreadable, and never read into memory whole.
+constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
+
 std::string ReadWhole(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw Unreadable(std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > MaxFileBytes) throw Unreadable("it is larger than 8 MiB");
+    }
     if (in.bad()) throw Unreadable("read error");
-    return std::move(text).str();
+    return text;
 }
 
 bool WriteAll(int fd, std::string_view data) {

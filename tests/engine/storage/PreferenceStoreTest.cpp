@@ -188,6 +188,19 @@ TEST_F(PreferenceStoreTest, FolderInPlaceOfFileIsSetAside) {
     EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
 }
 
+TEST_F(PreferenceStoreTest, AFileLinkedToAnEndlessDeviceIsSetAsideUnread) {
+    fs::create_symlink("/dev/zero", file);
+    Tests::LogRecorder recorder;
+    PreferenceStore store(file);
+    ASSERT_TRUE(store.SetAsidePath());
+    EXPECT_TRUE(fs::is_symlink(*store.SetAsidePath())) << "the link is moved, not what it points to";
+    EXPECT_TRUE(recorder.Contains("larger than 8 MiB"));
+    store.SetInt("a", 1);
+    store.Save();
+    EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
+    EXPECT_TRUE(fs::exists("/dev/zero"));
+}
+
 TEST_F(PreferenceStoreTest, SaveLeavesNoTemporaryAndIgnoresAStaleOne) {
     {
         PreferenceStore store(file);
