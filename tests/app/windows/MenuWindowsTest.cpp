@@ -217,6 +217,10 @@ TEST_F(MenuWindows, EverySwitchTakesEffectInTheGameUnderTheWindow) {
     TapOn(*page->m_highlightMistakesSwitchItem->Switch);
     EXPECT_FALSE(Prefs::SettingsHighlightMistakes());
 
+    EXPECT_TRUE(page->m_hintReasonsSwitchItem->Switch->IsOn());
+    TapOn(*page->m_hintReasonsSwitchItem->Switch);
+    EXPECT_FALSE(Prefs::SettingsHintReasons()) << "the hint's reason line can be switched off";
+
     // Following the (light) system first; turning that off frees the dark switch.
     EXPECT_TRUE(page->m_syncDarkModeSwitchItem->GetGameObject().ActiveSelf());
     EXPECT_FALSE(page->m_darkModeSwitchItem->Switch->Interactable());

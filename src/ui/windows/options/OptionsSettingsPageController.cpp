@@ -32,6 +32,7 @@ void OptionsSettingsPageController::OnSubscribe() {
     WhileSubscribed(v->ZenModeSwitchClick, [settings](bool on) { settings->SetZenMode(on); });
     WhileSubscribed(v->LongTapSwitchClick, [settings](bool on) { settings->SetLongTapMarking(on); });
     WhileSubscribed(v->HighlightMistakesSwitchClick, [settings](bool on) { settings->SetHighlightMistakes(on); });
+    WhileSubscribed(v->HintReasonsSwitchClick, [settings](bool on) { settings->SetHintReasons(on); });
     WhileSubscribed(v->languageClick, [this] { NextLanguage(); });
 }
 

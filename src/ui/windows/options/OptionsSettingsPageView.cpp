@@ -72,6 +72,7 @@ void OptionsSettingsPageView::Awake() {
     m_longTapSwitchItem = SwitchItem::Create(column, "LongTap", nullptr);
     m_longTapTipText = AddTip(column, "LongTapTip");
     m_highlightMistakesSwitchItem = SwitchItem::Create(column, "HighlightMistakes", nullptr);
+    m_hintReasonsSwitchItem = SwitchItem::Create(column, "HintReasons", nullptr);
     AddSpace(column, "LanguageSpace", 8);
     m_languageOption = OptionsItem::Create(column, "Language");
     m_languageOption->SetValueWidth(140);
@@ -85,6 +86,7 @@ void OptionsSettingsPageView::Awake() {
     localization.BindText(m_longTapSwitchItem->Text, "options.page.settings.option.long_tap_marking");
     localization.BindText(m_longTapTipText, "options.page.settings.option.long_tap_marking_tip");
     localization.BindText(m_highlightMistakesSwitchItem->Text, "options.page.settings.option.highlight_mistakes");
+    localization.BindText(m_hintReasonsSwitchItem->Text, "options.page.settings.option.hint_reasons");
     localization.BindText(m_languageOption->m_optionName, "options.page.settings.option.language");
     // Each table names its own language, so the row follows every switch.
     localization.BindText(m_languageOption->m_optionValue, "options.page.settings.option.language_name");
@@ -93,7 +95,8 @@ void OptionsSettingsPageView::Awake() {
 std::vector<Engine::UI::Label*> OptionsSettingsPageView::BoundLabels() const {
     return {m_vibrationSwitchItem->Text, m_syncDarkModeSwitchItem->Text, m_darkModeSwitchItem->Text,
             m_zenModeSwitchItem->Text,   m_zenModeTipText,               m_longTapSwitchItem->Text,
-            m_longTapTipText,            m_highlightMistakesSwitchItem->Text, m_languageOption->m_optionName,
+            m_longTapTipText,            m_highlightMistakesSwitchItem->Text, m_hintReasonsSwitchItem->Text,
+            m_languageOption->m_optionName,
             m_languageOption->m_optionValue};
 }
 
@@ -105,7 +108,7 @@ void OptionsSettingsPageView::OnDestroy() {
 void OptionsSettingsPageView::Initialize(const SettingsProvider& settingsProvider) {
     _settingsProvider = &settingsProvider;
     for (auto* item : {m_vibrationSwitchItem, m_syncDarkModeSwitchItem, m_darkModeSwitchItem, m_zenModeSwitchItem,
-                       m_longTapSwitchItem, m_highlightMistakesSwitchItem})
+                       m_longTapSwitchItem, m_highlightMistakesSwitchItem, m_hintReasonsSwitchItem})
         item->Switch->SetSettings(&settingsProvider);
 
     auto& application = Tovera::NativeUtils::NativeUtil::Application();
@@ -126,6 +129,7 @@ void OptionsSettingsPageView::Initialize(const SettingsProvider& settingsProvide
     m_zenModeSwitchItem->Switch->Set(settingsProvider.ZenMode(), false, true);
     m_longTapSwitchItem->Switch->Set(settingsProvider.LongTapMarking(), false, true);
     m_highlightMistakesSwitchItem->Switch->Set(settingsProvider.HighlightMistakes(), false, true);
+    m_hintReasonsSwitchItem->Switch->Set(settingsProvider.HintReasons(), false, true);
 }
 
 void OptionsSettingsPageView::ShowSystemDarkState() {
@@ -150,6 +154,8 @@ void OptionsSettingsPageView::OnSubscribe() {
     _switches.push_back(m_longTapSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { LongTapSwitchClick.Raise(on); }));
     _switches.push_back(
         m_highlightMistakesSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { HighlightMistakesSwitchClick.Raise(on); }));
+    _switches.push_back(
+        m_hintReasonsSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { HintReasonsSwitchClick.Raise(on); }));
     _switches.push_back(m_languageOption->click.Subscribe([this] { languageClick.Raise(); }));
 }
 

@@ -37,6 +37,7 @@ public:
     Engine::Event<bool> ZenModeSwitchClick;
     Engine::Event<bool> LongTapSwitchClick;
     Engine::Event<bool> HighlightMistakesSwitchClick;
+    Engine::Event<bool> HintReasonsSwitchClick;
     Engine::Event<> languageClick;
 
     SwitchItem* m_vibrationSwitchItem = nullptr;
@@ -49,6 +50,7 @@ public:
     SwitchItem* m_longTapSwitchItem = nullptr;
     Engine::UI::Label* m_longTapTipText = nullptr;
     SwitchItem* m_highlightMistakesSwitchItem = nullptr;
+    SwitchItem* m_hintReasonsSwitchItem = nullptr;
     OptionsItem* m_languageOption = nullptr;
 
 protected:
