@@ -1,7 +1,10 @@
 // One frame of the interface at the size of a big puzzle: a 15 x 15 grid of rounded,
-// numbered cells, each with a colour tween running, updated and drawn offscreen.
+// numbered cells, each with a colour tween running, updated and drawn offscreen; and the
+// same in a real window when there is a display (DISPLAY set: an X server, Xvfb will
+// do), where the CPU counted is the whole process's, the GL driver's threads included.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/platform/AppHost.h"
@@ -49,9 +52,12 @@ void BuildField(Runtime& runtime, int side, bool tweens) {
     }
 }
 
-void UiFrame(benchmark::State& state, bool tweens) {
+void UiFrame(benchmark::State& state, bool tweens, bool window = false) {
     AppHostOptions options;
-    options.headless = true;
+    options.headless = !window;
+    options.width = 412;
+    options.height = 860;
+    options.density = 1.0f;
     AppHost host(options);
     host.GetRuntime().GetTweens().SetCapacity(300, 50);
     BuildField(host.GetRuntime(), 15, tweens);
@@ -62,10 +68,21 @@ void UiFrame(benchmark::State& state, bool tweens) {
 
 void BM_Frame15x15WithTweens(benchmark::State& state) { UiFrame(state, true); }
 void BM_Frame15x15Static(benchmark::State& state) { UiFrame(state, false); }
+void BM_Frame15x15WithTweensInWindow(benchmark::State& state) { UiFrame(state, true, true); }
 
 BENCHMARK(BM_Frame15x15WithTweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame15x15Static)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (std::getenv("DISPLAY") && AppHost::DisplayAvailable())
+        benchmark::RegisterBenchmark("BM_Frame15x15WithTweensInWindow", BM_Frame15x15WithTweensInWindow)
+            ->Unit(benchmark::kMicrosecond)
+            ->MeasureProcessCPUTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

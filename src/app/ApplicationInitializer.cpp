@@ -367,7 +367,10 @@ void ApplicationInitializer::OnGdprFinished(bool gdprAccepted) {
 
 void ApplicationInitializer::Update() {
     if (!_notificationsAnswer) return;
-    if (_notificationsAnswer->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (_notificationsAnswer->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        GetRuntime().RequestFrame();  // asked again next frame until answered
+        return;
+    }
     bool enabled = false;
     try {
         enabled = _notificationsAnswer->get();

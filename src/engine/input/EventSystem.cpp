@@ -89,6 +89,7 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit) {
 
 void EventSystem::PointerDown(Vector2 screenPoint, PointerButton button, int pointerId) {
     SceneWalk walk(_ui.GetRuntime().GetScene());
+    _ui.GetRuntime().RequestFrame();  // input is drawn, whatever it changes
     PointerState& state = State(pointerId);
     // Another button pressed during a press is part of it; only the first one counts.
     if (state.down) return;
@@ -119,6 +120,7 @@ void EventSystem::PointerDown(Vector2 screenPoint, PointerButton button, int poi
 
 void EventSystem::PointerMove(Vector2 screenPoint, int pointerId) {
     SceneWalk walk(_ui.GetRuntime().GetScene());
+    _ui.GetRuntime().RequestFrame();
     PointerState& state = State(pointerId);
     PointerEventData& d = state.data;
     Vector2 world = _ui.ScreenToWorld(screenPoint);
@@ -152,6 +154,7 @@ void EventSystem::PointerMove(Vector2 screenPoint, int pointerId) {
 
 void EventSystem::PointerUp(Vector2 screenPoint, PointerButton button, int pointerId) {
     SceneWalk walk(_ui.GetRuntime().GetScene());
+    _ui.GetRuntime().RequestFrame();
     PointerState& state = State(pointerId);
     if (!state.down || button != state.data.button) return;
     PointerEventData& d = state.data;
@@ -186,11 +189,13 @@ void EventSystem::PointerUp(Vector2 screenPoint, PointerButton button, int point
 
 void EventSystem::PointerLeave(int pointerId) {
     SceneWalk walk(_ui.GetRuntime().GetScene());
+    _ui.GetRuntime().RequestFrame();
     UpdateHover(State(pointerId), nullptr);
 }
 
 void EventSystem::KeyDown(Key key, KeyModifiers modifiers) {
     SceneWalk walk(_ui.GetRuntime().GetScene());
+    _ui.GetRuntime().RequestFrame();
     _pressedThisFrame.push_back(key);
     _modifiers = modifiers;
     KeyEventData data{key, modifiers};

@@ -23,6 +23,9 @@ namespace Engine {
 
 namespace {
 
+// How often a hidden window still runs its frames while something animates.
+constexpr double HiddenFrameSeconds = 0.25;
+
 int ScaledDefault(int units, float density) { return static_cast<int>(std::lround(units * density)); }
 
 KeyModifiers ModifiersOf(Uint16 mod) {
@@ -225,9 +228,55 @@ void AppHost::Step(float seconds) {
 }
 
 void AppHost::Draw() {
+    _ui->PrepareFrame();
+    Present();
+}
+
+void AppHost::Present() {
     _renderer->BeginFrame(_options.background);
-    _ui->Render(*_renderer);
+    _ui->DrawFrame(*_renderer);
     _renderer->Present();
+    _forceDraw = false;
+    ++_framesDrawn;
+}
+
+bool AppHost::DrawIfChanged() {
+    if (!_visible) {
+        _settling = false;
+        return false;
+    }
+    bool changed = _ui->PrepareFrame();
+    _settling = changed;
+    if (!changed && !_forceDraw) return false;
+    Present();
+    return true;
+}
+
+double AppHost::SecondsUntilNextFrame() const {
+    if ((_forceDraw && _visible) || _settling) return 0.0;
+    return _runtime->SecondsUntilNextFrame();
+}
+
+void AppHost::RunOnDemand(double seconds) {
+    if (!_runtime->GetManualClock()) throw InvalidOperationException("RunOnDemand needs the manual clock of a headless host.");
+    if (!(seconds >= 0) || !std::isfinite(seconds)) throw ArgumentOutOfRangeException("seconds", "The time must be finite and not negative.");
+    double left = seconds;
+    while (left > 0) {
+        double wait = SecondsUntilNextFrame();
+        // The last frame brings the time up to the end, as the window loop catches up
+        // when input wakes it: what the caller does next starts from there.
+        double step = std::min(wait > 0 ? wait : _options.fixedStep, left);
+        left -= step;
+        _events->BeginFrame();
+        _runtime->Tick(static_cast<float>(step));
+        DrawIfChanged();
+    }
+}
+
+void AppHost::CatchUp(double waited) {
+    // Bounded: after a suspended machine, timers fire once instead of once per lost round.
+    double limit = std::max<double>(_runtime->MaximumDeltaTime(), std::isfinite(waited) ? waited + 0.05 : 0.0);
+    _runtime->Tick(static_cast<float>(std::min(_runtime->SecondsSinceLastFrame(), limit)));
 }
 
 void AppHost::SaveScreenshot(const std::filesystem::path& file) { _renderer->SavePng(file); }
@@ -257,14 +306,24 @@ void AppHost::OnWindowEvent(WindowEvent event) {
             if (_runtime->HasFocus()) _runtime->RaiseFocus(false);
             break;
         case WindowEvent::Minimized:
+            _visible = false;
             if (!_runtime->IsPaused()) _runtime->RaisePause(true);
             break;
         case WindowEvent::Restored:
+            _visible = true;
+            _forceDraw = true;
             if (_runtime->IsPaused()) _runtime->RaisePause(false);
             break;
         case WindowEvent::Resized:
             if (_window) UpdateScreenFromWindow();
+            _forceDraw = true;
             break;
+        case WindowEvent::Exposed:
+        case WindowEvent::Shown:
+            _visible = true;
+            _forceDraw = true;
+            break;
+        case WindowEvent::Hidden: _visible = false; break;
         case WindowEvent::PointerLeft: _events->PointerLeave(); break;
         case WindowEvent::CloseRequested: _quit = true; break;
     }
@@ -285,6 +344,10 @@ void AppHost::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MINIMIZED: OnWindowEvent(WindowEvent::Minimized); break;
                 case SDL_WINDOWEVENT_RESTORED: OnWindowEvent(WindowEvent::Restored); break;
                 case SDL_WINDOWEVENT_LEAVE: OnWindowEvent(WindowEvent::PointerLeft); break;
+                case SDL_WINDOWEVENT_EXPOSED: OnWindowEvent(WindowEvent::Exposed); break;
+                case SDL_WINDOWEVENT_SHOWN: OnWindowEvent(WindowEvent::Shown); break;
+                case SDL_WINDOWEVENT_HIDDEN: OnWindowEvent(WindowEvent::Hidden); break;
+                case SDL_WINDOWEVENT_MAXIMIZED: OnWindowEvent(WindowEvent::Restored); break;
                 default: break;
             }
             break;
@@ -329,22 +392,47 @@ int AppHost::RunWindowLoop() {
         Draw();
         return 0;
     }
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    // Work posted from other threads wakes the event wait.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    _runtime->GetDispatcher().SetWakeHandler([wakeEvent] {
+        SDL_Event wake{};
+        wake.type = wakeEvent;
+        SDL_PushEvent(&wake);
+    });
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    double frameStart = -1.0;
     while (!_quit) {
-        Uint64 start = SDL_GetPerformanceCounter();
         // The game's own target wins over the host's default, and may change any frame.
         int rate = FrameRate::Target() == FrameRate::PlatformDefault ? _options.targetFrameRate : FrameRate::Target();
         const double frameSeconds = 1.0 / std::max(rate, 1);
-        _events->BeginFrame();
+        double wait = SecondsUntilNextFrame();
+        // Hidden, an animation has nobody to show it to: only its timers are kept.
+        if (!_visible) wait = std::max(wait, HiddenFrameSeconds);
         SDL_Event event;
-        while (SDL_PollEvent(&event)) HandleEvent(event);
+        bool woken = false;
+        if (wait > 0) {
+            // Nothing to do until input, a window event or the next timer.
+            woken = std::isfinite(wait) ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) == 1
+                                        : SDL_WaitEvent(&event) == 1;
+            CatchUp(wait);
+        }
+        _events->BeginFrame();
+        if (woken) HandleEvent(event);
+        // At most one frame per period: input arriving sooner is gathered into it. Vsync
+        // usually paces an animation already; without it (Xvfb, software) this does.
+        for (;;) {
+            while (SDL_PollEvent(&event)) HandleEvent(event);
+            double left = frameStart + frameSeconds - now();
+            if (_quit || left <= 0) break;
+            if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000.0)))) HandleEvent(event);
+        }
         if (_quit) break;
+        frameStart = now();
         _runtime->Tick();
-        Draw();
-        // Vsync usually paces the loop; without it (or while minimised) sleep the rest.
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
+        DrawIfChanged();
     }
+    _runtime->GetDispatcher().SetWakeHandler(nullptr);
     return 0;
 }
 

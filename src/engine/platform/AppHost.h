@@ -2,8 +2,13 @@
 
 // Runs the engine: owns the Runtime, the interface (UiSystem, EventSystem), the renderer
 // and, unless headless, the SDL window. In a window it turns SDL's events into pointer,
-// key, focus and pause input and draws at the target frame rate with vsync; offscreen
-// it advances a fixed step per frame, so a run (a script, a test, CI) is reproducible.
+// key, focus and pause input and runs a frame only when something asks for one: input,
+// a window event, a running tween, a timer that falls due, a picture that changed in the
+// last frame. Between those it sleeps in SDL's event wait, and a frame whose picture
+// equals the last one is not drawn; while something animates it runs at the target
+// frame rate with vsync. A minimised or hidden window draws nothing. Offscreen, Step
+// advances a fixed step per frame and always draws, so a run (a script, a test, CI) is
+// reproducible; RunOnDemand plays the window loop's choices on the manual clock.
 //
 //     Engine::AppHostOptions options;  options.headless = true;
 //     Engine::AppHost host(options);
@@ -16,6 +21,7 @@
 // Engine::Platform is served by the SDL backend while the window is open.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -56,11 +62,27 @@ public:
     void Step(float seconds);
     // Draws the current state again without advancing time.
     void Draw();
+    // Draws only when the picture differs from the one drawn last, or a window event
+    // (expose, resize, showing again) lost it; nothing while the window is hidden.
+    // True when it drew.
+    bool DrawIfChanged();
+    // Frames drawn since the host was made.
+    std::uint64_t FramesDrawn() const { return _framesDrawn; }
+
+    // Seconds until the next frame is wanted: 0 while something animates, input waits,
+    // the last frame changed the picture or a window event needs a drawing; the wait of
+    // the next timer; infinity when nothing is scheduled.
+    double SecondsUntilNextFrame() const;
+    // Headless (a ManualClock): lets seconds pass as the window loop would spend them.
+    // Frames run only when wanted, a fixed step apart while something animates, else
+    // straight at the next timer, each drawn only when its picture changed; one more
+    // frame ends the time.
+    void RunOnDemand(double seconds);
     void SaveScreenshot(const std::filesystem::path& file);
 
     // What the window tells the game, whatever system delivered it. The window loop
     // feeds SDL's events through here; tests and other front ends may call it directly.
-    enum class WindowEvent { FocusGained, FocusLost, Minimized, Restored, Resized, PointerLeft, CloseRequested };
+    enum class WindowEvent { FocusGained, FocusLost, Minimized, Restored, Resized, PointerLeft, CloseRequested, Exposed, Hidden, Shown };
     void OnWindowEvent(WindowEvent event);
     bool QuitRequested() const { return _quit; }
 
@@ -92,6 +114,10 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
+    void Present();
+    // After a sleep in the event wait: the frame of the time slept, so a timer fires on
+    // time and a tween that the waking input starts plays from now.
+    void CatchUp(double waited);
     void UpdateScreenFromWindow();
     void RememberWindowedPlacement();
     void SetIcon(const std::string& resource);
@@ -108,6 +134,10 @@ private:
     bool _fullscreen = false;
     WindowPlacement _windowed;
     bool _quit = false;
+    bool _visible = true;
+    bool _forceDraw = true;   // the window's picture was lost, or nothing drawn yet
+    bool _settling = false;   // the last frame changed the picture: look once more
+    std::uint64_t _framesDrawn = 0;
 };
 
 }  // namespace Engine

@@ -79,7 +79,14 @@ void Runtime::Tick(float deltaTime) {
     RunFrame(deltaTime);
 }
 
+double Runtime::SecondsUntilNextFrame() const {
+    if (_frameRequested || _dispatcher->PendingCount() > 0 || _scene->PendingDestroyCount() > 0 || _scene->HasPendingStart())
+        return 0.0;
+    return _tweens->SecondsUntilNextEvent(_time.TimeScale());
+}
+
 void Runtime::RunFrame(float deltaTime) {
+    _frameRequested = false;
     _time.BeginFrame(deltaTime);
     {
         SceneWalk walk(*_scene);

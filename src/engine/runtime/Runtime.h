@@ -63,6 +63,16 @@ public:
     // A negative or non-finite time throws ArgumentOutOfRangeException.
     void Tick(float deltaTime);
 
+    // Asks for another frame soon: input arrived, or a component animates in its Update.
+    // A request made during a frame asks for the next one.
+    void RequestFrame() { _frameRequested = true; }
+    // Seconds (unscaled) until the runtime next needs a frame: 0 when one was requested,
+    // work is posted, a component waits for its Start or a tween animates; the wait of
+    // the next timer or delayed call; infinity when nothing is scheduled.
+    double SecondsUntilNextFrame() const;
+    // Clock seconds since the last frame began.
+    double SecondsSinceLastFrame() const { return _clock->Now() - _lastFrameClock; }
+
     float MaximumDeltaTime() const { return _maximumDeltaTime; }
     void SetMaximumDeltaTime(float seconds);
 
@@ -88,6 +98,7 @@ private:
     float _maximumDeltaTime = 1.0f / 3.0f;
     bool _hasFocus = true;
     bool _paused = false;
+    bool _frameRequested = false;
 };
 
 }  // namespace Engine

@@ -174,6 +174,12 @@ void Scene::RefreshSubtree(GameObject& root) {
     ReturnBuffer(std::move(changed));
 }
 
+bool Scene::HasPendingStart() const {
+    for (const Component* c : _components)
+        if (c && c->_live && !c->_started && !c->_finalized && !c->IsDestroyRequested()) return true;
+    return false;
+}
+
 void Scene::RunStart() {
     ForEachSnapshot([this](Component& c) {
         if (c._started) return;

@@ -61,6 +61,8 @@ public:
     bool IsWalking() const { return _walkDepth > 0; }
     bool IsReadOnlyWalk() const { return _readOnlyDepth > 0; }
     std::size_t PendingDestroyCount() const { return _destroyQueue.size(); }
+    // Whether a live component waits for its Start (it runs next frame).
+    bool HasPendingStart() const;
 
 private:
     friend class GameObject;

@@ -8,8 +8,18 @@ namespace Engine {
 
 void MainThreadDispatcher::Post(Work work) {
     if (!work) return;
+    Work wake;
+    {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(std::move(work));
+        wake = _wake;
+    }
+    if (wake) wake();
+}
+
+void MainThreadDispatcher::SetWakeHandler(Work wake) {
     std::lock_guard lock(_mutex);
-    _queue.push_back(std::move(work));
+    _wake = std::move(wake);
 }
 
 std::size_t MainThreadDispatcher::RunPending() {

@@ -31,9 +31,14 @@ public:
     // Thread-safe count of tasks waiting.
     std::size_t PendingCount() const;
 
+    // Called (on the posting thread) after every Post, so a main loop asleep in its
+    // event wait wakes for the work; empty for none.
+    void SetWakeHandler(Work wake);
+
 private:
     mutable std::mutex _mutex;
     std::vector<Work> _queue;
+    Work _wake;
     std::vector<Work> _running;  // reused between frames so running allocates nothing
     bool _isRunning = false;     // a task that calls RunPending must not rerun the batch
 };

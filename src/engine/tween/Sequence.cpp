@@ -140,4 +140,25 @@ void Sequence::KillQuietly() {
         if (part.tween) part.tween->KillQuietly();
 }
 
+double Sequence::RoundSecondsUntilNextEvent() const {
+    // An eased timeline does not map waits to seconds simply: treat it as animating.
+    if (GetEase() != Ease::Linear) return 0.0;
+    const double t = _backward ? _duration - _position : _position;  // place in the timeline
+    double next = _backward ? t : _duration - t;                     // the round's end
+    auto consider = [&](double boundary) {
+        if (!_backward && boundary > t) next = std::min(next, boundary - t);
+        if (_backward && boundary < t) next = std::min(next, t - boundary);
+    };
+    for (const Part& part : _parts) {
+        const double end = part.start + part.length;
+        if (part.tween) {
+            const bool inside = _backward ? (t > part.start && t <= end) : (t >= part.start && t < end);
+            if (inside) return 0.0;
+            consider(end);
+        }
+        consider(part.start);
+    }
+    return std::max(next, 0.0);
+}
+
 }  // namespace Engine

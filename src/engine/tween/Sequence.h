@@ -45,6 +45,7 @@ protected:
     void ApplyAt(double position, double previous, bool fireCallbacks) override;
     void RewindRound() override;
     void KillQuietly() override;
+    double RoundSecondsUntilNextEvent() const override;
 
 private:
     struct Part {

@@ -176,6 +176,13 @@ void Tween::KillQuietly() {
 
 // --- playing ---------------------------------------------------------------------------
 
+double Tween::SecondsUntilNextEvent() const {
+    if (!IsPlaying()) return std::numeric_limits<double>::infinity();
+    if (_delayElapsed < _delay) return _delay - _delayElapsed;
+    if (!_started && _onStart) return 0.0;
+    return RoundSecondsUntilNextEvent();
+}
+
 void Tween::UpdateRoot(float deltaTime, float unscaledDeltaTime) {
     if (!_active || !_playing || _complete) return;
     if (LinkBroken()) {

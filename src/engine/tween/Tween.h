@@ -85,6 +85,12 @@ public:
     float Delay() const { return _delay; }
     Ease GetEase() const { return _ease; }
 
+    // Seconds of the tween's own time (scaled or not, as it plays) until it next changes
+    // a value or calls back: 0 while it animates, the rest of a wait (a delay, a
+    // sequence's interval), infinity when paused, complete or killed. The window loop
+    // sleeps that long when nothing else wants a frame.
+    double SecondsUntilNextEvent() const;
+
 protected:
     Tween(double duration, Ease ease);
 
@@ -98,6 +104,8 @@ protected:
     virtual void RewindRound() {}
     // Makes parts of a sequence stop along with it.
     virtual void KillQuietly();
+    // The wait within the started round at the current position; 0 (animating) by default.
+    virtual double RoundSecondsUntilNextEvent() const { return 0.0; }
 
     void SetDuration(double duration) { _duration = duration; }
     void CheckNotStarted(const char* what) const;

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -69,6 +70,21 @@ void TweenManager::Compact() {
     std::erase_if(_tweens, gone);
     _sequenceCount = static_cast<std::size_t>(
         std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->IsSequence(); }));
+}
+
+double TweenManager::SecondsUntilNextEvent(float timeScale) const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const TweenPtr& tween : _tweens) {
+        if (!tween->IsActive() || tween->IsNested()) continue;
+        double wait = tween->SecondsUntilNextEvent();
+        if (!tween->IgnoresTimeScale() && wait > 0) {
+            if (!(timeScale > 0)) continue;
+            wait /= timeScale;
+        }
+        next = std::min(next, wait);
+        if (next <= 0) return 0.0;
+    }
+    return next;
 }
 
 std::size_t TweenManager::KillAll(bool complete) {

@@ -79,6 +79,11 @@ public:
     // Advances every playing tween by one frame (called by the runtime).
     void Update(float deltaTime, float unscaledDeltaTime);
 
+    // Seconds until a tween next animates or calls back (see Tween::SecondsUntilNextEvent),
+    // in unscaled time: scaled tweens wait longer when the game runs slower, for ever at
+    // a time scale of 0.
+    double SecondsUntilNextEvent(float timeScale) const;
+
     // Kills every tween, completing each first if asked; returns how many were killed.
     std::size_t KillAll(bool complete = false);
 

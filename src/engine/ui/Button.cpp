@@ -28,6 +28,8 @@ void Button::Update() {
     if (_submitFlash <= 0) {
         _submitFlash = -1.0f;
         DoStateTransition(CurrentSelectionState(), false);
+    } else {
+        GetRuntime().RequestFrame();
     }
 }
 

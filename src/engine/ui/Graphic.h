@@ -10,9 +10,11 @@
 // The tint multiplies the colour at drawing time without a rebuild; selectables use it
 // for their colour transitions, so a fading button costs no new vertices.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/render/Affine2.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Color.h"
 #include "engine/render/Mesh.h"
@@ -58,8 +60,23 @@ protected:
     virtual void OnPopulateMesh(std::vector<MeshPart>& parts, const Rect& rect, float pixelsPerUnit) = 0;
 
 private:
+    friend class UiSystem;
+
+    // The parts in screen pixels as the interface drew them last, with what they were
+    // placed by; kept while neither the parts nor their placement change. Version is
+    // unique among all graphics and changes only when the pixels would.
+    struct ScreenCache {
+        std::vector<Mesh> meshes;
+        Affine2 toWorld;
+        Color multiply;
+        float screenHeight = -1.0f;
+        int rebuild = -1;
+        std::uint64_t version = 0;
+    };
+
     void RunModifiers(std::vector<MeshPart>& parts, const Rect& rect);
 
+    ScreenCache _screen;
     Color _color = Color::White();
     Color _tint = Color::White();
     bool _raycastTarget = true;

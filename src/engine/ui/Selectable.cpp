@@ -108,6 +108,7 @@ void Selectable::Update() {
     float t = _fadeDuration > 0 ? std::min(_fadeElapsed / _fadeDuration, 1.0f) : 1.0f;
     g->SetTint(Color::Lerp(_fadeFrom, _fadeTo, t));
     if (t >= 1.0f) _fading = false;
+    else GetRuntime().RequestFrame();
 }
 
 void Selectable::EvaluateAndTransition(bool instant) {

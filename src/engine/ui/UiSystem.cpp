@@ -77,6 +77,10 @@ Color32 Multiply(Color32 c, const Color& m) {
     return {ch(c.r, m.r), ch(c.g, m.g), ch(c.b, m.b), ch(c.a, m.a)};
 }
 
+bool SamePlacement(const Affine2& a, const Affine2& b) {
+    return a.a == b.a && a.b == b.b && a.tx == b.tx && a.c == b.c && a.d == b.d && a.ty == b.ty;
+}
+
 float GroupAlpha(const GameObject& object, float alpha) {
     for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (!group->IsActiveAndEnabled()) continue;
@@ -230,33 +234,37 @@ void UiSystem::UpdateLayout() {
 }
 
 void UiSystem::Render(Renderer& renderer) {
+    PrepareFrame();
+    DrawFrame(renderer);
+}
+
+bool UiSystem::PrepareFrame() {
     UpdateLayout();
     SceneWalk walk(_runtime.GetScene(), SceneWalk::Mode::ReadOnly);
     _drawnGraphics = 0;
-    _batch.Clear();
-    _batchTexture = nullptr;
+    _pieces.clear();
+    _keys.clear();
+    _screenHeight = ScreenSize().y;
     for (const Layer& layer : LayersOf(RootCanvases(), ScreenSize())) {
         GameObject& top = *layer.object;
         if (!layer.root) {
-            Draw(renderer, top, layer.rect, layer.toWorld, layer.alpha, layer.scale);
+            Gather(top, layer.rect, layer.toWorld, layer.alpha, layer.scale);
             continue;
         }
         // The root canvas's placement is the frame itself; its children go the usual way.
         float alpha = GroupAlpha(top, 1.0f);
         for (Graphic* graphic : top.GetComponents<Graphic>()) {
             if (!graphic->IsActiveAndEnabled()) continue;
-            for (const MeshPart& part : graphic->GetMeshParts(layer.rect, layer.scale))
-                Emit(renderer, part.mesh, part.texture.get(), layer.toWorld, graphic->Tint().WithAlpha(graphic->Tint().a * alpha));
-            ++_drawnGraphics;
+            Add(*graphic, layer.rect, layer.toWorld, graphic->Tint().WithAlpha(graphic->Tint().a * alpha), layer.scale);
         }
         for (std::size_t i = 0; i < top.ChildCount(); ++i)
-            if (!OverridesSorting(*top.GetChild(i))) Draw(renderer, *top.GetChild(i), layer.rect, layer.toWorld, alpha, layer.scale);
+            if (!OverridesSorting(*top.GetChild(i))) Gather(*top.GetChild(i), layer.rect, layer.toWorld, alpha, layer.scale);
     }
-    Flush(renderer);
+    return !_drawnOnce || _keys != _drawnKeys;
 }
 
-void UiSystem::Draw(Renderer& renderer, GameObject& object, const Rect& parentRect, const Affine2& parentToWorld,
-                    float alpha, float pixelsPerUnit) {
+void UiSystem::Gather(GameObject& object, const Rect& parentRect, const Affine2& parentToWorld, float alpha,
+                      float pixelsPerUnit) {
     if (!object.ActiveInHierarchy() || CanvasSwitchedOff(object)) return;
     Rect rect = parentRect;
     Affine2 toWorld = parentToWorld;
@@ -271,28 +279,70 @@ void UiSystem::Draw(Renderer& renderer, GameObject& object, const Rect& parentRe
         if (!graphic->IsActiveAndEnabled()) continue;
         Color multiply = graphic->Tint().WithAlpha(graphic->Tint().a * alpha);
         if (multiply.a <= 0) continue;
-        for (const MeshPart& part : graphic->GetMeshParts(rect, pixelsPerUnit))
-            Emit(renderer, part.mesh, part.texture.get(), toWorld, multiply);
-        ++_drawnGraphics;
+        Add(*graphic, rect, toWorld, multiply, pixelsPerUnit);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        if (!OverridesSorting(*object.GetChild(i))) Draw(renderer, *object.GetChild(i), rect, toWorld, alpha, pixelsPerUnit);
+        if (!OverridesSorting(*object.GetChild(i))) Gather(*object.GetChild(i), rect, toWorld, alpha, pixelsPerUnit);
 }
 
-void UiSystem::Emit(Renderer& renderer, const Mesh& mesh, const Bitmap* texture, const Affine2& toWorld, Color multiply) {
-    if (mesh.Empty()) return;
-    if (texture != _batchTexture) {
-        Flush(renderer);
-        _batchTexture = texture;
+void UiSystem::Add(Graphic& graphic, const Rect& rect, const Affine2& toWorld, Color multiply, float pixelsPerUnit) {
+    static std::uint64_t nextVersion = 0;
+    const std::vector<MeshPart>& parts = graphic.GetMeshParts(rect, pixelsPerUnit);
+    ++_drawnGraphics;
+    Graphic::ScreenCache& cache = graphic._screen;
+    if (cache.version == 0 || cache.rebuild != graphic.RebuildCount() || !SamePlacement(cache.toWorld, toWorld) ||
+        !(cache.multiply == multiply) || cache.screenHeight != _screenHeight || cache.meshes.size() != parts.size()) {
+        // Redo the screen copy in place, noting whether a single vertex came out different.
+        bool changed = cache.meshes.size() != parts.size();
+        cache.meshes.resize(parts.size());
+        bool plain = multiply == Color::White();
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const Mesh& local = parts[p].mesh;
+            Mesh& screen = cache.meshes[p];
+            if (screen.vertices.size() != local.vertices.size()) {
+                changed = true;
+                screen.vertices.resize(local.vertices.size());
+            }
+            for (std::size_t i = 0; i < local.vertices.size(); ++i) {
+                const Vertex& v = local.vertices[i];
+                Vector2 world = toWorld.Apply(v.position);
+                Vertex out{{world.x, _screenHeight - world.y}, plain ? v.color : Multiply(v.color, multiply), v.uv};
+                Vertex& old = screen.vertices[i];
+                if (!changed && !(old.position == out.position && old.color == out.color && old.uv == out.uv)) changed = true;
+                old = out;
+            }
+            if (!changed && screen.indices != local.indices) changed = true;
+            screen.indices = local.indices;
+        }
+        cache.toWorld = toWorld;
+        cache.multiply = multiply;
+        cache.screenHeight = _screenHeight;
+        cache.rebuild = graphic.RebuildCount();
+        if (changed || cache.version == 0) cache.version = ++nextVersion;
     }
-    float height = ScreenSize().y;
-    bool plain = multiply == Color::White();
-    int base = static_cast<int>(_batch.vertices.size());
-    for (const Vertex& v : mesh.vertices) {
-        Vector2 world = toWorld.Apply(v.position);
-        _batch.vertices.push_back({{world.x, height - world.y}, plain ? v.color : Multiply(v.color, multiply), v.uv});
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (cache.meshes[p].Empty()) continue;
+        const Bitmap* texture = parts[p].texture.get();
+        _pieces.push_back({&cache.meshes[p], texture});
+        _keys.push_back({cache.version, texture ? texture->Id() : 0, texture ? texture->Version() : 0});
     }
-    for (int index : mesh.indices) _batch.indices.push_back(base + index);
+}
+
+void UiSystem::DrawFrame(Renderer& renderer) {
+    _batch.Clear();
+    _batchTexture = nullptr;
+    for (const Piece& piece : _pieces) {
+        if (piece.texture != _batchTexture) {
+            Flush(renderer);
+            _batchTexture = piece.texture;
+        }
+        int base = static_cast<int>(_batch.vertices.size());
+        _batch.vertices.insert(_batch.vertices.end(), piece.mesh->vertices.begin(), piece.mesh->vertices.end());
+        for (int index : piece.mesh->indices) _batch.indices.push_back(base + index);
+    }
+    Flush(renderer);
+    _drawnKeys = _keys;
+    _drawnOnce = true;
 }
 
 void UiSystem::Flush(Renderer& renderer) {

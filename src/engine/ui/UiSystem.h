@@ -8,13 +8,20 @@
 //
 //     Engine::UI::UiSystem ui(runtime);        // becomes UiSystem::Current()
 //     ui.UpdateLayout();
-//     ui.Render(*renderer, background);
+//     ui.Render(*renderer);
+//     if (ui.PrepareFrame()) ui.DrawFrame(*renderer);   // only when the picture changed
 //     auto hits = ui.RaycastAll({120, 300});   // screen pixels, y down
+//
+// Each graphic keeps its vertices in screen pixels from the last frame and redoes them
+// only when its own vertices, its placement or its colour multiplier change, so a frame
+// where one cell animates transforms one cell. The same record tells whether a frame
+// would differ at all from the one drawn last.
 //
 // Screen pixels have the origin at the top-left, y downwards; the canvases' world space
 // is the same pixels with the origin at the bottom-left and y upwards. The newest
 // UiSystem is current; destroying it makes the previous one current again.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Affine2.h"
@@ -66,6 +73,12 @@ public:
     void UpdateLayout();
     // Draws every canvas (UpdateLayout first); the caller begins and presents the frame.
     void Render(Renderer& renderer);
+    // Lays out and gathers what a frame would show; true when that differs from what
+    // DrawFrame drew last (always before the first). The gathered frame stays valid
+    // until the tree changes, so DrawFrame follows at once.
+    bool PrepareFrame();
+    // Draws what PrepareFrame gathered; the caller begins and presents the frame.
+    void DrawFrame(Renderer& renderer);
 
     // Every graphic under the point that takes hits, topmost first.
     std::vector<RaycastHit> RaycastAll(Vector2 screenPoint);
@@ -81,15 +94,31 @@ public:
     int DrawnGraphicCount() const { return _drawnGraphics; }
 
 private:
+    // One piece of the gathered frame, and what identifies its pixels between frames.
+    struct Piece {
+        const Mesh* mesh;
+        const Bitmap* texture;
+    };
+    struct PieceKey {
+        std::uint64_t version;
+        std::uint64_t texture;
+        std::uint64_t textureVersion;
+        bool operator==(const PieceKey&) const = default;
+    };
+
     void PrepareCanvas(Canvas& canvas) const;
-    void Emit(Renderer& renderer, const Mesh& mesh, const Bitmap* texture, const Affine2& toWorld, Color multiply);
+    void Gather(GameObject& object, const Rect& parentRect, const Affine2& parentToWorld, float alpha, float pixelsPerUnit);
+    void Add(Graphic& graphic, const Rect& rect, const Affine2& toWorld, Color multiply, float pixelsPerUnit);
     void Flush(Renderer& renderer);
-    void Draw(Renderer& renderer, GameObject& object, const Rect& parentRect, const Affine2& parentToWorld, float alpha,
-              float pixelsPerUnit);
 
     Runtime& _runtime;
     UiSystem* _previous;
     Vector2 _screenOverride;
+    float _screenHeight = 0.0f;
+    std::vector<Piece> _pieces;
+    std::vector<PieceKey> _keys;
+    std::vector<PieceKey> _drawnKeys;
+    bool _drawnOnce = false;
     Mesh _batch;
     const Bitmap* _batchTexture = nullptr;
     int _drawnGraphics = 0;

@@ -58,6 +58,7 @@ void LongPressButton::Update() {
             m_OnLongPress.Raise();
         } else {
             _longPressTimer.elapsed += dt;
+            GetRuntime().RequestFrame();  // the press is timed by frames
         }
     }
     if (_submitFlash >= 0) {
@@ -65,6 +66,8 @@ void LongPressButton::Update() {
         if (_submitFlash <= 0) {
             _submitFlash = -1.0f;
             DoStateTransition(CurrentSelectionState(), false);
+        } else {
+            GetRuntime().RequestFrame();
         }
     }
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/runtime/Runtime.h"
 
@@ -206,6 +211,61 @@ TEST_F(RepeatingTimerAsStopwatch, StopReportsOnceWithoutCompletingAndCannotResta
     Run(2.0f);
     EXPECT_EQ(clock.ticks, 5);
     EXPECT_EQ(reports.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// How long the window loop may sleep: 0 while something animates, the rest of a wait.
+TEST(TweenManagerWait, NextEventIsTheRestOfTheNearestWait) {
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Engine::TweenManager&, float&)> make;
+        float played;  // seconds ticked after making it
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Engine::TweenManager&, float&) {}, 0.3f, Never},
+        {"a delayed call", [](Engine::TweenManager& t, float&) { t.DelayedCall(1.5f, [] {}); }, 0.5f, 1.0},
+        {"a timer between rounds", [](Engine::TweenManager& t, float&) { t.RepeatingTimer(0.4f, [] {}); }, 0.5f, 0.3},
+        {"a value tween", [](Engine::TweenManager& t, float& v) { t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f); },
+         0.5f, 0.0},
+        {"a tween in its delay",
+         [](Engine::TweenManager& t, float& v) { t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f)->SetDelay(0.75f); },
+         0.25f, 0.5},
+        {"a sequence waiting for its tween",
+         [](Engine::TweenManager& t, float& v) {
+             t.CreateSequence()->AppendInterval(1.0f).Append(t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f));
+         },
+         0.25f, 0.75},
+        {"a sequence playing its tween",
+         [](Engine::TweenManager& t, float& v) {
+             t.CreateSequence()->AppendInterval(1.0f).Append(t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f));
+         },
+         1.25f, 0.0},
+        {"a paused timer", [](Engine::TweenManager& t, float&) { t.RepeatingTimer(0.4f, [] {})->Pause(); }, 0.1f, Never},
+        {"an eased sequence",
+         [](Engine::TweenManager& t, float&) { t.CreateSequence()->AppendInterval(1.0f).SetEase(Ease::OutQuad); }, 0.1f, 0.0},
+    };
+    for (const Case& c : cases) {
+        Engine::Runtime runtime;
+        float value = 0;
+        c.make(runtime.GetTweens(), value);
+        runtime.Tick(0.0f);
+        runtime.Tick(c.played);
+        const double wait = runtime.GetTweens().SecondsUntilNextEvent(1.0f);
+        if (std::isinf(c.expected)) EXPECT_EQ(wait, c.expected) << c.what;
+        else EXPECT_NEAR(wait, c.expected, 1e-4) << c.what;
+    }
+
+    // Game-time timers wait longer in a slowed game and for ever in a frozen one.
+    Engine::Runtime runtime;
+    runtime.GetTweens().RepeatingTimer(1.0f, [] {});
+    runtime.Tick(0.0f);
+    EXPECT_NEAR(runtime.GetTweens().SecondsUntilNextEvent(0.5f), 2.0, 1e-4);
+    EXPECT_EQ(runtime.GetTweens().SecondsUntilNextEvent(0.0f), Never);
 }
 
 }  // namespace
