@@ -25,9 +25,9 @@ cleanup() {
 trap cleanup EXIT
 
 # A data folder past the first start: consent given, tips seen.
-printf 'wait 0.5\nkey escape\nwait 2.5\n' > "$work/first.txt"
-"$game" --headless --window "$size" --density 1 --data-dir "$work/data" --script "$work/first.txt" > /dev/null 2>&1
-perl -0pi -e 's/("GDPR_accepted":\s*\{\s*"int":\s*)0/${1}1/' "$work/data/prefs.json"
+printf 'wait 0.5\ntap UiRoot/GdprWindow/Card/Buttons/Ok\nwait 2.5\n' > "$work/first.txt"
+"$game" --headless --window "$size" --density 1 --data-dir "$work/data" --script "$work/first.txt" > "$work/first.log" 2>&1 \
+  || { echo "idle_cpu: the first start did not go through:" >&2; cat "$work/first.log" >&2; exit 1; }
 
 # Where the buttons are, from the same screens drawn offscreen at the same size.
 printf 'wait 3\ndump\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\ndump\ntap DifficultySelector/Panel/Content/Easy\nwait 1.5\ndump\n' \

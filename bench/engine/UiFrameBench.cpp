@@ -1,7 +1,9 @@
 // One frame of the interface at the size of a big puzzle: a 15 x 15 grid of rounded,
-// numbered cells, each with a colour tween running, updated and drawn offscreen; and the
-// same in a real window when there is a display (DISPLAY set: an X server, Xvfb will
-// do), where the CPU counted is the whole process's, the GL driver's threads included.
+// numbered cells with a colour tween running on every cell, on one cell (a shading, a
+// blink) or on none, updated and drawn offscreen; and the animated ones in a real window
+// when there is a display (DISPLAY set: an X server, Xvfb will do), run as the window
+// loop runs them (only what changed is drawn again), where the CPU counted is the whole
+// process's, the GL driver's threads included.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,7 +23,7 @@ namespace {
 using namespace Engine;
 using namespace Engine::UI;
 
-void BuildField(Runtime& runtime, int side, bool tweens) {
+void BuildField(Runtime& runtime, int side, int animated) {
     auto* root = GameObject::Create(runtime, "canvas");
     root->AddComponent<Canvas>();
     auto* field = GameObject::Create("field", root);
@@ -41,7 +43,7 @@ void BuildField(Runtime& runtime, int side, bool tweens) {
         label->SetBold(true);
         label->SetFontSize(14);
         label->SetAlignment(Alignment::MiddleCenter);
-        if (tweens) {
+        if (i < animated) {
             WeakRef<Image> ref(image);
             runtime.GetTweens()
                 .To<Color>([ref] { return ref ? ref->GetColor() : Color(); },
@@ -52,7 +54,7 @@ void BuildField(Runtime& runtime, int side, bool tweens) {
     }
 }
 
-void UiFrame(benchmark::State& state, bool tweens, bool window = false) {
+void UiFrame(benchmark::State& state, int animated, bool window = false) {
     AppHostOptions options;
     options.headless = !window;
     options.width = 412;
@@ -60,26 +62,43 @@ void UiFrame(benchmark::State& state, bool tweens, bool window = false) {
     options.density = 1.0f;
     AppHost host(options);
     host.GetRuntime().GetTweens().SetCapacity(300, 50);
-    BuildField(host.GetRuntime(), 15, tweens);
+    BuildField(host.GetRuntime(), 15, animated);
     for (int i = 0; i < 5; ++i) host.Step();  // warm: textures, text bitmaps, tweens started
-    for (auto _ : state) host.Step();
+    for (auto _ : state) {
+        if (!window) {
+            host.Step();
+            continue;
+        }
+        host.GetEvents().BeginFrame();
+        host.GetRuntime().Tick(1.0f / 60);
+        host.DrawIfChanged();
+    }
     state.counters["draw_calls"] = host.GetRenderer().DrawCallCount();
 }
 
-void BM_Frame15x15WithTweens(benchmark::State& state) { UiFrame(state, true); }
-void BM_Frame15x15Static(benchmark::State& state) { UiFrame(state, false); }
-void BM_Frame15x15WithTweensInWindow(benchmark::State& state) { UiFrame(state, true, true); }
+constexpr int EveryCell = 15 * 15;
+
+void BM_Frame15x15WithTweens(benchmark::State& state) { UiFrame(state, EveryCell); }
+void BM_Frame15x15OneCellAnimating(benchmark::State& state) { UiFrame(state, 1); }
+void BM_Frame15x15Static(benchmark::State& state) { UiFrame(state, 0); }
+void BM_Frame15x15WithTweensInWindow(benchmark::State& state) { UiFrame(state, EveryCell, true); }
+void BM_Frame15x15OneCellAnimatingInWindow(benchmark::State& state) { UiFrame(state, 1, true); }
 
 BENCHMARK(BM_Frame15x15WithTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame15x15OneCellAnimating)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame15x15Static)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("DISPLAY") && AppHost::DisplayAvailable())
+    if (std::getenv("DISPLAY") && AppHost::DisplayAvailable()) {
         benchmark::RegisterBenchmark("BM_Frame15x15WithTweensInWindow", BM_Frame15x15WithTweensInWindow)
             ->Unit(benchmark::kMicrosecond)
             ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark("BM_Frame15x15OneCellAnimatingInWindow", BM_Frame15x15OneCellAnimatingInWindow)
+            ->Unit(benchmark::kMicrosecond)
+            ->MeasureProcessCPUTime();
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

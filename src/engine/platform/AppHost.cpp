@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -232,9 +233,20 @@ void AppHost::Draw() {
     Present();
 }
 
-void AppHost::Present() {
-    _renderer->BeginFrame(_options.background);
-    _ui->DrawFrame(*_renderer);
+void AppHost::Present(const std::optional<Rect>& area) {
+    std::optional<std::array<int, 4>> pixels;
+    std::optional<Rect> drawn;
+    if (area) {
+        // Whole pixels, with a margin for soft edges.
+        int x0 = std::max(0, static_cast<int>(std::floor(area->x)) - 2);
+        int y0 = std::max(0, static_cast<int>(std::floor(area->y)) - 2);
+        int x1 = std::min(_renderer->Width(), static_cast<int>(std::ceil(area->XMax())) + 2);
+        int y1 = std::min(_renderer->Height(), static_cast<int>(std::ceil(area->YMax())) + 2);
+        pixels = std::array<int, 4>{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+        drawn = Rect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    }
+    _renderer->BeginFrame(_options.background, pixels);
+    _ui->DrawFrame(*_renderer, drawn);
     _renderer->Present();
     _forceDraw = false;
     ++_framesDrawn;
@@ -248,7 +260,9 @@ bool AppHost::DrawIfChanged() {
     bool changed = _ui->PrepareFrame();
     _settling = changed;
     if (!changed && !_forceDraw) return false;
-    Present();
+    // A window that keeps its picture redraws only where the frame changed.
+    if (!_forceDraw && _renderer->KeepsPicture()) Present(_ui->ChangedArea());
+    else Present();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,12 @@ namespace {
 // Textures unused for this many frames are freed; a window flipping between two
 // screens keeps both, a label whose text changes every frame does not pile up.
 constexpr std::int64_t TextureKeepFrames = 300;
+
+// The atlas of a GPU renderer: its side in texels, the largest bitmap it takes, and the
+// white patch in its corner that solid triangles sample.
+constexpr int AtlasSize = 2048;
+constexpr int AtlasMaxSide = 512;
+constexpr int WhitePatch = 4;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
@@ -50,7 +57,11 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     if (!r->_renderer) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) throw InvalidOperationException(SdlError("Cannot create the window's renderer"));
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) r->_vertexBias = 0.5f;
+    if (SDL_GetRendererInfo(r->_renderer, &info) == 0) {
+        if (info.flags & SDL_RENDERER_SOFTWARE) r->_vertexBias = 0.5f;
+        else r->_batching = info.max_texture_width >= AtlasSize && info.max_texture_height >= AtlasSize;
+        r->_keepsPicture = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
     SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
     return r;
 }
@@ -58,6 +69,8 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
 Renderer::~Renderer() {
     for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
     if (_white) SDL_DestroyTexture(_white);
+    if (_atlas) SDL_DestroyTexture(_atlas);
+    if (_canvas) SDL_DestroyTexture(_canvas);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     SdlVideo::Release();
@@ -97,13 +110,43 @@ void Renderer::Resize(int width, int height) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::BeginFrame(Color clear) {
+void Renderer::BeginFrame(Color clear, std::optional<std::array<int, 4>> area) {
+    FlushBatch();
     ++_frame;
     _drawCalls = 0;
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    bool fresh = true;
+    if (KeepsPicture() && EnsureCanvas(fresh)) SDL_SetRenderTarget(_renderer, _canvas);
     Color32 c = clear.ToColor32();
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    if (area && !fresh) {
+        SDL_Rect r{(*area)[0], (*area)[1], (*area)[2], (*area)[3]};
+        SDL_RenderSetClipRect(_renderer, &r);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, &r);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderClear(_renderer);
+}
+
+bool Renderer::EnsureCanvas(bool& fresh) {
+    fresh = false;
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(_renderer, nullptr);  // the window's size, not the canvas's
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (_canvas && w == _canvasWidth && h == _canvasHeight) return true;
+    if (_canvas) SDL_DestroyTexture(_canvas);
+    fresh = true;
+    _canvas = w > 0 && h > 0 ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h) : nullptr;
+    if (!_canvas) {
+        _keepsPicture = false;  // every frame whole, straight to the window
+        return false;
+    }
+    SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+    _canvasWidth = w;
+    _canvasHeight = h;
+    return true;
 }
 
 SDL_Texture* Renderer::TextureFor(const Bitmap& bitmap) {
@@ -126,6 +169,10 @@ SDL_Texture* Renderer::TextureFor(const Bitmap& bitmap) {
 
 void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
     if (mesh.Empty()) return;
+    if (_batching) {
+        DrawBatched(mesh, texture);
+        return;
+    }
     SDL_Texture* tex = texture ? TextureFor(*texture) : nullptr;
     if (texture && !tex) return;
     // SDL wants separate arrays; reuse our buffers so a frame allocates nothing. SDL's
@@ -168,6 +215,123 @@ void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
         else Submit(nullptr, indices + start, end - start, static_cast<int>(n), !runOpaque);
         start = end;
     }
+}
+
+bool Renderer::EnsureAtlas() {
+    if (_atlas) return true;
+    _atlas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, AtlasSize, AtlasSize);
+    if (!_atlas) {
+        _batching = false;  // draw the old way rather than not at all
+        return false;
+    }
+    SDL_SetTextureBlendMode(_atlas, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_atlas, SDL_ScaleModeNearest);
+    // Clear once, so the borders around bitmaps are transparent; then the white patch.
+    std::vector<std::uint8_t> clear(static_cast<std::size_t>(AtlasSize) * AtlasSize * 4, 0);
+    SDL_UpdateTexture(_atlas, nullptr, clear.data(), AtlasSize * 4);
+    std::vector<std::uint8_t> white(WhitePatch * WhitePatch * 4, 255);
+    SDL_Rect patch{0, 0, WhitePatch, WhitePatch};
+    SDL_UpdateTexture(_atlas, &patch, white.data(), WhitePatch * 4);
+    _atlasSlots.clear();
+    _shelfX = WhitePatch;
+    _shelfY = 0;
+    _shelfHeight = WhitePatch;
+    return true;
+}
+
+const Renderer::AtlasSlot* Renderer::PlaceInAtlas(const Bitmap& bitmap) {
+    const int w = bitmap.Width(), h = bitmap.Height();
+    if (w <= 0 || h <= 0 || w > AtlasMaxSide || h > AtlasMaxSide) return nullptr;
+    auto it = _atlasSlots.find(bitmap.Id());
+    if (it != _atlasSlots.end() && it->second.width == w && it->second.height == h) {
+        if (it->second.version == bitmap.Version()) return &it->second;
+    } else {
+        // A new place on the current shelf, the next one, or (atlas full) a fresh atlas.
+        const int bw = w + 2, bh = h + 2;
+        if (_shelfX + bw > AtlasSize) {
+            _shelfY += _shelfHeight;
+            _shelfX = 0;
+            _shelfHeight = 0;
+        }
+        if (_shelfY + bh > AtlasSize) {
+            FlushBatch();  // what is queued still samples the old places
+            _atlasSlots.clear();
+            _shelfX = WhitePatch;
+            _shelfY = 0;
+            _shelfHeight = WhitePatch;
+        }
+        AtlasSlot slot{_shelfX, _shelfY, w, h, 0};
+        _shelfX += bw;
+        _shelfHeight = std::max(_shelfHeight, bh);
+        it = _atlasSlots.insert_or_assign(bitmap.Id(), slot).first;
+    }
+    // The bitmap with a clear border of one texel, so nearest sampling at a quad's edge
+    // never picks up a neighbour.
+    AtlasSlot& slot = it->second;
+    const int bw = w + 2, bh = h + 2;
+    _staging.assign(static_cast<std::size_t>(bw) * bh * 4, 0);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&_staging[(static_cast<std::size_t>(row + 1) * bw + 1) * 4], bitmap.Pixels() + row * bitmap.Pitch(),
+                    static_cast<std::size_t>(w) * 4);
+    SDL_Rect area{slot.x, slot.y, bw, bh};
+    SDL_UpdateTexture(_atlas, &area, _staging.data(), bw * 4);
+    slot.version = bitmap.Version();
+    ++_uploads;
+    return &slot;
+}
+
+void Renderer::DrawBatched(const Mesh& mesh, const Bitmap* texture) {
+    if (!EnsureAtlas()) {
+        DrawMesh(mesh, texture);
+        return;
+    }
+    SDL_Texture* target = _atlas;
+    // Texture coordinates in the atlas: u' = offset + u * scale.
+    float u0 = (WhitePatch / 2.0f) / AtlasSize, v0 = u0, us = 0, vs = 0;
+    if (texture) {
+        if (const AtlasSlot* slot = PlaceInAtlas(*texture)) {
+            u0 = static_cast<float>(slot->x + 1) / AtlasSize;
+            v0 = static_cast<float>(slot->y + 1) / AtlasSize;
+            us = static_cast<float>(slot->width) / AtlasSize;
+            vs = static_cast<float>(slot->height) / AtlasSize;
+        } else {
+            target = TextureFor(*texture);  // too large for the atlas: its own texture
+            if (!target) return;
+            u0 = v0 = 0;
+            us = vs = 1;
+        }
+    }
+    if (target != _batchTexture) {
+        FlushBatch();
+        _batchTexture = target;
+    }
+    const int base = static_cast<int>(_batchColors.size());
+    for (const Vertex& v : mesh.vertices) {
+        _batchXy.push_back(v.position.x);
+        _batchXy.push_back(v.position.y);
+        _batchUv.push_back(u0 + v.uv.x * us);
+        _batchUv.push_back(v0 + v.uv.y * vs);
+        SDL_Color c{v.color.r, v.color.g, v.color.b, v.color.a};
+        int packed;
+        std::memcpy(&packed, &c, sizeof(int));
+        _batchColors.push_back(packed);
+    }
+    for (int index : mesh.indices) _batchIndices.push_back(base + index);
+}
+
+void Renderer::FlushBatch() {
+    if (!_batchIndices.empty() && _batchTexture) {
+        SDL_RenderGeometryRaw(_renderer, _batchTexture, _batchXy.data(), sizeof(float) * 2,
+                              reinterpret_cast<const SDL_Color*>(_batchColors.data()), sizeof(int), _batchUv.data(),
+                              sizeof(float) * 2, static_cast<int>(_batchColors.size()), _batchIndices.data(),
+                              static_cast<int>(_batchIndices.size()), sizeof(int));
+        ++_drawCalls;
+    }
+    _batchXy.clear();
+    _batchUv.clear();
+    _batchColors.clear();
+    _batchIndices.clear();
+    _batchTexture = nullptr;
 }
 
 SDL_Texture* Renderer::WhiteTexture() {
@@ -225,6 +389,7 @@ void Renderer::Submit(SDL_Texture* texture, const int* indices, int indexCount, 
 }
 
 void Renderer::SetClip(std::optional<std::array<int, 4>> xywh) {
+    FlushBatch();
     if (!xywh) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -234,6 +399,12 @@ void Renderer::SetClip(std::optional<std::array<int, 4>> xywh) {
 }
 
 void Renderer::Present() {
+    FlushBatch();
+    if (_canvas && KeepsPicture()) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _canvas, nullptr, nullptr);
+    }
     if (_window) SDL_RenderPresent(_renderer);
     else SDL_RenderFlush(_renderer);
     EvictUnused();
@@ -257,7 +428,11 @@ SDL_Surface* Renderer::Snapshot() const {
     }
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return nullptr;
+    // The kept picture, not the window's buffer (undefined once presented).
+    const bool canvas = _canvas && KeepsPicture() && _canvasWidth == shot->w && _canvasHeight == shot->h;
+    if (canvas) SDL_SetRenderTarget(_renderer, _canvas);
     SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+    if (canvas) SDL_SetRenderTarget(_renderer, nullptr);
     return shot;
 }
 
@@ -272,7 +447,10 @@ Color32 Renderer::ReadPixel(int x, int y) const {
         SDL_UnlockSurface(_surface);
     } else {
         SDL_Rect r{x, y, 1, 1};
+        const bool canvas = _canvas && KeepsPicture();
+        if (canvas) SDL_SetRenderTarget(_renderer, _canvas);
         SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+        if (canvas) SDL_SetRenderTarget(_renderer, nullptr);
     }
     return {p[0], p[1], p[2], p[3]};
 }

@@ -7,6 +7,15 @@
 // drawn. Bitmaps are uploaded to textures on first use and dropped when a frame passes
 // without them being drawn a few hundred times in a row.
 //
+// A GPU renderer (a window with OpenGL, software GL included) keeps small bitmaps in one
+// atlas texture that also holds a white patch for solid colour, and joins the meshes of
+// a frame into as few geometry calls as the textures allow: a screen of text and shapes
+// costs a handful of calls instead of one or more per element. It also draws into a
+// texture of its own that keeps the picture between frames (KeepsPicture), so a frame
+// may begin with an area and redraw only that; Present copies the texture to the window.
+// The software renderer draws each mesh as before, where rectangle copies beat textured
+// triangles, and every frame whole.
+//
 //     auto renderer = Engine::Renderer::CreateOffscreen(412, 860);
 //     renderer->BeginFrame(Engine::Color::White());
 //     renderer->DrawMesh(mesh, nullptr);
@@ -50,7 +59,11 @@ public:
     // Offscreen only: a new surface of that size (the picture is lost).
     void Resize(int width, int height);
 
-    void BeginFrame(Color clear);
+    // Clears the picture, or with an area (x, y, width, height in pixels; only when
+    // KeepsPicture) just that area, and limits drawing to it until Present.
+    void BeginFrame(Color clear, std::optional<std::array<int, 4>> area = std::nullopt);
+    // Whether the picture of the last frame is still there when the next one begins.
+    bool KeepsPicture() const { return _batching && _keepsPicture; }
     // Draws triangles with vertex colours, textured with the bitmap when one is given.
     void DrawMesh(const Mesh& mesh, const Bitmap* texture);
     // Limits drawing to a pixel rectangle; nothing lifts the limit.
@@ -80,6 +93,19 @@ private:
     void EvictUnused();
     SDL_Surface* Snapshot() const;  // caller frees
 
+    // Where a bitmap sits in the atlas (texels, inside a clear border of one texel).
+    struct AtlasSlot {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::uint64_t version = 0;
+    };
+    void DrawBatched(const Mesh& mesh, const Bitmap* texture);
+    bool EnsureAtlas();
+    const AtlasSlot* PlaceInAtlas(const Bitmap& bitmap);
+    void FlushBatch();
+    // The texture the frames are kept in, made again at the output's size; false when
+    // the renderer cannot draw into a texture. Sets fresh when it had to be made.
+    bool EnsureCanvas(bool& fresh);
+
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Window* _window = nullptr;
@@ -94,6 +120,17 @@ private:
     std::vector<float> _uv;
     std::int64_t _frame = 0;
     int _drawCalls = 0;
+    bool _batching = false;  // GPU: meshes join one geometry call per run of a texture
+    bool _keepsPicture = false;
+    SDL_Texture* _canvas = nullptr;
+    int _canvasWidth = 0, _canvasHeight = 0;
+    SDL_Texture* _atlas = nullptr;
+    std::unordered_map<std::uint64_t, AtlasSlot> _atlasSlots;
+    int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
+    std::vector<std::uint8_t> _staging;
+    SDL_Texture* _batchTexture = nullptr;
+    std::vector<float> _batchXy, _batchUv;
+    std::vector<int> _batchColors, _batchIndices;
     std::uint64_t _uploads = 0;
 };
 

@@ -67,6 +67,7 @@ private:
     // unique among all graphics and changes only when the pixels would.
     struct ScreenCache {
         std::vector<Mesh> meshes;
+        std::vector<Rect> bounds;  // of each mesh, screen pixels
         Affine2 toWorld;
         Color multiply;
         float screenHeight = -1.0f;

@@ -77,6 +77,11 @@ Color32 Multiply(Color32 c, const Color& m) {
     return {ch(c.r, m.r), ch(c.g, m.g), ch(c.b, m.b), ch(c.a, m.a)};
 }
 
+// Touching counts: a soft edge's fringe may reach the shared line.
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
+}
+
 bool SamePlacement(const Affine2& a, const Affine2& b) {
     return a.a == b.a && a.b == b.b && a.tx == b.tx && a.c == b.c && a.d == b.d && a.ty == b.ty;
 }
@@ -314,6 +319,17 @@ void UiSystem::Add(Graphic& graphic, const Rect& rect, const Affine2& toWorld, C
             if (!changed && screen.indices != local.indices) changed = true;
             screen.indices = local.indices;
         }
+        cache.bounds.resize(parts.size());
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const auto& vertices = cache.meshes[p].vertices;
+            if (vertices.empty()) continue;
+            Vector2 min = vertices.front().position, max = min;
+            for (const Vertex& v : vertices) {
+                min = {std::min(min.x, v.position.x), std::min(min.y, v.position.y)};
+                max = {std::max(max.x, v.position.x), std::max(max.y, v.position.y)};
+            }
+            cache.bounds[p] = Rect::FromMinMax(min, max);
+        }
         cache.toWorld = toWorld;
         cache.multiply = multiply;
         cache.screenHeight = _screenHeight;
@@ -323,15 +339,35 @@ void UiSystem::Add(Graphic& graphic, const Rect& rect, const Affine2& toWorld, C
     for (std::size_t p = 0; p < parts.size(); ++p) {
         if (cache.meshes[p].Empty()) continue;
         const Bitmap* texture = parts[p].texture.get();
-        _pieces.push_back({&cache.meshes[p], texture});
+        _pieces.push_back({&cache.meshes[p], texture, cache.bounds[p]});
         _keys.push_back({cache.version, texture ? texture->Id() : 0, texture ? texture->Version() : 0});
     }
 }
 
-void UiSystem::DrawFrame(Renderer& renderer) {
+std::optional<Rect> UiSystem::ChangedArea() const {
+    if (!_drawnOnce || _keys.size() != _drawnKeys.size()) return std::nullopt;
+    // A piece that differs from the one drawn in its place spoils both their bounds;
+    // everywhere else the same pieces lie in the same order, so the pixels are the same.
+    bool any = false;
+    Vector2 min, max;
+    auto include = [&](const Rect& r) {
+        min = any ? Vector2{std::min(min.x, r.x), std::min(min.y, r.y)} : Vector2{r.x, r.y};
+        max = any ? Vector2{std::max(max.x, r.XMax()), std::max(max.y, r.YMax())} : Vector2{r.XMax(), r.YMax()};
+        any = true;
+    };
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        if (_keys[i] == _drawnKeys[i]) continue;
+        include(_pieces[i].bounds);
+        include(_drawnBounds[i]);
+    }
+    return any ? Rect::FromMinMax(min, max) : Rect{};
+}
+
+void UiSystem::DrawFrame(Renderer& renderer, const std::optional<Rect>& area) {
     _batch.Clear();
     _batchTexture = nullptr;
     for (const Piece& piece : _pieces) {
+        if (area && !Overlaps(*area, piece.bounds)) continue;
         if (piece.texture != _batchTexture) {
             Flush(renderer);
             _batchTexture = piece.texture;
@@ -342,6 +378,8 @@ void UiSystem::DrawFrame(Renderer& renderer) {
     }
     Flush(renderer);
     _drawnKeys = _keys;
+    _drawnBounds.clear();
+    for (const Piece& piece : _pieces) _drawnBounds.push_back(piece.bounds);
     _drawnOnce = true;
 }
 

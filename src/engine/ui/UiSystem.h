@@ -22,6 +22,7 @@
 // UiSystem is current; destroying it makes the previous one current again.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Affine2.h"
@@ -77,8 +78,13 @@ public:
     // DrawFrame drew last (always before the first). The gathered frame stays valid
     // until the tree changes, so DrawFrame follows at once.
     bool PrepareFrame();
-    // Draws what PrepareFrame gathered; the caller begins and presents the frame.
-    void DrawFrame(Renderer& renderer);
+    // After PrepareFrame: the screen pixels (y down) where the gathered frame can differ
+    // from the one drawn last, empty when nowhere, unset when anywhere (nothing drawn
+    // yet, or the pieces came or went).
+    std::optional<Rect> ChangedArea() const;
+    // Draws what PrepareFrame gathered; the caller begins and presents the frame. With
+    // an area, only what overlaps it (for a target that kept the rest of the picture).
+    void DrawFrame(Renderer& renderer, const std::optional<Rect>& area = std::nullopt);
 
     // Every graphic under the point that takes hits, topmost first.
     std::vector<RaycastHit> RaycastAll(Vector2 screenPoint);
@@ -98,6 +104,7 @@ private:
     struct Piece {
         const Mesh* mesh;
         const Bitmap* texture;
+        Rect bounds;
     };
     struct PieceKey {
         std::uint64_t version;
@@ -118,6 +125,7 @@ private:
     std::vector<Piece> _pieces;
     std::vector<PieceKey> _keys;
     std::vector<PieceKey> _drawnKeys;
+    std::vector<Rect> _drawnBounds;
     bool _drawnOnce = false;
     Mesh _batch;
     const Bitmap* _batchTexture = nullptr;

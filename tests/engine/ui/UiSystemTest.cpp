@@ -159,3 +159,39 @@ TEST_F(UiSystemTest, NestedCanvasWithOverrideSortingStandsOverHigherRootCanvases
 }
 
 }  // namespace
+
+namespace {
+
+// What a window that keeps its picture redraws: only where the frame differs.
+TEST_F(UiSystemTest, ChangedAreaCoversWhatDiffersFromTheFrameDrawnLast) {
+    Box("back", Color::White());
+    Image* left = Box("left", Color::Black());
+    Engine::UI::RectTransform::Of(left->GetGameObject()).Set(AnchorPreset::TopLeft, {20, 20});
+    Image* right = Box("right", Color::Black());
+    Engine::UI::RectTransform::Of(right->GetGameObject()).Set(AnchorPreset::BottomRight, {30, 10});
+    EXPECT_TRUE(scene.ui.PrepareFrame());
+    EXPECT_FALSE(scene.ui.ChangedArea()) << "nothing drawn yet: everywhere";
+    scene.ui.DrawFrame(*renderer);
+
+    EXPECT_FALSE(scene.ui.PrepareFrame());
+    EXPECT_EQ(scene.ui.ChangedArea(), Engine::Rect{}) << "the same frame again";
+
+    right->SetColor(Color::FromBytes(0x30, 0x60, 0xC0));
+    EXPECT_TRUE(scene.ui.PrepareFrame());
+    EXPECT_EQ(scene.ui.ChangedArea(), (Engine::Rect{70, 90, 30, 10})) << "the recoloured box, screen pixels";
+    scene.ui.DrawFrame(*renderer);
+
+    // A move spoils where it was and where it is; a tint without a rebuild counts too.
+    Engine::UI::RectTransform::Of(left->GetGameObject()).SetAnchoredPosition({10, -10});
+    left->SetTint(Color::FromBytes(0x80, 0x80, 0x80));
+    EXPECT_TRUE(scene.ui.PrepareFrame());
+    EXPECT_EQ(scene.ui.ChangedArea(), (Engine::Rect{0, 0, 30, 30}));
+    scene.ui.DrawFrame(*renderer);
+
+    // A piece more or less: everywhere.
+    right->GetGameObject().SetActive(false);
+    EXPECT_TRUE(scene.ui.PrepareFrame());
+    EXPECT_FALSE(scene.ui.ChangedArea());
+}
+
+}  // namespace
