@@ -24,10 +24,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A data folder past the first start: consent given, tips seen.
-printf 'wait 0.5\ntap UiRoot/GdprWindow/Card/Buttons/Ok\nwait 2.5\n' > "$work/first.txt"
-"$game" --headless --window "$size" --density 1 --data-dir "$work/data" --script "$work/first.txt" > "$work/first.log" 2>&1 \
-  || { echo "idle_cpu: the first start did not go through:" >&2; cat "$work/first.log" >&2; exit 1; }
+# A returning player's data folder: consent given, the tip tour and what's-new seen, so
+# the menu comes up without the first run's tutorial game.
+mkdir -p "$work/data"
+printf '%s\n' '{"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"is_not_first_opened":{"int":1},'\
+'"tutorial_tip_shown":{"int":1},"new_settings_explanation_popup_shown":{"int":1},"hints_explanation_popup_shown":{"int":1},'\
+'"hints_explanation_2_popup_shown":{"int":1},"dark_theme_explanation_popup_shown":{"int":1}},"version":1}' \
+  > "$work/data/prefs.json"
 
 # Where the buttons are, from the same screens drawn offscreen at the same size.
 printf 'wait 3\ndump\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\ndump\ntap DifficultySelector/Panel/Content/Easy\nwait 1.5\ndump\n' \
