@@ -97,14 +97,13 @@ void FieldCell::Initialize(int number, const Settings& settings, Tovera::ColorTh
     _themesManager = themesManager;
     m_text->SetText(CellsNumberUtil::StrForInt(number));
     if (_themesManager)
-        _themeSubscription = _themesManager->ThemeChanged().Add(
+        _themeSubscription = _themesManager->ThemeChanged().Subscribe(
             [this](const Tovera::ColorThemes::IThemeConfig& theme) { OnThemeChanged(theme); });
 }
 
 void FieldCell::Uninitialize() {
     StopTween(false);
-    if (_themesManager && _themeSubscription != 0) _themesManager->ThemeChanged().Remove(_themeSubscription);
-    _themeSubscription = 0;
+    _themeSubscription.Reset();
     _batchMode = false;
 }
 

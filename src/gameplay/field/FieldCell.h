@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
@@ -133,7 +134,7 @@ private:
     Engine::UI::Label* m_star = nullptr;
     const Settings* _settings = nullptr;
     Tovera::ColorThemes::IThemesManager* _themesManager = nullptr;
-    Engine::EventHandle _themeSubscription = 0;
+    Engine::Subscription _themeSubscription;
     Engine::TweenPtr _tween;
     CellState _state = CellState::White;
     CellAdditionalState _additionalState = CellAdditionalState::None;

@@ -28,27 +28,22 @@ void FieldController::InitializeInternal(std::shared_ptr<FieldModel> model) {
     if (_model) Uninitialize();
     _model = std::move(model);
     _lastChangedCell = 0;
-    _winHandle = _model->win.Add([this] { OnWin(); });
+    _win = _model->win.Subscribe([this] { OnWin(); });
     FieldView& view = *_view;  // NullReferenceException when the view is gone
-    _clickHandle = view.onCellClick.Add([this](int index) { OnCellClick(index); });
-    _longPressHandle = view.onCellLongPress.Add([this](int index) { OnCellLongPress(index); });
-    _strokeListeners.clear();
-    _strokeListeners.push_back(view.onCellMarkGray.Subscribe([this](int index) { OnCellMarkGray(index); }));
-    _strokeListeners.push_back(view.onStrokeBegin.Subscribe([this](int index, FieldStroke kind) { OnStrokeBegin(index, kind); }));
-    _strokeListeners.push_back(view.onStrokeCell.Subscribe([this](int index) { OnStrokeCell(index); }));
-    _strokeListeners.push_back(view.onStrokeEnd.Subscribe([this] { _stroke.active = false; }));
+    _viewListeners.clear();
+    _viewListeners.push_back(view.onCellClick.Subscribe([this](int index) { OnCellClick(index); }));
+    _viewListeners.push_back(view.onCellLongPress.Subscribe([this](int index) { OnCellLongPress(index); }));
+    _viewListeners.push_back(view.onCellMarkGray.Subscribe([this](int index) { OnCellMarkGray(index); }));
+    _viewListeners.push_back(view.onStrokeBegin.Subscribe([this](int index, FieldStroke kind) { OnStrokeBegin(index, kind); }));
+    _viewListeners.push_back(view.onStrokeCell.Subscribe([this](int index) { OnStrokeCell(index); }));
+    _viewListeners.push_back(view.onStrokeEnd.Subscribe([this] { _stroke.active = false; }));
     view.Initialize(_viewSettings, *_model);
     // A continued game shows its mistakes at once.
     if (_settingsProvider.HighlightMistakes()) _model->CheckWin(true);
 }
 
 void FieldController::DetachView() {
-    if (FieldView* view = _view.Get()) {
-        view->onCellClick.Remove(_clickHandle);
-        view->onCellLongPress.Remove(_longPressHandle);
-    }
-    _clickHandle = _longPressHandle = 0;
-    _strokeListeners.clear();
+    _viewListeners.clear();
     _stroke.active = false;
 }
 
@@ -57,8 +52,7 @@ void FieldController::Uninitialize() {
     if (!_model) return;
     DetachView();
     if (FieldView* view = _view.Get()) view->Uninitialize();
-    if (_model) _model->win.Remove(_winHandle);
-    _winHandle = 0;
+    _win.Reset();
     _model.reset();
 }
 

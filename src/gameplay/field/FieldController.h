@@ -81,10 +81,9 @@ private:
     std::shared_ptr<FieldModel> _model;
     int _lastChangedCell = 0;
     bool _paused = false;
-    Engine::EventHandle _winHandle = 0;
-    Engine::EventHandle _clickHandle = 0;
-    Engine::EventHandle _longPressHandle = 0;
-    std::vector<Engine::Subscription> _strokeListeners;
+    Engine::Subscription _win;
+    // The view's taps, long presses and strokes, while this controller plays on it.
+    std::vector<Engine::Subscription> _viewListeners;
     struct Stroke {
         bool active = false;
         FieldStroke kind = FieldStroke::Tap;

@@ -58,8 +58,8 @@ void FieldView::Initialize(const Settings& settings, FieldModel& model) {
     EnsureContainer();
     _settings = &settings;
     _model = &model;
-    _cellChangedHandle = model.onCellChanged.Add([this](int index) { UpdateCell(index); });
-    if (_settingsProvider->HighlightMistakes()) _mistakesHandle = model.mistakesChanged.Add([this] { OnMistakesChanged(); });
+    _cellChanged = model.onCellChanged.Subscribe([this](int index) { UpdateCell(index); });
+    if (_settingsProvider->HighlightMistakes()) _mistakes = model.mistakesChanged.Subscribe([this] { OnMistakesChanged(); });
 
     GenerateField();
 
@@ -75,8 +75,8 @@ void FieldView::Initialize(const Settings& settings, FieldModel& model) {
             .SetState(model.GetCell(index), false)
             .SetIsHint(model.IsHintCell(index))
             .EndBatch(false);
-        _cellHandles.push_back(cell->onClick.Add([this](FieldCell* c) { OnCellClicked(c); }));
-        _cellHandles.push_back(cell->onLongPress.Add([this](FieldCell* c) { OnCellLongPressed(c); }));
+        _cellHandles.push_back(cell->onClick.Subscribe([this](FieldCell* c) { OnCellClicked(c); }));
+        _cellHandles.push_back(cell->onLongPress.Subscribe([this](FieldCell* c) { OnCellLongPressed(c); }));
         _cellListeners.push_back(cell->onMarkGray.Subscribe([this](FieldCell* c) {
             if (int i = IndexOf(c); i >= 0) onCellMarkGray.Raise(i);
         }));
@@ -84,7 +84,7 @@ void FieldView::Initialize(const Settings& settings, FieldModel& model) {
         _cellListeners.push_back(cell->onHover.Subscribe([this](FieldCell* c, bool entered) { OnCellHover(c, entered); }));
         cell->SetLongPressEnabled(longTap);
     }
-    _longTapHandle = _settingsProvider->LongTapMarkingChanged.Add([this](bool enabled) { ApplyLongTapMarking(enabled); });
+    _longTap = _settingsProvider->LongTapMarkingChanged.Subscribe([this](bool enabled) { ApplyLongTapMarking(enabled); });
     _highlightChanged =
         _settingsProvider->HighlightMistakesChanged.Subscribe([this](bool enabled) { ApplyHighlightMistakes(enabled); });
 }
@@ -94,18 +94,10 @@ void FieldView::Uninitialize() {
         if (_winAnimation->IsActive()) _winAnimation->Kill();
         _winAnimation.reset();
     }
-    if (_model) {
-        _model->onCellChanged.Remove(_cellChangedHandle);
-        if (_mistakesHandle != 0) _model->mistakesChanged.Remove(_mistakesHandle);
-    }
-    _cellChangedHandle = _mistakesHandle = 0;
-    if (_settingsProvider && _longTapHandle != 0) _settingsProvider->LongTapMarkingChanged.Remove(_longTapHandle);
-    _longTapHandle = 0;
+    _cellChanged.Reset();
+    _mistakes.Reset();
+    _longTap.Reset();
     _highlightChanged.Reset();
-    for (std::size_t i = 0; i < _cellHandles.size() / 2 && i < _cells.size(); ++i) {
-        _cells[i]->onClick.Remove(_cellHandles[2 * i]);
-        _cells[i]->onLongPress.Remove(_cellHandles[2 * i + 1]);
-    }
     _cellHandles.clear();
     _cellListeners.clear();
     _stroking = false;
@@ -209,12 +201,11 @@ void FieldView::SetCellState(int index, CellState state, bool isHint, bool anima
 // Switched in the options while a game is open: marks come and go with the setting.
 void FieldView::ApplyHighlightMistakes(bool enabled) {
     if (!_model) return;
-    if (enabled && _mistakesHandle == 0) {
-        _mistakesHandle = _model->mistakesChanged.Add([this] { OnMistakesChanged(); });
+    if (enabled && !_mistakes.Active()) {
+        _mistakes = _model->mistakesChanged.Subscribe([this] { OnMistakesChanged(); });
         OnMistakesChanged();
-    } else if (!enabled && _mistakesHandle != 0) {
-        _model->mistakesChanged.Remove(_mistakesHandle);
-        _mistakesHandle = 0;
+    } else if (!enabled && _mistakes.Active()) {
+        _mistakes.Reset();
         for (int index : _lastMistakes) Cell(index)->SetAdditionalState(CellAdditionalState::None, true);
         _lastMistakes.clear();
     }

@@ -159,11 +159,11 @@ private:
     std::stack<FieldCell*, std::vector<FieldCell*>> _cellsPool;
     std::vector<FieldCell*> _cells;
     std::vector<int> _lastMistakes;
-    std::vector<Engine::EventHandle> _cellHandles;  // click and long press per cell
+    std::vector<Engine::Subscription> _cellHandles;  // click and long press per cell
     std::vector<Engine::Subscription> _cellListeners;  // the other cell events
-    Engine::EventHandle _cellChangedHandle = 0;
-    Engine::EventHandle _mistakesHandle = 0;
-    Engine::EventHandle _longTapHandle = 0;
+    Engine::Subscription _cellChanged;
+    Engine::Subscription _mistakes;
+    Engine::Subscription _longTap;
     Engine::Subscription _highlightChanged;
     Engine::SequencePtr _winAnimation;
     float _cellWidth = 0.0f;
