@@ -124,10 +124,10 @@ void GameWindowView::Build() {
     // The card continues on a tap anywhere; Tab stops at its buttons only.
     m_continueButtons.back()->SetNavigable(false);
     auto* titleObject = GameObject::Create("Title", _pauseScreen);
-    RectTransform::Of(*titleObject).Set(AnchorPreset::Center, {300, 40}, {0, 110});
+    RectTransform::Of(*titleObject).Set(AnchorPreset::Center, {300, 40}, {0, 150});
     m_pauseTitleText = AddLabel(*titleObject, "Text", 28, true, Keys::TextPrimary);
     auto* continueObject = GameObject::Create("Continue", _pauseScreen);
-    RectTransform::Of(*continueObject).Set(AnchorPreset::Center, {240, 60}, {0, 44});
+    RectTransform::Of(*continueObject).Set(AnchorPreset::Center, {240, 60}, {0, 84});
     continueObject->AddComponent<Engine::UI::Image>()->SetRadius(30);
     Theme(*continueObject, Keys::Accent);
     m_continueButtons.push_back(continueObject->AddComponent<Engine::UI::Button>());
@@ -135,13 +135,14 @@ void GameWindowView::Build() {
     auto restart = Views::AddThemedButton(*_pauseScreen, "Restart",
                                           {.height = 52, .width = 240, .radius = 26, .outline = 2,
                                            .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
-    RectTransform::Of(restart.button->GetGameObject()).Set(AnchorPreset::Center, {240, 52}, {0, -22});
+    RectTransform::Of(restart.button->GetGameObject()).Set(AnchorPreset::Center, {240, 52}, {0, 18});
     m_restartButton = restart.button;
     m_restartButtonText = restart.label;
     m_restartButtonText->SetFontSize(18);
-    // The keys of a desktop game, small under the buttons.
+    // The keys of a desktop game, small under the buttons; the stack sits high enough
+    // that a long key list stays clear of the code at the card's bottom.
     auto* keysObject = GameObject::Create("Keys", _pauseScreen);
-    RectTransform::Of(*keysObject).Set(AnchorPreset::Center, {280, 96}, {0, -110});
+    RectTransform::Of(*keysObject).Set(AnchorPreset::Center, {280, 96}, {0, -70});
     m_keysText = AddLabel(*keysObject, "Text", 12, false, Keys::TextSecondary);
     m_keysText->SetWrap(true);
     // The puzzle's code to pass on, and a button that copies it.
