@@ -38,9 +38,10 @@ public:
     // Width of each side column in the Sides arrangement, and of a status row there.
     static constexpr float SideWidth = 140.0f;
     static constexpr float StatusRowHeight = 26.0f;
-    // Room the bottom bar's round buttons take: undo and redo at the left, the hint at the right.
-    static constexpr float BottomButtonsLeft = 132.0f;
-    static constexpr float BottomButtonsRight = 72.0f;
+    // Room the bottom bar's round buttons take with a small gap: undo and redo at the left,
+    // the hint at the right (buttons sit 40 in from the edge, 48 wide, 60 apart).
+    static constexpr float BottomButtonsLeft = 156.0f;
+    static constexpr float BottomButtonsRight = 96.0f;
 
     enum class Arrangement { Stacked, Sides };
 
