@@ -1,43 +1,25 @@
 #include "tutorial/StepControllerClick.h"
 
+#include <optional>
+
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/field/FieldModel.h"
 #include "tutorial/HighlightedField.h"
 #include "tutorial/StepControllerCommon.h"
-#include "tutorial/TutorialV2FieldController.h"
 
 namespace Game::Tutorial {
 
-using Engine::UI::RectTransform;
-
-void StepControllerClick::Initialize(const TutorialV2Config::Step& step, HighlightedField& highlightedField,
-                                     TutorialV2FieldController& fieldController) {
-    _step = &step;
-    _highlightedField = &highlightedField;
-    _fieldController = &fieldController;
-}
-
-std::string StepControllerClick::GetText() const { return _step ? StepControllerCommon::FormatText(*_step) : std::string(); }
-
-void StepControllerClick::BeforeShow() {
-    auto* model = _fieldController->model();
-    if (!model) return;
-    _highlightedField->Clear();
-    StepControllerCommon::ApplyStepToField(*model, *_step);
-    _highlightedField->PlaceFinger(_step->ClickCell);
-    auto& finger = _highlightedField->FingerObject();
-    finger.SetActive(true);
-
-    auto* fingerRect = &RectTransform::Of(finger);
+Engine::SequencePtr StepControllerClick::Play(Field::FieldModel& field, Engine::UI::RectTransform& finger) {
     auto& tweens = Engine::Runtime::Current().GetTweens();
+    auto* fingerRect = &finger;
     auto punch = [&tweens, fingerRect] {
         return tweens.Punch<Engine::Vector2>([fingerRect] { return fingerRect->LocalScale(); },
                                              [fingerRect](const Engine::Vector2& s) { fingerRect->SetLocalScale(s); },
                                              {-0.15f, -0.15f}, 0.5f, 2, 1.0f);
     };
+    auto* model = &field;
     const int cell = _step->ClickCell;
     const CellRect block = StepControllerCommon::Calculate3x3Rect(model->levelConfig, cell);
     const Engine::Color shaded = StepControllerCommon::StepColor(*_step, _step->ClickColorIndexEliminated);
@@ -51,36 +33,15 @@ void StepControllerClick::BeforeShow() {
         };
     };
 
-    KillAnimation();
-    _tween = tweens.CreateSequence();
-    _tween->AppendInterval(1.0f);
-    _tween->Insert(1.0f, punch());
-    _tween->InsertCallback(1.15f, show(CellState::Black, &shaded));
-    _tween->Insert(2.5f, punch());
-    _tween->InsertCallback(2.65f, show(CellState::Gray, &kept));
-    _tween->Insert(4.0f, punch());
-    _tween->InsertCallback(4.15f, show(CellState::White, nullptr));
-    _tween->SetLoops(-1);
-    _tween->SetLink(&finger);
-    _tween->OnKill([fingerRect] { fingerRect->SetLocalScale({1.0f, 1.0f}); });
-}
-
-void StepControllerClick::KillAnimation() {
-    if (_tween) _tween->Kill();
-    _tween.reset();
-}
-
-void StepControllerClick::AfterClose() {
-    KillAnimation();
-    if (_highlightedField) _highlightedField->FingerObject().SetActive(false);
-}
-
-void StepControllerClick::Uninitialize() {
-    StepControllerBase::Uninitialize();
-    _step = nullptr;
-    _highlightedField = nullptr;
-    _fieldController = nullptr;
-    KillAnimation();
+    auto tween = tweens.CreateSequence();
+    tween->AppendInterval(1.0f);
+    tween->Insert(1.0f, punch());
+    tween->InsertCallback(1.15f, show(CellState::Black, &shaded));
+    tween->Insert(2.5f, punch());
+    tween->InsertCallback(2.65f, show(CellState::Gray, &kept));
+    tween->Insert(4.0f, punch());
+    tween->InsertCallback(4.15f, show(CellState::White, nullptr));
+    return tween;
 }
 
 }  // namespace Game::Tutorial
