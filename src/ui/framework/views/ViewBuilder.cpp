@@ -9,13 +9,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/safearea/SafeArea.h"
 
 namespace UI::Framework::Views {
 
 using Engine::GameObject;
 using Engine::UI::AnchorPreset;
 using Engine::UI::RectTransform;
+namespace Keys = ::ColorThemes::ColorKeys;
 
 Engine::UI::Label* AddThemedLabel(GameObject& parent, const char* name, const LabelStyle& style) {
     auto* object = GameObject::Create(name, &parent);
@@ -43,6 +46,40 @@ ThemedButton AddThemedButton(GameObject& parent, const char* name, const ButtonS
     object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(style.fillKey), style.keepAlpha);
     result.button = object->AddComponent<Engine::UI::Button>();
     result.label = AddThemedLabel(*object, "Label", {.size = 20, .bold = true, .colorKey = style.textKey, .keepAlpha = style.keepAlpha});
+    return result;
+}
+
+GameObject& AddSafeAreaFrame(GameObject& window) {
+    auto* frameObject = GameObject::Create("Frame", &window);
+    RectTransform::Of(*frameObject).Set(AnchorPreset::StretchAll);
+    frameObject->AddComponent<Engine::UI::Image>();
+    frameObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+    // The background fills the screen; the bars and pages keep to its safe area.
+    auto* content = GameObject::Create("SafeArea", frameObject);
+    RectTransform::Of(*content).Set(AnchorPreset::StretchAll);
+    content->AddComponent<Tovera::UI::SafeArea>();
+    return *content;
+}
+
+TitleBar AddTitleBar(GameObject& parent, float height, float titleInset) {
+    TitleBar result;
+    result.bar = GameObject::Create("TitleBar", &parent);
+    auto& barRect = RectTransform::Of(*result.bar);
+    barRect.Set(AnchorPreset::TopStretch, {0, height});
+    barRect.SetPivot({0.5f, 1.0f});
+
+    auto back = AddThemedButton(*result.bar, "Back", {.height = 44, .width = 44, .radius = 22, .outline = 2,
+                                                     .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+    RectTransform::Of(back.button->GetGameObject()).Set(AnchorPreset::MiddleLeft, {44, 44}, {16, 0});
+    back.label->SetText("\u2190");
+    result.back = back.button;
+
+    auto* titleObject = GameObject::Create("Title", result.bar);
+    auto& titleRect = RectTransform::Of(*titleObject);
+    titleRect.Set(AnchorPreset::StretchAll);
+    titleRect.SetOffsetMin({titleInset, 0});
+    titleRect.SetOffsetMax({-titleInset, 0});
+    result.title = AddThemedLabel(*titleObject, "Text", {.size = 22, .bold = true, .colorKey = Keys::TextPrimary});
     return result;
 }
 

@@ -54,6 +54,21 @@ struct ThemedButton {
 
 ThemedButton AddThemedButton(Engine::GameObject& parent, const char* name, const ButtonStyle& style);
 
+// A full-screen window's frame: "Frame", painted with the background over the whole
+// screen, and its child "SafeArea", which keeps to the safe area; the bars and pages go
+// into the latter, which is returned.
+Engine::GameObject& AddSafeAreaFrame(Engine::GameObject& window);
+
+// A "TitleBar" of the given height across the top of parent: a round outlined back
+// button at the left and a bold title, kept titleInset from both ends.
+struct TitleBar {
+    Engine::GameObject* bar = nullptr;
+    Engine::UI::Button* back = nullptr;
+    Engine::UI::Label* title = nullptr;
+};
+
+TitleBar AddTitleBar(Engine::GameObject& parent, float height, float titleInset);
+
 // The waiting spinner's look: eight round dots of 10 on a circle of radius 24 around the
 // centre of icon, 45 degrees apart, coloured by colorKey and not raycast targets.
 void AddSpinnerDots(Engine::GameObject& icon, std::string_view colorKey);

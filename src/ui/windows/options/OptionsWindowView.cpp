@@ -11,9 +11,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
 #include "themes/ColorKeys.h"
-#include "themes/ThemedGraphic.h"
 #include "ui/framework/navigation/UiRoot.h"
-#include "ui/framework/safearea/SafeArea.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
@@ -36,33 +34,12 @@ namespace Views = ::UI::Framework::Views;
 void OptionsWindowView::Awake() {
     _destroyAfterClose = true;
     auto& object = GetGameObject();
-    auto* frameObject = GameObject::Create("Frame", &object);
-    auto& frame = RectTransform::Of(*frameObject);
-    frame.Set(AnchorPreset::StretchAll);
-    frameObject->AddComponent<Engine::UI::Image>();
-    frameObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
-    // The background fills the screen; the bars and pages keep to its safe area.
-    auto* content = GameObject::Create("SafeArea", frameObject);
-    RectTransform::Of(*content).Set(AnchorPreset::StretchAll);
-    content->AddComponent<Tovera::UI::SafeArea>();
-
-    auto* bar = GameObject::Create("TitleBar", content);
-    auto& barRect = RectTransform::Of(*bar);
-    barRect.Set(AnchorPreset::TopStretch, {0, TitleBarHeight});
-    barRect.SetPivot({0.5f, 1.0f});
-
-    auto back = Views::AddThemedButton(*bar, "Back", {.height = 44, .width = 44, .radius = 22, .outline = 2,
-                                                      .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
-    RectTransform::Of(back.button->GetGameObject()).Set(AnchorPreset::MiddleLeft, {44, 44}, {16, 0});
-    back.label->SetText("\u2190");
-    m_backButton = back.button;
-
-    auto* titleObject = GameObject::Create("Title", bar);
-    auto& titleRect = RectTransform::Of(*titleObject);
-    titleRect.Set(AnchorPreset::StretchAll);
-    titleRect.SetOffsetMin({112, 0});
-    titleRect.SetOffsetMax({-112, 0});
-    m_titleText = Views::AddThemedLabel(*titleObject, "Text", {.size = 22, .bold = true, .colorKey = Keys::TextPrimary});
+    auto* content = &Views::AddSafeAreaFrame(object);
+    auto& frame = RectTransform::Of(*content->Parent());
+    const auto titleBar = Views::AddTitleBar(*content, TitleBarHeight, 112);
+    auto* bar = titleBar.bar;
+    m_backButton = titleBar.back;
+    m_titleText = titleBar.title;
 
     auto* doneObject = GameObject::Create("Done", bar);
     RectTransform::Of(*doneObject).Set(AnchorPreset::MiddleRight, {96, 44}, {-16, 0});

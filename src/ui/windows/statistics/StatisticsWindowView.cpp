@@ -19,7 +19,6 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/navigation/UiRoot.h"
-#include "ui/framework/safearea/SafeArea.h"
 #include "ui/framework/safearea/SafeAreaListener.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
@@ -68,31 +67,11 @@ GameDifficulty StatisticsWindowView::PageDifficulty(int index) {
 
 void StatisticsWindowView::Awake() {
     auto& object = GetGameObject();
-    auto* frameObject = GameObject::Create("Frame", &object);
-    auto& frame = RectTransform::Of(*frameObject);
-    frame.Set(AnchorPreset::StretchAll);
-    frameObject->AddComponent<Engine::UI::Image>();
-    frameObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
-    // The background fills the screen; the bars and pages keep to its safe area.
-    auto* content = GameObject::Create("SafeArea", frameObject);
-    RectTransform::Of(*content).Set(AnchorPreset::StretchAll);
-    content->AddComponent<Tovera::UI::SafeArea>();
-
-    auto* bar = GameObject::Create("TitleBar", content);
-    auto& barRect = RectTransform::Of(*bar);
-    barRect.Set(AnchorPreset::TopStretch, {0, TitleBarHeight});
-    barRect.SetPivot({0.5f, 1.0f});
-    auto back = Views::AddThemedButton(*bar, "Back", {.height = 44, .width = 44, .radius = 22, .outline = 2,
-                                                      .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
-    RectTransform::Of(back.button->GetGameObject()).Set(AnchorPreset::MiddleLeft, {44, 44}, {16, 0});
-    back.label->SetText("\u2190");
-    m_backButton = back.button;
-    auto* titleObject = GameObject::Create("Title", bar);
-    auto& titleRect = RectTransform::Of(*titleObject);
-    titleRect.Set(AnchorPreset::StretchAll);
-    titleRect.SetOffsetMin({72, 0});
-    titleRect.SetOffsetMax({-72, 0});
-    m_titleText = Views::AddThemedLabel(*titleObject, "Text", {.size = 22, .bold = true, .colorKey = Keys::TextPrimary});
+    auto* content = &Views::AddSafeAreaFrame(object);
+    auto& frame = RectTransform::Of(*content->Parent());
+    const auto titleBar = Views::AddTitleBar(*content, TitleBarHeight, 72);
+    m_backButton = titleBar.back;
+    m_titleText = titleBar.title;
 
     auto* pagesObject = GameObject::Create("Pages", content);
     m_pagesContainer = &RectTransform::Of(*pagesObject);
