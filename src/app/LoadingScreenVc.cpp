@@ -31,12 +31,8 @@ void LoadingScreenVc::Awake() {
     // Takes every tap while shown.
     object.AddComponent<Engine::UI::Button>();
     // A card under the spinner, so it never sits over the text of the window beneath.
-    auto* card = GameObject::Create("Card", &object);
-    RectTransform::Of(*card).Set(AnchorPreset::Center, {112, 112});
-    auto* cardImage = card->AddComponent<Engine::UI::Image>();
-    cardImage->SetRadius(16);
-    cardImage->SetRaycastTarget(false);
-    card->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
+    auto& card = ::UI::Framework::Views::AddThemedImage(object, "Card", Keys::Surface, 16)->GetGameObject();
+    RectTransform::Of(card).Set(AnchorPreset::Center, {112, 112});
     _icon = GameObject::Create("Icon", &object);
     RectTransform::Of(*_icon).Set(AnchorPreset::Center, {64, 64});
     ::UI::Framework::Views::AddSpinnerDots(*_icon, Keys::Accent);

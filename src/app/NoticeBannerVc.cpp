@@ -33,12 +33,8 @@ void NoticeBannerVc::Awake() {
     auto& object = GetGameObject();
     // A strip at the top of the safe screen; the card is the only thing drawn.
     RectTransform::Of(object).Set(AnchorPreset::TopStretch, {0, 64}, {0, -24});
-    auto* card = GameObject::Create("Card", &object);
+    auto* card = &::UI::Framework::Views::AddThemedImage(object, "Card", Keys::TextPrimary, 14)->GetGameObject();
     RectTransform::Of(*card).Set(AnchorPreset::StretchAll, {-32, 0});
-    auto* image = card->AddComponent<Engine::UI::Image>();
-    image->SetRadius(14);
-    image->SetRaycastTarget(false);
-    card->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::TextPrimary));
     auto* text = GameObject::Create("Text", card);
     RectTransform::Of(*text).Set(AnchorPreset::StretchAll, {-24, -8});
     _label = ::UI::Framework::Views::AddThemedLabel(*text, "Label", {.size = 15, .bold = false, .colorKey = Keys::Background});

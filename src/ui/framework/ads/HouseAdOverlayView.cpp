@@ -38,12 +38,7 @@ constexpr float ProgressHeight = 8.0f;
 constexpr float BadgeWidth = 56.0f;
 
 GameObject* AddImage(GameObject& parent, const char* name, std::string_view key, float radius = 0.0f) {
-    auto* object = GameObject::Create(name, &parent);
-    auto* image = object->AddComponent<Engine::UI::Image>();
-    image->SetRadius(radius);
-    image->SetRaycastTarget(false);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));
-    return object;
+    return &::UI::Framework::Views::AddThemedImage(parent, name, key, radius)->GetGameObject();
 }
 
 // A glyph that says what the creative promotes, drawn in the accent colour.

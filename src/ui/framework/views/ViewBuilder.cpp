@@ -33,6 +33,15 @@ Engine::UI::Label* AddThemedLabel(GameObject& parent, const char* name, const La
     return label;
 }
 
+Engine::UI::Image* AddThemedImage(GameObject& parent, const char* name, std::string_view colorKey, float radius) {
+    auto* object = GameObject::Create(name, &parent);
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    image->SetRadius(radius);
+    image->SetRaycastTarget(false);
+    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(colorKey));
+    return image;
+}
+
 ThemedButton AddThemedButton(GameObject& parent, const char* name, const ButtonStyle& style) {
     auto* object = GameObject::Create(name, &parent);
     RectTransform::Of(*object);
@@ -85,15 +94,11 @@ TitleBar AddTitleBar(GameObject& parent, float height, float titleInset) {
 
 void AddSpinnerDots(GameObject& icon, std::string_view colorKey) {
     for (int i = 0; i < 8; ++i) {
-        auto* dot = GameObject::Create("Dot", &icon);
-        auto& rect = RectTransform::Of(*dot);
+        auto& dot = AddThemedImage(icon, "Dot", colorKey, 5)->GetGameObject();
+        auto& rect = RectTransform::Of(dot);
         rect.Set(AnchorPreset::Center, {10, 10});
         const float angle = static_cast<float>(i) * 3.14159265f / 4.0f;
         rect.SetAnchoredPosition({24.0f * std::cos(angle), 24.0f * std::sin(angle)});
-        auto* image = dot->AddComponent<Engine::UI::Image>();
-        image->SetRadius(5);
-        image->SetRaycastTarget(false);
-        dot->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(colorKey));
     }
 }
 

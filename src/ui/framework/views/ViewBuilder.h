@@ -30,6 +30,10 @@ struct LabelStyle {
 // A centred label, not a raycast target, stretched over its parent and coloured by the theme.
 Engine::UI::Label* AddThemedLabel(Engine::GameObject& parent, const char* name, const LabelStyle& style);
 
+// An image named name under parent, filled by the theme's colorKey, with rounded corners
+// of radius, not a raycast target.
+Engine::UI::Image* AddThemedImage(Engine::GameObject& parent, const char* name, std::string_view colorKey, float radius = 0);
+
 // How a themed button looks: a rounded image filled with fillKey, or drawn as a frame
 // (the secondary look) when outline is above zero, with a bold 20 label in textKey.
 struct ButtonStyle {
