@@ -280,11 +280,13 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
         if (w.size() != 2) return usage("locate PATH");
         if (auto error = Target(w, 1, p); !error.empty()) return error;
         _out << "locate " << w[1] << ' ' << static_cast<int>(p.x) << ' ' << static_cast<int>(p.y) << '\n';
+        _out.flush();  // a watching process sees each line as it happens, even if the game dies next
         return {};
     }
     if (command == "dump") {
         if (w.size() != 1) return usage("dump");
         Dump(_out);
+        _out.flush();
         return {};
     }
     return "unknown command \"" + command + "\"";
