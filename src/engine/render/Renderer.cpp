@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -33,6 +34,22 @@ constexpr int WhitePatch = 4;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// Whether the OpenGL context just made current (by an accelerated renderer) is a software
+// rasteriser: Mesa's llvmpipe, softpipe or swrast, or the generic GDI one.
+bool RasterisesOnCpu() {
+    if (!SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(GlRenderer));
+    if (!name) return false;
+    const std::string_view text(name);
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "GDI Generic"})
+        if (text.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
@@ -54,13 +71,30 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     const char* driver = SDL_GetCurrentVideoDriver();
     bool noDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (!noDisplay) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r->_renderer) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // OpenGL rasterised on the CPU (llvmpipe and kin) spends several times what SDL's own
+    // software renderer needs for flat 2D shapes, and must copy a kept picture to the
+    // window every frame; that renderer draws into the window's own pixels, which stay
+    // between frames. A renderer the user chose (SDL_RENDER_DRIVER) stays.
+    if (r->_renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RasterisesOnCpu()) {
+        SDL_DestroyRenderer(r->_renderer);
+        r->_renderer = nullptr;
+    }
+    if (!r->_renderer) {
+        // The window's pixels straight to the X server, not through a GL texture again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r->_renderer) throw InvalidOperationException(SdlError("Cannot create the window's renderer"));
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r->_renderer, &info) == 0) {
-        if (info.flags & SDL_RENDERER_SOFTWARE) r->_vertexBias = 0.5f;
-        else r->_batching = info.max_texture_width >= AtlasSize && info.max_texture_height >= AtlasSize;
-        r->_keepsPicture = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        if (info.flags & SDL_RENDERER_SOFTWARE) {
+            r->_vertexBias = 0.5f;
+            r->_keepsPicture = true;  // the window's surface
+            r->_windowSurface = true;
+        } else {
+            r->_batching = info.max_texture_width >= AtlasSize && info.max_texture_height >= AtlasSize;
+            r->_keepsPicture = r->_batching && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        }
     }
     SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
     return r;
@@ -107,6 +141,8 @@ void Renderer::Resize(int width, int height) {
     _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer) throw InvalidOperationException(SdlError("Cannot create the offscreen renderer"));
     _vertexBias = 0.5f;
+    _keepsPicture = true;
+    _pictureLost = true;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -115,10 +151,20 @@ void Renderer::BeginFrame(Color clear, std::optional<std::array<int, 4>> area) {
     ++_frame;
     _drawCalls = 0;
     bool fresh = true;
-    if (KeepsPicture() && EnsureCanvas(fresh)) SDL_SetRenderTarget(_renderer, _canvas);
+    if (_keepsPicture && _batching) {
+        if (EnsureCanvas(fresh)) SDL_SetRenderTarget(_renderer, _canvas);
+    } else if (_keepsPicture) {
+        // A surface's pixels stay unless it was made again (a resize).
+        fresh = _pictureLost || Width() != _pictureWidth || Height() != _pictureHeight;
+    }
+    _pictureLost = false;
+    _pictureWidth = Width();
+    _pictureHeight = Height();
+    _frameArea.reset();
     Color32 c = clear.ToColor32();
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     if (area && !fresh) {
+        _frameArea = area;
         SDL_Rect r{(*area)[0], (*area)[1], (*area)[2], (*area)[3]};
         SDL_RenderSetClipRect(_renderer, &r);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -371,7 +417,11 @@ bool Renderer::CopyQuads(const Mesh& mesh, const Bitmap& bitmap, SDL_Texture* te
         SDL_Rect src{static_cast<int>(std::lround(a.uv.x * bitmap.Width())), static_cast<int>(std::lround(c.uv.y * bitmap.Height())),
                      static_cast<int>(std::lround((c.uv.x - a.uv.x) * bitmap.Width())),
                      static_cast<int>(std::lround((a.uv.y - c.uv.y) * bitmap.Height()))};
-        SDL_FRect dst{a.position.x, c.position.y, c.position.x - a.position.x, a.position.y - c.position.y};
+        // The pixels whose centres the quad covers, as a GPU picks them (SDL would cut
+        // the corner down to whole pixels and put text a pixel left of the GPU's).
+        const float x0 = std::floor(a.position.x + 0.5f), x1 = std::floor(c.position.x + 0.5f);
+        const float y0 = std::floor(c.position.y + 0.5f), y1 = std::floor(a.position.y + 0.5f);
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         SDL_RenderCopyF(_renderer, texture, &src, &dst);
         ++_drawCalls;
     }
@@ -405,8 +455,16 @@ void Renderer::Present() {
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_RenderCopy(_renderer, _canvas, nullptr, nullptr);
     }
-    if (_window) SDL_RenderPresent(_renderer);
-    else SDL_RenderFlush(_renderer);
+    if (_window && _windowSurface && _frameArea) {
+        // Only the redrawn area goes to the window; the rest of it is already there.
+        SDL_RenderFlush(_renderer);
+        SDL_Rect r{(*_frameArea)[0], (*_frameArea)[1], (*_frameArea)[2], (*_frameArea)[3]};
+        if (r.w <= 0 || r.h <= 0 || SDL_UpdateWindowSurfaceRects(_window, &r, 1) != 0) SDL_RenderPresent(_renderer);
+    } else if (_window) {
+        SDL_RenderPresent(_renderer);
+    } else {
+        SDL_RenderFlush(_renderer);
+    }
     EvictUnused();
 }
 

@@ -14,7 +14,9 @@
 // texture of its own that keeps the picture between frames (KeepsPicture), so a frame
 // may begin with an area and redraw only that; Present copies the texture to the window.
 // The software renderer draws each mesh as before, where rectangle copies beat textured
-// triangles, and every frame whole.
+// triangles; its surface (offscreen, or the window's own) keeps the picture too. A window
+// whose OpenGL is rasterised on the CPU gets the software renderer instead: it draws
+// these shapes several times cheaper and sends only the redrawn area to the window.
 //
 //     auto renderer = Engine::Renderer::CreateOffscreen(412, 860);
 //     renderer->BeginFrame(Engine::Color::White());
@@ -63,7 +65,7 @@ public:
     // KeepsPicture) just that area, and limits drawing to it until Present.
     void BeginFrame(Color clear, std::optional<std::array<int, 4>> area = std::nullopt);
     // Whether the picture of the last frame is still there when the next one begins.
-    bool KeepsPicture() const { return _batching && _keepsPicture; }
+    bool KeepsPicture() const { return _keepsPicture; }
     // Draws triangles with vertex colours, textured with the bitmap when one is given.
     void DrawMesh(const Mesh& mesh, const Bitmap* texture);
     // Limits drawing to a pixel rectangle; nothing lifts the limit.
@@ -122,6 +124,12 @@ private:
     int _drawCalls = 0;
     bool _batching = false;  // GPU: meshes join one geometry call per run of a texture
     bool _keepsPicture = false;
+    // A software renderer on a window: it draws into the window's surface, and a frame
+    // that redrew an area sends only that area to the window.
+    bool _windowSurface = false;
+    bool _pictureLost = true;
+    int _pictureWidth = 0, _pictureHeight = 0;
+    std::optional<std::array<int, 4>> _frameArea;
     SDL_Texture* _canvas = nullptr;
     int _canvasWidth = 0, _canvasHeight = 0;
     SDL_Texture* _atlas = nullptr;

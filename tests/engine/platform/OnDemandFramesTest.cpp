@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Alignment.h"
 
 namespace {
 
@@ -137,6 +138,92 @@ TEST(OnDemandFrames, PostedWorkAndNewComponentsAskForAFrame) {
         ask(scene);
         EXPECT_EQ(scene.host.SecondsUntilNextFrame(), 0.0) << "asker " << (&ask - askers.data());
     }
+}
+
+// A screen where pieces animate in several places at once: cells whose colours fade,
+// a box gliding over them, a translucent veil fading over a corner, a counter whose text
+// changes, and a marker that comes and goes.
+struct BusyScene {
+    explicit BusyScene(AppHost& host) : host(host) {
+        auto& tweens = host.GetRuntime().GetTweens();
+        auto* root = GameObject::Create(host.GetRuntime(), "Canvas");
+        root->AddComponent<Canvas>();
+        root->AddComponent<Image>()->SetColor(Color::FromBytes(0xF4, 0xF1, 0xEA));
+        for (int i = 0; i < 16; ++i) {
+            auto* cell = GameObject::Create("Cell" + std::to_string(i), root);
+            // Fractional places, so soft edges fall between pixels.
+            RectTransform::Of(*cell).Set(AnchorPreset::TopLeft, {33.5f, 33.5f}, {6.25f + (i % 4) * 36.5f, -(20.75f + (i / 4) * 36.5f)});
+            auto* image = cell->AddComponent<Image>();
+            image->SetRadius(6);
+            image->SetColor(Color::White());
+            auto* number = GameObject::Create("Number", cell);
+            RectTransform::Of(*number).Set(AnchorPreset::StretchAll);
+            number->AddComponent<Label>(std::to_string(i + 1))->SetAlignment(Alignment::MiddleCenter);
+            if (i % 5 == 0)
+                tweens.To<Color>([image] { return image->GetColor(); }, [image](const Color& c) { image->SetColor(c); },
+                                 Color::FromBytes(0x20, 0x30, 0x40), 0.3f + 0.1f * i)
+                    ->SetLoops(-1, LoopType::Yoyo);
+        }
+        auto* box = GameObject::Create("Box", root);
+        RectTransform& place = RectTransform::Of(*box);
+        place.Set(AnchorPreset::TopLeft, {20, 20}, {0, -10});
+        box->AddComponent<Image>()->SetRadius(10);
+        box->GetComponent<Image>()->SetColor(Color::FromBytes(0xC0, 0x40, 0x30));
+        tweens.To<Vector2>([&place] { return place.AnchoredPosition(); }, [&place](const Vector2& p) { place.SetAnchoredPosition(p); },
+                           Vector2{131.3f, -187.6f}, 0.9f)
+            ->SetLoops(-1, LoopType::Yoyo);
+        auto* veil = GameObject::Create("Veil", root);
+        RectTransform::Of(*veil).Set(AnchorPreset::BottomRight, {70, 60}, {-5, 5});
+        auto* veilImage = veil->AddComponent<Image>();
+        veilImage->SetColor(Color::FromBytes(0x10, 0x60, 0xA0, 0x80));
+        veilImage->SetRadius(12);
+        tweens.To<float>([veilImage] { return veilImage->Alpha(); }, [veilImage](const float& a) { veilImage->SetAlpha(a); }, 0.05f, 0.7f)
+            ->SetLoops(-1, LoopType::Yoyo);
+        auto* counter = GameObject::Create("Counter", root);
+        RectTransform::Of(*counter).Set(AnchorPreset::BottomLeft, {60, 20}, {4, 4});
+        label = counter->AddComponent<Label>("0");
+        marker = GameObject::Create("Marker", root);
+        RectTransform::Of(*marker).Set(AnchorPreset::TopRight, {12, 12}, {-3, -3});
+        marker->AddComponent<Image>()->SetRadius(6);
+        host.Step();
+    }
+    // What a frame of the script changes besides the tweens.
+    void Change(int frame) {
+        if (frame % 7 == 0) label->SetText(std::to_string(frame * 13));
+        if (frame % 11 == 0) marker->SetActive(!marker->ActiveSelf());
+    }
+
+    AppHost& host;
+    Label* label = nullptr;
+    GameObject* marker = nullptr;
+};
+
+TEST(OnDemandFrames, RedrawingOnlyTheChangedAreaGivesThePictureOfAWholeFrame) {
+    AppHostOptions options = IdleScene::Options();
+    options.width = 160;
+    options.height = 220;
+    AppHost partial(options), whole(options);
+    ASSERT_TRUE(partial.GetRenderer().KeepsPicture());
+    BusyScene a(partial), b(whole);
+    const float step = 1.0f / 30;
+    int partialFrames = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        a.Change(frame);
+        b.Change(frame);
+        const std::uint64_t before = partial.FramesDrawn();
+        partial.RunOnDemand(step);  // redraws only where the frame changed
+        whole.Step(step);           // draws everything
+        partialFrames += partial.FramesDrawn() > before;
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < options.height; ++y)
+            for (int x = 0; x < options.width; ++x)
+                if (!(partial.GetRenderer().ReadPixel(x, y) == whole.GetRenderer().ReadPixel(x, y)) && differing++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+        ASSERT_EQ(differing, 0) << "frame " << frame << ", first at " << firstX << "," << firstY;
+    }
+    EXPECT_GE(partialFrames, 55) << "the animations kept asking for frames";
 }
 
 }  // namespace
