@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/storage/CappedFile.h"
 
 namespace Localization {
 
@@ -15,10 +16,11 @@ namespace {
 }  // namespace
 
 LocalizationData LocalizationData::Parse(std::string_view json, std::string_view source) {
+    if (json.size() > MaxTableBytes) Fail(source, "it is larger than " + Engine::CappedFile::SizeText(MaxTableBytes));
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number out of range
         Fail(source, std::string("not valid JSON (") + e.what() + ")");
     }
     if (!root.is_object()) Fail(source, "the top level must be an object with \"data\" and \"collections\"");

@@ -7,6 +7,7 @@
 //     auto table = Localization::LocalizationData::Parse(json, "lang/de.json");
 //     table.m_data.at("difficulty.easy");
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,9 +17,13 @@ namespace Localization {
 
 class LocalizationData {
 public:
-    // Throws FormatException naming source and what is wrong: text that is not JSON, a
-    // member of the wrong kind, a value that is not a text.
+    // Throws FormatException naming source and what is wrong: a text over MaxTableBytes,
+    // text that is not JSON, a member of the wrong kind, a value that is not a text.
     static LocalizationData Parse(std::string_view json, std::string_view source);
+
+    // Far above any language's table (tens of kilobytes), so only a table that is not one
+    // is refused before it is parsed.
+    static constexpr std::size_t MaxTableBytes = 4 * 1024 * 1024;
 
     std::unordered_map<std::string, std::string> m_data;
     std::unordered_map<std::string, std::vector<std::string>> m_collections;

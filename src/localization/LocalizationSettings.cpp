@@ -4,6 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/CappedFile.h"
 #include "localization/Culture.h"
 #include "localization/LocalizationData.h"
 
@@ -30,10 +31,12 @@ LocalizationSettings LocalizationSettings::FromJson(std::string_view json, std::
     const auto fail = [&](const std::string& what) -> void {
         throw Engine::FormatException("Localization settings " + std::string(source) + ": " + what);
     };
+    if (json.size() > LocalizationData::MaxTableBytes)
+        fail("it is larger than " + Engine::CappedFile::SizeText(LocalizationData::MaxTableBytes));
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number out of range
         fail(std::string("not valid JSON (") + e.what() + ")");
     }
     if (!root.is_object() || !root.contains("defaultLanguage") || !root["defaultLanguage"].is_string())

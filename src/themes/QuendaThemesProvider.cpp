@@ -6,6 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/CappedFile.h"
 
 namespace ColorThemes {
 
@@ -17,10 +18,12 @@ const std::pair<QuendaThemeKey, const char*> kThemeNames[] = {{QuendaThemeKey::L
 
 QuendaThemesProvider QuendaThemesProvider::FromJson(std::string_view json, std::string_view source) {
     const std::string file(source);
+    if (json.size() > MaxFileBytes)
+        throw Engine::FormatException("Themes " + file + ": it is larger than " + Engine::CappedFile::SizeText(MaxFileBytes));
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number out of range
         throw Engine::FormatException("Themes " + file + ": not valid JSON (" + e.what() + ")");
     }
     if (!root.is_object()) throw Engine::FormatException("Themes " + file + ": the top level must be an object of theme name to table");

@@ -7,6 +7,7 @@
 // Both themes must be there and hold the same keys, so switching never meets a key one
 // of them lacks; a file that breaks this is a FormatException naming what is wrong.
 
+#include <cstddef>
 #include <map>
 #include <string_view>
 
@@ -20,7 +21,10 @@ class QuendaThemesProvider : public Tovera::ColorThemes::IThemesProvider<QuendaT
 public:
     explicit QuendaThemesProvider(std::map<QuendaThemeKey, QuendaThemeConfig> themes) : m_themes(std::move(themes)) {}
 
+    // A text over MaxFileBytes is refused unparsed, as a FormatException naming source.
     static QuendaThemesProvider FromJson(std::string_view json, std::string_view source);
+    // Far above two themes' colour tables (a few kilobytes).
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
     static QuendaThemesProvider FromResource(std::string_view path = "themes.json");
 
     // Throws KeyNotFoundException for a key with no theme.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Exceptions.h"
+#include "localization/LocalizationData.h"
 #include "localization/LocalizationTestSupport.h"
 
 namespace {
 
+using Localization::LocalizationData;
 using Localization::LocalizationSettings;
 using LocalizationTest::MakeSettings;
 using LocalizationTest::TableStore;
@@ -51,11 +53,14 @@ TEST(LocalizationSettings, UnknownLanguageIsAnArgumentErrorNamingLanguage) {
 
 TEST(LocalizationSettings, BrokenTableNamesTheProblemAndKeepsTheLoadedOne) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* mentions;
     };
     const Case cases[] = {
         {R"({"data": {"a": "A")", "not valid JSON"},
+        {R"({"data": {"a": 1e400}})", "not valid JSON"},  // a number no double holds
+        // Well formed, but no language's table: refused before it is parsed.
+        {R"({"data": {"a": ")" + std::string(LocalizationData::MaxTableBytes, 'x') + R"("}})", "larger than 4 MiB"},
         {R"(["a"])", "top level"},
         {R"({"data": ["a"]})", "\"data\" must be an object"},
         {R"({"data": {"k.one": 5}})", "\"k.one\""},
@@ -71,8 +76,8 @@ TEST(LocalizationSettings, BrokenTableNamesTheProblemAndKeepsTheLoadedOne) {
         const std::string message = MessageOf([&] { settings.Load("de"); });
         EXPECT_NE(message.find("de.json"), std::string::npos) << message;
         EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
-        EXPECT_EQ(settings.localizations.at("a"), "A") << c.json;
-        EXPECT_EQ(settings.collections.at("c").size(), 1u) << c.json;
+        EXPECT_EQ(settings.localizations.at("a"), "A") << c.mentions;
+        EXPECT_EQ(settings.collections.at("c").size(), 1u) << c.mentions;
     }
 }
 

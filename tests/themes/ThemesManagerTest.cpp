@@ -89,11 +89,14 @@ TEST(QuendaThemesProvider, FindsThemesByKeyAndKeysByTheme) {
 
 TEST(QuendaThemesProvider, MalformedFilesNameWhatIsWrong) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* mentions;
     };
     const Case cases[] = {
         {R"({"Light": {"a": "#000000"}})", "Dark is missing"},
+        {R"({"Light": {"a": 1e400}, "Dark": {}})", "not valid JSON"},
+        {R"({"Light": {"a": ")" + std::string(QuendaThemesProvider::MaxFileBytes, '#') + R"("}, "Dark": {}})",
+         "larger than 1 MiB"},
         {R"({"Light": {"a": "#000000"}, "Dark": {"a": "#FFF"}})", "\"a\""},
         {R"({"Light": {"a": "#000000"}, "Dark": {"a": 12}})", "\"a\""},
         {R"({"Light": {"a": "#000000", "b": "#000000"}, "Dark": {"a": "#FFFFFF"}})", "Dark lacks \"b\""},
@@ -105,7 +108,7 @@ TEST(QuendaThemesProvider, MalformedFilesNameWhatIsWrong) {
     for (const Case& c : cases) {
         try {
             QuendaThemesProvider::FromJson(c.json, "themes.json");
-            ADD_FAILURE() << "accepted " << c.json;
+            ADD_FAILURE() << "accepted a file that " << c.mentions;
         } catch (const Engine::FormatException& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find("themes.json"), std::string::npos) << message;

@@ -18,6 +18,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/storage/CappedFile.h"
 #include "engine/storage/StorageException.h"
 
 namespace Engine {
@@ -120,16 +121,11 @@ float DecodeFloat(const json& value, const std::string& key) {
 constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
 
 std::string ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Unreadable(std::strerror(errno));
-    std::string text;
-    char buffer[64 * 1024];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > MaxFileBytes) throw Unreadable("it is larger than 8 MiB");
+    try {
+        return CappedFile::Read(file, MaxFileBytes);
+    } catch (const StorageException& e) {
+        throw Unreadable(e.Reason());
     }
-    if (in.bad()) throw Unreadable("read error");
-    return text;
 }
 
 bool WriteAll(int fd, std::string_view data) {

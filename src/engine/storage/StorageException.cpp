@@ -15,6 +15,6 @@ std::string Compose(std::string_view what, const std::filesystem::path& path, st
 }  // namespace
 
 StorageException::StorageException(std::string_view what, const std::filesystem::path& path, std::string_view reason)
-    : std::runtime_error(Compose(what, path, reason)), _path(path) {}
+    : std::runtime_error(Compose(what, path, reason)), _path(path), _reason(reason) {}
 
 }  // namespace Engine

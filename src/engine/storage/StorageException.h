@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -18,9 +19,12 @@ public:
     StorageException(std::string_view what, const std::filesystem::path& path, std::string_view reason);
 
     const std::filesystem::path& Path() const noexcept { return _path; }
+    // The reason alone, for a caller that names the file in words of its own.
+    const std::string& Reason() const noexcept { return _reason; }
 
 private:
     std::filesystem::path _path;
+    std::string _reason;
 };
 
 }  // namespace Engine

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/CappedFile.h"
+#include "engine/storage/StorageException.h"
 
 namespace Ads {
 
@@ -114,15 +114,15 @@ AdsConfig AdsConfig::FromFileOverResource(const std::filesystem::path& file, std
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         throw Engine::FormatException("Advert settings \"" + name + "\" is not a readable file.");
-    if (std::filesystem::file_size(file, error) > MaxFileBytes || error)
-        throw Engine::FormatException("Advert settings \"" + name + "\" are larger than 1 MiB.");
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) throw Engine::FormatException("Advert settings \"" + name + "\" cannot be read.");
+    std::string text;
+    try {
+        text = Engine::CappedFile::Read(file, MaxFileBytes);
+    } catch (const Engine::StorageException& e) {
+        throw Engine::FormatException("Advert settings \"" + name + "\" cannot be read: " + e.Reason() + ".");
+    }
     Json over;
     try {
-        over = Json::parse(text.str());
+        over = Json::parse(text);
     } catch (const Json::parse_error& e) {
         throw Engine::FormatException("Advert settings \"" + name + "\" are not valid JSON: " + e.what());
     }
