@@ -117,6 +117,33 @@ private:
         return tokens;
     }
 
+    // The width of a line as it will be drawn, with one more token: words of one run are
+    // measured together, since kerning and rounding make a run wider than its words added up.
+    float LineWidth(const std::vector<Token>& line, const Token& next) const {
+        float width = 0;
+        std::string text;
+        int run = -1;
+        auto flush = [&] {
+            if (run >= 0 && !text.empty()) width += static_cast<float>(_fonts.MeasureWidth(KeyFor(_runs[run], _s), text));
+            text.clear();
+        };
+        auto add = [&](const Token& token) {
+            if (_runs[token.run].IsSprite()) {
+                flush();
+                run = -1;
+                width += token.width;
+                return;
+            }
+            if (token.run != run) flush();
+            run = token.run;
+            text += token.text;
+        };
+        for (const Token& token : line) add(token);
+        add(next);
+        flush();
+        return width;
+    }
+
     std::vector<std::vector<Token>> Wrap(std::vector<Token>& tokens) {
         std::vector<std::vector<Token>> lines(1);
         float width = 0;
@@ -132,7 +159,8 @@ private:
                 continue;
             }
             if (_s.wrap && token.space && lines.back().empty() && lines.size() > 1) continue;
-            if (_s.wrap && !token.space && width + token.width > _maxWidth + 0.01f) {
+            if (_s.wrap && !token.space &&
+                (width + token.width > _maxWidth + 0.01f || LineWidth(lines.back(), token) > _maxWidth + 0.01f)) {
                 if (!lines.back().empty() && width > 0) {
                     newLine();
                 }

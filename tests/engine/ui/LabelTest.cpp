@@ -56,6 +56,26 @@ TEST(TextLayout, WrapsAtSpacesWithinTheWidth) {
     EXPECT_LE(layout.ContentSize().x, 130.01f);
 }
 
+// A line is measured as it is drawn: kerning and rounding make a run of many short words
+// wider than the words' widths added up, which once let lines poke out of their rectangle.
+TEST(TextLayout, LinesOfManyShortWordsStayWithinTheWidth) {
+    const std::string text = "Arrows or WASD: move · Space or Enter: tap · G: keep · Ctrl+Z: undo · Ctrl+Y: redo · "
+                             "H: hint · P: pause · Esc: back · Right click: keep · Drag: the same change on every cell";
+    for (float ppu : {1.0f, 1.5f, 3.0f}) {
+        for (float width = 90; width <= 330; width += 6) {
+            TextLayoutSettings s;
+            s.rect = {0, 0, width, 1000};
+            s.pixelsPerUnit = ppu;
+            s.baseSize = 12;
+            for (bool balance : {false, true}) {
+                s.balance = balance;
+                const TextLayout layout = TextLayout::Build(Engine::UI::RichTextParser::Parse(text, 12), s);
+                EXPECT_LE(layout.ContentSize().x, width + 0.01f) << "width " << width << " at " << ppu << (balance ? " balanced" : "");
+            }
+        }
+    }
+}
+
 // Greedy wrapping of these five words at the width of the first four leaves the fifth
 // alone; balanced lines keep the two lines and share the words out.
 TEST(TextLayout, BalancedLinesLeaveNoLoneLastWord) {
