@@ -23,6 +23,7 @@
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
+#include "ui/windows/game/PauseCardLayout.h"
 #include "ui/windows/game/StatusBarView.h"
 
 namespace Game {
@@ -123,41 +124,40 @@ void GameWindowView::Build() {
     m_continueButtons.push_back(_pauseScreen->AddComponent<Engine::UI::Button>());
     // The card continues on a tap anywhere; Tab stops at its buttons only.
     m_continueButtons.back()->SetNavigable(false);
+    // Placed by the card's layout below, in the room the field leaves.
     auto* titleObject = GameObject::Create("Title", _pauseScreen);
-    RectTransform::Of(*titleObject).Set(AnchorPreset::Center, {300, 40}, {0, 150});
     m_pauseTitleText = AddLabel(*titleObject, "Text", 28, true, Keys::TextPrimary);
     auto* continueObject = GameObject::Create("Continue", _pauseScreen);
-    RectTransform::Of(*continueObject).Set(AnchorPreset::Center, {240, 60}, {0, 84});
-    continueObject->AddComponent<Engine::UI::Image>()->SetRadius(30);
+    continueObject->AddComponent<Engine::UI::Image>()->SetRadius(PauseCardLayout::ContinueHeight / 2);
     Theme(*continueObject, Keys::Accent);
     m_continueButtons.push_back(continueObject->AddComponent<Engine::UI::Button>());
     m_continueButtonText = AddLabel(*continueObject, "Text", 20, true, Keys::AccentText);
     auto restart = Views::AddThemedButton(*_pauseScreen, "Restart",
-                                          {.height = 52, .width = 240, .radius = 26, .outline = 2,
-                                           .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
-    RectTransform::Of(restart.button->GetGameObject()).Set(AnchorPreset::Center, {240, 52}, {0, 18});
+                                          {.height = PauseCardLayout::RestartHeight, .radius = PauseCardLayout::RestartHeight / 2,
+                                           .outline = 2, .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
     m_restartButton = restart.button;
     m_restartButtonText = restart.label;
     m_restartButtonText->SetFontSize(18);
-    // The keys of a desktop game, small under the buttons; the stack sits high enough
-    // that a long key list stays clear of the code at the card's bottom.
+    // The keys of a desktop game, small under the buttons.
     auto* keysObject = GameObject::Create("Keys", _pauseScreen);
-    RectTransform::Of(*keysObject).Set(AnchorPreset::Center, {280, 96}, {0, -70});
-    m_keysText = AddLabel(*keysObject, "Text", 12, false, Keys::TextSecondary);
+    m_keysText = AddLabel(*keysObject, "Text", PauseCardLayout::KeysSize, false, Keys::TextSecondary);
     m_keysText->SetWrap(true);
     // The puzzle's code to pass on, and a button that copies it.
     auto* codeObject = GameObject::Create("Code", _pauseScreen);
-    // Kept to the card's bottom edge, whatever room the field leaves.
-    RectTransform::Of(*codeObject).Set(AnchorPreset::BottomCenter, {300, 48}, {0, 66});
-    m_codeText = AddLabel(*codeObject, "Text", 11, false, Keys::TextSecondary);
+    m_codeText = AddLabel(*codeObject, "Text", PauseCardLayout::CodeSize, false, Keys::TextSecondary);
     m_codeText->SetWrap(true);
     auto copy = Views::AddThemedButton(*_pauseScreen, "Copy",
-                                       {.height = 36, .width = 190, .radius = 18, .outline = 2,
-                                        .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
-    RectTransform::Of(copy.button->GetGameObject()).Set(AnchorPreset::BottomCenter, {190, 36}, {0, 22});
+                                       {.height = PauseCardLayout::CopyHeight, .radius = PauseCardLayout::CopyHeight / 2,
+                                        .outline = 2, .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
     m_copyButton = copy.button;
     m_copyButtonText = copy.label;
     m_copyButtonText->SetFontSize(15);
+    _pauseScreen->AddComponent<PauseCardLayout>()->SetParts({.title = &RectTransform::Of(*titleObject),
+                                                             .continueButton = &RectTransform::Of(*continueObject),
+                                                             .restartButton = &RectTransform::Of(restart.button->GetGameObject()),
+                                                             .keys = m_keysText,
+                                                             .code = m_codeText,
+                                                             .copyButton = &RectTransform::Of(copy.button->GetGameObject())});
 
     // Bottom bar: undo at the left, the hint button with its badge at the right.
     auto* bottomBar = GameObject::Create("BottomBar", content);

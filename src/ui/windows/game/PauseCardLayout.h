@@ -1,0 +1,60 @@
+#pragma once
+
+// Stacks the pause card's parts in whatever room the field leaves it, at every layout
+// pass: the title, continue and restart, the list of keys, the puzzle's code and its copy
+// button, centred as one column. The key list takes the largest text size that fits the
+// room left over, and gives way (hidden) in a window too small for it, so it never runs
+// into the code; the code wraps between its characters when it is longer than a line.
+//
+//     auto* layout = card->AddComponent<Game::PauseCardLayout>();
+//     layout->SetParts(parts);
+
+#include <string>
+
+#include "engine/render/Vector2.h"
+#include "engine/ui/LayoutSelfController.h"
+
+namespace Engine::UI {
+class Label;
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace Game {
+
+class PauseCardLayout final : public Engine::UI::LayoutSelfController {
+public:
+    static constexpr float Padding = 20.0f;
+    static constexpr float TitleHeight = 36.0f;
+    static constexpr float ContinueHeight = 56.0f;
+    static constexpr float RestartHeight = 48.0f;
+    static constexpr float CopyHeight = 40.0f;
+    static constexpr float Gap = 10.0f;
+    // The texts keep to a readable column on a wide card.
+    static constexpr float MaxTextWidth = 440.0f;
+    static constexpr float KeysSize = 13.0f;
+    static constexpr float KeysMinimumSize = 11.5f;
+    static constexpr float CodeSize = 12.0f;
+
+    struct Parts {
+        Engine::UI::RectTransform* title = nullptr;
+        Engine::UI::RectTransform* continueButton = nullptr;
+        Engine::UI::RectTransform* restartButton = nullptr;
+        Engine::UI::Label* keys = nullptr;
+        Engine::UI::Label* code = nullptr;
+        Engine::UI::RectTransform* copyButton = nullptr;
+    };
+
+    void SetParts(const Parts& parts);
+    void Apply() override;
+
+private:
+    Parts _parts;
+    // What the last placement was made for.
+    Engine::Vector2 _placedFor{-1, -1};
+    float _placedScale = 0.0f;
+    std::string _placedKeys;
+    std::string _placedCode;
+    bool _placedWithCode = false;
+};
+
+}  // namespace Game
