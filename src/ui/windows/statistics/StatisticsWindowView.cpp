@@ -24,6 +24,7 @@
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/HorizontalSwipeController.h"
+#include "ui/windows/statistics/StatisticsPageStrip.h"
 #include "ui/windows/statistics/StatisticsWindowPageView.h"
 #include "ui/windows/statistics/TabButtonGroupController.h"
 #include "ui/windows/statistics/TabButtonGroupView.h"
@@ -83,11 +84,13 @@ void StatisticsWindowView::Awake() {
     // A clear surface, so a drag anywhere on the pages reaches the swipe detector.
     pagesObject->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     m_swipeController = pagesObject->AddComponent<Tovera::UI::HorizontalSwipeController>();
+    _pageStrip = pagesObject->AddComponent<StatisticsPageStrip>();
     for (int i = 0; i < 4; ++i) {
         auto* page = GameObject::Create("Page" + std::to_string(i), pagesObject);
         auto& rect = RectTransform::Of(*page);
         rect.Set(AnchorPreset::StretchAll);
         rect.SetPivot({0.5f, 1.0f});
+        _pageStrip->Add(rect);
         m_pages.push_back(page->AddComponent<StatisticsWindowPageView>());
         m_difficulties.push_back(PageDifficulty(i));
     }
@@ -137,7 +140,6 @@ void StatisticsWindowView::Awake() {
         localization.BindText(m_tabButtonsTexts[i], DifficultyKey(m_difficulties[i]));
 }
 
-void StatisticsWindowView::Start() { PlacePages(_firstPageX); }
 
 void StatisticsWindowView::OnDestroy() {
     StopPagesAnimation(false);
@@ -148,17 +150,13 @@ void StatisticsWindowView::OnDestroy() {
     }
 }
 
-float StatisticsWindowView::PageWidth() const { return m_pagesContainer->Size().x; }
+float StatisticsWindowView::PageWidth() const { return _pageStrip->PageWidth(); }
 
-float StatisticsWindowView::PageX(int index) const { return _firstPageX + PageWidth() * static_cast<float>(index); }
+float StatisticsWindowView::PageX(int index) const { return _pageStrip->PageX(index); }
 
 void StatisticsWindowView::PlacePages(float firstX) {
-    _firstPageX = firstX;
     const float width = PageWidth();
-    for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        auto& rect = RectTransform::Of(m_pages[i]->GetGameObject());
-        rect.SetAnchoredPosition({firstX + width * static_cast<float>(i), 0});
-    }
+    _pageStrip->SetPosition(width > 0 ? -firstX / width : static_cast<float>(_currentPage));
 }
 
 void StatisticsWindowView::ResetPages() {
@@ -189,13 +187,13 @@ void StatisticsWindowView::ShowPage(GameDifficulty difficulty, const Statistics:
     }
     const float previousX = std::fabs(PageX(previous));
     const float duration = std::max(PageAnimationSeconds * (width - previousX) / width, MinPageAnimationSeconds);
-    _pagesAnim = GetRuntime().GetTweens().To<float>([this] { return _firstPageX; }, [this](const float& x) { PlacePages(x); },
+    _pagesAnim = GetRuntime().GetTweens().To<float>([this] { return PageX(0); }, [this](const float& x) { PlacePages(x); },
                                                     target, duration);
     _pagesAnim->SetEase(Engine::Ease::OutCubic);
 }
 
 void StatisticsWindowView::OnSwipeBegin() {
-    _swipeDeltaOffset = _firstPageX + PageWidth() * static_cast<float>(_currentPage);
+    _swipeDeltaOffset = PageX(0) + PageWidth() * static_cast<float>(_currentPage);
     StopPagesAnimation(false);
 }
 

@@ -26,6 +26,7 @@ class HorizontalSwipeController;
 
 namespace UI::Windows {
 
+class StatisticsPageStrip;
 class StatisticsWindowPageView;
 class TabButtonGroupController;
 
@@ -69,7 +70,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnInitialized() override;
@@ -87,7 +87,7 @@ private:
     Engine::TweenPtr _pagesAnim;
     int _currentPage = 0;
     float _swipeDeltaOffset = 0;
-    float _firstPageX = 0;
+    StatisticsPageStrip* _pageStrip = nullptr;
     float _tabBackingBackgroundOffsetMinOrigin = 0;
     bool _subscribed = false;
     std::vector<Engine::Subscription> _listening;
