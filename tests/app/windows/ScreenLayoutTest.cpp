@@ -1,0 +1,210 @@
+// The screens of the real game at the window shapes players use, in the two languages
+// with the longest texts: the menu, the difficulty sheet, the pause card and the exit
+// popup over a game, the win screen, the statistics and every step of the tutorial.
+// Each is read from its on-screen rectangles: everything inside the window, no control
+// or text over another, every text whole in its rectangle, controls of a comfortable
+// size (see LayoutChecks).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/ApplicationInitializer.h"
+#include "data/prefs/QuendaPrefsManager.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/platform/Screen.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TempFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestScene.h"
+#include "game/field/FieldModel.h"
+#include "gameplay/field/FieldCell.h"
+#include "gameplay/field/FieldView.h"
+#include "levels/records/LevelConfig.h"
+#include "levels/records/LevelData.h"
+#include "localization/LocalizationManager.h"
+#include "services/ads/RecordingAdsController.h"
+#include "services/native/FakeApplicationUtils.h"
+#include "services/native/NativeUtil.h"
+#include "statistics/IStatisticsManager.h"
+#include "tutorial/StepControllerTask.h"
+#include "tutorial/TutorialV2Session.h"
+#include "tutorial/TutorialV2View.h"
+#include "ui/framework/navigation/UiManager.h"
+#include "ui/framework/support/LayoutChecks.h"
+#include "ui/windows/difficulty/DifficultySelectorWindowView.h"
+#include "ui/windows/game/GameWindowController.h"
+#include "ui/windows/game/GameWindowView.h"
+#include "ui/windows/menu/MenuWindowView.h"
+#include "ui/windows/win/WinScreenController.h"
+
+namespace {
+
+using Game::Levels::GameDifficulty;
+using Prefs = Data::QuendaPrefsManager;
+using Tovera::UI::Interfaces::WindowTransition;
+
+struct WindowShape {
+    const char* name;
+    int width, height;
+    float density;
+};
+
+constexpr WindowShape Shapes[] = {{"small_320x568", 320, 568, 1},        {"portrait_412x860", 412, 860, 1},
+                                  {"tall_500x1400", 500, 1400, 1},       {"square_900x900", 900, 900, 1},
+                                  {"landscape_1280x800", 1280, 800, 1},  {"landscape_1920x1080", 1920, 1080, 1},
+                                  {"landscape_2560x1440_density_2", 2560, 1440, 2}};
+
+void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
+
+class ScreenLayout : public ::testing::TestWithParam<std::tuple<WindowShape, const char*>> {
+protected:
+    ScreenLayout() {
+        store = std::make_unique<Engine::PreferenceStore>(temp.Path() / "prefs.json");
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
+        Prefs::SetGdprAccepted(true);
+        Prefs::SetIsNotFirstOpened(true);
+        Prefs::SetTutorialTipShown(true);
+        Prefs::SetNewSettingsExplanationShown(true);
+        Prefs::SetHintsExplanationShown(true);
+        Prefs::SetHintsExplanation2Shown(true);
+        Prefs::SetDarkThemeExplanationShown(true);
+        Tovera::NativeUtils::NativeUtil::Install(std::make_unique<QuendaTests::FakeApplicationUtils>(), nullptr, nullptr);
+        const auto& [shape, language] = GetParam();
+        scene = std::make_unique<EngineTest::UiTestScene>(shape.width, shape.height, shape.density);
+        App::StartupOptions options;
+        options.dataFolder = temp.Path();
+        options.ads = &ads;
+        app = &App::ApplicationInitializer::Launch(scene->runtime, options);
+        app->localization()->SetCurrentLanguage(language);
+        Advance(3.0f);
+    }
+    ~ScreenLayout() override {
+        scene.reset();
+        Tovera::NativeUtils::NativeUtil::Initialize({});
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        store.reset();
+    }
+
+    void Advance(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) scene->Frame(0.05f);
+    }
+    std::string TopId() const {
+        auto top = app->uiManager()->CurrentWindow();
+        return top ? top->WindowId() : "none";
+    }
+    template <class T>
+    T* Find() const {
+        return app->uiRoot()->GetGameObject().GetComponentInChildren<T>();
+    }
+    void TapOn(Engine::GameObject& element) {
+        scene->ui.UpdateLayout();
+        const Engine::Rect r = scene->ui.ScreenRectOf(Engine::UI::RectTransform::Of(element));
+        scene->events.BeginFrame();
+        scene->Tap(r.Center());
+        scene->runtime.Tick(1.0f / 60);
+        Advance(0.6f);
+    }
+    void TapOn(Engine::Component& component) { TapOn(component.GetGameObject()); }
+    void Press(Engine::Key key) {
+        scene->events.BeginFrame();
+        scene->events.KeyDown(key);
+        scene->runtime.Tick(1.0f / 60);
+        Advance(0.6f);
+    }
+
+    // The window on top, checked as it is drawn now.
+    void ExpectLaidOut(const std::string& what, const Engine::UI::Label* mayBreakWords = nullptr) {
+        SCOPED_TRACE(what + " (" + TopId() + ")");
+        scene->ui.UpdateLayout();
+        LayoutChecks::Checker checker(scene->ui, *app->uiManager()->CurrentWindow()->ViewTransform(),
+                                      std::get<0>(GetParam()).density);
+        checker.MayBreakWords(mayBreakWords).ExpectAll();
+    }
+
+    std::shared_ptr<Game::GameWindowController> Game() const {
+        return std::dynamic_pointer_cast<Game::GameWindowController>(app->uiManager()->CurrentWindow());
+    }
+
+    Tests::TempFolder temp;
+    std::unique_ptr<Engine::PreferenceStore> store;
+    Ads::RecordingAdsController ads;
+    std::unique_ptr<EngineTest::UiTestScene> scene;
+    App::ApplicationInitializer* app = nullptr;
+};
+
+TEST_P(ScreenLayout, MenuSheetGameAndPopups) {
+    ExpectLaidOut("menu");
+    TapOn(*Find<UI::Windows::MenuWindowView>()->m_playButton);
+    ASSERT_EQ(TopId(), "difficulty_popup");
+    ExpectLaidOut("difficulty sheet");
+    TapOn(*Find<UI::Windows::DifficultySelectorWindowView>()->m_tabs.at(GameDifficulty::Expert));
+    Advance(1.0f);
+    ASSERT_EQ(TopId(), "game");
+    auto* game = Find<Game::GameWindowView>();
+    TapOn(*game->m_pauseButton);
+    ASSERT_TRUE(game->PausedScreenActive());
+    ExpectLaidOut("pause card", game->m_codeText);
+    TapOn(*game->m_continueButtons.back());
+    Press(Engine::Key::Escape);
+    ASSERT_EQ(TopId(), "game_exit_popup");
+    ExpectLaidOut("exit popup");
+}
+
+TEST_P(ScreenLayout, WinScreenAndStatistics) {
+    for (int i = 0; i < 3; ++i) {
+        Game::Levels::LevelConfig config;
+        config.id = 7 + i;
+        config.difficulty = GameDifficulty::Expert;
+        Game::Levels::LevelData data;
+        data.timePlayed = 3599.0f + static_cast<float>(i);
+        data.clickCount = 1234;
+        app->statisticsManager()->AddCompletedLevel(config, data);
+    }
+    TapOn(*Find<UI::Windows::MenuWindowView>()->m_statisticsButton);
+    ASSERT_EQ(TopId(), "statistics");
+    ExpectLaidOut("statistics");
+    Press(Engine::Key::Right);
+    ExpectLaidOut("statistics turned to the next page");
+    Press(Engine::Key::Escape);
+
+    Game::WinScreenSettings win;
+    win.Difficulty = GameDifficulty::Expert;
+    win.ClicksCount = 1234;
+    win.PlayTime = 3599;
+    app->uiManager()->Open<Game::WinScreenController>(win, WindowTransition::AnimateOpening);
+    Advance(4.0f);
+    ExpectLaidOut("win screen");
+}
+
+TEST_P(ScreenLayout, EveryStepOfTheTutorial) {
+    TapOn(*Find<UI::Windows::MenuWindowView>()->m_tutorialButton);
+    Advance(1.0f);
+    ASSERT_EQ(TopId(), Game::GameWindowController::TutorialId);
+    auto game = Game();
+    auto& tutorial = static_cast<Game::Tutorial::TutorialV2Session*>(game->Tutorial())->Controller();
+    auto* overlay = tutorial.View();
+    auto* field = Find<Game::GameWindowView>()->fieldView();
+    while (true) {
+        ExpectLaidOut("step " + std::to_string(tutorial.StepIndex()));
+        if (auto* task = dynamic_cast<Game::Tutorial::StepControllerTask*>(tutorial.StepController(tutorial.StepIndex()))) {
+            for (const auto& step : task->RemainingSteps())
+                while (game->FieldModel()->GetCell(step.Index) != step.State) TapOn(field->Cell(step.Index)->GetGameObject());
+            Advance(2.5f);
+            ExpectLaidOut("step " + std::to_string(tutorial.StepIndex()) + " done");
+        }
+        if (tutorial.StepIndex() == tutorial.StepCount() - 1) break;
+        TapOn(*overlay->m_nextButton);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::Combine(::testing::ValuesIn(Shapes), ::testing::Values("de", "ru")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+                         });
+
+}  // namespace
