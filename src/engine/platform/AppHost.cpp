@@ -26,6 +26,8 @@ namespace {
 
 // How often a hidden window still runs its frames while something animates.
 constexpr double HiddenFrameSeconds = 0.25;
+// Separate areas a frame redraws at most; more are joined where that adds the least.
+constexpr std::size_t ChangedAreasAtMost = 8;
 
 int ScaledDefault(int units, float density) { return static_cast<int>(std::lround(units * density)); }
 
@@ -233,20 +235,13 @@ void AppHost::Draw() {
     Present();
 }
 
-void AppHost::Present(const std::optional<Rect>& area) {
-    std::optional<std::array<int, 4>> pixels;
-    std::optional<Rect> drawn;
-    if (area) {
-        // Whole pixels, with a margin for soft edges.
-        int x0 = std::max(0, static_cast<int>(std::floor(area->x)) - 2);
-        int y0 = std::max(0, static_cast<int>(std::floor(area->y)) - 2);
-        int x1 = std::min(_renderer->Width(), static_cast<int>(std::ceil(area->XMax())) + 2);
-        int y1 = std::min(_renderer->Height(), static_cast<int>(std::ceil(area->YMax())) + 2);
-        pixels = std::array<int, 4>{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-        drawn = Rect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
-    }
-    _renderer->BeginFrame(_options.background, pixels);
-    _ui->DrawFrame(*_renderer, drawn);
+void AppHost::Present(const std::optional<std::vector<Rect>>& areas) {
+    std::vector<std::array<int, 4>> pixels;
+    if (areas)
+        for (const Rect& a : *areas)
+            pixels.push_back({static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)});
+    if (_renderer->BeginFrame(_options.background, pixels)) _ui->DrawFrame(*_renderer, *areas);
+    else _ui->DrawFrame(*_renderer);
     _renderer->Present();
     _forceDraw = false;
     ++_framesDrawn;
@@ -261,7 +256,9 @@ bool AppHost::DrawIfChanged() {
     _settling = changed;
     if (!changed && !_forceDraw) return false;
     // A window that keeps its picture redraws only where the frame changed.
-    if (!_forceDraw && _renderer->KeepsPicture()) Present(_ui->ChangedArea());
+    // A few separate areas, each with a margin for soft edges, so a clock and a cell far
+    // apart do not redraw everything between them.
+    if (!_forceDraw && _renderer->KeepsPicture()) Present(_ui->ChangedPixelAreas(2, ChangedAreasAtMost));
     else Present();
     return true;
 }

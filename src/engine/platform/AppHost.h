@@ -115,7 +115,7 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     // With an area (screen pixels), only that part is drawn again over the kept picture.
-    void Present(const std::optional<Rect>& area = std::nullopt);
+    void Present(const std::optional<std::vector<Rect>>& areas = std::nullopt);
     // After a sleep in the event wait: the frame of the time slept, so a timer fires on
     // time and a tween that the waking input starts plays from now.
     void CatchUp(double waited);

@@ -147,6 +147,12 @@ void Renderer::Resize(int width, int height) {
 }
 
 void Renderer::BeginFrame(Color clear, std::optional<std::array<int, 4>> area) {
+    std::vector<std::array<int, 4>> areas;
+    if (area) areas.push_back(*area);
+    if (BeginFrame(clear, areas) && area) SetClip(area);
+}
+
+bool Renderer::BeginFrame(Color clear, const std::vector<std::array<int, 4>>& areas) {
     FlushBatch();
     ++_frame;
     _drawCalls = 0;
@@ -160,20 +166,23 @@ void Renderer::BeginFrame(Color clear, std::optional<std::array<int, 4>> area) {
     _pictureLost = false;
     _pictureWidth = Width();
     _pictureHeight = Height();
-    _frameArea.reset();
+    _frameAreas.clear();
     Color32 c = clear.ToColor32();
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    if (area && !fresh) {
-        _frameArea = area;
-        SDL_Rect r{(*area)[0], (*area)[1], (*area)[2], (*area)[3]};
-        SDL_RenderSetClipRect(_renderer, &r);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(_renderer, &r);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        return;
-    }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    if (!areas.empty() && !fresh) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        for (const auto& area : areas) {
+            SDL_Rect r{area[0], area[1], area[2], area[3]};
+            if (r.w <= 0 || r.h <= 0) continue;
+            SDL_RenderFillRect(_renderer, &r);
+            _frameAreas.push_back(area);
+        }
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        return true;
+    }
     SDL_RenderClear(_renderer);
+    return false;
 }
 
 bool Renderer::EnsureCanvas(bool& fresh) {
@@ -455,11 +464,12 @@ void Renderer::Present() {
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_RenderCopy(_renderer, _canvas, nullptr, nullptr);
     }
-    if (_window && _windowSurface && _frameArea) {
-        // Only the redrawn area goes to the window; the rest of it is already there.
+    if (_window && _windowSurface && !_frameAreas.empty()) {
+        // Only the redrawn areas go to the window; the rest of it is already there.
         SDL_RenderFlush(_renderer);
-        SDL_Rect r{(*_frameArea)[0], (*_frameArea)[1], (*_frameArea)[2], (*_frameArea)[3]};
-        if (r.w <= 0 || r.h <= 0 || SDL_UpdateWindowSurfaceRects(_window, &r, 1) != 0) SDL_RenderPresent(_renderer);
+        std::vector<SDL_Rect> rects;
+        for (const auto& a : _frameAreas) rects.push_back({a[0], a[1], a[2], a[3]});
+        if (SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size())) != 0) SDL_RenderPresent(_renderer);
     } else if (_window) {
         SDL_RenderPresent(_renderer);
     } else {

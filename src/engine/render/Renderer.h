@@ -64,6 +64,11 @@ public:
     // Clears the picture, or with an area (x, y, width, height in pixels; only when
     // KeepsPicture) just that area, and limits drawing to it until Present.
     void BeginFrame(Color clear, std::optional<std::array<int, 4>> area = std::nullopt);
+    // Clears just those areas (they must not share pixels) when the last frame's picture
+    // is still there, and returns true: the caller then draws into each (SetClip). False
+    // when the whole picture was cleared (none given, nothing kept, or lost to a resize):
+    // draw everything.
+    bool BeginFrame(Color clear, const std::vector<std::array<int, 4>>& areas);
     // Whether the picture of the last frame is still there when the next one begins.
     bool KeepsPicture() const { return _keepsPicture; }
     // Draws triangles with vertex colours, textured with the bitmap when one is given.
@@ -129,7 +134,7 @@ private:
     bool _windowSurface = false;
     bool _pictureLost = true;
     int _pictureWidth = 0, _pictureHeight = 0;
-    std::optional<std::array<int, 4>> _frameArea;
+    std::vector<std::array<int, 4>> _frameAreas;  // cleared by BeginFrame, sent by Present
     SDL_Texture* _canvas = nullptr;
     int _canvasWidth = 0, _canvasHeight = 0;
     SDL_Texture* _atlas = nullptr;

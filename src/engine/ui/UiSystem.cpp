@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/core/Exceptions.h"
 #include "engine/platform/Screen.h"
@@ -363,9 +365,89 @@ std::optional<Rect> UiSystem::ChangedArea() const {
     return any ? Rect::FromMinMax(min, max) : Rect{};
 }
 
-void UiSystem::DrawFrame(Renderer& renderer, const std::optional<Rect>& area) {
+std::optional<std::vector<Rect>> UiSystem::ChangedPixelAreas(int margin, std::size_t most) const {
+    if (!_drawnOnce || _keys.size() != _drawnKeys.size()) return std::nullopt;
+    struct Box {
+        int x0, y0, x1, y1;
+        long long Area() const { return static_cast<long long>(x1 - x0) * (y1 - y0); }
+        bool Shares(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+        Box Join(const Box& o) const { return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)}; }
+    };
+    const Vector2 screen = ScreenSize();
+    const int width = static_cast<int>(std::ceil(screen.x)), height = static_cast<int>(std::ceil(screen.y));
+    std::vector<Box> boxes;
+    // A box swallows every box it shares a pixel with, again until it shares none.
+    auto place = [&](Box b) {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                if (!boxes[i].Shares(b)) continue;
+                b = b.Join(boxes[i]);
+                boxes[i] = boxes.back();
+                boxes.pop_back();
+                joined = true;
+                break;
+            }
+        }
+        boxes.push_back(b);
+    };
+    auto add = [&](const Rect& r) {
+        Box b{std::max(0, static_cast<int>(std::floor(r.x)) - margin), std::max(0, static_cast<int>(std::floor(r.y)) - margin),
+              std::min(width, static_cast<int>(std::ceil(r.XMax())) + margin),
+              std::min(height, static_cast<int>(std::ceil(r.YMax())) + margin)};
+        if (b.x1 > b.x0 && b.y1 > b.y0) place(b);
+    };
+    // A piece that differs from the one drawn in its place spoils both their bounds.
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        if (_keys[i] == _drawnKeys[i]) continue;
+        add(_pieces[i].bounds);
+        add(_drawnBounds[i]);
+    }
+    // Too many: the two whose joint box adds the fewest pixels become one.
+    while (boxes.size() > std::max<std::size_t>(most, 1)) {
+        std::size_t bestA = 0, bestB = 1;
+        long long best = -1;
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                long long extra = boxes[a].Join(boxes[b]).Area() - boxes[a].Area() - boxes[b].Area();
+                if (best < 0 || extra < best) {
+                    best = extra;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        Box joined = boxes[bestA].Join(boxes[bestB]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestB));
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestA));
+        place(joined);
+    }
+    std::vector<Rect> areas;
+    areas.reserve(boxes.size());
+    for (const Box& b : boxes)
+        areas.push_back({static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0), static_cast<float>(b.y1 - b.y0)});
+    return areas;
+}
+
+void UiSystem::DrawFrame(Renderer& renderer, const std::vector<Rect>& areas) {
     _batch.Clear();
     _batchTexture = nullptr;
+    if (areas.empty()) {
+        DrawPieces(renderer, nullptr);
+    } else {
+        for (const Rect& area : areas) {
+            renderer.SetClip(std::array<int, 4>{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                                                static_cast<int>(area.height)});
+            DrawPieces(renderer, &area);
+        }
+        renderer.SetClip(std::nullopt);
+    }
+    _drawnKeys = _keys;
+    _drawnBounds.clear();
+    for (const Piece& piece : _pieces) _drawnBounds.push_back(piece.bounds);
+    _drawnOnce = true;
+}
+
+void UiSystem::DrawPieces(Renderer& renderer, const Rect* area) {
     for (const Piece& piece : _pieces) {
         if (area && !Overlaps(*area, piece.bounds)) continue;
         if (piece.texture != _batchTexture) {
@@ -377,10 +459,6 @@ void UiSystem::DrawFrame(Renderer& renderer, const std::optional<Rect>& area) {
         for (int index : piece.mesh->indices) _batch.indices.push_back(base + index);
     }
     Flush(renderer);
-    _drawnKeys = _keys;
-    _drawnBounds.clear();
-    for (const Piece& piece : _pieces) _drawnBounds.push_back(piece.bounds);
-    _drawnOnce = true;
 }
 
 void UiSystem::Flush(Renderer& renderer) {

@@ -82,9 +82,15 @@ public:
     // from the one drawn last, empty when nowhere, unset when anywhere (nothing drawn
     // yet, or the pieces came or went).
     std::optional<Rect> ChangedArea() const;
+    // The same as a few rectangles of whole pixels, each grown by the margin and kept
+    // inside the screen, none sharing a pixel with another: two things animating far
+    // apart (a clock and a cell, the rings of a wave) redraw only around themselves.
+    // At most `most` rectangles; unset when anywhere.
+    std::optional<std::vector<Rect>> ChangedPixelAreas(int margin, std::size_t most) const;
     // Draws what PrepareFrame gathered; the caller begins and presents the frame. With
-    // an area, only what overlaps it (for a target that kept the rest of the picture).
-    void DrawFrame(Renderer& renderer, const std::optional<Rect>& area = std::nullopt);
+    // areas, only what overlaps each, cut to it (for a target that kept the rest of the
+    // picture and cleared just those areas).
+    void DrawFrame(Renderer& renderer, const std::vector<Rect>& areas = {});
 
     // Every graphic under the point that takes hits, topmost first.
     std::vector<RaycastHit> RaycastAll(Vector2 screenPoint);
@@ -117,6 +123,7 @@ private:
     void Gather(GameObject& object, const Rect& parentRect, const Affine2& parentToWorld, float alpha, float pixelsPerUnit);
     void Add(Graphic& graphic, const Rect& rect, const Affine2& toWorld, Color multiply, float pixelsPerUnit);
     void Flush(Renderer& renderer);
+    void DrawPieces(Renderer& renderer, const Rect* area);
 
     Runtime& _runtime;
     UiSystem* _previous;

@@ -206,14 +206,18 @@ TEST(OnDemandFrames, RedrawingOnlyTheChangedAreaGivesThePictureOfAWholeFrame) {
     ASSERT_TRUE(partial.GetRenderer().KeepsPicture());
     BusyScene a(partial), b(whole);
     const float step = 1.0f / 30;
-    int partialFrames = 0;
+    int partialFrames = 0, partialCalls = 0, wholeCalls = 0;
     for (int frame = 1; frame <= 60; ++frame) {
         a.Change(frame);
         b.Change(frame);
         const std::uint64_t before = partial.FramesDrawn();
         partial.RunOnDemand(step);  // redraws only where the frame changed
         whole.Step(step);           // draws everything
-        partialFrames += partial.FramesDrawn() > before;
+        if (partial.FramesDrawn() > before) {
+            ++partialFrames;
+            partialCalls += partial.GetRenderer().DrawCallCount();
+            wholeCalls += whole.GetRenderer().DrawCallCount();
+        }
         int differing = 0, firstX = -1, firstY = -1;
         for (int y = 0; y < options.height; ++y)
             for (int x = 0; x < options.width; ++x)
@@ -224,6 +228,7 @@ TEST(OnDemandFrames, RedrawingOnlyTheChangedAreaGivesThePictureOfAWholeFrame) {
         ASSERT_EQ(differing, 0) << "frame " << frame << ", first at " << firstX << "," << firstY;
     }
     EXPECT_GE(partialFrames, 55) << "the animations kept asking for frames";
+    EXPECT_LT(partialCalls, wholeCalls) << "frames redrew parts, not everything";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IMeshModifier.h"
@@ -192,6 +195,49 @@ TEST_F(UiSystemTest, ChangedAreaCoversWhatDiffersFromTheFrameDrawnLast) {
     right->GetGameObject().SetActive(false);
     EXPECT_TRUE(scene.ui.PrepareFrame());
     EXPECT_FALSE(scene.ui.ChangedArea());
+}
+
+// Changes far apart are redrawn as separate areas of whole pixels with a margin; near
+// ones, or more than allowed, are joined.
+TEST_F(UiSystemTest, ChangedPixelAreasKeepFarChangesApart) {
+    using Engine::Rect;
+    Box("back", Color::White());
+    auto place = [&](const char* name, AnchorPreset preset, Engine::Vector2 size, Engine::Vector2 at) {
+        Image* image = Box(name, Color::Black());
+        Engine::UI::RectTransform::Of(image->GetGameObject()).Set(preset, size, at);
+        return image;
+    };
+    Image* clock = place("clock", AnchorPreset::TopLeft, {20.5f, 10}, {0, 0});
+    Image* cell = place("cell", AnchorPreset::BottomRight, {10, 10}, {-10, 10});
+    Image* neighbour = place("neighbour", AnchorPreset::BottomRight, {10, 10}, {-21, 10});
+    scene.ui.PrepareFrame();
+    EXPECT_FALSE(scene.ui.ChangedPixelAreas(2, 8)) << "nothing drawn yet: everywhere";
+    scene.ui.DrawFrame(*renderer);
+
+    const Color grey = Color::FromBytes(0x80, 0x80, 0x80);
+    struct Case {
+        std::vector<Image*> changed;
+        std::size_t most;
+        std::vector<Rect> areas;
+    };
+    const std::vector<Case> cases = {
+        {{}, 8, {}},
+        // Cut at the screen's edges, the right edge rounded out to a whole pixel.
+        {{clock}, 8, {Rect{0, 0, 23, 12}}},
+        {{clock, cell}, 8, {Rect{0, 0, 23, 12}, Rect{78, 78, 14, 14}}},
+        // One pixel apart: their margins meet, so they are one area.
+        {{cell, neighbour}, 8, {Rect{67, 78, 25, 14}}},
+        {{clock, cell}, 1, {Rect{0, 0, 92, 92}}},
+    };
+    for (const Case& c : cases) {
+        for (Image* image : c.changed) image->SetColor(image->GetColor() == grey ? Color::Black() : grey);
+        scene.ui.PrepareFrame();
+        auto areas = scene.ui.ChangedPixelAreas(2, c.most);
+        ASSERT_TRUE(areas) << "case " << (&c - cases.data());
+        std::sort(areas->begin(), areas->end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
+        EXPECT_EQ(*areas, c.areas) << "case " << (&c - cases.data());
+        scene.ui.DrawFrame(*renderer);
+    }
 }
 
 }  // namespace
