@@ -28,6 +28,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/ui/demo/ToolkitGallery.h"
+#include "levels/records/PuzzleImport.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationSettings.h"
 #include "services/ads/AdsConfig.h"
@@ -93,7 +94,7 @@ void TellAlreadyRunning(const App::LaunchOptions& options, const std::filesystem
 }
 
 int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFolder, Engine::PreferenceStore& preferences,
-        const std::optional<Ads::AdsConfig>& adsConfig) {
+        const std::optional<Ads::AdsConfig>& adsConfig, const std::optional<Game::Levels::PuzzleImport::Result>& puzzle) {
     const bool preferencesReset = preferences.SetAsidePath().has_value();
     Engine::AppHostOptions hostOptions = HostOptions(options);
     // The window comes back where the player left it, unless the command line sizes it.
@@ -122,6 +123,7 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
         }
         startup.dataFolder = dataFolder;
         startup.preferencesReset = preferencesReset;
+        startup.puzzle = puzzle;
         App::ApplicationInitializer::Launch(host.GetRuntime(), startup);
     }
     host.Step();
@@ -170,6 +172,16 @@ int main(int argc, char** argv) {
             return App::LaunchOptions::UsageExitCode;
         }
     }
+    // Checked before anything starts, so a bad puzzle is told at once and nothing opens.
+    std::optional<Game::Levels::PuzzleImport::Result> puzzle;
+    if (options.play) {
+        puzzle = Game::Levels::PuzzleImport::FromArgument(*options.play);
+        if (!puzzle->Ok()) {
+            std::fprintf(stderr, "quenda: --play: %s\n", puzzle->error.c_str());
+            return App::LaunchOptions::UsageExitCode;
+        }
+        if (puzzle->severalSolutions) std::fputs("The puzzle has more than one solution: it plays with hints off.\n", stdout);
+    }
     try {
         // The folder comes first, even for --version, so a bad --data-dir shows at once.
         Engine::DataFolder dataFolder(Engine::DataFolder::Resolve(options.dataDir));
@@ -201,7 +213,7 @@ int main(int argc, char** argv) {
         std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(),
                     dataFolder.Path().c_str());
         std::fflush(stdout);
-        return Run(options, dataFolder.Path(), preferences, adsConfig);
+        return Run(options, dataFolder.Path(), preferences, adsConfig, puzzle);
     } catch (const Engine::ArgumentException& e) {
         // A simulated screen that cannot exist (insets wider than the window).
         std::fprintf(stderr, "quenda: %s\n", e.what());

@@ -1,5 +1,6 @@
 -- Creates a new user database at schema version 2 (the current one), so the
--- user-data migration finds nothing to upgrade on a fresh install.
+-- user-data migration only adds what came after it (the imported puzzles' table,
+-- migration_4_imported_levels.sql) on a fresh install.
 
 CREATE TABLE progress (
     config     TEXT    NOT NULL,

@@ -10,6 +10,7 @@
 #include "app/InterfaceServicesHolder.h"
 #include "app/LoadingScreenVc.h"
 #include "app/NoticeBannerVc.h"
+#include "app/PuzzleOpener.h"
 #include "app/RateUsRequest.h"
 #include "app/SplashScreenVC.h"
 #include "app/StatusBarPolicy.h"
@@ -35,6 +36,7 @@
 #include "levels/db/LevelsDbProvider.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/provider/SqliteLevelProvider.h"
+#include "levels/save/ImportedLevelStore.h"
 #include "levels/save/SqliteSaveManager.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
@@ -195,6 +197,7 @@ void ApplicationInitializer::BuildServices() {
     }
     Note("migration");
 
+    _importedLevels = std::make_unique<Game::Levels::ImportedLevelStore>(*_userDb);
     SetStatisticsManager(std::make_shared<Statistics::SqliteStatisticsManager>(*_userDb));
     auto saves = std::make_shared<Game::Levels::SqliteSaveManager>(*_userDb);
     // A saved game that cannot be played is set aside now, so the menu offers only what works.
@@ -412,7 +415,13 @@ void ApplicationInitializer::FinishStartUp() {
     Game::Tutorial::TutorialV2Session::InstallOnGameScreen(nullptr, {_analytics.get(), _settings.get()});
     _menu = _uiManager->Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
     Note("menu");
-    if (!Prefs::IsNotFirstOpened()) OpenFirstRunTutorial();
+    const auto* tutorial = Prefs::IsNotFirstOpened() ? nullptr : OpenFirstRunTutorial();
+    std::weak_ptr<UI::Windows::MenuWindowController> menu = _menu;
+    _puzzles = std::make_unique<PuzzleOpener>(*_uiManager, *_importedLevels, Engine::Runtime::Current(),
+                                              [menu]() -> std::shared_ptr<Tovera::UI::Interfaces::IWindowController> {
+                                                  return menu.lock();
+                                              });
+    if (_options.puzzle) _puzzles->Play(*_options.puzzle, tutorial);
     if (_options.preferencesReset)
         _startupNotices.push_back({"startup_settings_reset", "startup.settings_reset.title", "startup.settings_reset.message"});
     ShowNextNotice();
@@ -440,15 +449,16 @@ const Game::Tutorial::TutorialV2Config* ApplicationInitializer::TutorialV2Config
     return m_tutorialV2Config;
 }
 
-void ApplicationInitializer::OpenFirstRunTutorial() {
+const Tovera::UI::Interfaces::IWindowController* ApplicationInitializer::OpenFirstRunTutorial() {
     auto settings = Game::GameWindowController::TutorialSettings();
-    if (!settings) return;
+    if (!settings) return nullptr;
     auto game = _uiManager->Open<Game::GameWindowController>(*settings, WindowTransition::None);
     Game::GameWindowController* window = game.get();
     _tutorialClosing = _uiManager->WindowClosing.Subscribe([this, window](Tovera::UI::Interfaces::IWindowController& closing) {
         if (&closing == window) EndFirstRunTutorial();
     });
     if (auto* model = game->FieldModel()) _tutorialWin = model->win.Subscribe([this] { EndFirstRunTutorial(); });
+    return window;
 }
 
 void ApplicationInitializer::EndFirstRunTutorial() {
@@ -485,6 +495,7 @@ void ApplicationInitializer::HideSplash() {
 }
 
 void ApplicationInitializer::OnDestroy() {
+    _puzzles.reset();
     _houseAds.reset();
     Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler({});
     _crashKeys.reset();

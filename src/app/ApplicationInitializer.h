@@ -70,6 +70,9 @@ class NotificationsScheduler;
 namespace Tovera::UI {
 class UiManager;
 class UiRoot;
+namespace Interfaces {
+class IWindowController;
+}
 }  // namespace Tovera::UI
 namespace ColorThemes {
 class IQuendaThemesManager;
@@ -83,6 +86,7 @@ class HintConfigProvider;
 }
 namespace Game::Levels {
 class ILevelProvider;
+class ImportedLevelStore;
 class ISaveManager;
 }  // namespace Game::Levels
 namespace Game::Trends {
@@ -112,6 +116,7 @@ namespace App {
 class CrashReportKeys;
 class DarkModePolicy;
 class HouseAdsPresenter;
+class PuzzleOpener;
 class StatusBarPolicy;
 class WeeklyReminder;
 class LoadingScreenVc;
@@ -203,7 +208,8 @@ protected:
 
 private:
     // The first run's tutorial game over the menu; winning or closing it ends the first run.
-    void OpenFirstRunTutorial();
+    // The tutorial's window, or null when none opened.
+    const Tovera::UI::Interfaces::IWindowController* OpenFirstRunTutorial();
     void EndFirstRunTutorial();
     Engine::Subscription _tutorialClosing;
     Engine::Subscription _tutorialWin;
@@ -272,6 +278,9 @@ private:
     std::unique_ptr<DarkModePolicy> _darkMode;
     std::unique_ptr<StatusBarPolicy> _statusBar;
     std::unique_ptr<CrashReportKeys> _crashKeys;
+    // Puzzles from --play and dropped files; the table they are kept in.
+    std::unique_ptr<Game::Levels::ImportedLevelStore> _importedLevels;
+    std::unique_ptr<PuzzleOpener> _puzzles;
 };
 
 }  // namespace App

@@ -114,6 +114,11 @@ const OptionEntry kOptions[] = {
          if (!culture) BadValue(name, value, "a language code such as \"de\" or \"pt-BR\"");
          o.language = culture->Name();
      }},
+    {"--play", "FILE|CODE", "play the puzzle in FILE (quenda-solve's text format) or the one a puzzle code gives",
+     [](LaunchOptions& o, std::string_view name, std::string_view value) {
+         if (value.empty()) BadValue(name, value, "a puzzle file or a puzzle code");
+         o.play = std::string(value);
+     }},
     {"--ads", "FILE", "lay the advert settings in FILE over the packaged ones (fill rate, timings, failures)",
      [](LaunchOptions& o, std::string_view name, std::string_view value) {
          if (value.empty()) BadValue(name, value, "a file name");

@@ -40,6 +40,9 @@ public:
     // The language to play in, as a culture name ("de", "pt-BR"); start-up stores it as
     // the player's language before the services are built.
     std::optional<std::string> language;
+    // A puzzle to play once the game is up: a file in quenda-solve's text format, or a
+    // puzzle code (PuzzleImport::FromArgument tells which and checks it).
+    std::optional<std::string> play;
     // Advert settings laid over the packaged ones (fill rate, timings, failure switches).
     std::optional<std::filesystem::path> adsConfig;
 

@@ -5,6 +5,9 @@
 // advertising controller to use instead of the process-wide one (a test's fake).
 
 #include <filesystem>
+#include <optional>
+
+#include "levels/records/PuzzleImport.h"
 
 namespace Ads {
 class IAdsController;
@@ -19,6 +22,9 @@ struct StartupOptions {
     // The preferences file could not be read and was set aside at load: the settings are
     // back at their defaults, and the player is told once.
     bool preferencesReset = false;
+    // A checked puzzle to play (--play): its game opens once consent and the first start's
+    // tutorial are done.
+    std::optional<Game::Levels::PuzzleImport::Result> puzzle;
 };
 
 }  // namespace App

@@ -3,6 +3,7 @@
 #include "data/migration/MigrationStep1.h"
 #include "data/migration/MigrationStep2.h"
 #include "data/migration/MigrationStep3.h"
+#include "data/migration/MigrationStep4.h"
 
 namespace Data::User::Migration {
 
@@ -12,6 +13,7 @@ const std::map<std::uint64_t, QuendaMigrationStepBase*>& MigrationSteps::Steps()
         {0, new MigrationStep1()},
         {1, new MigrationStep2()},
         {2, new MigrationStep3()},
+        {3, new MigrationStep4()},
     };
     return *steps;
 }

@@ -3,7 +3,7 @@
 // Works out the data version of user data stored before versions were kept, from the
 // user database's schema version ("PRAGMA user_version") and the preferences:
 // schema 1 is data version 1 while the legacy rate-us date is there without the new
-// record, 2 otherwise; schema 2 is data version 3 (so a fresh database needs no step);
+// record, 2 otherwise; schema 2 is data version 3 (so a fresh database needs only the steps after 3);
 // any other schema version s is data version s.
 
 #include "data/migration/IVersionSherlock.h"

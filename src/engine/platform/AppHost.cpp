@@ -388,8 +388,23 @@ void AppHost::HandleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_KEYUP: _events->SetModifiers(ModifiersOf(e.key.keysym.mod)); break;
+        // The dropped name is SDL's allocation and ours to free, whatever it is.
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                const std::string path = e.drop.file;
+                SDL_free(e.drop.file);
+                _runtime->RaiseFileDropped(path);
+            }
+            break;
+        case SDL_DROPTEXT: SDL_free(e.drop.file); break;
         default: break;
     }
+}
+
+void AppHost::PumpEvents() {
+    if (!_window) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
 int AppHost::RunWindowLoop() {

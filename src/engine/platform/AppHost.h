@@ -106,6 +106,9 @@ public:
     // video driver: CI, tests, a server); such runs should be headless.
     static bool DisplayAvailable();
 
+    // Handles the window's waiting events now (the window loop does this itself); nothing
+    // headless. Tests inject SDL events this way.
+    void PumpEvents();
     // Runs the window until it is closed or RequestQuit; returns the exit code (0).
     // Minimising raises the runtime's pause (and restoring its end), focus changes its
     // focus notification.

@@ -109,6 +109,11 @@ void Runtime::RaiseFocus(bool hasFocus) {
     FocusChanged.Raise(hasFocus);
 }
 
+void Runtime::RaiseFileDropped(const std::string& path) {
+    RequestFrame();
+    FileDropped.Raise(path);
+}
+
 void Runtime::RaisePause(bool paused) {
     _paused = paused;
     _scene->BroadcastPause(paused);

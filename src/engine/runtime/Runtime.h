@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
@@ -84,6 +85,10 @@ public:
     bool IsPaused() const { return _paused; }
     Event<bool> FocusChanged;
     Event<bool> PauseChanged;
+    // A file the player dropped on the window (its path as the system gave it); what it
+    // means is the game's to decide.
+    void RaiseFileDropped(const std::string& path);
+    Event<const std::string&> FileDropped;
 
 private:
     void RunFrame(float deltaTime);

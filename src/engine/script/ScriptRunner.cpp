@@ -205,17 +205,25 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
         return {};
     }
     if (command == "drag") {
-        constexpr const char* form = "drag PATH DX DY [BUTTON] | drag PATH to PATH [BUTTON]";
+        constexpr const char* form = "drag PATH DX DY [BUTTON] | drag PATH to PATH [BUTTON] | drag X Y DX DY [BUTTON]";
         std::vector<std::string> args(w.begin(), w.end());
         std::string button = "left";
         if (args.size() > 4 && ParseButton(args.back())) {
             button = args.back();
             args.pop_back();
         }
-        if (args.size() != 4) return usage(form);
         Vector2 from, to;
-        if (auto error = Target(args, 1, from); !error.empty()) return error;
-        if (args[2] == "to") {
+        if (args.size() == 5) {
+            Vector2 d;
+            if (!ParseFloat(args[1], from.x) || !ParseFloat(args[2], from.y) || !ParseFloat(args[3], d.x) ||
+                !ParseFloat(args[4], d.y))
+                return usage(form);
+            to = from + d;
+        } else if (args.size() != 4) {
+            return usage(form);
+        } else if (auto error = Target(args, 1, from); !error.empty()) {
+            return error;
+        } else if (args[2] == "to") {
             if (auto error = Target(args, 3, to); !error.empty()) return error;
         } else {
             Vector2 d;
@@ -281,6 +289,12 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
         if (auto error = Target(w, 1, p); !error.empty()) return error;
         _out << "locate " << w[1] << ' ' << static_cast<int>(p.x) << ' ' << static_cast<int>(p.y) << '\n';
         _out.flush();  // a watching process sees each line as it happens, even if the game dies next
+        return {};
+    }
+    if (command == "drop") {
+        if (w.size() != 2) return usage("drop FILE");
+        _host.GetRuntime().RaiseFileDropped(w[1]);
+        _host.Step();
         return {};
     }
     if (command == "dump") {

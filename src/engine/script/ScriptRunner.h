@@ -8,6 +8,7 @@
 //     hold PATH SECONDS             press, keep it down that long, release
 //     drag PATH DX DY [BUTTON]      press, move by DX, DY pixels over a few frames, release
 //     drag PATH to PATH [BUTTON]    the same from one object's centre to another's
+//     drag X Y DX DY [BUTTON]       the same from the pixel X, Y
 //     key [MODIFIERS+]NAME          one key press: escape (back), enter, space, tab, up,
 //                                   down, left, right, backspace, period, f11, a .. z,
 //                                   with ctrl+, shift+ or alt+ in front ("ctrl+shift+z");
@@ -15,6 +16,7 @@
 //     resize WIDTH HEIGHT           the screen (or the window) gets that size in pixels
 //     wait SECONDS                  let time pass
 //     screenshot FILE               write the current picture as PNG
+//     drop FILE                     the file is dropped on the window (a word: no blanks)
 //     locate PATH                   print "locate PATH X Y": the pixel a tap on it aims at
 //     dump                          print the object tree (names, active flags, screen
 //                                   rectangles, label texts)

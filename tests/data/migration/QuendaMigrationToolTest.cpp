@@ -115,10 +115,11 @@ protected:
 
 }  // namespace
 
-TEST_F(QuendaMigrationToolTest, FreshInstallIsDetectedAsCurrentAndRunsNoStep) {
+TEST_F(QuendaMigrationToolTest, FreshInstallOnlyGetsTheImportedPuzzlesTable) {
     auto db = OpenUserDb();
-    EXPECT_FALSE(Migrate(*db));
-    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_TRUE(Migrate(*db));
+    EXPECT_EQ(file.Scalar("SELECT COUNT(*) FROM imported_levels"), "0");
+    EXPECT_EQ(StoredVersion(), "4");
     EXPECT_EQ(file.UserVersion(), "2");
     EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
     EXPECT_EQ(levels.lookups, 0);
@@ -142,7 +143,7 @@ TEST_F(QuendaMigrationToolTest, VersionZeroDatabaseIsUpgradedToTheCurrentFormat)
         auto db = OpenUserDb();
         EXPECT_TRUE(Migrate(*db));
 
-        EXPECT_EQ(StoredVersion(), "3");
+        EXPECT_EQ(StoredVersion(), "4");
         EXPECT_EQ(file.UserVersion(), "2");
         EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
         const auto rows = file.Rows("SELECT config, time, clicks, hints, hints_used, data, hintsMap, history FROM progress");
@@ -157,6 +158,7 @@ TEST_F(QuendaMigrationToolTest, VersionZeroDatabaseIsUpgradedToTheCurrentFormat)
         EXPECT_EQ(rows[0][7], "x'0051'");
         // The records of earlier games are not touched.
         EXPECT_EQ(file.Scalar("SELECT COUNT(*) FROM games_started"), std::to_string(c.completedGames + 1));
+        EXPECT_EQ(file.Scalar("SELECT COUNT(*) FROM imported_levels"), "0");
         EXPECT_TRUE(file.Rows("SELECT name FROM sqlite_temp_master").empty());
     }
 }
@@ -193,7 +195,7 @@ TEST_F(QuendaMigrationToolTest, VersionOneWithTheLegacyRateUsDateRunsStepsTwoAnd
     prefs.Reopen();
     EXPECT_EQ(prefs.Store().GetString("rate_us_data"), R"({"last_time":"2021-05-01T10:00:00Z","last_result":false})");
     EXPECT_FALSE(prefs.Store().HasKey("last_rate_us_date"));
-    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_EQ(StoredVersion(), "4");
     EXPECT_EQ(file.UserVersion(), "2");
     EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
     EXPECT_EQ(file.Rows("SELECT config, hintsMap, history FROM progress"),
@@ -208,7 +210,7 @@ TEST_F(QuendaMigrationToolTest, VersionOneWithoutTheLegacyDateRunsOnlyStepThree)
 
     auto db = OpenUserDb();
     EXPECT_TRUE(Migrate(*db));
-    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_EQ(StoredVersion(), "4");
     EXPECT_EQ(prefs.Store().GetString("rate_us_data"), R"({"last_time":"2022-01-01T00:00:00Z","last_result":true})");
     EXPECT_TRUE(prefs.Store().HasKey("last_rate_us_date"));
     EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
@@ -222,7 +224,7 @@ TEST_F(QuendaMigrationToolTest, AnUnreadableLegacyDateIsLoggedAndDropped) {
     EXPECT_TRUE(Migrate(*db));
     EXPECT_FALSE(prefs.Store().HasKey("last_rate_us_date"));
     EXPECT_FALSE(prefs.Store().HasKey("rate_us_data"));
-    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_EQ(StoredVersion(), "4");
     EXPECT_TRUE(log.Contains("last tuesday"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
@@ -259,7 +261,7 @@ TEST_F(QuendaMigrationToolTest, AFailedStepKeepsTheDataAndIsRetriedAtTheNextStar
     prefs.Reopen();
     auto db = OpenUserDb();
     EXPECT_TRUE(Migrate(*db));
-    EXPECT_EQ(StoredVersion(), "3");
+    EXPECT_EQ(StoredVersion(), "4");
     EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
     EXPECT_EQ(file.Scalar("SELECT hints FROM progress"), "5");
 }
@@ -291,10 +293,10 @@ TEST_F(QuendaMigrationToolTest, ALaterStepFailureKeepsTheVersionsAlreadyReached)
 
 TEST_F(QuendaMigrationToolTest, AStoredVersionIsTrustedAndNeverRedetected) {
     file.CreateVersion0();
-    prefs.Store().SetString("com.tovera.data.user_data_version", "3");
+    prefs.Store().SetString("com.tovera.data.user_data_version", "4");
     auto db = OpenUserDb();
     QuendaMigrationTool tool(db.get(), &levels, kHints);
-    EXPECT_EQ(tool.ActualVersion(), std::optional<std::uint64_t>(3));
+    EXPECT_EQ(tool.ActualVersion(), std::optional<std::uint64_t>(4));
     EXPECT_FALSE(tool.TryMigrateUserData());
     EXPECT_EQ(file.UserVersion(), "0");
 
@@ -308,8 +310,8 @@ TEST_F(QuendaMigrationToolTest, AStoredVersionThatIsNoNumberIsWorkedOutFromTheDa
     auto db = OpenUserDb();
     QuendaMigrationTool tool(db.get(), &levels, kHints);
     EXPECT_EQ(tool.ActualVersion(), std::nullopt);
-    EXPECT_FALSE(tool.TryMigrateUserData());
-    EXPECT_EQ(prefs.Store().GetString("com.tovera.data.user_data_version"), "3");
+    EXPECT_TRUE(tool.TryMigrateUserData());
+    EXPECT_EQ(prefs.Store().GetString("com.tovera.data.user_data_version"), "4");
     EXPECT_EQ(file.UserVersion(), "2");
 }
 

@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "localization/FmtParam.h"
 
 #include "ui/framework/popups/PopupWindowBaseSettings.h"
 #include "ui/framework/popups/PopupWindowViewBase.h"
@@ -32,6 +35,9 @@ struct GenericPopupWindowSettings : PopupWindowBaseSettings {
     std::string WindowId;
     std::string TitleKey;
     std::string MessageKey;
+    // Filled into the message's {0}, {1}...: a text the game cannot know in advance, such
+    // as the problem found in a file.
+    std::vector<Localization::FmtParam> MessageArgs;
     std::string OkButtonKey;
     std::string CancelButtonKey;
     PopupWindowViewBase::PopupButtons Buttons;

@@ -44,6 +44,8 @@ void GenericPopupWindowView::Initialize(const GenericPopupWindowSettings& settin
     SetButtons(settings.Buttons);
     Bind(m_titleText, settings.TitleKey);
     Bind(m_subtitleText, settings.MessageKey);
+    if (m_subtitleText && !settings.MessageKey.empty() && !settings.MessageArgs.empty())
+        Localization::LocalizationProvider::Required().BindTextFormat(m_subtitleText, settings.MessageKey, settings.MessageArgs);
     auto& localization = Localization::LocalizationProvider::Required();
     const auto flags = static_cast<std::int32_t>(settings.Buttons);
     if ((flags & static_cast<std::int32_t>(PopupButtons::Ok)) && m_okButtonText) localization.BindText(m_okButtonText, settings.OkButtonKey);

@@ -22,6 +22,7 @@
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "levels/provider/ILevelProvider.h"
 #include "levels/records/PuzzleCode.h"
+#include "levels/records/PuzzleImport.h"
 #include "levels/records/TutorialLevelConfig.h"
 #include "levels/save/ISaveManager.h"
 #include "services/ads/AdExtensions.h"
@@ -172,7 +173,13 @@ void GameWindowController::Initialize(const GameWindowSettings& settings) {
 
     v->SetFieldShape(config->width, config->height);
     v->PrepareFieldLayout();
-    const Hints::HintConfig& hintConfig = HintConfigs(handed)[config->difficulty];
+    // An imported puzzle of a size no difficulty has plays with the nearest one's hints.
+    const bool imported = !_isTutorial && Levels::PuzzleImport::IsImported(*config);
+    _hintsOff = imported && Levels::PuzzleImport::HasSeveralSolutions(*config);
+    const GameDifficulty hintDifficulty = imported && config->difficulty == GameDifficulty::None
+                                              ? Levels::PuzzleImport::HintDifficultyOfSize(config->width, config->height)
+                                              : config->difficulty;
+    const Hints::HintConfig& hintConfig = HintConfigs(handed)[hintDifficulty];
 
     const bool isNewGame = settings.levelData == nullptr;
     if (!isNewGame) {
@@ -207,6 +214,10 @@ void GameWindowController::SetUp(bool isNewGame) {
     _fieldChanged = _timeChanged = false;
     _canSave = true;
     if (isNewGame) Save(SaveMode::All);
+    if (_hintsOff) {
+        if (auto* localization = Localization::LocalizationProvider::Instance())
+            v->ShowHintReason(localization->GetText("game.hints_off.notice"));
+    }
 }
 
 void GameWindowController::ReleaseFieldController() {
@@ -484,6 +495,11 @@ void GameWindowController::ViewOnHintClick() {
         return;
     }
     if (!model || Paused()) return;
+    if (_hintsOff) {
+        Tovera::UI::UiManagerExtensions::OpenGenericPopup(
+            uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(HintsOffPopupId, "game.hints_off.title", "game.hints_off.message"));
+        return;
+    }
     auto* analytics = services().analytics;
     if (!model->HasHint()) {
         Pause(false);

@@ -54,6 +54,7 @@ public:
     static constexpr const char* TutorialId = "game_tutorial";
     static constexpr const char* NoHintsPopupId = "game_no_hints_popup";
     static constexpr const char* RestartPopupId = "game_restart_popup";
+    static constexpr const char* HintsOffPopupId = "game_hints_off_popup";
     static constexpr const char* StartedFromWinScreen = "win_screen";
     static constexpr float WinScreenDelay = 1.6f;
     // A pause at least this long (real time) earns an interstitial on continue.
@@ -88,6 +89,9 @@ public:
     Field::FieldModel* FieldModel() const;
     bool IsTutorial() const { return _isTutorial; }
     bool CanSave() const { return _canSave; }
+    // An imported puzzle with several solutions: no hint could say which one a cell is
+    // of, so the hint button only says why there are none.
+    bool HintsOff() const { return _hintsOff; }
     bool Paused() const;
     // The pending 1.6 s wait after a win, for tests and the tutorial.
     const Engine::SequencePtr& WinDelay() const { return _winDelay; }
@@ -133,6 +137,7 @@ private:
     void ShowHintVideo();
 
     bool _isTutorial = false;
+    bool _hintsOff = false;
     std::unique_ptr<ITutorialSession> _tutorial;
     std::unique_ptr<Field::FieldController> _fieldController;
     std::unique_ptr<StatusBarController> _statusBar;

@@ -95,6 +95,8 @@ void StatusBarView::WriteDifficulty() {
     const auto& keys = Localization::LocalizationKeys::Difficulty::Keys();
     if (auto* localization = Localization::LocalizationProvider::Instance(); localization && keys.contains(_difficulty))
         name = localization->GetText(keys.at(_difficulty));
+    else if (localization && _difficulty == Levels::GameDifficulty::None)
+        name = localization->GetText("difficulty.none");  // an imported puzzle of no difficulty's size
     m_difficultyText->SetText(Engine::Format(_difficultyFormat, name));
 }
 

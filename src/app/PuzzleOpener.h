@@ -1,0 +1,73 @@
+#pragma once
+
+// Opens the puzzles a player brings: the one named on the command line (--play, checked
+// by main before anything starts) and any file dropped on the window. A puzzle is kept in
+// the imported levels' table and played like any level: the game on the screen is left
+// the usual way first (saved when it closes, then counted as started as a new game from
+// the menu counts it), and the new game opens over the menu. A dropped file that is not
+// a playable puzzle, or a puzzle the database cannot keep, is told in a popup naming the
+// problem, and the game on the screen is kept.
+//
+//     PuzzleOpener opener(uiManager, importedLevels, runtime, [&] { return menu.lock(); });
+//     opener.Play(checkedPuzzle);
+//     // drops arrive by Runtime::FileDropped while the opener lives
+//
+// While a window that must come first is open (the first start's tutorial), Play waits
+// until it closes.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Subscription.h"
+#include "levels/records/PuzzleImport.h"
+
+namespace Engine {
+class Runtime;
+}
+namespace Game::Levels {
+class ImportedLevelStore;
+}
+namespace Tovera::UI {
+class UiManager;
+namespace Interfaces {
+class IWindowController;
+}
+}  // namespace Tovera::UI
+
+namespace App {
+
+class PuzzleOpener {
+public:
+    static constexpr const char* ProblemPopupId = "puzzle_problem_popup";
+    static constexpr const char* StartedFrom = "imported";
+
+    using MenuLookup = std::function<std::shared_ptr<Tovera::UI::Interfaces::IWindowController>()>;
+
+    // All must outlive the opener.
+    PuzzleOpener(Tovera::UI::UiManager& ui, Game::Levels::ImportedLevelStore& store, Engine::Runtime& runtime, MenuLookup menu);
+    ~PuzzleOpener();
+    PuzzleOpener(const PuzzleOpener&) = delete;
+    PuzzleOpener& operator=(const PuzzleOpener&) = delete;
+
+    // Plays a checked puzzle (PuzzleImport's result without error) now, or once `first`
+    // has closed when it is given and still open.
+    void Play(const Game::Levels::PuzzleImport::Result& puzzle,
+              const Tovera::UI::Interfaces::IWindowController* first = nullptr);
+    // A dropped file: played when it holds a puzzle, else the problem is shown.
+    void OpenFile(const std::string& path);
+
+private:
+    void PlayNow(const Game::Levels::PuzzleImport::Result& puzzle);
+    void ShowProblem(const std::string& problem);
+
+    Tovera::UI::UiManager& _ui;
+    Game::Levels::ImportedLevelStore& _store;
+    Engine::Runtime& _runtime;
+    MenuLookup _menu;
+    Engine::Subscription _dropped;
+    Engine::Subscription _waiting;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace App

@@ -1,0 +1,63 @@
+#pragma once
+
+// A puzzle the player brings: a file in quenda-solve's text format, or a puzzle code.
+// Everything is checked before the game shows it: a file that cannot be read or holds
+// no single well-formed puzzle, a code that does not decode, numbers outside the code's
+// range and a puzzle without a solution are errors naming the problem; a puzzle with
+// several solutions is read, and the game plays it with hints off (no hint could say
+// which of the answers a cell belongs to).
+//
+//     auto imported = PuzzleImport::FromArgument(argument);   // a file if one is there, else a code
+//     if (!imported.Ok()) { report(imported.error); return; }
+//     play(imported.level, imported.severalSolutions);
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "levels/records/GameDifficulty.h"
+#include "levels/records/LevelConfig.h"
+
+namespace Game::Levels {
+
+class PuzzleImport {
+public:
+    struct Result {
+        LevelConfig level;  // id 0, difficulty None
+        bool severalSolutions = false;
+        std::string error;  // empty when the puzzle can be played
+        bool Ok() const { return error.empty(); }
+    };
+
+    // A 255-cell puzzle is a few kilobytes; anything this large is not a puzzle file.
+    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
+
+    PuzzleImport() = delete;
+
+    // A file when the argument names one that exists; otherwise a puzzle code.
+    static Result FromArgument(std::string_view argument);
+    // Errors start with the file's name.
+    static Result FromFile(const std::filesystem::path& path);
+    // One puzzle in quenda-solve's text format (without shading).
+    static Result FromText(std::string_view text);
+    static Result FromCode(std::string_view code);
+    // The checks every source shares: the numbers and the solutions.
+    static Result Check(LevelConfig level);
+
+    // Whether the exact solver finds a second solution (the game then plays without hints).
+    static bool HasSeveralSolutions(const LevelConfig& level);
+    // A kept imported puzzle's level (ImportedLevelStore): its id is negative.
+    static bool IsImported(const LevelConfig& level) { return level.id < 0; }
+
+    // The difficulty whose shipped sizes a puzzle of this size stands among, by its cell
+    // count: Easy from 25 (5x5) to 48, Medium from 49 (7x7) to 80, Hard from 81 (9x9) to
+    // 120, Expert from 121 (11x11) to 225 (15x15); None below or above, where no
+    // difficulty's records would compare with it.
+    static GameDifficulty DifficultyOfSize(int width, int height);
+    // The difficulty whose hint settings such a game uses: that of its size, else the
+    // nearest one.
+    static GameDifficulty HintDifficultyOfSize(int width, int height);
+};
+
+}  // namespace Game::Levels
