@@ -1,6 +1,7 @@
 #include "app/PuzzleOpener.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -44,6 +45,9 @@ void PuzzleOpener::Play(const Game::Levels::PuzzleImport::Result& puzzle, const 
 
 void PuzzleOpener::OpenFile(const std::string& path) {
     auto puzzle = Game::Levels::PuzzleImport::FromFile(path);
+    // The popup names the file as the player sees it in the folder, not its whole path.
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (!puzzle.Ok() && !name.empty() && puzzle.error.starts_with(path)) puzzle.error = name + puzzle.error.substr(path.size());
     if (!puzzle.Ok()) {
         Engine::Log::Warning("The dropped file is not a puzzle to play: {0}", puzzle.error);
         ShowProblem(puzzle.error);

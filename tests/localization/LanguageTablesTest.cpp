@@ -56,6 +56,7 @@ const std::map<std::string, int> kFormatArguments = {
     {"game.tutorial_v2.step.task_aba", 1},
     {"game.tutorial_v2.step.task_aaba", 1},
     {"game.pause.code", 1},  // the puzzle's code
+    {"puzzle_import.problem.message", 1},  // the problem found in a puzzle file or code
     // The repeated number a hint's rule is about.
     {"game.hint_reason.aba", 1},
     {"game.hint_reason.aaa", 1},

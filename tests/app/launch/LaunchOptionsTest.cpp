@@ -31,6 +31,9 @@ TEST(LaunchOptions, ReadsEveryOptionInBothForms) {
     options = Parse({"--data-dir=--odd-name", "--seed=0", "--seed=7"});
     EXPECT_EQ(options.dataDir, std::filesystem::path("--odd-name"));
     EXPECT_EQ(options.seed, 7u);  // the last one given counts
+
+    EXPECT_EQ(Parse({"--play", "my puzzle.txt"}).play, std::string("my puzzle.txt"));  // a file or a code, told apart later
+    EXPECT_EQ(Parse({"--play=0501X"}).play, std::string("0501X"));
 }
 
 TEST(LaunchOptions, FromArgvSkipsProgramName) {
@@ -72,7 +75,7 @@ TEST(LaunchOptions, BadCommandLinesNameTheProblem) {
 
 TEST(LaunchOptions, HelpListsEveryOption) {
     std::string help = LaunchOptions::HelpText();
-    for (const char* text : {"--help", "--version", "--data-dir DIR", "--seed N"}) {
+    for (const char* text : {"--help", "--version", "--data-dir DIR", "--seed N", "--play FILE|CODE"}) {
         EXPECT_NE(help.find(text), std::string::npos) << text;
     }
 }

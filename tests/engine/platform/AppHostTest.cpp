@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -79,6 +81,31 @@ TEST(AppHost, WindowEventsBecomeFocusAndPauseNotifications) {
     EXPECT_FALSE(host.QuitRequested());
     host.OnWindowEvent(E::CloseRequested);
     EXPECT_TRUE(host.QuitRequested());
+}
+
+// A file dropped on the window comes as SDL's drop event; the runtime hears its path, and
+// SDL's copy of the name is freed (the sanitizer run would report a leak).
+TEST(AppHost, ADroppedFileReachesTheRuntime) {
+    Engine::AppHostOptions options;
+    options.headless = false;  // a window on SDL's offscreen driver
+    options.width = 200;
+    options.height = 300;
+    Engine::AppHost host(options);
+    std::vector<std::string> dropped;
+    auto listening = host.GetRuntime().FileDropped.Subscribe([&](const std::string& path) { dropped.push_back(path); });
+    for (const char* name : {"/home/player/puzzle one.txt", "/tmp/zwei.txt"}) {
+        SDL_Event drop{};
+        drop.type = SDL_DROPFILE;
+        drop.drop.file = SDL_strdup(name);
+        ASSERT_EQ(SDL_PushEvent(&drop), 1) << SDL_GetError();
+    }
+    SDL_Event text{};
+    text.type = SDL_DROPTEXT;
+    text.drop.file = SDL_strdup("some text");
+    ASSERT_EQ(SDL_PushEvent(&text), 1);
+    host.PumpEvents();
+    EXPECT_EQ(dropped, (std::vector<std::string>{"/home/player/puzzle one.txt", "/tmp/zwei.txt"}));
+    EXPECT_EQ(host.GetRuntime().SecondsUntilNextFrame(), 0.0) << "a drop asks for a frame";
 }
 
 struct PlacementCase {

@@ -103,6 +103,14 @@ TEST_F(ScriptRunnerTest, WaitHoldDragAndKeysAdvanceTheFixedClock) {
     EXPECT_EQ(back, 2);
 }
 
+// A dropped file reaches the runtime's listeners with its name, as the window's drop would.
+TEST_F(ScriptRunnerTest, DropHandsTheFileToTheRuntime) {
+    std::vector<std::string> dropped;
+    auto listening = host.GetRuntime().FileDropped.Subscribe([&](const std::string& path) { dropped.push_back(path); });
+    EXPECT_EQ(Run("drop /tmp/puzzle.txt\n"), 0) << err.str();
+    EXPECT_EQ(dropped, (std::vector<std::string>{"/tmp/puzzle.txt"}));
+}
+
 // Buttons, Shift and keys with modifiers reach the handlers as a player's would.
 TEST_F(ScriptRunnerTest, TapsWithEveryButtonDragsBetweenObjectsAndKeysWithModifiers) {
     struct Recorder : Engine::Component, Engine::IPointerClickHandler, Engine::IDragHandler {
@@ -162,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key meta+z\n", "test.script:1: unknown key \"meta+z\" (escape, back, enter, space, tab, up, down, "
                                              "left, right, backspace, period, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
                       BadLine{"tap gallery sideways\n", "test.script:1: usage: tap PATH [left|right|middle|shift+left] | tap X Y [BUTTON]\n"},
-                      BadLine{"drag gallery to\n", "test.script:1: usage: drag PATH DX DY [BUTTON] | drag PATH to PATH [BUTTON]\n"},
+                      BadLine{"drag gallery to\n", "test.script:1: usage: drag PATH DX DY [BUTTON] | drag PATH to PATH [BUTTON] | drag X Y DX DY [BUTTON]\n"},
                       BadLine{"tap 10\n", "test.script:1: no object matches \"10\"\n"}));
 
 TEST_F(ScriptRunnerTest, ScreenshotWritesAndAnUnwritableOneFails) {
