@@ -11,6 +11,7 @@
 
 #include "app/ApplicationInitializer.h"
 #include "app/LaunchOptions.h"
+#include "app/PuzzleSource.h"
 #include "app/WindowPlacementStore.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
@@ -28,7 +29,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/ui/demo/ToolkitGallery.h"
-#include "levels/records/PuzzleImport.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationSettings.h"
 #include "services/ads/AdsConfig.h"
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     // Checked before anything starts, so a bad puzzle is told at once and nothing opens.
     std::optional<Game::Levels::PuzzleImport::Result> puzzle;
     if (options.play) {
-        puzzle = Game::Levels::PuzzleImport::FromArgument(*options.play);
+        puzzle = App::PuzzleSource::FromArgument(*options.play);
         if (!puzzle->Ok()) {
             std::fprintf(stderr, "quenda: --play: %s\n", puzzle->error.c_str());
             return App::LaunchOptions::UsageExitCode;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/PuzzleSource.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "levels/records/LevelData.h"
@@ -44,7 +45,7 @@ void PuzzleOpener::Play(const Game::Levels::PuzzleImport::Result& puzzle, const 
 }
 
 void PuzzleOpener::OpenFile(const std::string& path) {
-    auto puzzle = Game::Levels::PuzzleImport::FromFile(path);
+    auto puzzle = PuzzleSource::FromFile(path);
     // The popup names the file as the player sees it in the folder, not its whole path.
     const std::string name = std::filesystem::path(path).filename().string();
     if (!puzzle.Ok() && !name.empty() && puzzle.error.starts_with(path)) puzzle.error = name + puzzle.error.substr(path.size());

@@ -1,12 +1,5 @@
 #include "levels/records/PuzzleImport.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <system_error>
-
 #include "engine/core/Format.h"
 #include "game/exact/ExactSolver.h"
 #include "levels/records/PuzzleCode.h"
@@ -23,43 +16,6 @@ PuzzleImport::Result Failure(std::string error) {
 }
 
 }  // namespace
-
-PuzzleImport::Result PuzzleImport::FromArgument(std::string_view argument) {
-    std::error_code error;
-    const std::filesystem::path path{std::string(argument)};
-    if (!argument.empty() && std::filesystem::exists(path, error)) return FromFile(path);
-    // Letters and digits only: meant as a code, so a short or mistyped one is told as such.
-    const bool alphanumeric = !argument.empty() && std::all_of(argument.begin(), argument.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0;
-    });
-    if (alphanumeric) return FromCode(argument);
-    // A name with a folder or an extension was meant as a file.
-    if (argument.find_first_of("/.") != std::string_view::npos) return FromFile(path);
-    // Neither: say both, since the player may have mistyped either.
-    return Failure(Engine::Format("\"{0}\" is neither a puzzle file nor a puzzle code (letters and digits only)",
-                                  std::string(argument.substr(0, 80))));
-}
-
-PuzzleImport::Result PuzzleImport::FromFile(const std::filesystem::path& path) {
-    const std::string name = path.string();
-    auto fail = [&](const std::string& problem) { return Failure(name + ": " + problem); };
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error) return fail(error.message());
-    if (std::filesystem::is_directory(status)) return fail(std::strerror(EISDIR));
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return fail(std::strerror(errno));
-    // Read to one byte past the limit, so a device that never ends is not read forever.
-    std::string text(MaxFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) return fail(std::strerror(errno));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > MaxFileBytes)
-        return fail(Engine::Format("larger than {0} KiB, which no puzzle file is", MaxFileBytes / 1024));
-    Result result = FromText(text);
-    if (!result.Ok()) result.error = name + ": " + result.error;
-    return result;
-}
 
 PuzzleImport::Result PuzzleImport::FromText(std::string_view text) {
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))

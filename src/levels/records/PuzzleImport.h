@@ -1,18 +1,16 @@
 #pragma once
 
-// A puzzle the player brings: a file in quenda-solve's text format, or a puzzle code.
-// Everything is checked before the game shows it: a file that cannot be read or holds
-// no single well-formed puzzle, a code that does not decode, numbers outside the code's
-// range and a puzzle without a solution are errors naming the problem; a puzzle with
-// several solutions is read, and the game plays it with hints off (no hint could say
-// which of the answers a cell belongs to).
+// A puzzle the player brings: the text of a file in quenda-solve's format, or a puzzle
+// code (App::PuzzleSource reads the file). Everything is checked before the game shows
+// it: a text that holds no single well-formed puzzle, a code that does not decode,
+// numbers outside the code's range and a puzzle without a solution are errors naming the
+// problem; a puzzle with several solutions is read, and the game plays it with hints off
+// (no hint could say which of the answers a cell belongs to).
 //
-//     auto imported = PuzzleImport::FromArgument(argument);   // a file if one is there, else a code
+//     auto imported = PuzzleImport::FromCode(code);
 //     if (!imported.Ok()) { report(imported.error); return; }
 //     play(imported.level, imported.severalSolutions);
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -30,15 +28,8 @@ public:
         bool Ok() const { return error.empty(); }
     };
 
-    // A 255-cell puzzle is a few kilobytes; anything this large is not a puzzle file.
-    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
-
     PuzzleImport() = delete;
 
-    // A file when the argument names one that exists; otherwise a puzzle code.
-    static Result FromArgument(std::string_view argument);
-    // Errors start with the file's name.
-    static Result FromFile(const std::filesystem::path& path);
     // One puzzle in quenda-solve's text format (without shading).
     static Result FromText(std::string_view text);
     static Result FromCode(std::string_view code);

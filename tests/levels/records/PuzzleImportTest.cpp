@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/storage/TempFolder.h"
 #include "levels/records/PuzzleCode.h"
 
 namespace {
@@ -24,13 +21,9 @@ constexpr const char* TwoSolutions = "2 1\n4\n4\n";
 constexpr const char* NoSolution = "2 2\n1 1\n1 1\n";
 
 TEST(PuzzleImport, APlayablePuzzleFromTextCodeOrFile) {
-    Tests::TempFolder temp;
-    const auto file = temp.Path() / "mine.txt";
-    std::ofstream(file) << Unique5x5;
     const std::string code = PuzzleCode::Encode(5, 5, std::vector<int>{2, 2, 3, 4, 5, 2, 3, 4, 5, 1, 3, 4, 5, 1, 2,
                                                                         4, 5, 1, 2, 3, 5, 1, 2, 3, 3});
-    for (const auto& result : {PuzzleImport::FromText(Unique5x5), PuzzleImport::FromArgument(file.string()),
-                               PuzzleImport::FromArgument(code), PuzzleImport::FromCode(" " + code + "\n")}) {
+    for (const auto& result : {PuzzleImport::FromText(Unique5x5), PuzzleImport::FromCode(" " + code + "\n")}) {
         ASSERT_TRUE(result.Ok()) << result.error;
         EXPECT_FALSE(result.severalSolutions);
         EXPECT_EQ(result.level.width, 5);
@@ -46,41 +39,32 @@ TEST(PuzzleImport, APlayablePuzzleFromTextCodeOrFile) {
 }
 
 TEST(PuzzleImport, EveryProblemIsNamed) {
-    Tests::TempFolder temp;
-    const auto write = [&](const std::string& name, const std::string& text) {
-        const auto path = temp.Path() / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    };
     std::string code = PuzzleCode::Encode(1, 3, std::vector<int>{4, 4, 4});
     std::string mistyped = code;
     mistyped[4] = mistyped[4] == '1' ? '2' : '1';
     struct Case {
         const char* name;
-        std::string argument;
+        std::string text;  // or a code
+        bool isCode;
         std::string expected;  // a part of the error
     };
     const std::vector<Case> cases{
-        {"no solution", write("none.txt", NoSolution), "none.txt: the puzzle has no solution"},
-        {"a row too short", write("short.txt", "2 3\n1 2 3\n1 2\n"), "short.txt: puzzle 1, line 3: row 2 has 2 numbers, expected 3"},
-        {"a word", write("word.txt", "1 2\n1 b\n"), "'b' in row 1 is not a number"},
-        {"a missing row", write("missing.txt", "3 1\n1\n2\n"), "missing row 3 of 3"},
-        {"too many cells", write("big.txt", "16 16\n"), "16 x 16 is more than 255 cells"},
-        {"two puzzles", write("two.txt", std::string(Unique5x5) + "\n" + Unique5x5), "2 puzzles; a file to play holds one puzzle"},
-        {"an empty file", write("empty.txt", ""), "empty.txt: no puzzle"},
-        {"UTF-16", write("utf16.txt", "\xFF\xFE" "1\0 \0"), "UTF-16"},
-        {"a zero", write("zero.txt", "1 2\n0 1\n"), "the number 0 in row 1, column 1 is outside 1 to 1023"},
-        {"too large", write("large.txt", std::string(PuzzleImport::MaxFileBytes + 1, ' ')), "larger than 1024 KiB"},
-        {"a folder", temp.Path().string(), "Is a directory"},
-        {"a missing file", (temp.Path() / "gone.txt").string(), "gone.txt: No such file or directory"},
-        {"a mistyped code", mistyped, "check character does not match"},
-        {"a cut code", code.substr(0, 6), "too short"},
-        {"neither", "hello world", "\"hello world\" is neither a puzzle file nor a puzzle code"},
-        {"an unsolvable code", PuzzleCode::Encode(2, 2, std::vector<int>{1, 1, 1, 1}), "the puzzle has no solution"},
+        {"no solution", NoSolution, false, "the puzzle has no solution"},
+        {"a row too short", "2 3\n1 2 3\n1 2\n", false, "puzzle 1, line 3: row 2 has 2 numbers, expected 3"},
+        {"a word", "1 2\n1 b\n", false, "'b' in row 1 is not a number"},
+        {"a missing row", "3 1\n1\n2\n", false, "missing row 3 of 3"},
+        {"too many cells", "16 16\n", false, "16 x 16 is more than 255 cells"},
+        {"two puzzles", std::string(Unique5x5) + "\n" + Unique5x5, false, "2 puzzles; a file to play holds one puzzle"},
+        {"nothing", " \n\n", false, "no puzzle"},
+        {"UTF-16", std::string("\xFF\xFE" "1\0 \0", 6), false, "UTF-16"},
+        {"a zero", "1 2\n0 1\n", false, "the number 0 in row 1, column 1 is outside 1 to 1023"},
+        {"a mistyped code", mistyped, true, "check character does not match"},
+        {"a cut code", code.substr(0, 6), true, "too short"},
+        {"an unsolvable code", PuzzleCode::Encode(2, 2, std::vector<int>{1, 1, 1, 1}), true, "the puzzle has no solution"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = PuzzleImport::FromArgument(c.argument);
+        const auto result = c.isCode ? PuzzleImport::FromCode(c.text) : PuzzleImport::FromText(c.text);
         EXPECT_FALSE(result.Ok());
         EXPECT_NE(result.error.find(c.expected), std::string::npos) << result.error;
     }
