@@ -42,6 +42,14 @@ TEST_F(GameWindowView, StatusBarWritesOnlyWhileShownAndCatchesUpWhenShownAgain) 
     EXPECT_EQ(status->m_clicksText->Text(), "Clicks 42");
 }
 
+TEST_F(GameWindowView, StatusBarNamesNoDifficultyWithoutOne) {
+    Game::StatusBarController bar(*view->statusBarView());
+    bar.SetDifficulty(GameDifficulty::None);
+    EXPECT_EQ(view->statusBarView()->m_difficultyText->Text(), "");
+    bar.SetDifficulty(GameDifficulty::Hard);
+    EXPECT_EQ(view->statusBarView()->m_difficultyText->Text(), "Hard");
+}
+
 TEST_F(GameWindowView, StatusBarFollowsTheLanguage) {
     auto* status = view->statusBarView();
     localization.SetCurrentLanguage("de");
