@@ -68,6 +68,7 @@ Engine::Vector2 HighlightedField::GetCellPosition(int cellIndex, Engine::Vector2
 }
 
 void HighlightedField::PlaceFinger(int cellIndex) {
+    _fingerCell = cellIndex;
     auto& finger = RectTransform::Of(*m_finger);
     const float size = CellSize().y * FingerSize;
     finger.SetSizeDelta({size, size});
@@ -84,9 +85,7 @@ void HighlightedField::AddHighlight(const CellRect& rect, const Engine::Color& c
         highlight = HighlightedRect::Create(GetGameObject());
     }
     highlight->SetColor(color);
-    auto& transform = highlight->Rect();
-    transform.SetAnchoredPosition(RectPosition(rect));
-    transform.SetSizeDelta(RectSize(rect));
+    Place(*highlight, rect);
     // Just before the last child, so the finger stays on top.
     auto& object = highlight->GetGameObject();
     const std::size_t last = GetGameObject().ChildCount() - 1;
@@ -94,6 +93,21 @@ void HighlightedField::AddHighlight(const CellRect& rect, const Engine::Color& c
     if (GetGameObject().GetChild(GetGameObject().ChildCount() - 1) != m_finger) m_finger->SetAsLastSibling();
     object.SetActive(true);
     _rectUsed.push_back(highlight);
+    _cellRects.push_back(rect);
+}
+
+void HighlightedField::Place(HighlightedRect& highlight, const CellRect& rect) const {
+    auto& transform = highlight.Rect();
+    transform.SetAnchoredPosition(RectPosition(rect));
+    transform.SetSizeDelta(RectSize(rect));
+}
+
+void HighlightedField::Apply() {
+    const Engine::Vector2 size = _rectTransform ? _rectTransform->Size() : Engine::Vector2{};
+    if (size == _placedSize) return;
+    _placedSize = size;
+    for (std::size_t i = 0; i < _rectUsed.size(); ++i) Place(*_rectUsed[i], _cellRects[i]);
+    if (_fingerCell >= 0) PlaceFinger(_fingerCell);
 }
 
 void HighlightedField::Clear() {
@@ -102,6 +116,7 @@ void HighlightedField::Clear() {
         _rectPool.push_back(highlight);
     }
     _rectUsed.clear();
+    _cellRects.clear();
 }
 
 }  // namespace Game::Tutorial

@@ -13,13 +13,14 @@
 // Geometry (layer W x H, C columns, R rows, spacing s): a cell is c = (W - s(C - 1)) / C
 // wide and r = (H - s(R - 1)) / R high; rectangle (x, y, w, h) sits at ((s + c)x, -(s + r)y)
 // from the layer's top-left corner and measures (cw + s(w - 1), rh + s(h - 1)), so it never
-// takes in the trailing spacing.
+// takes in the trailing spacing. The rectangles and the finger follow the layer when a
+// resize lays the field out again.
 
 #include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/Vector2.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/LayoutSelfController.h"
 #include "tutorial/CellRect.h"
 #include "tutorial/HighlightedFieldData.h"
 
@@ -35,7 +36,7 @@ namespace Game::Tutorial {
 
 class HighlightedRect;
 
-class HighlightedField final : public Engine::Component {
+class HighlightedField final : public Engine::UI::LayoutSelfController {
 public:
     struct FieldSize {
         int columns = 0;
@@ -71,15 +72,22 @@ public:
     const std::vector<HighlightedRect*>& UsedRects() const { return _rectUsed; }
     std::size_t PoolSize() const { return _rectPool.size(); }
 
+    // Places the rectangles and the finger again when the layer's size changed.
+    void Apply() override;
+
     Engine::UI::CanvasGroup* m_canvasGroup = nullptr;
     Engine::GameObject* m_finger = nullptr;
 
 private:
     Engine::Vector2 CellSize() const;
+    void Place(HighlightedRect& highlight, const CellRect& rect) const;
 
     Engine::UI::RectTransform* _rectTransform = nullptr;
     std::vector<HighlightedRect*> _rectPool;
     std::vector<HighlightedRect*> _rectUsed;
+    std::vector<CellRect> _cellRects;  // of the used rectangles, in order
+    int _fingerCell = -1;
+    Engine::Vector2 _placedSize;
     FieldSize _fieldSize;
     float _spacing = 0.0f;
 };

@@ -20,6 +20,7 @@
 #include "tutorial/StepControllerBase.h"
 #include "tutorial/StepControllerCommon.h"
 #include "tutorial/TutorialV2Config.h"
+#include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 
 namespace Game::Tutorial {
@@ -85,6 +86,8 @@ void TutorialV2View::Build() {
     auto& panelRect = RectTransform::Of(*panel);
     panelRect.Set(AnchorPreset::TopStretch, {-2 * Padding, PanelHeight - Padding}, {0, -TopInset});
     panelRect.SetPivot({0.5f, 1.0f});
+    // A readable column in a wide window, not a line across it.
+    Views::ScreenScaling::KeepInColumn(*panel, Padding);
     panel->AddComponent<Engine::UI::Image>()->SetRadius(16);
     panel->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
 

@@ -53,6 +53,24 @@ TEST(HighlightedField, RectanglesCoverWholeCellsWithoutTrailingSpacing) {
     EXPECT_EQ(layer->GetGameObject().GetChild(layer->GetGameObject().ChildCount() - 1), &layer->FingerObject());
 }
 
+TEST(HighlightedField, RectanglesAndTheFingerFollowAResizedField) {
+    EngineTest::UiTestScene scene(400, 400);
+    auto* parent = scene.Add("Field", Engine::UI::AnchorPreset::Center, {310, 310});
+    auto* layer = HighlightedField::Create(*parent);
+    layer->Init({3, 3});
+    layer->SetSpacing(5);
+    scene.Frame();
+    layer->AddHighlight({2, 0, 1, 1}, Engine::Color::White());
+    layer->PlaceFinger(8);
+    Engine::UI::RectTransform::Of(*parent).SetSizeDelta({160, 160});  // cells of 50
+    scene.Frame();
+    auto& rect = layer->UsedRects().back()->Rect();
+    EXPECT_NEAR(rect.AnchoredPosition().x, 110, 1e-3);
+    EXPECT_NEAR(rect.SizeDelta().x, 50, 1e-3);
+    EXPECT_NEAR(Engine::UI::RectTransform::Of(layer->FingerObject()).AnchoredPosition().x, 135, 1e-3);
+    EXPECT_NEAR(Engine::UI::RectTransform::Of(layer->FingerObject()).AnchoredPosition().y, -135, 1e-3);
+}
+
 TEST(HighlightedField, RectanglesArePooled) {
     EngineTest::UiTestScene scene(400, 400);
     auto* parent = scene.Add("Field", Engine::UI::AnchorPreset::Center, {300, 300});
