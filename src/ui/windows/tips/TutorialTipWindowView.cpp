@@ -17,6 +17,7 @@
 #include "localization/LocalizationProvider.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/windows/tips/TutorialTipWindowAnimation.h"
 
@@ -65,6 +66,8 @@ void TutorialTipWindowView::Awake() {
     m_textBackground->SetOffsetMin({24, m_textBackground->OffsetMin().y});
     m_textBackground->SetOffsetMax({-24, m_textBackground->OffsetMax().y});
     m_textBackground->SetPivot({0.5f, 0.0f});
+    // Near the menu's buttons in the centred column, not across a wide window.
+    Views::ScreenScaling::KeepInColumn(*bubble, 24);
     bubble->AddComponent<Engine::UI::Image>()->SetRadius(16);
     bubble->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
 
