@@ -90,11 +90,6 @@ void StatusBarView::SetClicksCount(int clicks) {
 
 void StatusBarView::WriteDifficulty() {
     if (!m_difficultyText) return;
-    // Before a game (and in the tutorial) there is no difficulty to name.
-    if (_difficulty == Levels::GameDifficulty::None) {
-        m_difficultyText->SetText("");
-        return;
-    }
     // The difficulty in the player's language; its enumeration name only without a table.
     std::string name(Levels::ToString(_difficulty));
     const auto& keys = Localization::LocalizationKeys::Difficulty::Keys();

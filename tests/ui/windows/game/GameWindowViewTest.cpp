@@ -42,10 +42,10 @@ TEST_F(GameWindowView, StatusBarWritesOnlyWhileShownAndCatchesUpWhenShownAgain) 
     EXPECT_EQ(status->m_clicksText->Text(), "Clicks 42");
 }
 
-TEST_F(GameWindowView, StatusBarNamesNoDifficultyWithoutOne) {
+TEST_F(GameWindowView, StatusBarNeverShowsTheEnumerationsNone) {
     Game::StatusBarController bar(*view->statusBarView());
     bar.SetDifficulty(GameDifficulty::None);
-    EXPECT_EQ(view->statusBarView()->m_difficultyText->Text(), "");
+    EXPECT_EQ(view->statusBarView()->m_difficultyText->Text(), localization.GetText("difficulty.none"));
     bar.SetDifficulty(GameDifficulty::Hard);
     EXPECT_EQ(view->statusBarView()->m_difficultyText->Text(), "Hard");
 }
