@@ -9,18 +9,32 @@ namespace Engine {
 
 namespace {
 
-// Points along a rounded rectangle's outline, counter-clockwise from the right edge,
-// for a corner radius r (already clamped) and a number of segments per corner.
-void Outline(const Rect& rect, float r, int segments, std::vector<Vector2>& out) {
+// Points along the outline of a rounded rectangle (corner radius r, already clamped)
+// moved inwards by inset (outwards when negative), counter-clockwise from the right edge
+// with the given number of segments per corner. Where the inset passes a corner's
+// centre that corner turns sharp. A corner's first point is left out where the straight
+// edge before it has no length (a circle, the ends of a pill), so the arcs do not meet
+// in a pair of equal points; that depends on rect and r only, so every contour of one
+// shape has the same number of points and bands can join them point by point.
+void Contour(const Rect& rect, float r, int segments, float inset, std::vector<Vector2>& out) {
     out.clear();
     const Vector2 centers[4] = {{rect.XMax() - r, rect.YMax() - r},
                                 {rect.XMin() + r, rect.YMax() - r},
                                 {rect.XMin() + r, rect.YMin() + r},
                                 {rect.XMax() - r, rect.YMin() + r}};
+    const Vector2 diagonals[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    const float tiny = 1e-5f * std::max(rect.width, rect.height);
+    const bool edgeBefore[4] = {rect.height - 2 * r > tiny, rect.width - 2 * r > tiny, rect.height - 2 * r > tiny,
+                                rect.width - 2 * r > tiny};
+    const float along = r - inset;
     for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= segments; ++i) {
+        for (int i = edgeBefore[corner] ? 0 : 1; i <= segments; ++i) {
+            if (along <= 0) {
+                out.push_back(centers[corner] + diagonals[corner] * along);
+                continue;
+            }
             float angle = (corner + static_cast<float>(i) / segments) * std::numbers::pi_v<float> / 2;
-            out.push_back({centers[corner].x + r * std::cos(angle), centers[corner].y + r * std::sin(angle)});
+            out.push_back({centers[corner].x + along * std::cos(angle), centers[corner].y + along * std::sin(angle)});
         }
     }
 }
@@ -34,19 +48,10 @@ int SegmentsFor(float radiusPixels) {
     return std::clamp(static_cast<int>(std::ceil(std::numbers::pi_v<float> / 2 / step)), 2, 64);
 }
 
-// Moves each outline point along the outward normal of its corner arc (or edge).
-Vector2 Offset(const Rect& rect, float r, Vector2 p, float amount) {
-    Vector2 c{std::clamp(p.x, rect.XMin() + r, rect.XMax() - r), std::clamp(p.y, rect.YMin() + r, rect.YMax() - r)};
-    Vector2 n = p - c;
-    float len = n.Length();
-    if (len < 1e-6f) return p;
-    return p + n * (amount / len);
-}
-
-// A filled ring between two outlines with matching point counts. With arcsOnly, the
-// straight stretches between corner arcs (every pointsPerCorner-th gap) are left out.
+// A closed band between two contours with matching point counts, each side in its own
+// colour (a fringe fades from the shape's colour to the same colour made clear).
 void Band(Mesh& mesh, const std::vector<Vector2>& inner, Color32 innerColor, const std::vector<Vector2>& outer,
-          Color32 outerColor, int pointsPerCorner = 0) {
+          Color32 outerColor) {
     int base = static_cast<int>(mesh.vertices.size());
     int n = static_cast<int>(inner.size());
     for (int i = 0; i < n; ++i) {
@@ -54,13 +59,16 @@ void Band(Mesh& mesh, const std::vector<Vector2>& inner, Color32 innerColor, con
         mesh.AddVertex(outer[i], outerColor);
     }
     for (int i = 0; i < n; ++i) {
-        if (pointsPerCorner > 0 && i % pointsPerCorner == pointsPerCorner - 1) continue;
         int j = (i + 1) % n;
-        // Where the band narrows to a point one triangle of the pair has no area; the
-        // software rasteriser would still pay for it.
+        // Where the band narrows to a point one triangle of the pair has no area.
         if (!(inner[i] == outer[i])) mesh.AddTriangle(base + 2 * i, base + 2 * i + 1, base + 2 * j + 1);
         if (!(inner[j] == outer[j])) mesh.AddTriangle(base + 2 * i, base + 2 * j + 1, base + 2 * j);
     }
+}
+
+Color32 Clear(Color32 color) {
+    color.a = 0;
+    return color;
 }
 
 }  // namespace
@@ -84,6 +92,11 @@ void MeshBuilder::AddTexturedRect(Mesh& mesh, const Rect& rect, const Rect& uv, 
     mesh.AddTriangle(i0, i2, i3);
 }
 
+// Soft edges: every edge, straight or curved, fades over one pixel centred on the true
+// edge, from the full colour half a pixel inside to clear half a pixel outside. Sampled
+// at pixel centres that is the share of each pixel the shape covers, the same along
+// arcs and straight edges, so nothing steps where they meet; and an edge on a pixel
+// boundary comes out hard.
 void MeshBuilder::AddRoundedRect(Mesh& mesh, const Rect& rect, float radius, Color32 color, float pixelsPerUnit) {
     if (rect.width <= 0 || rect.height <= 0) return;
     float r = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2);
@@ -91,77 +104,59 @@ void MeshBuilder::AddRoundedRect(Mesh& mesh, const Rect& rect, float radius, Col
         AddRect(mesh, rect, color);
         return;
     }
-    float fringe = 0.5f / std::max(pixelsPerUnit, 1e-3f);
+    const float fringe = 0.5f / pixelsPerUnit;
     // Scratch reused between calls: tweened colours rebuild many rectangles a frame.
-    thread_local std::vector<Vector2> outline, inner, outer;
-    int segments = SegmentsFor(r * pixelsPerUnit);
-    Outline(rect, r, segments, outline);
-    inner.resize(outline.size());
-    outer.resize(outline.size());
-    // The arcs' fringe fades over one pixel centred on the true edge. It narrows to
-    // nothing where an arc meets a straight edge, which stays exact: a fringe of full
-    // width there would stand out of the edge as a faint step at every corner.
-    const std::size_t perCorner = static_cast<std::size_t>(segments) + 1;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        std::size_t k = i % perCorner;
-        bool arcEnd = k == 0 || k == perCorner - 1;
-        inner[i] = arcEnd ? outline[i] : Offset(rect, r, outline[i], -fringe);
-        outer[i] = arcEnd ? outline[i] : Offset(rect, r, outline[i], fringe);
-    }
+    thread_local std::vector<Vector2> inner, outer;
+    const int segments = SegmentsFor(r * pixelsPerUnit);
+    Contour(rect, r, segments, fringe, inner);
+    Contour(rect, r, segments, -fringe, outer);
     int center = mesh.AddVertex(rect.Center(), color);
     int first = static_cast<int>(mesh.vertices.size());
     for (const Vector2& p : inner) mesh.AddVertex(p, color);
     int n = static_cast<int>(inner.size());
     for (int i = 0; i < n; ++i) mesh.AddTriangle(center, first + i, first + (i + 1) % n);
-    Color32 clear = color;
-    clear.a = 0;
-    // Only the arcs get the soft fringe: the straight edges are axis-aligned and come out
-    // crisp anyway, and every blended triangle is dear to the software rasteriser.
-    Band(mesh, inner, color, outer, clear, segments + 1);
+    Band(mesh, inner, color, outer, Clear(color));
 }
 
 void MeshBuilder::AddRoundedOutline(Mesh& mesh, const Rect& rect, float radius, float thickness, Color32 color,
                                     float pixelsPerUnit) {
     if (rect.width <= 0 || rect.height <= 0 || thickness <= 0) return;
-    float r = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2);
-    thread_local std::vector<Vector2> outline, inner;
-    int segments = SegmentsFor(std::max(r, 1.0f) * pixelsPerUnit);
-    Outline(rect, r, segments, outline);
-    inner.resize(outline.size());
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        // Offset() needs a corner to push from; for sharp corners push straight in.
-        inner[i] = r > 0 ? Offset(rect, r, outline[i], -thickness)
-                         : Vector2{std::clamp(outline[i].x, rect.XMin() + thickness, rect.XMax() - thickness),
-                                   std::clamp(outline[i].y, rect.YMin() + thickness, rect.YMax() - thickness)};
-    }
-    float fringe = 0.5f / std::max(pixelsPerUnit, 1e-3f);
-    // Hairlines and sharp corners stay hard: there is no room or no arc to soften.
-    if (r * pixelsPerUnit < 1.0f || thickness < 3 * fringe) {
-        Band(mesh, inner, color, outline, color);
+    const float half = std::min(rect.width, rect.height) / 2;
+    float r = std::clamp(radius, 0.0f, half);
+    thread_local std::vector<Vector2> outer, inner, outerSoft, innerSoft;
+    const int segments = SegmentsFor(std::max(r, 1.0f) * pixelsPerUnit);
+    // Sharp corners have no arc to soften; the straight edges stay as laid.
+    if (r * pixelsPerUnit < 0.5f) {
+        Contour(rect, r, segments, 0, outer);
+        Contour(rect, r, segments, std::min(thickness, half), inner);
+        Band(mesh, inner, color, outer, color);
         return;
     }
-    // As for filled corners: the arcs get a one-pixel fringe centred on each of their
-    // two edges, narrowing to nothing where they meet the straight edges.
-    thread_local std::vector<Vector2> bodyOuter, bodyInner, softOuter, softInner;
-    bodyOuter.resize(outline.size());
-    bodyInner.resize(outline.size());
-    softOuter.resize(outline.size());
-    softInner.resize(outline.size());
-    bool softInside = r > thickness + fringe;
-    const std::size_t perCorner = static_cast<std::size_t>(segments) + 1;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        std::size_t k = i % perCorner;
-        bool arcEnd = k == 0 || k == perCorner - 1;
-        bodyOuter[i] = arcEnd ? outline[i] : Offset(rect, r, outline[i], -fringe);
-        softOuter[i] = arcEnd ? outline[i] : Offset(rect, r, outline[i], fringe);
-        bodyInner[i] = arcEnd || !softInside ? inner[i] : Offset(rect, r, outline[i], -(thickness - fringe));
-        softInner[i] = arcEnd || !softInside ? inner[i] : Offset(rect, r, outline[i], -(thickness + fringe));
+    const float fringe = 0.5f / pixelsPerUnit;
+    // A ring that leaves (nearly) no hole is the filled shape.
+    if (thickness + fringe >= half) {
+        AddRoundedRect(mesh, rect, r, color, pixelsPerUnit);
+        return;
     }
-    Color32 clear = color;
-    clear.a = 0;
-    Band(mesh, bodyInner, color, bodyOuter, color);
-    Band(mesh, bodyOuter, color, softOuter, clear, segments + 1);
-    if (softInside) Band(mesh, bodyInner, color, softInner, clear, segments + 1);
+    // Both edges get the fringe. A ring thinner than a pixel keeps the fringes' outer
+    // ends and meets them in the middle, at the share of a pixel it covers, so it stays
+    // continuous instead of coming and going with the pixel grid.
+    Contour(rect, r, segments, -fringe, outerSoft);
+    Contour(rect, r, segments, thickness + fringe, innerSoft);
+    const float pixels = thickness * pixelsPerUnit;
+    if (pixels < 1.0f) {
+        Color32 middle = color;
+        middle.a = static_cast<std::uint8_t>(std::lround(color.a * pixels));
+        Contour(rect, r, segments, thickness / 2, inner);
+        Band(mesh, inner, middle, outerSoft, Clear(color));
+        Band(mesh, inner, middle, innerSoft, Clear(color));
+        return;
+    }
+    Contour(rect, r, segments, fringe, outer);
+    Contour(rect, r, segments, thickness - fringe, inner);
+    Band(mesh, inner, color, outer, color);
+    Band(mesh, outer, color, outerSoft, Clear(color));
+    Band(mesh, inner, color, innerSoft, Clear(color));
 }
 
 void MeshBuilder::AddCircle(Mesh& mesh, Vector2 center, float radius, Color32 color, float pixelsPerUnit) {

@@ -17,6 +17,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SdlVideo.h"
+#include "engine/render/TriangleRasterizer.h"
 
 namespace Engine {
 
@@ -170,6 +171,7 @@ bool Renderer::BeginFrame(Color clear, const std::vector<std::array<int, 4>>& ar
     Color32 c = clear.ToColor32();
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _clip.reset();
     if (!areas.empty() && !fresh) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         for (const auto& area : areas) {
@@ -228,6 +230,7 @@ void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
         DrawBatched(mesh, texture);
         return;
     }
+    if ((_surface || _windowSurface) && !texture && DrawSolid(mesh)) return;
     SDL_Texture* tex = texture ? TextureFor(*texture) : nullptr;
     if (texture && !tex) return;
     // SDL wants separate arrays; reuse our buffers so a frame allocates nothing. SDL's
@@ -270,6 +273,28 @@ void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
         else Submit(nullptr, indices + start, end - start, static_cast<int>(n), !runOpaque);
         start = end;
     }
+}
+
+bool Renderer::DrawSolid(const Mesh& mesh) {
+    // Straight into the pixels SDL's software renderer draws to (the offscreen surface or
+    // the window's), after what it still has queued (text, images).
+    SDL_RenderFlush(_renderer);
+    SDL_Surface* target = _surface ? _surface : SDL_GetWindowSurface(_window);
+    if (!target || target->format->BytesPerPixel != 4) return false;
+    const SDL_PixelFormat& f = *target->format;
+    // The byte each channel takes; a format without alpha keeps it in its unused byte.
+    auto byteOf = [](Uint32 shift) {
+        return SDL_BYTEORDER == SDL_LIL_ENDIAN ? static_cast<int>(shift / 8) : 3 - static_cast<int>(shift / 8);
+    };
+    TriangleRasterizer::Layout layout{byteOf(f.Rshift), byteOf(f.Gshift), byteOf(f.Bshift), 0};
+    layout.a = f.Amask ? byteOf(f.Ashift) : 6 - layout.r - layout.g - layout.b;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    TriangleRasterizer raster(static_cast<std::uint8_t*>(target->pixels), target->pitch, target->w, target->h, layout);
+    if (_clip) raster.SetClip((*_clip)[0], (*_clip)[1], (*_clip)[2], (*_clip)[3]);
+    raster.Draw(mesh, mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    ++_drawCalls;
+    return true;
 }
 
 bool Renderer::EnsureAtlas() {
@@ -449,6 +474,7 @@ void Renderer::Submit(SDL_Texture* texture, const int* indices, int indexCount, 
 
 void Renderer::SetClip(std::optional<std::array<int, 4>> xywh) {
     FlushBatch();
+    _clip = xywh;
     if (!xywh) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;

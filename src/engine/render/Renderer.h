@@ -97,6 +97,9 @@ private:
     SDL_Texture* TextureFor(const Bitmap& bitmap);
     bool CopyQuads(const Mesh& mesh, const Bitmap& bitmap, SDL_Texture* texture);
     void Submit(SDL_Texture* texture, const int* indices, int indexCount, int vertexCount, bool blend);
+    // Software renderers: solid triangles through our own rasteriser (see
+    // TriangleRasterizer); false when the target's pixels are not 4 bytes each.
+    bool DrawSolid(const Mesh& mesh);
     void EvictUnused();
     SDL_Surface* Snapshot() const;  // caller frees
 
@@ -118,6 +121,7 @@ private:
     SDL_Window* _window = nullptr;
     std::unordered_map<std::uint64_t, TextureEntry> _textures;
     std::vector<float> _xy;
+    std::optional<std::array<int, 4>> _clip;  // what SetClip or BeginFrame's area set
     // Half a pixel added to triangle vertices (see DrawMesh); 0 for GPU renderers.
     float _vertexBias = 0.0f;
     // One white texel: blended solid triangles go through the texture path in software.
