@@ -138,25 +138,19 @@ void MeshBuilder::AddRoundedOutline(Mesh& mesh, const Rect& rect, float radius, 
         AddRoundedRect(mesh, rect, r, color, pixelsPerUnit);
         return;
     }
-    // Both edges get the fringe. A ring thinner than a pixel keeps the fringes' outer
-    // ends and meets them in the middle, at the share of a pixel it covers, so it stays
-    // continuous instead of coming and going with the pixel grid.
-    Contour(rect, r, segments, -fringe, outerSoft);
-    Contour(rect, r, segments, thickness + fringe, innerSoft);
+    // Both edges get the fringe. Between the fringes the ring has its full colour; one
+    // thinner than a pixel has, in a band of one pixel less its width, the share of a
+    // pixel it covers, so it stays continuous instead of coming and going with the grid.
     const float pixels = thickness * pixelsPerUnit;
-    if (pixels < 1.0f) {
-        Color32 middle = color;
-        middle.a = static_cast<std::uint8_t>(std::lround(color.a * pixels));
-        Contour(rect, r, segments, thickness / 2, inner);
-        Band(mesh, inner, middle, outerSoft, Clear(color));
-        Band(mesh, inner, middle, innerSoft, Clear(color));
-        return;
-    }
-    Contour(rect, r, segments, fringe, outer);
-    Contour(rect, r, segments, thickness - fringe, inner);
-    Band(mesh, inner, color, outer, color);
-    Band(mesh, outer, color, outerSoft, Clear(color));
-    Band(mesh, inner, color, innerSoft, Clear(color));
+    Color32 body = color;
+    if (pixels < 1.0f) body.a = static_cast<std::uint8_t>(std::lround(color.a * pixels));
+    Contour(rect, r, segments, -fringe, outerSoft);
+    Contour(rect, r, segments, std::min(fringe, thickness - fringe), outer);
+    Contour(rect, r, segments, std::max(fringe, thickness - fringe), inner);
+    Contour(rect, r, segments, thickness + fringe, innerSoft);
+    Band(mesh, inner, body, outer, body);
+    Band(mesh, outer, body, outerSoft, Clear(color));
+    Band(mesh, inner, body, innerSoft, Clear(color));
 }
 
 void MeshBuilder::AddCircle(Mesh& mesh, Vector2 center, float radius, Color32 color, float pixelsPerUnit) {

@@ -4,10 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -86,6 +90,104 @@ INSTANTIATE_TEST_SUITE_P(
         RoundedShape{"Outline",
                      [](Mesh& m) { MeshBuilder::AddRoundedOutline(m, {10, 10, 80, 80}, 20, 4, {0, 0, 255, 255}); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Rounded shapes as the interface lays them out: built in units, scaled to pixels and
+// placed off the pixel grid. Each pixel is compared with the share of it the true shape
+// covers, from its distance to the edges: a step where an arc meets a straight edge, a
+// ring that thins out to dashes or an edge half a pixel out all show as a wrong share.
+struct SoftShape {
+    const char* name;
+    float width, height, radius, outline;  // units; outline 0 fills the shape
+};
+
+// Distance in pixels from p to the edge of a rounded rectangle, negative inside.
+float EdgeDistance(float px, float py, float cx, float cy, float hx, float hy, float r) {
+    const float qx = std::abs(px - cx) - (hx - r), qy = std::abs(py - cy) - (hy - r);
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float Covered(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+class SoftEdges : public ::testing::TestWithParam<std::tuple<SoftShape, float>> {};
+
+TEST_P(SoftEdges, FollowTheTrueEdgeWithExactFillsOnEitherSide) {
+    const auto [shape, scale] = GetParam();
+    const float ox = 3.3f, oy = 2.6f;  // off the pixel grid, as centred layouts are
+    const int w = static_cast<int>(shape.width * scale + 8), h = static_cast<int>(shape.height * scale + 8);
+    auto r = Renderer::CreateOffscreen(w, h);
+    r->BeginFrame(Color::White());
+    Mesh mesh;
+    const Engine::Rect rect{0, 0, shape.width, shape.height};
+    const Color32 ink{20, 60, 200, 255}, paper{255, 255, 255, 255};
+    if (shape.outline > 0) MeshBuilder::AddRoundedOutline(mesh, rect, shape.radius, shape.outline, ink, scale);
+    else MeshBuilder::AddRoundedRect(mesh, rect, shape.radius, ink, scale);
+    for (auto& v : mesh.vertices) v.position = {ox + v.position.x * scale, oy + v.position.y * scale};
+    r->DrawMesh(mesh, nullptr);
+
+    const float cx = ox + shape.width * scale / 2, cy = oy + shape.height * scale / 2;
+    const float hx = shape.width * scale / 2, hy = shape.height * scale / 2, rad = shape.radius * scale;
+    const float t = shape.outline * scale;
+    int wrong = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float outer = EdgeDistance(px, py, cx, cy, hx, hy, rad);
+            float expected = Covered(outer);
+            float nearest = std::abs(outer);
+            if (t > 0) {
+                const float inner = EdgeDistance(px, py, cx, cy, hx - t, hy - t, std::max(rad - t, 0.0f));
+                expected -= Covered(inner);
+                nearest = std::min(nearest, std::abs(inner));
+            }
+            const Color32 seen = r->ReadPixel(x, y);
+            // Well away from every edge the fill and the background are exact.
+            if (nearest >= 0.6f && (expected == 0 || expected == 1)) {
+                if (seen != (expected == 1 ? ink : paper) && ++wrong <= 5)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " is not the plain " << (expected == 1 ? "fill" : "background");
+                continue;
+            }
+            const float coverage = (255.0f - seen.r) / (255.0f - ink.r);
+            if (std::abs(coverage - expected) > 0.15f && ++wrong <= 5)
+                ADD_FAILURE() << "pixel " << x << ", " << y << " covered " << coverage << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Buttons, pills, round icons, the back button's ring and outlined buttons, at interface
+// scales 0.8 to 1.5 and the same on a double-density screen.
+INSTANTIATE_TEST_SUITE_P(
+    ShapesAndScales, SoftEdges,
+    ::testing::Combine(::testing::Values(SoftShape{"Button", 160, 48, 14, 0}, SoftShape{"Pill", 120, 40, 20, 0},
+                                         SoftShape{"Circle", 44, 44, 22, 0}, SoftShape{"BackRing", 44, 44, 22, 2},
+                                         SoftShape{"OutlinedButton", 100, 48, 12, 2}, SoftShape{"HairRing", 30, 30, 15, 1}),
+                       ::testing::Values(0.8f, 1.0f, 1.25f, 1.5f, 1.6f, 2.0f, 3.0f)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "At" + std::to_string(static_cast<int>(std::get<1>(info.param) * 100));
+    });
+
+// Triangles sharing edges, half transparent, laid off the grid: every pixel inside is
+// blended exactly once (no seam left open, none drawn twice where pieces meet).
+TEST(Renderer, TrianglesSharingAnEdgeBlendEachPixelOnce) {
+    auto r = Renderer::CreateOffscreen(40, 40);
+    r->BeginFrame(Color::White());
+    Mesh mesh;
+    const Engine::Vector2 center{20.3f, 19.7f};
+    const Color32 half{0, 0, 0, 128};
+    int hub = mesh.AddVertex(center, half);
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / 7;
+        mesh.AddVertex({center.x + 15.1f * std::cos(a), center.y + 15.1f * std::sin(a)}, half);
+    }
+    for (int i = 0; i < 7; ++i) mesh.AddTriangle(hub, 1 + i, 1 + (i + 1) % 7);
+    r->DrawMesh(mesh, nullptr);
+    for (int y = 8; y < 32; ++y)
+        for (int x = 8; x < 32; ++x) {
+            if (std::hypot(x + 0.5f - center.x, y + 0.5f - center.y) > 13) continue;  // inside the heptagon
+            EXPECT_NEAR(r->ReadPixel(x, y).r, 127, 1) << x << ", " << y;
+        }
+}
 
 TEST(Renderer, BlendsHalfTransparentColourOverTheBackground) {
     auto r = Renderer::CreateOffscreen(20, 20);
