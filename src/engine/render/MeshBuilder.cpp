@@ -9,34 +9,86 @@ namespace Engine {
 
 namespace {
 
+// A rounded rectangle's corner centres (counter-clockwise from the upper right), and
+// which of the straight edges before each corner has a length.
+struct Corners {
+    Vector2 centers[4];
+    bool edgeBefore[4];
+
+    Corners(const Rect& rect, float r)
+        : centers{{rect.XMax() - r, rect.YMax() - r},
+                  {rect.XMin() + r, rect.YMax() - r},
+                  {rect.XMin() + r, rect.YMin() + r},
+                  {rect.XMax() - r, rect.YMin() + r}} {
+        const float tiny = 1e-5f * std::max(rect.width, rect.height);
+        const bool tall = rect.height - 2 * r > tiny, wide = rect.width - 2 * r > tiny;
+        edgeBefore[0] = edgeBefore[2] = tall;
+        edgeBefore[1] = edgeBefore[3] = wide;
+    }
+};
+
 // Points along the outline of a rounded rectangle (corner radius r, already clamped)
 // moved inwards by inset (outwards when negative), counter-clockwise from the right edge
 // with the given number of segments per corner. Where the inset passes a corner's
 // centre that corner turns sharp. A corner's first point is left out where the straight
 // edge before it has no length (a circle, the ends of a pill), so the arcs do not meet
 // in a pair of equal points; that depends on rect and r only, so every contour of one
-// shape has the same number of points and bands can join them point by point.
+// shape has the same number of points and bands can join them point by point. The arcs
+// end exactly on the lines through the corner centres, where the inside's pieces meet
+// them (see FillInside).
 void Contour(const Rect& rect, float r, int segments, float inset, std::vector<Vector2>& out) {
     out.clear();
-    const Vector2 centers[4] = {{rect.XMax() - r, rect.YMax() - r},
-                                {rect.XMin() + r, rect.YMax() - r},
-                                {rect.XMin() + r, rect.YMin() + r},
-                                {rect.XMax() - r, rect.YMin() + r}};
+    const Corners corners(rect, r);
     const Vector2 diagonals[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    const float tiny = 1e-5f * std::max(rect.width, rect.height);
-    const bool edgeBefore[4] = {rect.height - 2 * r > tiny, rect.width - 2 * r > tiny, rect.height - 2 * r > tiny,
-                                rect.width - 2 * r > tiny};
+    const Vector2 axes[5] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
     const float along = r - inset;
     for (int corner = 0; corner < 4; ++corner) {
-        for (int i = edgeBefore[corner] ? 0 : 1; i <= segments; ++i) {
+        const Vector2 c = corners.centers[corner];
+        for (int i = corners.edgeBefore[corner] ? 0 : 1; i <= segments; ++i) {
             if (along <= 0) {
-                out.push_back(centers[corner] + diagonals[corner] * along);
-                continue;
+                out.push_back(c + diagonals[corner] * along);
+            } else if (i == 0 || i == segments) {
+                out.push_back(c + axes[corner + (i == 0 ? 0 : 1)] * along);
+            } else {
+                float angle = (corner + static_cast<float>(i) / segments) * std::numbers::pi_v<float> / 2;
+                out.push_back({c.x + along * std::cos(angle), c.y + along * std::sin(angle)});
             }
-            float angle = (corner + static_cast<float>(i) / segments) * std::numbers::pi_v<float> / 2;
-            out.push_back({centers[corner].x + along * std::cos(angle), centers[corner].y + along * std::sin(angle)});
         }
     }
+}
+
+// Fills the inside of a contour laid by Contour with inset below r: a fan around each
+// corner centre for the arcs and up to five rectangles between them, all meeting at
+// shared points. Small triangles cost the software rasteriser far less than a fan from
+// the middle, whose every long thin triangle spans half the shape.
+void FillInside(Mesh& mesh, const Rect& rect, float r, int segments, float inset, const std::vector<Vector2>& contour,
+                Color32 color) {
+    const Corners corners(rect, r);
+    const float along = r - inset;
+    const int first = static_cast<int>(mesh.vertices.size());
+    for (const Vector2& p : contour) mesh.AddVertex(p, color);
+    const int n = static_cast<int>(contour.size());
+    int centers[4];
+    for (int k = 0; k < 4; ++k) centers[k] = mesh.AddVertex(corners.centers[k], color);
+    int at = 0;
+    for (int k = 0; k < 4; ++k) {
+        for (int i = corners.edgeBefore[k] ? 0 : 1; i <= segments; ++i, ++at)
+            if (i > 0) mesh.AddTriangle(centers[k], first + (at + n - 1) % n, first + at);
+    }
+    auto quad = [&](float x0, float y0, float x1, float y1) {
+        if (!(x1 > x0 && y1 > y0)) return;
+        int a = mesh.AddVertex({x0, y0}, color), b = mesh.AddVertex({x1, y0}, color);
+        int c = mesh.AddVertex({x1, y1}, color), d = mesh.AddVertex({x0, y1}, color);
+        mesh.AddTriangle(a, b, c);
+        mesh.AddTriangle(a, c, d);
+    };
+    const Vector2 lowLeft = corners.centers[2], upRight = corners.centers[0];
+    const float left = lowLeft.x - along, right = upRight.x + along, bottom = lowLeft.y - along, top = upRight.y + along;
+    quad(left, lowLeft.y, lowLeft.x, upRight.y);
+    quad(lowLeft.x, lowLeft.y, upRight.x, upRight.y);
+    quad(upRight.x, lowLeft.y, right, upRight.y);
+    quad(lowLeft.x, upRight.y, upRight.x, top);
+    quad(lowLeft.x, bottom, upRight.x, lowLeft.y);
 }
 
 // Segments per quarter circle so that no chord strays more than a tenth of a pixel from
@@ -110,11 +162,7 @@ void MeshBuilder::AddRoundedRect(Mesh& mesh, const Rect& rect, float radius, Col
     const int segments = SegmentsFor(r * pixelsPerUnit);
     Contour(rect, r, segments, fringe, inner);
     Contour(rect, r, segments, -fringe, outer);
-    int center = mesh.AddVertex(rect.Center(), color);
-    int first = static_cast<int>(mesh.vertices.size());
-    for (const Vector2& p : inner) mesh.AddVertex(p, color);
-    int n = static_cast<int>(inner.size());
-    for (int i = 0; i < n; ++i) mesh.AddTriangle(center, first + i, first + (i + 1) % n);
+    FillInside(mesh, rect, r, segments, fringe, inner, color);
     Band(mesh, inner, color, outer, Clear(color));
 }
 

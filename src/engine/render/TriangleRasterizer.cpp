@@ -21,9 +21,13 @@ struct Point {
 };
 
 Point Fixed(Vector2 p) {
+    // Rounded to the nearest step; the offset makes the value positive, so truncation
+    // rounds down (cheaper than a rounding call, and there are many vertices a frame).
+    constexpr double Offset = 4.0 * Limit * One;
     auto fix = [](float v) {
         if (std::isnan(v)) v = 0;
-        return static_cast<std::int64_t>(std::llround(std::clamp(v, -Limit, Limit) * static_cast<float>(One)));
+        const double shifted = static_cast<double>(std::clamp(v, -Limit, Limit)) * One + Offset + 0.5;
+        return static_cast<std::int64_t>(shifted) - static_cast<std::int64_t>(Offset);
     };
     return {fix(p.x), fix(p.y)};
 }
@@ -37,11 +41,17 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a / b + (a % b != 
 // takes the samples that lie on it.
 struct Edge {
     std::int64_t x, y, dx, dy, least;
+    double perStep;  // 1 / (dy * One): where the edge crosses a row, from its value there
+
+    // The edge's value at a sample is k - dy * sx, with k fixed along a row.
+    std::int64_t RowValue(std::int64_t sy) const { return dx * (sy - y) + dy * x; }
+    bool Inside(std::int64_t k, std::int64_t column) const { return k - dy * (column * One + One / 2) >= least; }
 };
 
 Edge MakeEdge(Point from, Point to) {
-    Edge e{from.x, from.y, to.x - from.x, to.y - from.y, 0};
+    Edge e{from.x, from.y, to.x - from.x, to.y - from.y, 0, 0};
     e.least = (e.dy > 0 || (e.dy == 0 && e.dx < 0)) ? 0 : 1;
+    if (e.dy != 0) e.perStep = 1.0 / static_cast<double>(e.dy * One);
     return e;
 }
 
@@ -50,10 +60,10 @@ struct Plane {
     double gx, gy, base;
 };
 
-Plane MakePlane(const double (&x)[3], const double (&y)[3], double a, double b, double c) {
-    const double det = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
-    const double gx = ((b - a) * (y[2] - y[0]) - (c - a) * (y[1] - y[0])) / det;
-    const double gy = ((c - a) * (x[1] - x[0]) - (b - a) * (x[2] - x[0])) / det;
+// The planes through three vertices share one determinant: inv is one over it.
+Plane MakePlane(const double (&x)[3], const double (&y)[3], double inv, double a, double b, double c) {
+    const double gx = ((b - a) * (y[2] - y[0]) - (c - a) * (y[1] - y[0])) * inv;
+    const double gy = ((c - a) * (x[1] - x[0]) - (b - a) * (x[2] - x[0])) * inv;
     return {gx, gy, a - gx * x[0] - gy * y[0]};
 }
 
@@ -118,7 +128,10 @@ void TriangleRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& 
                               static_cast<double>(p[2].x) / One};
         const double ys[3] = {static_cast<double>(p[0].y) / One, static_cast<double>(p[1].y) / One,
                               static_cast<double>(p[2].y) / One};
-        auto plane = [&](auto get) { return MakePlane(xs, ys, get(v[0]->color), get(v[1]->color), get(v[2]->color)); };
+        const double inv = 1.0 / ((xs[1] - xs[0]) * (ys[2] - ys[0]) - (xs[2] - xs[0]) * (ys[1] - ys[0]));
+        auto plane = [&](auto get) {
+            return MakePlane(xs, ys, inv, get(v[0]->color), get(v[1]->color), get(v[2]->color));
+        };
         planes[0] = plane([](Color32 c) { return static_cast<double>(c.r); });
         planes[1] = plane([](Color32 c) { return static_cast<double>(c.g); });
         planes[2] = plane([](Color32 c) { return static_cast<double>(c.b); });
@@ -132,17 +145,42 @@ void TriangleRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& 
     std::uint32_t solid;
     std::memcpy(&solid, bytes, sizeof solid);
 
+    // Along a row an edge's value falls by dy per step; from row to row it grows by dx
+    // steps. Both are followed by addition; the column estimate in floating point is
+    // then made exact with the integer test, so shared edges stay watertight.
+    std::int64_t k[3], kStep[3];
+    double at[3], atStep[3];
+    for (int i = 0; i < 3; ++i) {
+        const Edge& e = edges[i];
+        k[i] = e.RowValue(y0 * One + HalfPixel);
+        kStep[i] = e.dx * One;
+        at[i] = static_cast<double>(k[i] - e.least) * e.perStep - 0.5;
+        atStep[i] = static_cast<double>(kStep[i]) * e.perStep;
+    }
+    auto floorOf = [](double v) {
+        const auto t = static_cast<std::int64_t>(v);
+        return t - (static_cast<double>(t) > v ? 1 : 0);
+    };
     for (std::int64_t y = y0; y <= y1; ++y) {
-        const std::int64_t sy = y * One + HalfPixel;
         std::int64_t left = x0, right = x1;
-        for (const Edge& e : edges) {
-            const std::int64_t k = e.dx * (sy - e.y) + e.dy * e.x;  // the edge value is k - dy * sx
+        for (int i = 0; i < 3; ++i) {
+            const Edge& e = edges[i];
+            const std::int64_t value = k[i];
+            const double estimate = at[i];
+            k[i] += kStep[i];
+            at[i] += atStep[i];
             if (e.dy == 0) {
-                if (k < e.least) left = right + 1;
+                if (value < e.least) left = right + 1;
             } else if (e.dy < 0) {
-                left = std::max(left, CeilDiv(e.least - k + e.dy * HalfPixel, -e.dy * One));
+                std::int64_t c = -floorOf(-estimate);
+                while (!e.Inside(value, c)) ++c;
+                while (e.Inside(value, c - 1)) --c;
+                left = std::max(left, c);
             } else {
-                right = std::min(right, FloorDiv(k - e.least - e.dy * HalfPixel, e.dy * One));
+                std::int64_t c = floorOf(estimate);
+                while (!e.Inside(value, c)) --c;
+                while (e.Inside(value, c + 1)) ++c;
+                right = std::min(right, c);
             }
         }
         if (left > right) continue;

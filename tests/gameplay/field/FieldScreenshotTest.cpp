@@ -87,9 +87,15 @@ TEST_F(FieldScreenshot, CellsOverlaysAndStarsInBothThemes) {
         ASSERT_TRUE(star.ActiveInHierarchy());
         EXPECT_TRUE(AnyPixel(*renderer, star, s.ThemeColor(Keys::CellBlackText))) << name << " star";
         EXPECT_FALSE(s.Cell(1).Star()->GetGameObject().ActiveSelf());
-        // Between cells the field's backdrop shows through the 1-unit spacing.
+        // Between cells the field's backdrop shows through the 1-unit spacing. Here it
+        // runs from the middle of one pixel to the middle of the next, so each of the two
+        // is half the backdrop and half its cell.
         const auto [gx, gy] = Pixel(s.Cell(0).GetGameObject(), 99.5f, 50);
-        EXPECT_TRUE(Near(renderer->ReadPixel(gx, gy), s.ThemeColor(Keys::Background), 2)) << name << " spacing";
+        const Engine::Color backdrop = s.ThemeColor(Keys::Background);
+        EXPECT_TRUE(Near(renderer->ReadPixel(gx - 1, gy), Engine::Color::Lerp(s.ThemeColor(Keys::CellBlack), backdrop, 0.5f), 4))
+            << name << " spacing beside the black cell " << Show(renderer->ReadPixel(gx - 1, gy));
+        EXPECT_TRUE(Near(renderer->ReadPixel(gx, gy), Engine::Color::Lerp(s.ThemeColor(Keys::CellGray), backdrop, 0.5f), 4))
+            << name << " spacing beside the gray cell " << Show(renderer->ReadPixel(gx, gy));
     }
 }
 
