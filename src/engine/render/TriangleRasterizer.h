@@ -21,10 +21,10 @@ class TriangleRasterizer {
 public:
     // Where each channel sits in a pixel's 4 bytes (a window's pixels may be BGRX).
     struct Layout {
-        int r = 0, g = 1, b = 2, a = 3;
+        int r, g, b, a;
     };
     // Pixels are 4 bytes each; pitch is in bytes.
-    TriangleRasterizer(std::uint8_t* pixels, int pitch, int width, int height, Layout layout = {});
+    TriangleRasterizer(std::uint8_t* pixels, int pitch, int width, int height, Layout layout = Layout{0, 1, 2, 3});
     // Limits drawing to [x, x + width) x [y, y + height), inside the target.
     void SetClip(int x, int y, int width, int height);
     // Draws indexCount / 3 triangles of the mesh in order; alpha below 255 blends over
