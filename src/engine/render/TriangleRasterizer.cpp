@@ -129,9 +129,7 @@ void TriangleRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& 
         const double ys[3] = {static_cast<double>(p[0].y) / One, static_cast<double>(p[1].y) / One,
                               static_cast<double>(p[2].y) / One};
         const double inv = 1.0 / ((xs[1] - xs[0]) * (ys[2] - ys[0]) - (xs[2] - xs[0]) * (ys[1] - ys[0]));
-        auto plane = [&](auto get) {
-            return MakePlane(xs, ys, inv, get(v[0]->color), get(v[1]->color), get(v[2]->color));
-        };
+        auto plane = [&](auto get) { return MakePlane(xs, ys, inv, get(v[0]->color), get(v[1]->color), get(v[2]->color)); };
         planes[0] = plane([](Color32 c) { return static_cast<double>(c.r); });
         planes[1] = plane([](Color32 c) { return static_cast<double>(c.g); });
         planes[2] = plane([](Color32 c) { return static_cast<double>(c.b); });

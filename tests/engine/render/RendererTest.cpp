@@ -144,7 +144,8 @@ TEST_P(SoftEdges, FollowTheTrueEdgeWithExactFillsOnEitherSide) {
             // Well away from every edge the fill and the background are exact.
             if (nearest >= 0.6f && (expected == 0 || expected == 1)) {
                 if (seen != (expected == 1 ? ink : paper) && ++wrong <= 5)
-                    ADD_FAILURE() << "pixel " << x << ", " << y << " is not the plain " << (expected == 1 ? "fill" : "background");
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " is not the plain "
+                                  << (expected == 1 ? "fill" : "background");
                 continue;
             }
             const float coverage = (255.0f - seen.r) / (255.0f - ink.r);
