@@ -111,6 +111,7 @@ PopupLayout PopupLayout::Build(GameObject& view) {
     const ButtonParts ok = AddButton(*rowObject, "Ok", Keys::PopupOkButton, Keys::PopupOkButtonText, 0);
     fitter->AddSingleLine(*cancel.label, cancel.label->FontSize());
     fitter->AddSingleLine(*ok.label, ok.label->FontSize());
+    fitter->SetButtonRow(RectTransform::Of(*rowObject), row->Spacing());
     layout.cancelButton = cancel.button;
     layout.cancelBackground = cancel.background;
     layout.cancelLabel = cancel.label;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/popups/ExitPopupWindowController.h"
@@ -206,3 +208,30 @@ TEST_F(PopupWindow, CardGrowsWithItsTextsAndALongButtonLabelShrinksTheWholeRow) 
 }
 
 }  // namespace
+
+// The exit popup's row in every language: both labels whole on their buttons at one size,
+// the full size, since the row's width allows it once the longer label takes a wider
+// button ("Keep playing" does not fit half the row even in English).
+TEST_F(PopupWindow, TheExitRowSharesItsWidthByTheLabelsNeedsAtTheFullSize) {
+    for (const char* language : {"en", "de", "es", "pt", "ru"}) {
+        SCOPED_TRACE(language);
+        localization.SetCurrentLanguage(language);
+        ui->Open<W1>(WindowTransition::None);
+        auto exit = ui->Open<UI::Windows::ExitPopupWindowController, Tovera::UI::PopupWindowBaseSettings>({}, true);
+        Advance(0.5f);
+        scene.ui.UpdateLayout();
+        auto* view = exit->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+        const float pad = Tovera::UI::PopupTextFitter::ButtonTextPadding;
+        for (auto [button, label] : {std::pair{view->m_okButton, view->m_okButtonText}, std::pair{view->m_cancelButton, view->m_cancelButtonText}}) {
+            const float width = Engine::UI::RectTransform::Of(button->GetGameObject()).Size().x;
+            EXPECT_LE(label->PreferredSize().x, width - 2 * pad + 0.5f) << label->Text();
+            EXPECT_FLOAT_EQ(label->FontSize(), 17.0f) << label->Text();
+        }
+        const float ok = Engine::UI::RectTransform::Of(view->m_okButton->GetGameObject()).Size().x;
+        const float cancel = Engine::UI::RectTransform::Of(view->m_cancelButton->GetGameObject()).Size().x;
+        EXPECT_GT(cancel, ok) << "keep playing is the longer label";
+        ui->Back(WindowTransition::None);
+        ui->Back(WindowTransition::None);
+        Advance(0.5f);
+    }
+}
