@@ -1,11 +1,13 @@
 // One frame of the interface at the size of a big puzzle: a 15 x 15 grid of rounded,
 // numbered cells with a colour tween running on every cell, on one cell (a shading, a
-// blink) or on none, updated and drawn offscreen; and the animated ones in a real window
+// blink) or on none, updated and drawn offscreen; and the animated ones, and the win
+// wave passing over the field ring by ring, in a real window
 // when there is a display (DISPLAY set: an X server, Xvfb will do), run as the window
 // loop runs them (only what changed is drawn again), where the CPU counted is the whole
 // process's, the GL driver's threads included.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -23,7 +25,13 @@ namespace {
 using namespace Engine;
 using namespace Engine::UI;
 
-void BuildField(Runtime& runtime, int side, int animated) {
+// How the animation runs: a colour tween looping on the first cells, or the win wave:
+// rings of cells around a corner start one after another, as the field's win does, and
+// the wave starts again when it has passed.
+enum class Motion { FirstCells, WinWave };
+
+void BuildField(Runtime& runtime, int side, int animated, Motion motion = Motion::FirstCells) {
+    SequencePtr wave = motion == Motion::WinWave ? runtime.GetTweens().CreateSequence() : nullptr;
     auto* root = GameObject::Create(runtime, "canvas");
     root->AddComponent<Canvas>();
     auto* field = GameObject::Create("field", root);
@@ -43,7 +51,15 @@ void BuildField(Runtime& runtime, int side, int animated) {
         label->SetBold(true);
         label->SetFontSize(14);
         label->SetAlignment(Alignment::MiddleCenter);
-        if (i < animated) {
+        if (wave) {
+            WeakRef<Image> ref(image);
+            const int ring = std::max(i / side, i % side);
+            auto tween = runtime.GetTweens().To<Color>([ref] { return ref ? ref->GetColor() : Color(); },
+                                                       [ref](const Color& c) { if (ref) ref->SetColor(c); },
+                                                       Color::FromBytes(0xC9, 0xCE, 0xD6), 0.275f);
+            tween->SetLoops(2, LoopType::Yoyo);
+            wave->Insert(std::max(0.0f, ring / 9.0f * 1.1f - 0.165f), tween);
+        } else if (i < animated) {
             WeakRef<Image> ref(image);
             runtime.GetTweens()
                 .To<Color>([ref] { return ref ? ref->GetColor() : Color(); },
@@ -52,9 +68,10 @@ void BuildField(Runtime& runtime, int side, int animated) {
                 .SetLink(cell);
         }
     }
+    if (wave) wave->SetLoops(-1);
 }
 
-void UiFrame(benchmark::State& state, int animated, bool window = false) {
+void UiFrame(benchmark::State& state, int animated, bool window = false, Motion motion = Motion::FirstCells) {
     AppHostOptions options;
     options.headless = !window;
     options.width = 412;
@@ -62,7 +79,7 @@ void UiFrame(benchmark::State& state, int animated, bool window = false) {
     options.density = 1.0f;
     AppHost host(options);
     host.GetRuntime().GetTweens().SetCapacity(300, 50);
-    BuildField(host.GetRuntime(), 15, animated);
+    BuildField(host.GetRuntime(), 15, animated, motion);
     for (int i = 0; i < 5; ++i) host.Step();  // warm: textures, text bitmaps, tweens started
     for (auto _ : state) {
         if (!window) {
@@ -83,6 +100,7 @@ void BM_Frame15x15OneCellAnimating(benchmark::State& state) { UiFrame(state, 1);
 void BM_Frame15x15Static(benchmark::State& state) { UiFrame(state, 0); }
 void BM_Frame15x15WithTweensInWindow(benchmark::State& state) { UiFrame(state, EveryCell, true); }
 void BM_Frame15x15OneCellAnimatingInWindow(benchmark::State& state) { UiFrame(state, 1, true); }
+void BM_Frame15x15WinWaveInWindow(benchmark::State& state) { UiFrame(state, 0, true, Motion::WinWave); }
 
 BENCHMARK(BM_Frame15x15WithTweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame15x15OneCellAnimating)->Unit(benchmark::kMicrosecond);
@@ -96,6 +114,9 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond)
             ->MeasureProcessCPUTime();
         benchmark::RegisterBenchmark("BM_Frame15x15OneCellAnimatingInWindow", BM_Frame15x15OneCellAnimatingInWindow)
+            ->Unit(benchmark::kMicrosecond)
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark("BM_Frame15x15WinWaveInWindow", BM_Frame15x15WinWaveInWindow)
             ->Unit(benchmark::kMicrosecond)
             ->MeasureProcessCPUTime();
     }
