@@ -403,6 +403,12 @@ std::optional<std::vector<Rect>> UiSystem::ChangedPixelAreas(int margin, std::si
         add(_pieces[i].bounds);
         add(_drawnBounds[i]);
     }
+    // Scattered all over: one box round them all rather than a long search.
+    if (boxes.size() > 4 * most) {
+        Box all = boxes.front();
+        for (const Box& b : boxes) all = all.Join(b);
+        boxes.assign(1, all);
+    }
     // Too many: the two whose joint box adds the fewest pixels become one.
     while (boxes.size() > std::max<std::size_t>(most, 1)) {
         std::size_t bestA = 0, bestB = 1;
