@@ -190,6 +190,28 @@ TEST_F(PlayPuzzleBinary, AnImportedGameIsContinuedAfterARestartWithItsMovesUndoA
     EXPECT_EQ(Query("SELECT level_id, difficulty FROM games_started"), (std::vector<std::string>{"-1|1"}));
 }
 
+// On a very first start the consent and the tutorial game come first; the puzzle opens
+// when the player leaves the tutorial.
+TEST_F(PlayPuzzleBinary, OnAFirstStartThePuzzleWaitsForTheConsentAndTheTutorial) {
+    std::filesystem::remove(Data() / "prefs.json");
+    const auto run = Play(PuzzleFile(), "wait 0.5\ndump\ntap UiRoot/GdprWindow/Card/Buttons/Ok\nwait 3\ndump\n"
+                                        "key escape\nwait 1.5\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> dumps;
+    for (std::size_t at = run.out.find("ApplicationInitializer"); at != std::string::npos;) {
+        const std::size_t next = run.out.find("ApplicationInitializer", at + 1);
+        dumps.push_back(run.out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0].find("  GameWindow ("), std::string::npos) << "the consent is asked first";
+    EXPECT_NE(dumps[1].find("TutorialV2View ("), std::string::npos) << dumps[1];
+    EXPECT_NE(Cells(dumps[1]).size(), 25u) << "the tutorial's field, not the puzzle's";
+    EXPECT_EQ(Cells(dumps[2]).size(), 25u);
+    EXPECT_NE(dumps[2].find("Difficulty (24.7, 57.7, 109.9, 33.0) \"Easy\""), std::string::npos) << dumps[2];
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM imported_levels"), (std::vector<std::string>{"1"}));
+}
+
 // Dropped on the window: a bad file is a popup naming its problem over the game, which
 // goes on; a good one replaces the game, which is saved first and counted as started.
 TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOrSaysWhyItCannot) {

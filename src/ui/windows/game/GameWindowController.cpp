@@ -201,7 +201,7 @@ void GameWindowController::SetUp(bool isNewGame) {
     auto* v = view();
     auto& model = *FieldModel();
     ListenToModel();
-    v->HintButtonView()->SetCounterEnabled(!_isTutorial);
+    v->HintButtonView()->SetCounterEnabled(!_isTutorial && !_hintsOff);
     v->SetStatusBarVisible(!_isTutorial && !services().settings->ZenMode());
     v->SetBannerAvailable(!_isTutorial);
     ShowPuzzleCode();
