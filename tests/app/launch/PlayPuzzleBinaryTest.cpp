@@ -239,10 +239,11 @@ TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOrSaysWhyItCannot) {
 
 TEST_F(PlayPuzzleBinary, APuzzleWithSeveralSolutionsPlaysWithHintsOffAndSaysSo) {
     std::ofstream(temp / "two.txt") << "2 1\n4\n4\n";
-    const auto run = Play("--play '" + (temp / "two.txt").string() + "'", "wait 3\ndump\ntap " + Hint + "\nwait 0.5\ndump\n");
+    const auto run = Play("--play '" + (temp / "two.txt").string() + "'", "wait 6\ndump\ntap " + Hint + "\nwait 0.5\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("more than one solution: it plays with hints off"), std::string::npos);
-    EXPECT_NE(run.out.find("\"This puzzle has more than one solution, so hints are off\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"This puzzle has more than one solution, so hints are off\""), std::string::npos)
+        << "said as long as the game lasts, not just as a hint's line does\n" << run.out;
     EXPECT_NE(run.out.find("\"Hints are off\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"Own puzzle\""), std::string::npos) << "two cells are no difficulty's size";
     EXPECT_EQ(Query("SELECT several_solutions FROM imported_levels"), (std::vector<std::string>{"1"}));

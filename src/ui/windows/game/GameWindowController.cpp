@@ -214,10 +214,10 @@ void GameWindowController::SetUp(bool isNewGame) {
     _fieldChanged = _timeChanged = false;
     _canSave = true;
     if (isNewGame) Save(SaveMode::All);
-    if (_hintsOff) {
-        if (auto* localization = Localization::LocalizationProvider::Instance())
-            v->ShowHintReason(localization->GetText("game.hints_off.notice"));
-    }
+    // Said for as long as the game lasts: the player may look for a hint at any time.
+    auto* localization = Localization::LocalizationProvider::Instance();
+    if (_hintsOff && localization) v->ShowLastingNotice(localization->GetText("game.hints_off.notice"));
+    else v->HideHintReason();
 }
 
 void GameWindowController::ReleaseFieldController() {

@@ -319,6 +319,12 @@ void GameWindowView::ShowHintReason(const std::string& text) {
     _hintReasonTimer->SetLink(&object);
 }
 
+void GameWindowView::ShowLastingNotice(const std::string& text) {
+    ShowHintReason(text);
+    if (_hintReasonTimer) _hintReasonTimer->Kill();
+    _hintReasonTimer.reset();
+}
+
 void GameWindowView::HideHintReason() {
     if (_hintReasonTimer) _hintReasonTimer->Kill();
     _hintReasonTimer.reset();

@@ -97,6 +97,8 @@ public:
     // replaces it); HideHintReason takes it away at once.
     static constexpr float HintReasonSeconds = 4.0f;
     void ShowHintReason(const std::string& text);
+    // The same line kept until HideHintReason or the next text: a state of the whole game.
+    void ShowLastingNotice(const std::string& text);
     void HideHintReason();
     // The line on show, or empty.
     std::string HintReasonShown() const;
