@@ -91,17 +91,24 @@ void TriangleRasterizer::SetClip(int x, int y, int width, int height) {
 
 void TriangleRasterizer::Draw(const Mesh& mesh, const int* indices, int indexCount) {
     const int n = static_cast<int>(mesh.vertices.size());
+    // Each vertex serves several triangles: its fixed-point place is worked out once.
+    _fixed.resize(mesh.vertices.size());
+    for (int i = 0; i < n; ++i) {
+        const Point p = Fixed(mesh.vertices[i].position);
+        _fixed[i] = {p.x, p.y};
+    }
     for (int t = 0; t + 2 < indexCount; t += 3) {
         const int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
-        Fill(mesh.vertices[i0], mesh.vertices[i1], mesh.vertices[i2]);
+        Fill(mesh.vertices[i0], mesh.vertices[i1], mesh.vertices[i2], _fixed[i0], _fixed[i1], _fixed[i2]);
     }
 }
 
-void TriangleRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc) {
+void TriangleRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, const FixedPoint& fa,
+                              const FixedPoint& fb, const FixedPoint& fc) {
     if (_clipX0 >= _clipX1 || _clipY0 >= _clipY1) return;
     const Vertex* v[3] = {&va, &vb, &vc};
-    Point p[3] = {Fixed(va.position), Fixed(vb.position), Fixed(vc.position)};
+    Point p[3] = {{fa.x, fa.y}, {fb.x, fb.y}, {fc.x, fc.y}};
     const std::int64_t area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
     if (area == 0) return;
     if (area < 0) {

@@ -12,6 +12,7 @@
 //     raster.Draw(mesh, mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 
@@ -32,13 +33,18 @@ public:
     void Draw(const Mesh& mesh, const int* indices, int indexCount);
 
 private:
-    void Fill(const Vertex& a, const Vertex& b, const Vertex& c);
+    struct FixedPoint {
+        std::int64_t x, y;  // in 1/256 pixel
+    };
+    void Fill(const Vertex& a, const Vertex& b, const Vertex& c, const FixedPoint& fa, const FixedPoint& fb,
+              const FixedPoint& fc);
 
     std::uint8_t* _pixels;
     Layout _layout;
     int _pitch;
     int _width, _height;
     int _clipX0 = 0, _clipY0 = 0, _clipX1, _clipY1;
+    std::vector<FixedPoint> _fixed;
 };
 
 }  // namespace Engine
