@@ -14,7 +14,8 @@
 // texture of its own that keeps the picture between frames (KeepsPicture), so a frame
 // may begin with an area and redraw only that; Present copies the texture to the window.
 // The software renderer draws each mesh as before, where rectangle copies beat textured
-// triangles; its surface (offscreen, or the window's own) keeps the picture too. A window
+// triangles, and fills solid triangles itself at sub-pixel precision as a GPU would
+// (TriangleRasterizer); its surface (offscreen, or the window's own) keeps the picture too. A window
 // whose OpenGL is rasterised on the CPU gets the software renderer instead: it draws
 // these shapes several times cheaper and sends only the redrawn area to the window.
 //
