@@ -75,6 +75,18 @@ std::string_view SqliteLevelProvider::GetTableName(GameDifficulty difficulty) {
     }
 }
 
+LevelConfig SqliteLevelProvider::LevelFromRow(int id, GameDifficulty difficulty, int width, int height,
+                                              std::string_view fieldData) {
+    const auto table = GetTableName(difficulty);
+    LevelConfig level(id, difficulty, width, height, ParseFieldData(fieldData, id, table));
+    if (level.width <= 0 || level.height <= 0 ||
+        static_cast<long long>(level.width) * level.height != static_cast<long long>(level.fieldData.size()) ||
+        level.fieldData.size() > static_cast<std::size_t>(LevelHistory::MaxCells))
+        throw Engine::FormatException(Engine::Format("Level {0} of table {1} is {2} x {3} cells but field_data holds {4} numbers",
+                                                     id, table, level.width, level.height, level.fieldData.size()));
+    return level;
+}
+
 bool SqliteLevelProvider::TryGet(int id, GameDifficulty difficulty, LevelConfig& config) {
     RequireDifficulty(difficulty);
     const auto table = GetTableName(difficulty);
@@ -84,15 +96,7 @@ bool SqliteLevelProvider::TryGet(int id, GameDifficulty difficulty, LevelConfig&
         command.Prepare();
         auto reader = command.ExecuteReader();
         if (!reader.Read()) return std::nullopt;
-        LevelConfig level(id, difficulty, reader.GetInt32(0), reader.GetInt32(1),
-                          ParseFieldData(reader.GetString(2), id, table));
-        if (level.width <= 0 || level.height <= 0 ||
-            static_cast<long long>(level.width) * level.height != static_cast<long long>(level.fieldData.size()) ||
-            level.fieldData.size() > static_cast<std::size_t>(LevelHistory::MaxCells))
-            throw Engine::FormatException(Engine::Format(
-                "Level {0} of table {1} is {2} x {3} cells but field_data holds {4} numbers", id, table, level.width,
-                level.height, level.fieldData.size()));
-        return level;
+        return LevelFromRow(id, difficulty, reader.GetInt32(0), reader.GetInt32(1), reader.GetString(2));
     });
     if (!found) {
         config = LevelConfig();

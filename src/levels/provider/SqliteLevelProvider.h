@@ -41,6 +41,10 @@ public:
     // The table of a difficulty: "easy", "medium", "hard" or "expert".
     // ArgumentOutOfRangeException naming "difficulty" for any other value.
     static std::string_view GetTableName(GameDifficulty difficulty);
+    // The level one row makes (TryGet's reading of a row): FormatException, or
+    // OverflowException for a number past 32 bits, naming the level and its table when the
+    // row cannot make a playable level.
+    static LevelConfig LevelFromRow(int id, GameDifficulty difficulty, int width, int height, std::string_view fieldData);
 
 private:
     Data::DbProviders::LevelsDbProvider& _provider;

@@ -36,8 +36,10 @@ void CloudAnalyticsProvider::LogEvent(const std::string& eventName) {
 
 void CloudAnalyticsProvider::LogEvent(const std::string& eventName, const AnalyticsData& data) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : data)
-        std::visit([&params, &name](const auto& p) { params[name] = p; }, ToParameter(value));
+    for (const auto& entry : data) {
+        const std::string& name = entry.first;
+        std::visit([&params, &name](const auto& p) { params[name] = p; }, ToParameter(entry.second));
+    }
     _writer.Append({{"sdk", "cloud"}, {"kind", "event"}, {"name", eventName}, {"params", std::move(params)}});
 }
 
