@@ -20,18 +20,19 @@ using Data::QuendaPrefsManager;
 
 namespace {
 
-fs::path Folder() {
-    static const fs::path folder = [] {
+// A folder of its own, removed at exit.
+struct Folder {
+    fs::path path;
+    Folder() {
         std::string name = (fs::temp_directory_path() / "quenda-fuzz-prefs-XXXXXX").string();
         if (!::mkdtemp(name.data())) std::abort();
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(Folder(), ignored);
-        });
-        return fs::path(name);
-    }();
-    return folder;
-}
+        path = name;
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
 
 }  // namespace
 
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fs::path file = Folder() / Engine::PreferenceStore::DefaultFileName;
+    static const Folder folder;
+    const fs::path file = folder.path / Engine::PreferenceStore::DefaultFileName;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -70,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
     }
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(Folder(), ignored)) fs::remove_all(entry.path(), ignored);
+    for (const auto& entry : fs::directory_iterator(folder.path, ignored)) fs::remove_all(entry.path(), ignored);
     return 0;
 }

@@ -1,16 +1,19 @@
-// The saved game's row as the user database may hold it after damage: the config JSON,
-// the time and counters as any SQLite value (an integer, a real, a text or a BLOB), and
-// the three byte blocks. Loading either gives a playable game, which saves and loads back
-// as the same game, or sets the row aside; it never crashes or throws.
-#include <fuzzer/FuzzedDataProvider.h>
-
+// The saved game's row as the user database may hold it after damage. The input is the
+// row's columns separated by the byte FF: config, time, clicks, hints, hints_used, data,
+// hintsMap, history (the last takes the rest). A number column is bound as an integer
+// when its text is one, else as a real when it is one, as a BLOB of the rest when it
+// starts with "x", else as text. Loading either gives a playable game, which saves and
+// loads back as the same game, or sets the row aside; it never crashes or throws.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -25,13 +28,20 @@ using namespace Game::Levels;
 
 namespace {
 
+SqliteValue::Blob Bytes(std::string_view text) { return SqliteValue::Blob(text.begin(), text.end()); }
+
 struct Store {
     std::filesystem::path folder;
     std::unique_ptr<UserDbProvider> provider;
     std::unique_ptr<SqliteSaveManager> saves;
 
     Store() {
-        std::string name = (std::filesystem::temp_directory_path() / "quenda-fuzz-save-XXXXXX").string();
+        // A memory-backed folder where there is one: each run commits twice, and a disk's
+        // syncs would slow the fuzzer twentyfold without testing the parsing any better.
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string name = (base / "quenda-fuzz-save-XXXXXX").string();
         if (!::mkdtemp(name.data())) std::abort();
         folder = name;
         provider = std::make_unique<UserDbProvider>(folder / UserDbProvider::FileName,
@@ -46,17 +56,17 @@ struct Store {
     }
 };
 
-SqliteValue AnyValue(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange<int>(0, 3)) {
-        case 0: return input.ConsumeIntegral<std::int64_t>();
-        case 1: return input.ConsumeFloatingPoint<double>();
-        case 2: return input.ConsumeRandomLengthString(16);
-        default: return SqliteValue::Blob(input.ConsumeBytes<std::uint8_t>(input.ConsumeIntegralInRange<int>(0, 16)));
-    }
-}
-
-SqliteValue::Blob Bytes(FuzzedDataProvider& input) {
-    return input.ConsumeBytes<std::uint8_t>(input.ConsumeIntegralInRange<std::size_t>(0, 4096));
+SqliteValue Column(std::string_view text) {
+    std::int64_t integer = 0;
+    if (auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), integer);
+        ec == std::errc() && end == text.data() + text.size())
+        return integer;
+    double real = 0;
+    if (auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), real);
+        ec == std::errc() && end == text.data() + text.size())
+        return real;
+    if (text.starts_with('x')) return Bytes(text.substr(1));
+    return text;
 }
 
 void Check(const LevelConfig& config, const LevelData& data) {
@@ -78,22 +88,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Store store;
-    FuzzedDataProvider input(data, size);
-    const std::string config = input.ConsumeRandomLengthString(2048);
-    SqliteValue time = AnyValue(input), clicks = AnyValue(input), hints = AnyValue(input), hintsUsed = AnyValue(input);
-    SqliteValue::Blob cells = Bytes(input), hintsMap = Bytes(input), history = input.ConsumeRemainingBytes<std::uint8_t>();
+    std::vector<std::string_view> columns;
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    while (columns.size() < 7) {
+        const auto cut = rest.find('\xFF');
+        columns.push_back(rest.substr(0, cut));
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+    }
+    columns.push_back(rest);
     store.provider->DoTransaction([&](SqliteCommand& command) {
         command.SetCommandText(
             "DELETE FROM progress; INSERT INTO progress (config, time, clicks, hints, hints_used, data, hintsMap, history) "
             "VALUES (@config, @time, @clicks, @hints, @hintsUsed, @data, @hintsMap, @history)");
-        command.AddParameter("@config", config);
-        command.AddParameter("@time", std::move(time));
-        command.AddParameter("@clicks", std::move(clicks));
-        command.AddParameter("@hints", std::move(hints));
-        command.AddParameter("@hintsUsed", std::move(hintsUsed));
-        command.AddParameter("@data", std::move(cells));
-        command.AddParameter("@hintsMap", std::move(hintsMap));
-        command.AddParameter("@history", std::move(history));
+        command.AddParameter("@config", columns[0]);
+        command.AddParameter("@time", Column(columns[1]));
+        command.AddParameter("@clicks", Column(columns[2]));
+        command.AddParameter("@hints", Column(columns[3]));
+        command.AddParameter("@hintsUsed", Column(columns[4]));
+        command.AddParameter("@data", Bytes(columns[5]));
+        command.AddParameter("@hintsMap", Bytes(columns[6]));
+        command.AddParameter("@history", Bytes(columns[7]));
         command.ExecuteNonQuery();
     });
 

@@ -106,7 +106,7 @@ TutorialV2Config TutorialV2Config::FromJson(std::string_view json, std::string_v
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         throw Engine::FormatException(std::string(source) + ": not valid JSON (" + error.what() + ")");
     }
     if (!root.is_object()) reader.Fail("the script", "must be an object");

@@ -161,7 +161,8 @@ void PreferenceStore::Load() {
         json root;
         try {
             root = json::parse(ReadWhole(_file));
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
+            // Not only parse_error: a number past a double's range (1e400) is out_of_range.
             throw Unreadable(e.what());
         }
         if (!root.is_object() || root.value("format", json()) != kFormatName) throw Unreadable("it is not a preferences file");

@@ -115,6 +115,8 @@ private:
             if (!number || *number <= 0) return false;
             float current = _state.sizes.empty() ? _baseSize : _state.sizes.back();
             float size = percent ? current * *number / 100.0f : *number;
+            // A percentage of a large size can overflow; the font cannot open at infinity.
+            if (!std::isfinite(size) || size <= 0) return false;
             return Apply([&] { _state.sizes.push_back(size); });
         }
         if (name == "link") {

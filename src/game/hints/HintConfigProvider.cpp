@@ -78,7 +78,7 @@ HintConfigProvider HintConfigProvider::FromJson(std::string_view text) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         Fail(std::string("not valid JSON (") + e.what() + ")");
     }
     if (!root.is_object()) Fail("the top level must be an object with a member per difficulty");

@@ -59,7 +59,7 @@ FieldViewSettingsSO FieldViewSettingsSO::FromJson(std::string_view text, std::st
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         Fail(source, Engine::Format("not valid JSON ({0})", std::string(e.what())));
     }
     if (!root.is_object()) Fail(source, "the top level must be an object");

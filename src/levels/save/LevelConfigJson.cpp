@@ -71,7 +71,8 @@ std::optional<LevelConfig> LevelConfigJson::FromJson(std::string_view text) {
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only parse_error: a number past a double's range (1e400) is out_of_range.
         throw Engine::FormatException(std::string("The level config is not valid JSON: ") + e.what());
     }
     if (json.is_null()) return std::nullopt;

@@ -65,7 +65,7 @@ AdsConfig AdsConfig::Parse(std::string_view json) {
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         throw Engine::FormatException(std::string("Advert settings are not valid JSON: ") + e.what());
     }
     if (!root.is_object()) throw Engine::FormatException("Advert settings must be a JSON object.");
@@ -123,7 +123,7 @@ AdsConfig AdsConfig::FromFileOverResource(const std::filesystem::path& file, std
     Json over;
     try {
         over = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         throw Engine::FormatException("Advert settings \"" + name + "\" are not valid JSON: " + e.what());
     }
     if (!over.is_object()) throw Engine::FormatException("Advert settings \"" + name + "\" must be a JSON object.");

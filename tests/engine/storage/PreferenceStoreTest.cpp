@@ -136,6 +136,7 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
         "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"int\": 4294967296}}}",
         "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"int\": 1.5}}}",
         "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"float\": 1e300}}}",
+        "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"float\": 1e400}}}",  // past a double
         "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"string\": 5}}}",
         "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"bool\": true}}}",
         "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"int\": 1, \"float\": 2}}}",

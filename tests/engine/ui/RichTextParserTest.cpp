@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(RichTextParser, RichTextLiterals,
                                            LiteralCase{"<color=#12345>x", "<color=#12345>x"},
                                            LiteralCase{"<size=-4>x", "<size=-4>x"}, LiteralCase{"<sprite=a>", "<sprite=a>"},
                                            LiteralCase{"</b>plain</color>", "plain"}, LiteralCase{"one<br>two", "one\ntwo"},
-                                           LiteralCase{"unclosed <b", "unclosed <b"}));
+                                           LiteralCase{"unclosed <b", "unclosed <b"},
+                                           // a percentage that overflows a float would open the font at infinity
+                                           LiteralCase{"<size=1e38><size=1000%>x", "<size=1000%>x"}));
 
 TEST(RichTextParser, AdjacentRunsWithTheSameLookMerge) {
     auto runs = RichTextParser::Parse("ab<b></b>cd", 10);

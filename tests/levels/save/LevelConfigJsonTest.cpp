@@ -43,6 +43,7 @@ TEST(LevelConfigJson, MalformedTextIsAFormatErrorNamingTheProblem) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {"{\"id\":1,", "not valid JSON"},
         {"", "not valid JSON"},
+        {R"({"id":2e400})", "not valid JSON"},  // past a double's range
         {"[1,2]", "not a JSON object"},
         {R"({"id":"7"})", "'id'"},
         {R"({"width":1.5})", "'width'"},
