@@ -72,6 +72,8 @@ SqliteValue Column(std::string_view text) {
 void Check(const LevelConfig& config, const LevelData& data) {
     const long long cells = static_cast<long long>(config.width) * config.height;
     const auto n = static_cast<std::size_t>(cells);
+    if (config.difficulty < GameDifficulty::None || config.difficulty > GameDifficulty::Expert)
+        std::abort();
     if (config.width < 1 || config.height < 1 || cells > 255 || config.fieldData.size() != n ||
         data.cellsColors.size() != n || data.hintsMap.size() != n || !data.history)
         std::abort();

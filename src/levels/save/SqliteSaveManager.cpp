@@ -116,6 +116,10 @@ bool SqliteSaveManager::TryLoad(LevelConfig& levelConfig, LevelData& levelData) 
             throw Engine::FormatException(Engine::Format(
                 "The saved level config is {0} x {1} cells with {2} numbers, not a playable level", config->width,
                 config->height, config->fieldData.size()));
+        // A difficulty the game has no hint settings for would open nothing at Continue.
+        if (config->difficulty < GameDifficulty::None || config->difficulty > GameDifficulty::Expert)
+            throw Engine::FormatException(Engine::Format("The saved level's difficulty {0} is not one of the game's",
+                                                         static_cast<int>(config->difficulty)));
         const auto n = static_cast<std::size_t>(cells);
 
         std::optional<Loaded> result(std::in_place);

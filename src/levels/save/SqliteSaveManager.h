@@ -15,7 +15,8 @@
 // and writes one number.
 //
 // A row that would not make a playable game (a config that is not a level of 1 to 255
-// cells, cells that do not match it, a counter that is not a number) is never a wall:
+// cells of one of the game's difficulties, cells that do not match it, a counter that is
+// not a number) is never a wall:
 // loading copies it unchanged into the table "progress_damaged" (kept, never deleted),
 // removes it from progress, logs why and reports no save, so Play and Continue go on.
 // Start-up calls SetAsideUnplayableSave() once to tell the player. A stored history of another field size starts the game with an empty
