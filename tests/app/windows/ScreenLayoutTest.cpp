@@ -123,6 +123,8 @@ protected:
         scene->ui.UpdateLayout();
         LayoutChecks::Checker checker(scene->ui, *app->uiManager()->CurrentWindow()->ViewTransform(),
                                       std::get<0>(GetParam()).density);
+        // The field has its own layout test (GameScreenLayoutTest).
+        if (auto* game = Find<Game::GameWindowView>(); game && game->fieldView()) checker.Ignore(&game->fieldView()->GetGameObject());
         checker.MayBreakWords(mayBreakWords).ExpectAll();
     }
 
@@ -146,6 +148,9 @@ TEST_P(ScreenLayout, MenuSheetGameAndPopups) {
     Advance(1.0f);
     ASSERT_EQ(TopId(), "game");
     auto* game = Find<Game::GameWindowView>();
+    TapOn(*game->m_hintButton);
+    ASSERT_FALSE(game->HintReasonShown().empty());
+    ExpectLaidOut("game with a hint's reason");
     TapOn(*game->m_pauseButton);
     ASSERT_TRUE(game->PausedScreenActive());
     ExpectLaidOut("pause card", game->m_codeText);

@@ -78,8 +78,8 @@ void GameScreenLayout::Arrange(Arrangement arrangement) {
         } else {
             reason->Set(AnchorPreset::BottomStretch, {0, BottomBarHeight}, {0, BannerHeight});
             reason->SetPivot({0.5f, 0.0f});
-            reason->SetOffsetMin({BottomButtonsLeft, BannerHeight});
-            reason->SetOffsetMax({-BottomButtonsRight, BannerHeight + BottomBarHeight});
+            reason->SetOffsetMin({BottomButtonsLeft, BannerHeight + ReasonMargin});
+            reason->SetOffsetMax({-BottomButtonsRight, BannerHeight + BottomBarHeight - ReasonMargin});
         }
     }
     if (auto* layout = _parts.fieldLayout) {

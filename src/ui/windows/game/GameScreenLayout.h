@@ -42,6 +42,8 @@ public:
     // the hint at the right (buttons sit 40 in from the edge, 48 wide, 60 apart).
     static constexpr float BottomButtonsLeft = 156.0f;
     static constexpr float BottomButtonsRight = 96.0f;
+    // The hint's reason line keeps this far from the bars' edges (the banner below).
+    static constexpr float ReasonMargin = 6.0f;
 
     enum class Arrangement { Stacked, Sides };
 

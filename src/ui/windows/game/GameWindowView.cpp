@@ -23,6 +23,7 @@
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
+#include "ui/widgets/TextSizeFitter.h"
 #include "ui/windows/game/PauseCardLayout.h"
 #include "ui/windows/game/StatusBarView.h"
 
@@ -182,6 +183,10 @@ void GameWindowView::Build() {
     auto* reasonObject = GameObject::Create("HintReason", content);
     m_hintReasonText = AddLabel(*reasonObject, "Text", 13, false, Keys::TextSecondary);
     m_hintReasonText->SetWrap(true);
+    m_hintReasonText->SetBalancedWrap(true);
+    m_hintReasonText->SetLineSpacing(0.92f);
+    // A long reason (German, Russian) takes a smaller size rather than a fourth line.
+    m_hintReasonText->GetGameObject().AddComponent<Tovera::UI::TextSizeFitter>()->Set(13, 11.5f);
     reasonObject->SetActive(false);
 
     // The banner strip and the thin line above it.

@@ -5,8 +5,9 @@
 // text over another, every text whole inside its rectangle (no cut line, no "…", no word
 // broken between letters), controls of a comfortable size and text of a readable one.
 //
-// A control is a button that holds no other button and does not span the window (those
-// are surfaces that take stray taps: a backdrop, a card, a sheet). A text's box is where
+// A control is a button that Tab can reach, holds no other button and does not span the
+// window (those are surfaces that take stray taps: a backdrop, a card, a sheet; the
+// field's cells are sized by the puzzle and have their own test). A text's box is where
 // its laid-out glyphs are, not the rectangle it may fill.
 
 #include <gtest/gtest.h>
@@ -73,20 +74,21 @@ class Checker {
 public:
     // density: the screen's, for the limits given in density-independent pixels.
     Checker(Engine::UI::UiSystem& ui, Engine::GameObject& root, float density, Limits limits = {})
-        : _ui(ui), _root(root), _density(density), _limits(limits) {
-        Collect(root);
-    }
+        : _ui(ui), _root(root), _density(density), _limits(limits) {}
 
     // A text whose words may break between letters (a code with no spaces).
     Checker& MayBreakWords(const Engine::UI::Label* label) {
         _breakable.push_back(label);
         return *this;
     }
-
-    const std::vector<Element>& Controls() const { return _controls; }
-    const std::vector<Element>& Texts() const { return _texts; }
+    // A part with a test of its own (the field and its cells).
+    Checker& Ignore(const Engine::GameObject* part) {
+        _ignored.push_back(part);
+        return *this;
+    }
 
     void ExpectAll() {
+        Collect(_root);
         const float density = _density;
         const Engine::Vector2 screen = _ui.ScreenSize();
         auto inside = [&](const Element& e) {
@@ -120,12 +122,12 @@ private:
     }
 
     void Collect(Engine::GameObject& object) {
-        if (Hidden(object)) return;
+        if (Hidden(object) || std::find(_ignored.begin(), _ignored.end(), &object) != _ignored.end()) return;
         // A clear graphic (a panel that only takes taps) hides nothing under it.
         auto* graphic = object.GetComponent<Engine::UI::Graphic>();
         if (!graphic || graphic->GetColor().a >= 0.01f) {
             auto& rt = Engine::UI::RectTransform::Of(object);
-            if (auto* button = object.GetComponent<Engine::UI::Button>(); button && button->Enabled() && IsControl(object))
+            if (auto* button = object.GetComponent<Engine::UI::Button>(); button && button->Enabled() && button->Navigable() && IsControl(object))
                 _controls.push_back({PathOf(object, _root), &object, _ui.ScreenRectOf(rt)});
             if (auto* label = object.GetComponent<Engine::UI::Label>(); label && !Squeezed(label->PlainText()).empty()) {
                 const auto& pieces = label->Layout().Pieces();
@@ -209,6 +211,7 @@ private:
     std::vector<Element> _texts;
     std::vector<const Engine::UI::Label*> _labels;
     std::vector<const Engine::UI::Label*> _breakable;
+    std::vector<const Engine::GameObject*> _ignored;
 };
 
 }  // namespace LayoutChecks
