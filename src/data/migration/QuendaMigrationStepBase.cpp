@@ -1,6 +1,9 @@
 #include "data/migration/QuendaMigrationStepBase.h"
 
+#include <string>
+
 #include "engine/core/Exceptions.h"
+#include "engine/resources/Resources.h"
 #include "levels/db/DbProviderBase.h"
 
 namespace Data::User::Migration {
@@ -30,6 +33,13 @@ Game::Levels::ILevelProvider& QuendaMigrationStepBase::Levels() const {
 const Game::Hints::HintConfigProvider& QuendaMigrationStepBase::HintConfigs() const {
     if (!_hintConfigProvider) throw Engine::InvalidOperationException("Initialize the migration step before executing it");
     return *_hintConfigProvider;
+}
+
+void QuendaMigrationStepBase::RunScript(const char* resource) const {
+    UserDb().DoTransaction([resource](Sqlite::SqliteCommand& command) {
+        command.SetCommandText(std::string(Engine::Resources::LoadText(resource)));
+        command.ExecuteNonQuery();
+    });
 }
 
 }  // namespace Data::User::Migration

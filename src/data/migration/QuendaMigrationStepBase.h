@@ -30,6 +30,8 @@ protected:
     DbProviders::DbProviderBase& UserDb() const;
     Game::Levels::ILevelProvider& Levels() const;
     const Game::Hints::HintConfigProvider& HintConfigs() const;
+    // Runs a packaged SQL script ("sql/...") on the user database in one transaction.
+    void RunScript(const char* resource) const;
 
 private:
     DbProviders::DbProviderBase* _userDbProvider = nullptr;

@@ -93,6 +93,16 @@ protected:
                              static_cast<int>(std::stof((*it)[2]) + std::stof((*it)[4]) / 2)});
         return cells;
     }
+    // Each dump of a run's output, in order.
+    static std::vector<std::string> Dumps(const std::string& out) {
+        std::vector<std::string> dumps;
+        for (std::size_t at = out.find("ApplicationInitializer"); at != std::string::npos;) {
+            const std::size_t next = out.find("ApplicationInitializer", at + 1);
+            dumps.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+            at = next;
+        }
+        return dumps;
+    }
     static std::string Tap(Point p, const char* button = "") {
         return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + button + "\n";
     }
@@ -152,10 +162,10 @@ TEST_F(PlayPuzzleBinary, AMouseGameByTheCellsPlacesFromTheDumpReachesTheWinScree
                                             std::to_string(rowEnd.x - rowStart.x) + " 0 right\n" +  // a row kept white
                                             Tap(cells[0]) + "wait 0.5\ndump\n" + Tap(cells[24]) + "wait 3\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto second = run.out.find("ApplicationInitializer", run.out.find("ApplicationInitializer") + 1);
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_EQ(run.out.substr(0, second).find("  WinScreen ("), std::string::npos) << "not won with one cell to go";
-    EXPECT_NE(run.out.find("  WinScreen (", second), std::string::npos) << run.out.substr(second);
+    const auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0].find("  WinScreen ("), std::string::npos) << "not won with one cell to go";
+    EXPECT_NE(dumps[1].find("  WinScreen ("), std::string::npos) << dumps[1];
     EXPECT_EQ(Query("SELECT level_id, difficulty FROM games_started"), (std::vector<std::string>{"-1|1"}));
 }
 
@@ -175,12 +185,7 @@ TEST_F(PlayPuzzleBinary, AnImportedGameIsContinuedAfterARestartWithItsMovesUndoA
                               Tap(cells[24]) + "wait 3\ndump\n" +  // ...so the last one does not win
                               Tap(cells[0]) + "wait 3\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> dumps;
-    for (std::size_t at = run.out.find("ApplicationInitializer"); at != std::string::npos;) {
-        const std::size_t next = run.out.find("ApplicationInitializer", at + 1);
-        dumps.push_back(run.out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
+    const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 3u) << run.out;
     EXPECT_NE(dumps[0].find("  GameWindow ("), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("\"Clicks 1\""), std::string::npos) << dumps[0];
@@ -197,12 +202,7 @@ TEST_F(PlayPuzzleBinary, OnAFirstStartThePuzzleWaitsForTheConsentAndTheTutorial)
     const auto run = Play(PuzzleFile(), "wait 0.5\ndump\ntap UiRoot/GdprWindow/Card/Buttons/Ok\nwait 3\ndump\n"
                                         "key escape\nwait 1.5\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> dumps;
-    for (std::size_t at = run.out.find("ApplicationInitializer"); at != std::string::npos;) {
-        const std::size_t next = run.out.find("ApplicationInitializer", at + 1);
-        dumps.push_back(run.out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
+    const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[0].find("  GameWindow ("), std::string::npos) << "the consent is asked first";
     EXPECT_NE(dumps[1].find("TutorialV2View ("), std::string::npos) << dumps[1];
@@ -224,9 +224,9 @@ TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOrSaysWhyItCannot) {
                                         "tap UiRoot/GenericPopup/Card/Buttons/Ok\nwait 0.5\n"
                                         "drop " + (temp / "other.txt").string() + "\nwait 1\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto second = run.out.find("ApplicationInitializer", run.out.find("ApplicationInitializer") + 1);
-    ASSERT_NE(second, std::string::npos);
-    const std::string refused = run.out.substr(0, second), replaced = run.out.substr(second);
+    const auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const std::string &refused = dumps[0], &replaced = dumps[1];
     EXPECT_NE(refused.find("\"bad.txt: puzzle 1, line 4: 'x' in row 3 is not a number\""), std::string::npos) << refused;
     EXPECT_NE(refused.find("\"Clicks 1\""), std::string::npos) << "the game is kept";
     EXPECT_EQ(replaced.find("  GenericPopup ("), std::string::npos);
