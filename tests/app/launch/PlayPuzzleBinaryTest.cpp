@@ -237,9 +237,10 @@ TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOrSaysWhyItCannot) {
     EXPECT_EQ(Query("SELECT instr(config, '\"id\":-2') > 0 FROM progress"), (std::vector<std::string>{"1"}));
 }
 
-TEST_F(PlayPuzzleBinary, APuzzleWithSeveralSolutionsPlaysWithHintsOffAndSaysSo) {
+TEST_F(PlayPuzzleBinary, APuzzleWithSeveralSolutionsPlaysWithHintsOffSaysSoAndCountsInNoDifficulty) {
     std::ofstream(temp / "two.txt") << "2 1\n4\n4\n";
-    const auto run = Play("--play '" + (temp / "two.txt").string() + "'", "wait 6\ndump\ntap " + Hint + "\nwait 0.5\ndump\n");
+    const auto run = Play("--play '" + (temp / "two.txt").string() + "'", "wait 6\ndump\ntap " + Hint + "\nwait 0.5\ndump\n"
+                          "tap UiRoot/GenericPopup/Card/Buttons/Ok\nwait 0.5\nkey space\nwait 3\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("more than one solution: it plays with hints off"), std::string::npos);
     EXPECT_NE(run.out.find("\"This puzzle has more than one solution, so hints are off\""), std::string::npos)
@@ -247,6 +248,12 @@ TEST_F(PlayPuzzleBinary, APuzzleWithSeveralSolutionsPlaysWithHintsOffAndSaysSo) 
     EXPECT_NE(run.out.find("\"Hints are off\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"Own puzzle\""), std::string::npos) << "two cells are no difficulty's size";
     EXPECT_EQ(Query("SELECT several_solutions FROM imported_levels"), (std::vector<std::string>{"1"}));
+    // Either answer wins; two cells are in no difficulty's statistics.
+    const auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_NE(dumps[2].find("  WinScreen ("), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("Value (43.3, 464.0, 108.5, 34.0) \"Own puzzle\""), std::string::npos) << dumps[2];
+    EXPECT_EQ(Query("SELECT level_id, difficulty FROM games_started"), (std::vector<std::string>{"-1|0"}));
 }
 
 }  // namespace

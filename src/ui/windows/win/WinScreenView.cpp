@@ -171,6 +171,8 @@ void WinScreenView::SetDifficulty(Game::Levels::GameDifficulty difficulty) {
     const auto& keys = Localization::LocalizationKeys::Difficulty::Keys();
     if (const auto key = keys.find(difficulty); key != keys.end()) {
         localization.BindText(m_difficultyValue, key->second);
+    } else if (difficulty == Game::Levels::GameDifficulty::None) {
+        localization.BindText(m_difficultyValue, "difficulty.none");  // an imported puzzle of no difficulty's size
     } else {
         localization.UnbindText(m_difficultyValue);
         m_difficultyValue->SetText("");
