@@ -14,6 +14,7 @@
 #include "app/RateUsRequest.h"
 #include "app/SplashScreenVC.h"
 #include "app/StatusBarPolicy.h"
+#include "data/migration/MigrationFailedException.h"
 #include "data/migration/QuendaMigrationTool.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/DateTime.h"
@@ -139,7 +140,13 @@ void ApplicationInitializer::StartUp(const StartupOptions& options) {
 
 void ApplicationInitializer::BuildServices() {
     auto settings = std::make_shared<UI::Windows::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
-    settings->Initialize();
+    try {
+        settings->Initialize();
+    } catch (const Engine::StorageException& e) {
+        // It only switches off what this machine lacks, again at every start: a full disk
+        // need not stop this one.
+        Engine::Log::Warning("A setting could not be stored: {0}", std::string(e.what()));
+    }
     SetSettings(settings);
     Note("settings");
 
@@ -190,7 +197,13 @@ void ApplicationInitializer::BuildServices() {
             // The migration runs in transactions: the player's data stays as it was, so
             // a later version can try again. The player must hear why the game stops.
             Engine::Log::Error("User data could not be upgraded. Exception: {0}", e.what());
-            ShowNativeMessage(localization->GetText("startup.migration_failed.message") + "\n\n" + e.what(), ok);
+            // The step's own error gives the reason (a full disk, say), the path the file.
+            std::string why = e.what();
+            if (const auto* failed = dynamic_cast<const Tovera::Data::Migration::MigrationFailedException*>(&e))
+                why += ": " + failed->InnerMessage();
+            ShowNativeMessage(localization->GetText("startup.migration_failed.message") + "\n\n" + why + "\n" +
+                                  _userDb->DatabasePath().string(),
+                              ok);
             throw;
         }
         tool.Dispose();
@@ -483,15 +496,29 @@ void ApplicationInitializer::ShowNextNotice() {
 void ApplicationInitializer::HideSplash() {
     auto* splash = m_splashScreen;
     if (!splash) return;
+    // Told once the splash has gone, where the player can read it.
+    auto hidden = [self = Engine::WeakRef<ApplicationInitializer>(this)] {
+        if (auto* app = self.Get()) app->TellStorageFailure();
+    };
     const double shown = splash->CurrentShowDuration();
     if (shown >= SplashMinimumSeconds) {
-        splash->Hide(true);
+        splash->Hide(true, hidden);
         return;
     }
     Engine::WeakRef<SplashScreenVC> ref(splash);
-    Engine::Runtime::Current().GetTweens().DelayedCall(static_cast<float>(SplashMinimumSeconds - shown), [ref] {
-        if (auto* s = ref.Get()) s->Hide(true);
+    Engine::Runtime::Current().GetTweens().DelayedCall(static_cast<float>(SplashMinimumSeconds - shown), [ref, hidden] {
+        if (auto* s = ref.Get()) s->Hide(true, hidden);
     });
+}
+
+// A user database that could only be made in memory: the session plays, nothing is saved.
+void ApplicationInitializer::TellStorageFailure() {
+    if (!_userDb || !_userDb->StorageFailure() || !_notices) return;
+    try {
+        std::rethrow_exception(_userDb->StorageFailure());
+    } catch (const std::exception& e) {
+        _notices->WriteFailed(e);
+    }
 }
 
 void ApplicationInitializer::OnDestroy() {

@@ -30,7 +30,9 @@
 // on (nothing after them is built; the files stay as they were). A damaged user database
 // that was set aside and replaced, missing tables made again, a saved game that could not
 // be played and was set aside, and settings reset from an unreadable preferences file are
-// told in popups over the menu, one after the other.
+// told in popups over the menu, one after the other. A user database that could only be
+// made in memory (a full disk on the first start) is told by the notice banner ("Your
+// progress could not be saved: disk full") once the splash has gone; the game plays on.
 
 #include <functional>
 #include <future>
@@ -225,6 +227,7 @@ private:
     // Gives the window manager the services record the windows use.
     void HandDownServices();
     void HideSplash();
+    void TellStorageFailure();
     void ShowNextNotice();
     void Note(const char* service) { _built.emplace_back(service); }
 

@@ -12,6 +12,7 @@
 #include "data/storage/IStorageProvider.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/storage/StorageException.h"
 
 namespace Tovera::Data::Migration {
 
@@ -42,8 +43,24 @@ void MigrationToolBase::SetActualVersion(std::uint64_t version) {
     _actualVersion = version;
 }
 
+// With no trustworthy version on disk the next start works it out from the database
+// again (and the steps make their changes so that running one again is harmless): a
+// version that cannot be stored then, a full disk on the first start, need not stop the
+// game. A version read from the store must be stored, or the next start would repeat a
+// step from it.
+void MigrationToolBase::StoreVersion(std::uint64_t version, bool workedOut) {
+    try {
+        SetActualVersion(version);
+    } catch (const Engine::StorageException& e) {
+        if (!workedOut) throw;
+        Engine::Log::Warning("The user-data version {0} was not stored: {1}", version, std::string(e.what()));
+        _actualVersion = version;
+    }
+}
+
 bool MigrationToolBase::TryMigrateUserData() {
     std::uint64_t version;
+    bool workedOut = false;
     if (const auto stored = ActualVersion()) {
         version = *stored;
     } else {
@@ -51,7 +68,8 @@ bool MigrationToolBase::TryMigrateUserData() {
         if (!sherlock) throw VersionFetchingException();
         version = sherlock->DetermineVersionOrThrow();
         sherlock->Dispose();
-        SetActualVersion(version);
+        workedOut = true;
+        StoreVersion(version, workedOut);
     }
 
     bool migrated = false;
@@ -72,7 +90,12 @@ bool MigrationToolBase::TryMigrateUserData() {
             throw failure;
         }
         version = step->NewVersion();
-        SetActualVersion(version);
+        try {
+            StoreVersion(version, workedOut);
+        } catch (...) {
+            step->Dispose();
+            throw;
+        }
         step->Dispose();
         migrated = true;
         step = nullptr;

@@ -53,6 +53,8 @@ protected:
     IStorageProvider& Storage() { return _storage; }
 
 private:
+    void StoreVersion(std::uint64_t version, bool workedOut);
+
     IStorageProvider& _storage;
     std::optional<std::uint64_t> _actualVersion;
 };

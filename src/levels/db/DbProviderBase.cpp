@@ -17,7 +17,10 @@ DbProviderBase::DbProviderBase(std::unique_ptr<SqliteConnection> connection) : _
 
 DbProviderBase::~DbProviderBase() = default;
 
-void DbProviderBase::Dispose() { _con->Close(); }
+// A database in memory would be lost with its connection: it stays until the provider goes.
+void DbProviderBase::Dispose() {
+    if (!_inMemory) _con->Close();
+}
 
 std::unique_ptr<SqliteConnection> DbProviderBase::CreateConnectionFromPath(const std::filesystem::path& path,
                                                                            bool readOnly) {
@@ -44,7 +47,7 @@ void DbProviderBase::Run(const Action& action, bool inTransaction) {
         bool succeeded = false;
         // Runs after the command and the transaction are gone, also when the work threw.
         ~Finish() {
-            if (!self._keepOpen || !succeeded) self._con->Close();
+            if (!self._inMemory && (!self._keepOpen || !succeeded)) self._con->Close();
             self._running = false;
         }
     } finish{*this};
@@ -79,6 +82,13 @@ void DbProviderBase::Run(const Action& action, bool inTransaction) {
         }
     }
     finish.succeeded = true;
+}
+
+void DbProviderBase::HoldInMemory(std::unique_ptr<SqliteConnection> open) {
+    if (!open || !open->IsOpen()) throw Engine::ArgumentException("An in-memory database needs an open connection", "open");
+    _con = std::move(open);
+    _inMemory = true;
+    _onOpen.clear();
 }
 
 void DbProviderBase::KeepOpenBetweenOperations(std::string onOpen) {

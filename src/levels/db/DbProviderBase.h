@@ -41,7 +41,8 @@ public:
     DbProviderBase(const DbProviderBase&) = delete;
     DbProviderBase& operator=(const DbProviderBase&) = delete;
 
-    // Closes the connection; a later operation opens it again.
+    // Closes the connection; a later operation opens it again. A database in memory stays
+    // open until the provider is destroyed.
     virtual void Dispose();
 
     // Runs the work without a transaction. An empty action does nothing.
@@ -71,6 +72,8 @@ public:
                                                                               bool readOnly);
 
     const Sqlite::SqliteConnection& Connection() const noexcept { return *_con; }
+    // True when the database lives only in memory (HoldInMemory): nothing reaches a file.
+    bool InMemory() const noexcept { return _inMemory; }
 
 protected:
     explicit DbProviderBase(std::unique_ptr<Sqlite::SqliteConnection> connection);
@@ -78,6 +81,9 @@ protected:
     // From now on the connection stays open after an operation that succeeded (one that
     // failed still closes it, so the next starts afresh); onOpen runs each time it opens.
     void KeepOpenBetweenOperations(std::string onOpen);
+    // From now on the operations run on open, a connection to a database in memory that
+    // lives as long as it stays open: it stays open until this provider is destroyed.
+    void HoldInMemory(std::unique_ptr<Sqlite::SqliteConnection> open);
 
 private:
     void Run(const Action& action, bool inTransaction);
@@ -85,6 +91,7 @@ private:
     std::unique_ptr<Sqlite::SqliteConnection> _con;
     bool _running = false;
     bool _keepOpen = false;
+    bool _inMemory = false;
     std::string _onOpen;
 };
 

@@ -50,8 +50,20 @@ LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder, PackageLoader loa
         if (problem.empty()) return;
         Engine::Log::Warning("The levels database {0} cannot be used ({1}); unpacking it again", _path.string(), problem);
     }
-    Unpack(_path, loadPackage);
-    _unpacked = true;
+    if (!loadPackage) throw Engine::ArgumentNullException("loadPackage");
+    const std::vector<std::uint8_t> bytes = Gzip::Decompress(loadPackage());
+    try {
+        Unpack(_path, bytes);
+        _unpacked = true;
+    } catch (const std::system_error& e) {
+        // No room for the file (or no way to write it): the levels are no less playable.
+        Engine::Log::Warning("The levels database {0} cannot be written ({1}); the levels are read from memory", _path.string(),
+                             e.what());
+        auto memory = std::make_unique<SqliteConnection>("Version=3;Uri=:memory:");
+        memory->Open();
+        memory->LoadImage(bytes, true);
+        HoldInMemory(std::move(memory));
+    }
 }
 
 std::string LevelsDbProvider::FindProblem(const fs::path& path) {
@@ -79,17 +91,13 @@ std::string LevelsDbProvider::FindProblem(const fs::path& path) {
     }
 }
 
-void LevelsDbProvider::Unpack(const fs::path& target, const PackageLoader& loadPackage) {
-    if (!loadPackage) throw Engine::ArgumentNullException("loadPackage");
-    std::vector<std::uint8_t> bytes = Gzip::Decompress(loadPackage());
-
+void LevelsDbProvider::Unpack(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
     // The temporary name is the process's own, so two games starting at once never write
     // into each other's file; both then rename a complete copy of the same package.
     fs::path temp = target;
     temp += "." + std::to_string(::getpid()) + ".new";
     try {
         WriteDurably(temp, bytes);
-        bytes = {};
         const std::string problem = FindProblem(temp);
         if (!problem.empty())
             throw Engine::FormatException("The packaged levels database is not valid: " + problem);

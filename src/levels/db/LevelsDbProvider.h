@@ -13,7 +13,9 @@
 // renamed over the real name, so a crash never leaves half a file behind it. A valid file
 // is used unchanged, also when a newer game ships other levels. A damaged package (or a
 // package that does not hold a valid levels database) is an error, and nothing is
-// written.
+// written. When the file cannot be written (a full disk on the first start) the levels
+// are read from the unpacked bytes in memory for this session (InMemory()), and the next
+// start tries the file again.
 
 #include <cstdint>
 #include <filesystem>
@@ -50,7 +52,7 @@ public:
     static std::string FindProblem(const std::filesystem::path& path);
 
 private:
-    static void Unpack(const std::filesystem::path& target, const PackageLoader& loadPackage);
+    static void Unpack(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
 
     std::filesystem::path _path;
     bool _unpacked = false;

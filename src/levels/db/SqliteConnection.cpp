@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/Exceptions.h"
@@ -74,6 +75,18 @@ void SqliteConnection::Close() {
     // close_v2 defers the close should a statement still be alive, instead of leaking.
     sqlite3_close_v2(_db);
     _db = nullptr;
+}
+
+void SqliteConnection::LoadImage(std::span<const std::uint8_t> image, bool readOnly) {
+    sqlite3* db = Handle();
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (!copy) throw SqliteException("No memory for a database image", SQLITE_NOMEM);
+    std::memcpy(copy, image.data(), image.size());
+    // SQLite owns the copy from here on, also when it refuses it.
+    const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | (readOnly ? SQLITE_DESERIALIZE_READONLY : SQLITE_DESERIALIZE_RESIZEABLE);
+    const int rc = sqlite3_deserialize(db, "main", copy, size, size, flags);
+    if (rc != SQLITE_OK) throw SqliteException(std::string("Cannot load a database image: ") + sqlite3_errmsg(db), rc);
 }
 
 sqlite3* SqliteConnection::Handle() const {

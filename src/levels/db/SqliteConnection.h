@@ -13,7 +13,9 @@
 // that vanished is an error rather than a silently empty database), and sets a busy
 // timeout so that a second running game waits for the other's lock instead of failing.
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 struct sqlite3;
@@ -42,6 +44,11 @@ public:
     const std::string& ConnectionString() const noexcept { return _connectionString; }
     const std::filesystem::path& Path() const noexcept { return _path; }
     bool ReadOnly() const noexcept { return _readOnly; }
+
+    // Makes the open connection's database a copy of image, the bytes of a whole database
+    // file (a connection to ":memory:" that then lives only in memory, until it closes).
+    // SqliteException when the bytes are not a database SQLite can load.
+    void LoadImage(std::span<const std::uint8_t> image, bool readOnly);
 
     // The open handle, for the command and transaction classes. InvalidOperationException
     // when the connection is closed.

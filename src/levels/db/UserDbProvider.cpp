@@ -74,7 +74,31 @@ UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Cl
             break;
         }
     }
-    Build(_path, initScript);
+    BuildOrKeepInMemory(initScript);
+}
+
+void UserDbProvider::BuildOrKeepInMemory(const std::string& initScript) {
+    try {
+        Build(_path, initScript);
+    } catch (const std::exception& e) {
+        // Not even an empty database fits (a full disk on the first start): the session
+        // plays from memory rather than stopping, and says that nothing is saved.
+        const std::exception_ptr failure = std::current_exception();
+        auto memory = std::make_unique<SqliteConnection>("Version=3;Uri=:memory:");
+        try {
+            memory->Open();
+            SqliteCommand command(*memory);
+            command.SetCommandText(initScript);
+            command.ExecuteNonQuery();
+        } catch (...) {
+            std::rethrow_exception(failure);
+        }
+        HoldInMemory(std::move(memory));
+        _storageFailure = failure;
+        Engine::Log::Error("The user database {0} cannot be created ({1}); this session's progress stays in memory only",
+                           _path.string(), e.what());
+        return;
+    }
     UseWriteAheadLog();
 }
 

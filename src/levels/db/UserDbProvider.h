@@ -23,13 +23,17 @@
 // - a database of a newer schema than this game knows is not touched: construction
 //   throws NewerDatabaseException, so the player can be told to update;
 // - a current database that lacks some of its tables, indexes or views gets them back
-//   from the init script (empty), keeping everything else; RepairedObjects() names them.
+//   from the init script (empty), keeping everything else; RepairedObjects() names them;
+// - a new database that cannot be built at all (a full disk on the first start) is built
+//   in memory instead: the game plays on, nothing reaches a file, and StorageFailure()
+//   holds the error, so the player can be told that progress is not being saved.
 // An older but sound database is kept as it is; the user-data migration upgrades it.
 // The file is then put in WAL mode with synchronous=NORMAL and the connection stays
 // open, so a save costs an append to "user_data.sqlite3-wal" rather than disk syncs.
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -65,6 +69,9 @@ public:
     // The tables, indexes and views that were missing and made again (empty) during
     // construction; empty when nothing was missing.
     const std::vector<std::string>& RepairedObjects() const noexcept { return _repaired; }
+    // Why the database lives in memory only (its file could not be made); null when it is
+    // in its file.
+    const std::exception_ptr& StorageFailure() const noexcept { return _storageFailure; }
 
 private:
     enum class FileState { Missing, Empty, Damaged, Sound };
@@ -73,6 +80,7 @@ private:
     static FileState Inspect(const std::filesystem::path& path, std::string& problem);
     static std::vector<std::string> RestoreMissingObjects(const std::filesystem::path& path, const std::string& initScript);
     static void Build(const std::filesystem::path& path, const std::string& initScript);
+    void BuildOrKeepInMemory(const std::string& initScript);
     static void Publish(const std::filesystem::path& temp, const std::filesystem::path& path);
     std::filesystem::path MoveAside(const Clock& now) const;
     void UseWriteAheadLog();
@@ -80,6 +88,7 @@ private:
     std::filesystem::path _path;
     std::optional<std::filesystem::path> _damagedBackup;
     std::vector<std::string> _repaired;
+    std::exception_ptr _storageFailure;
 };
 
 // A user database written by a newer version of the game (its user_version is above

@@ -2,6 +2,7 @@
 // executable (the build puts every executable in one folder) and skipped when absent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/launch/QuendaBinaryFixture.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/support/FileText.h"
+#include "engine/support/TinyDisk.h"
 #include "engine/system/AppInfo.h"
 
 namespace {
@@ -113,6 +115,51 @@ TEST_F(QuendaBinary, FailedWritesAndScriptsThatCannotBeReadExitHonestly) {
         EXPECT_NE(run.err.find(c.said), std::string::npos) << c.name << ": " << run.err;
     }
     EXPECT_TRUE(fs::exists("/dev/full")) << "a device is never removed as a cut picture";
+}
+
+TEST_F(QuendaBinary, AFirstStartOnAFullDiskPlaysFromMemoryOrStopsNamingWhyButNeverHangs) {
+    std::ofstream(temp / "moves.txt") << "wait 3.5\ndump\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\n"
+                                         "tap DifficultySelector/Panel/Content/Easy\nwait 1.5\ndump\n";
+    struct Case {
+        const char* size;
+        const char* room;
+        bool plays;  // else the new user database finds no room for its upgrade: exit 1, saying why
+    };
+    const Case cases[] = {
+        {"4k", "for the preferences alone", true},
+        {"16k", "for some settings and logs", true},
+        {"64k", "for the user database but not its upgrade", false},
+    };
+    for (const Case& c : cases) {
+        Tests::TinyDisk disk(c.size);
+        if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
+        // A player who has answered the consent question and seen the first-visit popups,
+        // so the menu is free at once.
+        std::ofstream(disk.Path() / "prefs.json")
+            << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"is_not_first_opened":{"int":1},)"
+               R"("tutorial_tip_shown":{"int":1},"new_settings_explanation_popup_shown":{"int":1},)"
+               R"("hints_explanation_popup_shown":{"int":1},"hints_explanation_2_popup_shown":{"int":1},)"
+               R"("dark_theme_explanation_popup_shown":{"int":1}},"version":1})";
+        Outcome run = Start("--headless --data-dir '" + disk.Path().string() + "' --script '" + (temp / "moves.txt").string() + "'");
+        const auto files = Tests::FolderEntries(disk.Path());
+        EXPECT_EQ(std::count(files.begin(), files.end(), "levels.sqlite3"), 0) << c.room;
+        if (!c.plays) {
+            EXPECT_EQ(run.exitCode, 1) << c.room;
+            // SQLite's words: the disk is full, or the log's shared index found no room.
+            const auto said = run.err.rfind("quenda: ");
+            ASSERT_NE(said, std::string::npos) << c.room << ": " << run.err;
+            EXPECT_NE(run.err.find("disk", said), std::string::npos) << c.room << ": " << run.err;
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << c.room << ": " << run.err;
+        const auto second = run.out.find("ApplicationInitializer", run.out.find("ApplicationInitializer") + 1);
+        ASSERT_NE(second, std::string::npos) << c.room << ": " << run.out;
+        const std::string menu = run.out.substr(0, second);
+        EXPECT_NE(menu.find("  MenuWindow ("), std::string::npos) << c.room;
+        EXPECT_NE(menu.find("\"Your progress could not be saved: disk full\""), std::string::npos) << c.room << ": " << menu;
+        EXPECT_NE(run.out.find("  GameWindow (", second), std::string::npos) << c.room << ": the game is played from memory";
+        EXPECT_EQ(std::count(files.begin(), files.end(), "user_data.sqlite3"), 0) << c.room << ": nothing claims to be saved";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/support/FileText.h"
+#include "engine/support/TinyDisk.h"
 #include "levels/db/LevelsPackage.h"
 #include "levels/db/SqliteException.h"
 #include "levels/db/TempFolder.h"
@@ -144,4 +145,26 @@ TEST_F(LevelsDbProviderTest, ThePackagedLevelsUnpackIntoAUsableDatabase) {
     EXPECT_EQ(LevelsDbProvider::FindProblem(Target()), "");
     LevelsDbProvider again(data.Path());
     EXPECT_FALSE(again.Unpacked());
+}
+
+TEST_F(LevelsDbProviderTest, LevelsThatFindNoRoomOnTheDiskAreReadFromMemoryAndNothingIsLeft) {
+    Tests::TinyDisk disk("8k");
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
+    LevelsDbProvider provider(disk.Path(), CountingLoader(package));
+    EXPECT_TRUE(provider.InMemory());
+    EXPECT_FALSE(provider.Unpacked());
+    const auto count = [&] {
+        return provider.Do<std::int64_t>([](SqliteCommand& command) {
+            command.SetCommandText("SELECT COUNT(*) FROM expert");
+            return command.ExecuteScalar().AsInt64();
+        });
+    };
+    EXPECT_EQ(count(), 4);
+    EXPECT_THROW(provider.Do([](SqliteCommand& command) {
+        command.SetCommandText("DELETE FROM easy");
+        command.ExecuteNonQuery();
+    }),
+                 Data::Sqlite::SqliteException);
+    EXPECT_EQ(count(), 4) << "a failed operation keeps the levels in memory";
+    EXPECT_TRUE(FolderEntries(disk.Path()).empty());
 }

@@ -1,6 +1,7 @@
 #include "levels/db/UserDbProvider.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/support/FileText.h"
 #include "engine/support/LogRecorder.h"
+#include "engine/support/TinyDisk.h"
 #include "engine/support/Unprivileged.h"
 #include "levels/db/SqliteException.h"
 #include "levels/db/TempFolder.h"
@@ -297,4 +299,25 @@ TEST_F(UserDbProviderTest, SavesGoToTheWriteAheadLogAndASecondConnectionReadsThe
     }), Data::Sqlite::SqliteException);
     EXPECT_FALSE(provider->Connection().IsOpen());
     EXPECT_EQ(Scalar(*provider, "PRAGMA synchronous"), 1) << "NORMAL";
+}
+
+TEST_F(UserDbProviderTest, ADatabaseThatFindsNoRoomOnTheDiskLivesInMemoryAndSaysWhy) {
+    Tests::TinyDisk disk("8k");
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
+    UserDbProvider provider(disk.Path() / "user_data.sqlite3", UserDbScript(), FixedNow);
+    EXPECT_TRUE(provider.InMemory());
+    ASSERT_TRUE(provider.StorageFailure());
+    try {
+        std::rethrow_exception(provider.StorageFailure());
+    } catch (const Data::Sqlite::SqliteException& e) {
+        EXPECT_EQ(e.ResultCode(), SQLITE_FULL) << e.what();
+    }
+    EXPECT_EQ(Scalar(provider, "PRAGMA user_version"), 2);
+    provider.DoTransaction([](SqliteCommand& command) {
+        command.SetCommandText("INSERT INTO progress (config, data) VALUES ('{}', x'00')");
+        command.ExecuteNonQuery();
+    });
+    EXPECT_THROW(Scalar(provider, "SELECT nothing FROM progress"), Data::Sqlite::SqliteException);
+    EXPECT_EQ(Scalar(provider, "SELECT COUNT(*) FROM progress"), 1) << "a failed operation keeps what the memory holds";
+    EXPECT_TRUE(Tests::FolderEntries(disk.Path()).empty()) << "nothing is left for the next start to take for a database";
 }
