@@ -72,14 +72,20 @@ void PuzzleOpener::PlayNow(const Game::Levels::PuzzleImport::Result& puzzle) {
         for (int guard = 0; guard < 32 && _ui.CurrentWindow() && _ui.CurrentWindow() != menu; ++guard)
             if (!_ui.Back(WindowTransition::None)) break;
     }
-    // The unfinished game gives way to the new one, as a new game from the menu does.
+    // The unfinished game gives way to the new one, as a new game from the menu does;
+    // unless it is this very puzzle, which goes on where it was.
     const auto& handed = _ui.Services();
     if (auto* saves = handed.saves; saves && saves->UnfinishedGameExists()) {
-        Game::Levels::LevelConfig config;
-        Game::Levels::LevelData data;
-        if (saves->TryLoad(config, data)) {
-            if (handed.analytics) handed.analytics->LogGameDrop(config.id, config.difficulty, data);
-            if (handed.statistics) handed.statistics->AddStartedLevel(config.id, config.difficulty);
+        auto config = std::make_shared<Game::Levels::LevelConfig>();
+        auto data = std::make_shared<Game::Levels::LevelData>();
+        if (saves->TryLoad(*config, *data)) {
+            if (config->id == level.id) {
+                _ui.Open<Game::GameWindowController>(Game::GameWindowSettings(StartedFrom, config, data),
+                                                     WindowTransition::AnimateOpening);
+                return;
+            }
+            if (handed.analytics) handed.analytics->LogGameDrop(config->id, config->difficulty, *data);
+            if (handed.statistics) handed.statistics->AddStartedLevel(config->id, config->difficulty);
         }
     }
     _ui.Open<Game::GameWindowController>(

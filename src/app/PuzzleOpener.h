@@ -4,7 +4,8 @@
 // by main before anything starts) and any file dropped on the window. A puzzle is kept in
 // the imported levels' table and played like any level: the game on the screen is left
 // the usual way first (saved when it closes, then counted as started as a new game from
-// the menu counts it), and the new game opens over the menu. A dropped file that is not
+// the menu counts it), and the new game opens over the menu. The same puzzle brought
+// again while its game is unfinished continues that game. A dropped file that is not
 // a playable puzzle, or a puzzle the database cannot keep, is told in a popup naming the
 // problem, and the game on the screen is kept.
 //

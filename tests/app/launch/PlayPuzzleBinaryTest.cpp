@@ -195,6 +195,18 @@ TEST_F(PlayPuzzleBinary, AnImportedGameIsContinuedAfterARestartWithItsMovesUndoA
     EXPECT_EQ(Query("SELECT level_id, difficulty FROM games_started"), (std::vector<std::string>{"-1|1"}));
 }
 
+// The same puzzle given again while its game is unfinished goes on with that game.
+TEST_F(PlayPuzzleBinary, TheSamePuzzleAgainContinuesItsUnfinishedGame) {
+    const auto cells = LookAtCells();
+    ASSERT_EQ(cells.size(), 25u);
+    ASSERT_EQ(Play(PuzzleFile(), "wait 3\n" + Tap(cells[0]) + "wait 1.5\n").exitCode, 0);
+    const auto run = Play(PuzzleFile(), "wait 3\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"Clicks 1\""), std::string::npos) << run.out;
+    EXPECT_TRUE(Query("SELECT * FROM games_started").empty()) << "nothing abandoned";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM imported_levels"), (std::vector<std::string>{"1"}));
+}
+
 // On a very first start the consent and the tutorial game come first; the puzzle opens
 // when the player leaves the tutorial.
 TEST_F(PlayPuzzleBinary, OnAFirstStartThePuzzleWaitsForTheConsentAndTheTutorial) {
