@@ -207,6 +207,23 @@ TEST_F(PlayPuzzleBinary, TheSamePuzzleAgainContinuesItsUnfinishedGame) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM imported_levels"), (std::vector<std::string>{"1"}));
 }
 
+// A database that cannot keep the puzzle (its table gone by hand) is told in a popup
+// over the menu, and the unfinished game stays saved.
+TEST_F(PlayPuzzleBinary, APuzzleTheDatabaseCannotKeepIsToldAndTheSaveIsKept) {
+    ASSERT_EQ(Play(PuzzleFile(), "wait 1.5\n").exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((Data() / "user_data.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE imported_levels", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    std::ofstream(temp / "other.txt") << "3 3\n1 2 3\n2 3 1\n3 1 1\n";
+    const auto run = Play("--play '" + (temp / "other.txt").string() + "'", "wait 3\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"This puzzle cannot be played\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("imported_levels"), std::string::npos) << "the popup names the problem";
+    EXPECT_EQ(run.out.find("  GameWindow ("), std::string::npos);
+    EXPECT_EQ(Query("SELECT instr(config, '\"id\":-1') > 0 FROM progress"), (std::vector<std::string>{"1"}));
+}
+
 // On a very first start the consent and the tutorial game come first; the puzzle opens
 // when the player leaves the tutorial.
 TEST_F(PlayPuzzleBinary, OnAFirstStartThePuzzleWaitsForTheConsentAndTheTutorial) {
