@@ -258,6 +258,11 @@ protected:
     WinScreenControllerWithoutStatistics() : Scene(false) {}
 };
 
+TEST_F(WinScreenControllerWithoutStatistics, NamesAnOwnPuzzleAsTheStatusBarDoes) {
+    OpenWin(Settings(GameDifficulty::None, 2, 5));
+    EXPECT_EQ(winView->m_difficultyValue->Text(), localization.GetText("difficulty.none"));
+}
+
 TEST_F(WinScreenControllerWithoutStatistics, ShowsTheScoresWithoutARemark) {
     OpenWin(Settings(GameDifficulty::Expert, 12, 61));
     EXPECT_EQ(winView->m_difficultyValue->Text(), "Expert");
