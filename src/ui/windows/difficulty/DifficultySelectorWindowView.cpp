@@ -34,22 +34,7 @@ using Game::Levels::GameDifficulty;
 namespace Keys = ::ColorThemes::ColorKeys;
 namespace Views = ::UI::Framework::Views;
 
-Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view colorKey) {
-    return Views::AddThemedLabel(parent, name, {.size = size, .bold = bold, .colorKey = colorKey});
-}
-
 constexpr float OutlineWidth = 2.0f;
-
-// A rounded button of the sheet's column with its label stretched over it; with an
-// outline it is drawn as a frame (the secondary look) instead of filled.
-Engine::UI::Button* AddButton(GameObject& column, const char* name, std::string_view fillKey, std::string_view textKey,
-                              float outline, Engine::UI::Label*& label) {
-    auto made = Views::AddThemedButton(column, name,
-                                       {.height = DifficultySelectorWindowView::ButtonHeight, .outline = outline,
-                                        .fillKey = fillKey, .textKey = textKey});
-    label = made.label;
-    return made.button;
-}
 
 }  // namespace
 
@@ -99,7 +84,7 @@ void DifficultySelectorWindowView::Build() {
     auto* header = GameObject::Create("Header", contentObject);
     RectTransform::Of(*header);
     header->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(40);
-    m_titleText = AddLabel(*header, "Title", 20, true, Keys::TextPrimary);
+    m_titleText = Views::AddThemedLabel(*header, "Title", {.size = 20, .bold = true, .colorKey = Keys::TextPrimary});
 
     auto* closeObject = GameObject::Create("Close", header);
     RectTransform::Of(*closeObject).Set(AnchorPreset::MiddleRight, {40, 40});
@@ -119,12 +104,23 @@ void DifficultySelectorWindowView::Build() {
         bar->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::ButtonSecondaryText));
     }
 
-    m_restartButton = AddButton(*contentObject, "Restart", Keys::ButtonSecondary, Keys::ButtonSecondaryText, OutlineWidth,
-                                m_restartButtonText);
-    m_tabs[GameDifficulty::Easy] = AddButton(*contentObject, "Easy", Keys::Accent, Keys::AccentText, 0, m_easyModeButtonText);
-    m_tabs[GameDifficulty::Medium] = AddButton(*contentObject, "Medium", Keys::Accent, Keys::AccentText, 0, m_mediumModeButtonText);
-    m_tabs[GameDifficulty::Hard] = AddButton(*contentObject, "Hard", Keys::Accent, Keys::AccentText, 0, m_hardModeButtonText);
-    m_tabs[GameDifficulty::Expert] = AddButton(*contentObject, "Expert", Keys::Accent, Keys::AccentText, 0, m_expertModeButtonText);
+    // Rounded buttons of the sheet's column with their labels over them; restart is drawn
+    // as a frame (the secondary look), the difficulties filled.
+    const auto restart = Views::AddThemedButton(*contentObject, "Restart",
+                                                {.height = ButtonHeight, .outline = OutlineWidth,
+                                                 .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+    m_restartButton = restart.button;
+    m_restartButtonText = restart.label;
+    const std::pair<GameDifficulty, Engine::UI::Label**> difficulties[] = {{GameDifficulty::Easy, &m_easyModeButtonText},
+                                                                           {GameDifficulty::Medium, &m_mediumModeButtonText},
+                                                                           {GameDifficulty::Hard, &m_hardModeButtonText},
+                                                                           {GameDifficulty::Expert, &m_expertModeButtonText}};
+    for (const auto& [difficulty, label] : difficulties) {
+        const auto made = Views::AddThemedButton(*contentObject, std::string(Game::Levels::ToString(difficulty)).c_str(),
+                                                 {.height = ButtonHeight, .fillKey = Keys::Accent, .textKey = Keys::AccentText});
+        m_tabs[difficulty] = made.button;
+        *label = made.label;
+    }
 
     m_animation = object.AddComponent<DifficultySelectorWindowAnimation>();
     m_animation->m_canvas = object.GetComponent<Engine::UI::Canvas>();

@@ -41,20 +41,14 @@ void Theme(GameObject& object, std::string_view key) {
     object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));
 }
 
+// A themed image that takes no taps, placed by preset, size and position.
 Engine::UI::Image* AddImage(GameObject& parent, const char* name, AnchorPreset preset, Engine::Vector2 size,
-                            Engine::Vector2 position, std::string_view key, bool raycast = false) {
-    auto* object = GameObject::Create(name, &parent);
-    RectTransform::Of(*object).Set(preset, size, position);
-    auto* image = object->AddComponent<Engine::UI::Image>();
-    image->SetRaycastTarget(raycast);
-    Theme(*object, key);
+                            Engine::Vector2 position, std::string_view key, float radius = 0) {
+    auto* image = Views::AddThemedImage(parent, name, key, radius);
+    RectTransform::Of(image->GetGameObject()).Set(preset, size, position);
     return image;
 }
 
-Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view key,
-                            std::string_view text = {}) {
-    return Views::AddThemedLabel(parent, name, {.size = size, .bold = bold, .colorKey = key, .text = text});
-}
 
 // A round icon button of the bars; its icon is drawn by the caller inside it.
 template <class TButton = Engine::UI::Button>
@@ -127,12 +121,12 @@ void GameWindowView::Build() {
     m_continueButtons.back()->SetNavigable(false);
     // Placed by the card's layout below, in the room the field leaves.
     auto* titleObject = GameObject::Create("Title", _pauseScreen);
-    m_pauseTitleText = AddLabel(*titleObject, "Text", 28, true, Keys::TextPrimary);
+    m_pauseTitleText = Views::AddThemedLabel(*titleObject, "Text", {.size = 28, .bold = true, .colorKey = Keys::TextPrimary});
     auto* continueObject = GameObject::Create("Continue", _pauseScreen);
     continueObject->AddComponent<Engine::UI::Image>()->SetRadius(PauseCardLayout::ContinueHeight / 2);
     Theme(*continueObject, Keys::Accent);
     m_continueButtons.push_back(continueObject->AddComponent<Engine::UI::Button>());
-    m_continueButtonText = AddLabel(*continueObject, "Text", 20, true, Keys::AccentText);
+    m_continueButtonText = Views::AddThemedLabel(*continueObject, "Text", {.size = 20, .bold = true, .colorKey = Keys::AccentText});
     auto restart = Views::AddThemedButton(*_pauseScreen, "Restart",
                                           {.height = PauseCardLayout::RestartHeight, .radius = PauseCardLayout::RestartHeight / 2,
                                            .outline = 2, .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
@@ -141,11 +135,11 @@ void GameWindowView::Build() {
     m_restartButtonText->SetFontSize(18);
     // The keys of a desktop game, small under the buttons.
     auto* keysObject = GameObject::Create("Keys", _pauseScreen);
-    m_keysText = AddLabel(*keysObject, "Text", PauseCardLayout::KeysSize, false, Keys::TextSecondary);
+    m_keysText = Views::AddThemedLabel(*keysObject, "Text", {.size = PauseCardLayout::KeysSize, .bold = false, .colorKey = Keys::TextSecondary});
     m_keysText->SetWrap(true);
     // The puzzle's code to pass on, and a button that copies it.
     auto* codeObject = GameObject::Create("Code", _pauseScreen);
-    m_codeText = AddLabel(*codeObject, "Text", PauseCardLayout::CodeSize, false, Keys::TextSecondary);
+    m_codeText = Views::AddThemedLabel(*codeObject, "Text", {.size = PauseCardLayout::CodeSize, .bold = false, .colorKey = Keys::TextSecondary});
     m_codeText->SetWrap(true);
     auto copy = Views::AddThemedButton(*_pauseScreen, "Copy",
                                        {.height = PauseCardLayout::CopyHeight, .radius = PauseCardLayout::CopyHeight / 2,
@@ -171,17 +165,16 @@ void GameWindowView::Build() {
     m_hintButton = m_hintButtonView;
     auto& hintObject = m_hintButtonView->GetGameObject();
     // A light bulb in the icons' box: the glass and its base.
-    AddImage(hintObject, "Bulb", AnchorPreset::Center, {16, 16}, {0, 3}, Keys::CellHintStar)->SetRadius(8);
-    AddImage(hintObject, "Base", AnchorPreset::Center, {8, 4}, {0, -8}, Keys::ButtonSecondaryText)->SetRadius(1.5f);
-    auto* badge = AddImage(hintObject, "Badge", AnchorPreset::TopRight, {22, 22}, {-2, -2}, Keys::Badge);
-    badge->SetRadius(11);
-    auto* badgeText = AddLabel(badge->GetGameObject(), "Count", 13, true, Keys::BadgeText);
-    auto* badgeIcon = AddLabel(badge->GetGameObject(), "Plus", 15, true, Keys::BadgeText, "+");
+    AddImage(hintObject, "Bulb", AnchorPreset::Center, {16, 16}, {0, 3}, Keys::CellHintStar, 8);
+    AddImage(hintObject, "Base", AnchorPreset::Center, {8, 4}, {0, -8}, Keys::ButtonSecondaryText, 1.5f);
+    auto* badge = AddImage(hintObject, "Badge", AnchorPreset::TopRight, {22, 22}, {-2, -2}, Keys::Badge, 11);
+    auto* badgeText = Views::AddThemedLabel(badge->GetGameObject(), "Count", {.size = 13, .bold = true, .colorKey = Keys::BadgeText});
+    auto* badgeIcon = Views::AddThemedLabel(badge->GetGameObject(), "Plus", {.size = 15, .bold = true, .colorKey = Keys::BadgeText, .text = "+"});
     m_hintButtonView->SetParts(&badge->GetGameObject(), badgeText, &badgeIcon->GetGameObject());
 
     // Why the last hint's cell is right; placed by the screen layout, shown for a while.
     auto* reasonObject = GameObject::Create("HintReason", content);
-    m_hintReasonText = AddLabel(*reasonObject, "Text", 13, false, Keys::TextSecondary);
+    m_hintReasonText = Views::AddThemedLabel(*reasonObject, "Text", {.size = 13, .bold = false, .colorKey = Keys::TextSecondary});
     m_hintReasonText->SetWrap(true);
     m_hintReasonText->SetBalancedWrap(true);
     m_hintReasonText->SetLineSpacing(0.92f);

@@ -34,19 +34,6 @@ constexpr float ButtonHeight = 56.0f;
 constexpr float RoundButtonSize = 56.0f;
 constexpr float OutlineWidth = 2.0f;
 
-Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view colorKey) {
-    return Views::AddThemedLabel(parent, name, {.size = size, .bold = bold, .colorKey = colorKey});
-}
-
-Engine::UI::Button* AddButton(GameObject& parent, const char* name, float width, float height, float radius,
-                              std::string_view fillKey, std::string_view textKey, float outline, Engine::UI::Label*& label) {
-    auto made = Views::AddThemedButton(parent, name,
-                                       {.height = height, .width = width, .radius = radius, .outline = outline,
-                                        .fillKey = fillKey, .textKey = textKey});
-    label = made.label;
-    return made.button;
-}
-
 }  // namespace
 
 void MenuWindowView::Awake() {
@@ -75,7 +62,7 @@ void MenuWindowView::Build() {
     titleRect.SetAnchorMin({0.0f, TitleAnchorMin});
     titleRect.SetAnchorMax({1.0f, TitleAnchorMax});
     titleRect.SetSizeDelta({0, 0});
-    auto* title = AddLabel(*titleObject, "Text", TitleFontSize, true, Keys::TextPrimary);
+    auto* title = Views::AddThemedLabel(*titleObject, "Text", {.size = TitleFontSize, .bold = true, .colorKey = Keys::TextPrimary});
     // The game's name is the same in every language.
     title->SetText("Quenda");
 
@@ -92,9 +79,14 @@ void MenuWindowView::Build() {
     group->SetControlChildSize(true, true);
     group->SetChildForceExpand(true, false);
 
-    m_playButton = AddButton(*column, "Play", 0, ButtonHeight, 14, Keys::Accent, Keys::AccentText, 0, m_playButtonText);
-    m_continueButton = AddButton(*column, "Continue", 0, ButtonHeight, 14, Keys::ButtonSecondary, Keys::ButtonSecondaryText,
-                                 OutlineWidth, m_continueButtonText);
+    const auto play = Views::AddThemedButton(*column, "Play", {.height = ButtonHeight, .fillKey = Keys::Accent, .textKey = Keys::AccentText});
+    m_playButton = play.button;
+    m_playButtonText = play.label;
+    const auto resume = Views::AddThemedButton(*column, "Continue", {.height = ButtonHeight, .outline = OutlineWidth,
+                                                                   .fillKey = Keys::ButtonSecondary,
+                                                                   .textKey = Keys::ButtonSecondaryText});
+    m_continueButton = resume.button;
+    m_continueButtonText = resume.label;
 
     auto* row = GameObject::Create("Icons", column);
     RectTransform::Of(*row);
@@ -105,17 +97,16 @@ void MenuWindowView::Build() {
     rowGroup->SetChildAlignment(Engine::UI::Alignment::UpperCenter);
     rowGroup->SetControlChildSize(true, true);
     rowGroup->SetChildForceExpand(false, false);
-    Engine::UI::Label* glyph = nullptr;
     // Icons of one size and weight in the text colour: a gear, a question mark, bars.
-    m_optionsButton = AddButton(*row, "Options", RoundButtonSize, RoundButtonSize, RoundButtonSize / 2, Keys::ButtonSecondary,
-                                Keys::ButtonSecondaryText, OutlineWidth, glyph);
+    const Views::ButtonStyle round{.height = RoundButtonSize, .width = RoundButtonSize, .radius = RoundButtonSize / 2,
+                                   .outline = OutlineWidth, .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText};
+    m_optionsButton = Views::AddThemedButton(*row, "Options", round).button;
     Views::IconShapes::Gear(m_optionsButton->GetGameObject(), Keys::ButtonSecondaryText);
-    m_tutorialButton = AddButton(*row, "Tutorial", RoundButtonSize, RoundButtonSize, RoundButtonSize / 2, Keys::ButtonSecondary,
-                                 Keys::ButtonSecondaryText, OutlineWidth, glyph);
-    glyph->SetText("?");
-    glyph->SetFontSize(Views::IconShapes::Box + 4);
-    m_statisticsButton = AddButton(*row, "Statistics", RoundButtonSize, RoundButtonSize, RoundButtonSize / 2,
-                                   Keys::ButtonSecondary, Keys::ButtonSecondaryText, OutlineWidth, glyph);
+    const auto tutorial = Views::AddThemedButton(*row, "Tutorial", round);
+    m_tutorialButton = tutorial.button;
+    tutorial.label->SetText("?");
+    tutorial.label->SetFontSize(Views::IconShapes::Box + 4);
+    m_statisticsButton = Views::AddThemedButton(*row, "Statistics", round).button;
     Views::IconShapes::Statistics(m_statisticsButton->GetGameObject(), Keys::ButtonSecondaryText);
 }
 

@@ -53,28 +53,15 @@ GameObject* AddRow(GameObject& parent, const char* name, float height) {
     return object;
 }
 
-Engine::UI::Label* AddLabel(GameObject& parent, const char* name, float size, bool bold, std::string_view key) {
-    return Views::AddThemedLabel(parent, name, {.size = size, .bold = bold, .colorKey = key, .keepAlpha = true});
-}
 
 // A score of the card: its caption over its value.
 void AddScore(GameObject& row, const char* name, Engine::UI::Label*& caption, Engine::UI::Label*& value) {
     auto* cell = GameObject::Create(name, &row);
     RectTransform::Of(*cell);
-    caption = AddLabel(*cell, "Caption", 14, false, Keys::TextSecondary);
+    caption = Views::AddThemedLabel(*cell, "Caption", {.size = 14, .bold = false, .colorKey = Keys::TextSecondary, .keepAlpha = true});
     RectTransform::Of(caption->GetGameObject()).SetAnchors({0, 0.55f}, {1, 1});
-    value = AddLabel(*cell, "Value", 20, true, Keys::TextPrimary);
+    value = Views::AddThemedLabel(*cell, "Value", {.size = 20, .bold = true, .colorKey = Keys::TextPrimary, .keepAlpha = true});
     RectTransform::Of(value->GetGameObject()).SetAnchors({0, 0}, {1, 0.55f});
-}
-
-// outline: drawn as a frame (the secondary look) instead of filled.
-Engine::UI::Button* AddButton(GameObject& column, const char* name, std::string_view fillKey, std::string_view textKey,
-                              float outline, Engine::UI::Image*& image, Engine::UI::Label*& label) {
-    auto made = Views::AddThemedButton(
-        column, name, {.outline = outline, .fillKey = fillKey, .textKey = textKey, .keepAlpha = true});
-    image = made.image;
-    label = made.label;
-    return made.button;
 }
 
 RectTransform& RectOf(Engine::Component& component) { return RectTransform::Of(component.GetGameObject()); }
@@ -125,14 +112,14 @@ void WinScreenView::Build() {
                                                                         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
 
     // A glyph, not a word: the star needs no translation.
-    m_winText = AddLabel(*AddRow(*columnObject, "Win", 96), "Star", 80, true, Keys::Accent);
+    m_winText = Views::AddThemedLabel(*AddRow(*columnObject, "Win", 96), "Star", {.size = 80, .bold = true, .colorKey = Keys::Accent, .keepAlpha = true});
     m_winText->SetText("\u2605");
-    m_titleText = AddLabel(*AddRow(*columnObject, "Title", 40), "Text", 28, true, Keys::TextPrimary);
+    m_titleText = Views::AddThemedLabel(*AddRow(*columnObject, "Title", 40), "Text", {.size = 28, .bold = true, .colorKey = Keys::TextPrimary, .keepAlpha = true});
 
     auto* trend = AddRow(*columnObject, "Trend", 56);
     m_trendContainer = &RectTransform::Of(*trend);
     m_trendGroup = trend->AddComponent<Engine::UI::CanvasGroup>();
-    m_trendText = AddLabel(*trend, "Text", 20, false, Keys::TextSecondary);
+    m_trendText = Views::AddThemedLabel(*trend, "Text", {.size = 20, .bold = false, .colorKey = Keys::TextSecondary, .keepAlpha = true});
     m_trendText->SetWrap(true);
     m_trendText->SetBalancedWrap(true);
 
@@ -150,9 +137,17 @@ void WinScreenView::Build() {
     AddScore(*scores, "Clicks", m_clicksCaption, m_clicksValue);
 
     AddRow(*columnObject, "Gap", 8);
-    m_newGameButton = AddButton(*columnObject, "NewGame", Keys::Accent, Keys::AccentText, 0, m_newGameButtonImage, m_newGameButtonText);
-    m_backToMenuButton = AddButton(*columnObject, "BackToMenu", Keys::ButtonSecondary, Keys::ButtonSecondaryText,
-                                   OutlineWidth, m_backToMenuButtonImage, m_backToMenuButtonText);
+    const auto newGame = Views::AddThemedButton(
+        *columnObject, "NewGame", {.fillKey = Keys::Accent, .textKey = Keys::AccentText, .keepAlpha = true});
+    const auto backToMenu = Views::AddThemedButton(*columnObject, "BackToMenu",
+                                                   {.outline = OutlineWidth, .fillKey = Keys::ButtonSecondary,
+                                                    .textKey = Keys::ButtonSecondaryText, .keepAlpha = true});
+    m_newGameButton = newGame.button;
+    m_newGameButtonImage = newGame.image;
+    m_newGameButtonText = newGame.label;
+    m_backToMenuButton = backToMenu.button;
+    m_backToMenuButtonImage = backToMenu.image;
+    m_backToMenuButtonText = backToMenu.label;
 }
 
 void WinScreenView::OnDestroy() {
