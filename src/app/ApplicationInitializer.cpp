@@ -282,6 +282,15 @@ void ApplicationInitializer::BuildInterface() {
     m_loadingScreen = Engine::GameObject::Create("Loading", splashCanvas)->AddComponent<LoadingScreenVc>();
     _notices = Engine::GameObject::Create("Notices", splashCanvas)->AddComponent<NoticeBannerVc>();
     _notices->SetLocalization(_localization.get());
+    // The scene may take the splash canvas before the windows: a game that closes after
+    // it (its last save failing on a full disk) must not reach the banner.
+    _noticesGone = _notices->destroyed.Subscribe([this] {
+        _notices = nullptr;
+        if (!_uiManager) return;
+        auto handed = _uiManager->Services();
+        handed.notices = nullptr;
+        _uiManager->SetServices(handed);
+    });
     // From here on a preferences file that cannot be written is told, not fatal: the
     // settings work from memory and the next write tries again.
     Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler(

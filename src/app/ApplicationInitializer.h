@@ -242,6 +242,7 @@ private:
     };
     std::vector<StartupNotice> _startupNotices;
     NoticeBannerVc* _notices = nullptr;
+    Engine::Subscription _noticesGone;
     std::optional<std::future<bool>> _notificationsAnswer;
     Ads::IAdsController* _ads = nullptr;
     std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;

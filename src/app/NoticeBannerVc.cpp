@@ -44,6 +44,7 @@ void NoticeBannerVc::Awake() {
 void NoticeBannerVc::OnDestroy() {
     if (_hide) _hide->Kill();
     _hide.reset();
+    destroyed.Raise();
 }
 
 void NoticeBannerVc::Show(const std::string& text) {

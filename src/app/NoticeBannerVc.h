@@ -12,6 +12,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "ui/framework/notices/INotices.h"
@@ -42,6 +43,9 @@ public:
     // The system's reason in a write error: a full disk in the player's words, else the
     // part of the message after its last ": " (SQLite's own words for a database error).
     std::string ReasonOf(const std::exception& error) const;
+
+    // Raised as the banner goes (with its canvas, maybe before the windows that hold it).
+    Engine::Event<> destroyed;
 
 protected:
     void Awake() override;

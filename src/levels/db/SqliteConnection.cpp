@@ -47,6 +47,10 @@ SqliteConnection::SqliteConnection(const std::string& connectionString) : _conne
             continue;
         }
         if (EqualsIgnoreCase(key, "mode") && EqualsIgnoreCase(value, "ReadWrite")) continue;
+        if (EqualsIgnoreCase(key, "Locking") && EqualsIgnoreCase(value, "Exclusive")) {
+            _exclusive = true;
+            continue;
+        }
         throw Engine::ArgumentException("The connection string has an unknown option '" + std::string(option) + "'",
                                         "connectionString");
     }
@@ -67,6 +71,12 @@ void SqliteConnection::Open() {
     }
     sqlite3_extended_result_codes(db, 0);
     sqlite3_busy_timeout(db, BusyTimeoutMilliseconds);
+    if (_exclusive && sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::string message = "Cannot lock database '" + _path.string() + "': " + sqlite3_errmsg(db);
+        const int code = sqlite3_errcode(db);
+        sqlite3_close_v2(db);
+        throw SqliteException(message, code);
+    }
     _db = db;
 }
 

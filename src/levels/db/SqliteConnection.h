@@ -3,7 +3,9 @@
 // One connection to an SQLite file, described by a connection string of the form
 // "Version=3;Uri=/abs/path/file.sqlite3" (read and write) or
 // "Version=3;mode=ReadOnly;Uri=/abs/path/file.sqlite3" (read only); everything after
-// "Uri=" is the path, so a path may contain ';'. The connection is cheap to keep closed:
+// "Uri=" is the path, so a path may contain ';'. "Locking=Exclusive" before it makes the
+// connection hold the file's lock until it closes, which lets a database in WAL mode keep
+// its log index in memory rather than in a "-shm" file beside it. The connection is cheap to keep closed:
 // the database providers open it for each operation and close it afterwards.
 //
 //     SqliteConnection con("Version=3;mode=ReadOnly;Uri=" + path.string());
@@ -58,6 +60,7 @@ private:
     std::string _connectionString;
     std::filesystem::path _path;
     bool _readOnly = false;
+    bool _exclusive = false;
     sqlite3* _db = nullptr;
 };
 

@@ -54,9 +54,22 @@ UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Cl
     : DbProviderBase(CreateConnectionFromPath(databasePath, false)), _path(fs::absolute(databasePath)) {
     CheckAccess(_path);
     std::string problem;
-    switch (Inspect(_path, problem)) {
+    FileState state;
+    try {
+        state = Inspect(_path, problem, {});
+    } catch (const SqliteException& e) {
+        if (e.ResultCode() != SQLITE_IOERR) throw;
+        // A database in WAL mode shares its log index in a file beside it, which a full
+        // disk has no room for: then nothing can be read. Holding the file's lock alone,
+        // a connection keeps the index in memory (one game per data folder holds it anyway).
+        Engine::Log::Warning("The user database {0} cannot share its log index ({1}); the game holds it alone", _path.string(),
+                             e.what());
+        _locking = "Locking=Exclusive;";
+        state = Inspect(_path, problem, _locking);
+    }
+    switch (state) {
         case FileState::Sound:
-            _repaired = RestoreMissingObjects(_path, initScript);
+            _repaired = RestoreMissingObjects(_path, initScript, _locking);
             UseWriteAheadLog();
             return;
         case FileState::Missing:
@@ -107,7 +120,8 @@ void UserDbProvider::BuildOrKeepInMemory(const std::string& initScript) {
 // killed (a power cut may lose the last second). The mode is kept in the file, so the
 // migration and any second connection read it as usual.
 void UserDbProvider::UseWriteAheadLog() {
-    KeepOpenBetweenOperations("PRAGMA synchronous=NORMAL");
+    KeepOpenBetweenOperations(_locking.empty() ? "PRAGMA synchronous=NORMAL"
+                                               : "PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=NORMAL");
     try {
         Do([](SqliteCommand& command) {
             command.SetCommandText("PRAGMA journal_mode=WAL");
@@ -137,13 +151,13 @@ void UserDbProvider::CheckAccess(const fs::path& path) {
                                        std::strerror(errno));
 }
 
-UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::string& problem) {
+UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::string& problem, const std::string& locking) {
     std::error_code error;
     const auto status = fs::status(path, error);
     if (!fs::exists(status)) return FileState::Missing;
     if (fs::is_regular_file(status) && fs::file_size(path, error) == 0 && !error) return FileState::Empty;
 
-    SqliteConnection connection("Version=3;Uri=" + path.string());
+    SqliteConnection connection("Version=3;" + locking + "Uri=" + path.string());
     try {
         connection.Open();
         SqliteCommand command(connection);
@@ -177,8 +191,9 @@ UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::str
 
 // Only a database of the current schema is compared with the init script; an older
 // one is the migration's to upgrade.
-std::vector<std::string> UserDbProvider::RestoreMissingObjects(const fs::path& path, const std::string& initScript) {
-    SqliteConnection connection("Version=3;Uri=" + path.string());
+std::vector<std::string> UserDbProvider::RestoreMissingObjects(const fs::path& path, const std::string& initScript,
+                                                               const std::string& locking) {
+    SqliteConnection connection("Version=3;" + locking + "Uri=" + path.string());
     connection.Open();
     {
         SqliteCommand version(connection);

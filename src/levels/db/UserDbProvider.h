@@ -30,6 +30,9 @@
 // An older but sound database is kept as it is; the user-data migration upgrades it.
 // The file is then put in WAL mode with synchronous=NORMAL and the connection stays
 // open, so a save costs an append to "user_data.sqlite3-wal" rather than disk syncs.
+// Should the log's shared index ("-shm") find no room beside the file (a full disk), the
+// connections take the file's lock for themselves and keep the index in memory, so the
+// player's data is still read; a second connection then waits until the game ends.
 
 #include <chrono>
 #include <cstdint>
@@ -77,8 +80,10 @@ private:
     enum class FileState { Missing, Empty, Damaged, Sound };
 
     static void CheckAccess(const std::filesystem::path& path);
-    static FileState Inspect(const std::filesystem::path& path, std::string& problem);
-    static std::vector<std::string> RestoreMissingObjects(const std::filesystem::path& path, const std::string& initScript);
+    // locking: "" or "Locking=Exclusive;", a part of the connection string.
+    static FileState Inspect(const std::filesystem::path& path, std::string& problem, const std::string& locking);
+    static std::vector<std::string> RestoreMissingObjects(const std::filesystem::path& path, const std::string& initScript,
+                                                          const std::string& locking);
     static void Build(const std::filesystem::path& path, const std::string& initScript);
     void BuildOrKeepInMemory(const std::string& initScript);
     static void Publish(const std::filesystem::path& temp, const std::filesystem::path& path);
@@ -89,6 +94,7 @@ private:
     std::optional<std::filesystem::path> _damagedBackup;
     std::vector<std::string> _repaired;
     std::exception_ptr _storageFailure;
+    std::string _locking;
 };
 
 // A user database written by a newer version of the game (its user_version is above

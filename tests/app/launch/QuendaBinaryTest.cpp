@@ -162,4 +162,37 @@ TEST_F(QuendaBinary, AFirstStartOnAFullDiskPlaysFromMemoryOrStopsNamingWhyButNev
     }
 }
 
+// A returning player whose disk has filled: the saved game is read and continued, the
+// notice tells that nothing more is saved, and the game ends cleanly (its last save fails
+// as the windows close).
+TEST_F(QuendaBinary, AReturningPlayerOnAFullDiskContinuesTheSavedGame) {
+    const fs::path ready = temp / "ready";
+    fs::create_directories(ready);
+    std::ofstream(ready / "prefs.json")
+        << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"is_not_first_opened":{"int":1},)"
+           R"("tutorial_tip_shown":{"int":1},"new_settings_explanation_popup_shown":{"int":1},)"
+           R"("hints_explanation_popup_shown":{"int":1},"hints_explanation_2_popup_shown":{"int":1},)"
+           R"("dark_theme_explanation_popup_shown":{"int":1}},"version":1})";
+    std::ofstream(temp / "ads.json") << R"({"fillRate": 0})";
+    std::ofstream(temp / "new.txt") << "wait 2.5\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\n"
+                                       "tap DifficultySelector/Panel/Content/Easy\nwait 1.5\n";
+    std::ofstream(temp / "continue.txt") << "wait 3.5\ntap UiRoot/MenuWindow/Buttons/Continue\nwait 1.5\ndump\n";
+    const std::string common = "--headless --ads '" + (temp / "ads.json").string() + "' --script '";
+    ASSERT_EQ(Start(common + (temp / "new.txt").string() + "' --data-dir '" + ready.string() + "'").exitCode, 0);
+
+    Tests::TinyDisk disk("2m");
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
+    fs::copy(ready, disk.Path(), fs::copy_options::recursive);
+    {
+        std::ofstream filler(disk.Path() / "filler", std::ios::binary);
+        const std::string block(4096, '\0');
+        while (filler.write(block.data(), block.size()).flush()) {
+        }
+    }
+    Outcome run = Start(common + (temp / "continue.txt").string() + "' --data-dir '" + disk.Path().string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("  GameWindow ("), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Your progress could not be saved: disk full\""), std::string::npos) << run.out;
+}
+
 }  // namespace

@@ -321,3 +321,23 @@ TEST_F(UserDbProviderTest, ADatabaseThatFindsNoRoomOnTheDiskLivesInMemoryAndSays
     EXPECT_EQ(Scalar(provider, "SELECT COUNT(*) FROM progress"), 1) << "a failed operation keeps what the memory holds";
     EXPECT_TRUE(Tests::FolderEntries(disk.Path()).empty()) << "nothing is left for the next start to take for a database";
 }
+
+TEST_F(UserDbProviderTest, OnAFullDiskThePlayersDatabaseIsStillReadThoughItsLogIndexFindsNoRoom) {
+    {
+        auto provider = Open();
+        provider->DoTransaction([](SqliteCommand& command) {
+            command.SetCommandText("INSERT INTO progress (config, data) VALUES ('{}', x'00')");
+            command.ExecuteNonQuery();
+        });
+    }
+    Tests::TinyDisk disk("32k");  // the file and not much more
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
+    fs::copy_file(DbPath(), disk.Path() / "user_data.sqlite3");
+    const std::string before = ReadFile(disk.Path() / "user_data.sqlite3");
+    UserDbProvider provider(disk.Path() / "user_data.sqlite3", UserDbScript(), FixedNow);
+    EXPECT_FALSE(provider.InMemory());
+    EXPECT_FALSE(provider.ReplacedDamagedDatabase());
+    EXPECT_EQ(Scalar(provider, "SELECT COUNT(*) FROM progress"), 1);
+    provider.Dispose();
+    EXPECT_EQ(ReadFile(disk.Path() / "user_data.sqlite3"), before);
+}
