@@ -119,14 +119,8 @@ protected:
         if (IsSkipped()) return;
         data = temp / "data";
         fs::create_directories(data);
-        // A returning player who has given consent and seen every first-visit popup, so
-        // the menu is free at once; no adverts come between the moves.
-        std::ofstream(data / "prefs.json")
-            << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"is_not_first_opened":{"int":1},)"
-               R"("tutorial_tip_shown":{"int":1},"new_settings_explanation_popup_shown":{"int":1},)"
-               R"("hints_explanation_popup_shown":{"int":1},"hints_explanation_2_popup_shown":{"int":1},)"
-               R"("dark_theme_explanation_popup_shown":{"int":1}},"version":1})";
-        std::ofstream(temp / "ads.json") << R"({"fillRate": 0})";
+        WriteReturningPlayersPreferences(data);
+        std::ofstream(temp / "ads.json") << R"({"fillRate": 0})";  // no adverts between the moves
     }
 
     std::string Arguments(const fs::path& script) const {

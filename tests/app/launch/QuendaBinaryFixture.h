@@ -41,6 +41,16 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Tests::ReadFile(out), Tests::ReadFile(err)};
     }
 
+    // A returning player who has given consent and seen every first-visit popup, so the
+    // menu is free at once.
+    static void WriteReturningPlayersPreferences(const std::filesystem::path& folder) {
+        Tests::WriteFile(folder / "prefs.json",
+                         R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"is_not_first_opened":{"int":1},)"
+                         R"("tutorial_tip_shown":{"int":1},"new_settings_explanation_popup_shown":{"int":1},)"
+                         R"("hints_explanation_popup_shown":{"int":1},"hints_explanation_2_popup_shown":{"int":1},)"
+                         R"("dark_theme_explanation_popup_shown":{"int":1}},"version":1})");
+    }
+
     std::filesystem::path binary;
     Tests::TempFolder temp;
 };

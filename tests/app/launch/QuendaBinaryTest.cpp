@@ -133,13 +133,7 @@ TEST_F(QuendaBinary, AFirstStartOnAFullDiskPlaysFromMemoryOrStopsNamingWhyButNev
     for (const Case& c : cases) {
         Tests::TinyDisk disk(c.size);
         if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
-        // A player who has answered the consent question and seen the first-visit popups,
-        // so the menu is free at once.
-        std::ofstream(disk.Path() / "prefs.json")
-            << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"is_not_first_opened":{"int":1},)"
-               R"("tutorial_tip_shown":{"int":1},"new_settings_explanation_popup_shown":{"int":1},)"
-               R"("hints_explanation_popup_shown":{"int":1},"hints_explanation_2_popup_shown":{"int":1},)"
-               R"("dark_theme_explanation_popup_shown":{"int":1}},"version":1})";
+        WriteReturningPlayersPreferences(disk.Path());
         Outcome run = Start("--headless --data-dir '" + disk.Path().string() + "' --script '" + (temp / "moves.txt").string() + "'");
         const auto files = Tests::FolderEntries(disk.Path());
         EXPECT_EQ(std::count(files.begin(), files.end(), "levels.sqlite3"), 0) << c.room;
@@ -168,11 +162,7 @@ TEST_F(QuendaBinary, AFirstStartOnAFullDiskPlaysFromMemoryOrStopsNamingWhyButNev
 TEST_F(QuendaBinary, AReturningPlayerOnAFullDiskContinuesTheSavedGame) {
     const fs::path ready = temp / "ready";
     fs::create_directories(ready);
-    std::ofstream(ready / "prefs.json")
-        << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"is_not_first_opened":{"int":1},)"
-           R"("tutorial_tip_shown":{"int":1},"new_settings_explanation_popup_shown":{"int":1},)"
-           R"("hints_explanation_popup_shown":{"int":1},"hints_explanation_2_popup_shown":{"int":1},)"
-           R"("dark_theme_explanation_popup_shown":{"int":1}},"version":1})";
+    WriteReturningPlayersPreferences(ready);
     std::ofstream(temp / "ads.json") << R"({"fillRate": 0})";
     std::ofstream(temp / "new.txt") << "wait 2.5\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\n"
                                        "tap DifficultySelector/Panel/Content/Easy\nwait 1.5\n";
