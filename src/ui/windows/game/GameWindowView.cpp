@@ -137,6 +137,15 @@ void GameWindowView::Build() {
     auto* keysObject = GameObject::Create("Keys", _pauseScreen);
     m_keysText = Views::AddThemedLabel(*keysObject, "Text", {.size = PauseCardLayout::KeysSize, .bold = false, .colorKey = Keys::TextSecondary});
     m_keysText->SetWrap(true);
+    // The same list as a table where the card has the room: keys beside what they do.
+    auto* tableObject = GameObject::Create("KeyTable", _pauseScreen);
+    auto* keyNames = Views::AddThemedLabel(*tableObject, "Keys", {.size = PauseCardLayout::KeysSize, .bold = true,
+                                                                  .colorKey = Keys::TextSecondary});
+    keyNames->SetAlignment(Engine::UI::Alignment::UpperRight);
+    auto* keyActions = Views::AddThemedLabel(*tableObject, "Actions", {.size = PauseCardLayout::KeysSize, .bold = false,
+                                                                       .colorKey = Keys::TextSecondary});
+    keyActions->SetAlignment(Engine::UI::Alignment::UpperLeft);
+    for (auto* column : {keyNames, keyActions}) column->SetWrap(false);
     // The puzzle's code to pass on, and a button that copies it.
     auto* codeObject = GameObject::Create("Code", _pauseScreen);
     m_codeText = Views::AddThemedLabel(*codeObject, "Text", {.size = PauseCardLayout::CodeSize, .bold = false, .colorKey = Keys::TextSecondary});
@@ -151,6 +160,8 @@ void GameWindowView::Build() {
                                                              .continueButton = &RectTransform::Of(*continueObject),
                                                              .restartButton = &RectTransform::Of(restart.button->GetGameObject()),
                                                              .keys = m_keysText,
+                                                             .keyNames = keyNames,
+                                                             .keyActions = keyActions,
                                                              .code = m_codeText,
                                                              .copyButton = &RectTransform::Of(copy.button->GetGameObject())});
 

@@ -175,3 +175,38 @@ TEST_F(GameScreenLayoutTest, TheSheetAndAPopupOverTheGameFollowTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pause card's key list: a table of keys beside what they do where a landscape card
+// has the room (one row per entry, both columns of the same height), a paragraph on a
+// phone's card, and nothing in the smallest window rather than text over the code.
+TEST_F(GameScreenLayoutTest, ThePauseCardsKeyListIsATableWhereItFitsAndGivesWayLast) {
+    struct Case {
+        int width, height;
+        bool table, paragraph;
+    };
+    localization.SetCurrentLanguage("de");
+    Resize(1280, 800, 1);
+    OpenNew();
+    Tap(view->m_pauseButton);
+    ASSERT_TRUE(view->PausedScreenActive());
+    auto* card = view->GetGameObject().Find("Frame/SafeArea/FieldLayout/PauseScreen");
+    ASSERT_NE(card, nullptr);
+    for (const Case& c : {Case{1280, 800, true, false}, Case{412, 860, false, true}, Case{320, 480, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Resize(c.width, c.height, 1);
+        Advance(0.1f);
+        auto* table = card->Find("KeyTable");
+        EXPECT_EQ(table->ActiveSelf(), c.table);
+        EXPECT_EQ(card->Find("Keys")->ActiveSelf(), c.paragraph);
+        if (!c.table) continue;
+        auto* names = table->Find("Keys")->GetComponent<Engine::UI::Label>();
+        auto* actions = table->Find("Actions")->GetComponent<Engine::UI::Label>();
+        EXPECT_EQ(names->Layout().LineCount(), 11);
+        EXPECT_EQ(actions->Layout().LineCount(), 11) << "one line per entry, so the rows stay side by side";
+        EXPECT_FALSE(Overlap(Pixels(names->GetGameObject()), Pixels(actions->GetGameObject())));
+    }
+}
+
+}  // namespace
