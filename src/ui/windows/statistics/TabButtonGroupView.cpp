@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/popups/PopupTextFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
 
 namespace UI::Windows {
@@ -43,6 +44,8 @@ TabButtonGroupView* TabButtonGroupView::Create(GameObject& parent, int count) {
     image->SetRaycastTarget(false);
     highlight->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::TabHighlight));
 
+    // The tabs' labels share one size, smaller where a long name (Russian) would fill its tab.
+    auto* fitter = bar->AddComponent<Tovera::UI::PopupTextFitter>();
     view->m_buttonContainer = GameObject::Create("Buttons", bar);
     RectTransform::Of(*view->m_buttonContainer).Set(AnchorPreset::StretchAll);
     for (int i = 0; i < count; ++i) {
@@ -57,6 +60,7 @@ TabButtonGroupView* TabButtonGroupView::Create(GameObject& parent, int count) {
         tab->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
         auto* button = tab->AddComponent<Engine::UI::Button>();
         auto* label = UI::Framework::Views::AddThemedLabel(*tab, "Label", {.size = 16, .bold = true, .colorKey = Keys::TabText});
+        fitter->AddSingleLine(*label, label->FontSize());
         view->_buttons.push_back(button);
         view->_labels.push_back(label);
         view->_clicks.push_back(button->OnClick.Subscribe([view, button] { view->OnClick(button); }));
