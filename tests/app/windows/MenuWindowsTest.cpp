@@ -17,6 +17,7 @@
 #include "app/GlobalEvents.h"
 #include "app/LoadingScreenVc.h"
 #include "app/SplashScreenVC.h"
+#include "app/windows/LaunchedGame.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/input/EventSystem.h"
@@ -70,67 +71,12 @@ using Game::Levels::GameDifficulty;
 using Prefs = Data::QuendaPrefsManager;
 using Tovera::UI::Interfaces::WindowTransition;
 
-class MenuWindows : public ::testing::Test {
+// The tip tour and the what's-new popups have their own tests below.
+class MenuWindows : public ::testing::Test, protected AppWindowsTest::LaunchedGame {
 protected:
-    MenuWindows() {
-        store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
-        Prefs::SetGdprAccepted(true);
-        Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
-        // The tip tour and the what's-new popups have their own tests below.
-        Prefs::SetTutorialTipShown(true);
-        Prefs::SetNewSettingsExplanationShown(true);
-        Prefs::SetHintsExplanationShown(true);
-        Prefs::SetHintsExplanation2Shown(true);
-        Prefs::SetDarkThemeExplanationShown(true);
-        auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
-        application = fake.get();
-        Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
-    }
-    ~MenuWindows() override {
-        scene.reset();
-        Tovera::NativeUtils::NativeUtil::Initialize({});
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
-        store.reset();
-    }
-
     void Launch(const char* expectedTop = "menu") {
-        scene = std::make_unique<EngineTest::UiTestScene>();
-        App::StartupOptions options;
-        options.dataFolder = folder;
-        options.ads = &ads;
-        app = &ApplicationInitializer::Launch(scene->runtime, options);
-        Advance(3.0f);
+        Start();
         ASSERT_EQ(TopId(), expectedTop);
-    }
-    void Advance(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) {
-            scene->Frame(0.05f);
-        }
-    }
-    std::string TopId() const {
-        auto top = app->uiManager()->CurrentWindow();
-        return top ? top->WindowId() : "none";
-    }
-    Engine::Vector2 ScreenPoint(Engine::GameObject& element) {
-        scene->ui.UpdateLayout();
-        const auto corners = Engine::UI::RectTransform::Of(element).GetWorldCorners();
-        const Engine::Vector2 center = (corners[0] + corners[2]) * 0.5f;
-        return {center.x, scene->ui.ScreenSize().y - center.y};
-    }
-    void TapOn(Engine::GameObject& element) {
-        const auto point = ScreenPoint(element);
-        scene->events.BeginFrame();
-        scene->Tap(point);
-        scene->runtime.Tick(1.0f / 60);
-        Advance(0.6f);
-    }
-    void TapOn(Engine::Component& component) { TapOn(component.GetGameObject()); }
-    void Press(Engine::Key key) {
-        scene->events.BeginFrame();
-        scene->events.KeyDown(key);
-        scene->runtime.Tick(1.0f / 60);
-        Advance(0.6f);
     }
     // A mouse drag of dx screen pixels across element, released where it ends.
     void Drag(Engine::GameObject& element, float dx) {
@@ -146,10 +92,6 @@ protected:
         scene->events.PointerUp({from.x + dx, from.y});
         scene->runtime.Tick(1.0f / 60);
         Advance(0.6f);
-    }
-    template <class T>
-    T* Find() const {
-        return app->uiRoot()->GetGameObject().GetComponentInChildren<T>();
     }
     std::string Analytics() const {
         std::ifstream file(folder / "analytics.jsonl");
@@ -173,14 +115,6 @@ protected:
         TapOn(*Find<UI::Windows::OptionsMainPageView>()->m_settingsOption);
         return Find<UI::Windows::OptionsSettingsPageView>();
     }
-
-    Tests::TempFolder temp;
-    const std::filesystem::path& folder = temp.Path();
-    std::unique_ptr<Engine::PreferenceStore> store;
-    Ads::RecordingAdsController ads;
-    QuendaTests::FakeApplicationUtils* application = nullptr;
-    std::unique_ptr<EngineTest::UiTestScene> scene;
-    ApplicationInitializer* app = nullptr;
 };
 
 TEST_F(MenuWindows, EverySwitchTakesEffectInTheGameUnderTheWindow) {

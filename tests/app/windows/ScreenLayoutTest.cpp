@@ -7,29 +7,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "app/ApplicationInitializer.h"
-#include "data/prefs/QuendaPrefsManager.h"
-#include "data/storage/PrefsStorageProvider_v1.h"
+#include "app/windows/LaunchedGame.h"
 #include "engine/platform/Screen.h"
-#include "engine/storage/PreferenceStore.h"
-#include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTestScene.h"
 #include "game/field/FieldModel.h"
 #include "gameplay/field/FieldCell.h"
 #include "gameplay/field/FieldView.h"
 #include "levels/records/LevelConfig.h"
 #include "levels/records/LevelData.h"
 #include "localization/LocalizationManager.h"
-#include "services/ads/RecordingAdsController.h"
-#include "services/native/FakeApplicationUtils.h"
-#include "services/native/NativeUtil.h"
 #include "statistics/IStatisticsManager.h"
 #include "tutorial/StepControllerTask.h"
 #include "tutorial/TutorialV2Session.h"
@@ -45,7 +37,6 @@
 namespace {
 
 using Game::Levels::GameDifficulty;
-using Prefs = Data::QuendaPrefsManager;
 using Tovera::UI::Interfaces::WindowTransition;
 
 struct WindowShape {
@@ -61,60 +52,14 @@ constexpr WindowShape Shapes[] = {{"small_320x568", 320, 568, 1},        {"portr
 
 void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
 
-class ScreenLayout : public ::testing::TestWithParam<std::tuple<WindowShape, const char*>> {
+class ScreenLayout : public ::testing::TestWithParam<std::tuple<WindowShape, const char*>>,
+                     protected AppWindowsTest::LaunchedGame {
 protected:
     ScreenLayout() {
-        store = std::make_unique<Engine::PreferenceStore>(temp.Path() / "prefs.json");
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
-        Prefs::SetGdprAccepted(true);
-        Prefs::SetIsNotFirstOpened(true);
-        Prefs::SetTutorialTipShown(true);
-        Prefs::SetNewSettingsExplanationShown(true);
-        Prefs::SetHintsExplanationShown(true);
-        Prefs::SetHintsExplanation2Shown(true);
-        Prefs::SetDarkThemeExplanationShown(true);
-        Tovera::NativeUtils::NativeUtil::Install(std::make_unique<QuendaTests::FakeApplicationUtils>(), nullptr, nullptr);
         const auto& [shape, language] = GetParam();
-        scene = std::make_unique<EngineTest::UiTestScene>(shape.width, shape.height, shape.density);
-        App::StartupOptions options;
-        options.dataFolder = temp.Path();
-        options.ads = &ads;
-        app = &App::ApplicationInitializer::Launch(scene->runtime, options);
+        Start(shape.width, shape.height, shape.density);
         app->localization()->SetCurrentLanguage(language);
-        Advance(3.0f);
-    }
-    ~ScreenLayout() override {
-        scene.reset();
-        Tovera::NativeUtils::NativeUtil::Initialize({});
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
-        store.reset();
-    }
-
-    void Advance(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) scene->Frame(0.05f);
-    }
-    std::string TopId() const {
-        auto top = app->uiManager()->CurrentWindow();
-        return top ? top->WindowId() : "none";
-    }
-    template <class T>
-    T* Find() const {
-        return app->uiRoot()->GetGameObject().GetComponentInChildren<T>();
-    }
-    void TapOn(Engine::GameObject& element) {
-        scene->ui.UpdateLayout();
-        const Engine::Rect r = scene->ui.ScreenRectOf(Engine::UI::RectTransform::Of(element));
-        scene->events.BeginFrame();
-        scene->Tap(r.Center());
-        scene->runtime.Tick(1.0f / 60);
-        Advance(0.6f);
-    }
-    void TapOn(Engine::Component& component) { TapOn(component.GetGameObject()); }
-    void Press(Engine::Key key) {
-        scene->events.BeginFrame();
-        scene->events.KeyDown(key);
-        scene->runtime.Tick(1.0f / 60);
-        Advance(0.6f);
+        Advance(1.0f);
     }
 
     // The window on top, checked as it is drawn now.
@@ -131,12 +76,6 @@ protected:
     std::shared_ptr<Game::GameWindowController> Game() const {
         return std::dynamic_pointer_cast<Game::GameWindowController>(app->uiManager()->CurrentWindow());
     }
-
-    Tests::TempFolder temp;
-    std::unique_ptr<Engine::PreferenceStore> store;
-    Ads::RecordingAdsController ads;
-    std::unique_ptr<EngineTest::UiTestScene> scene;
-    App::ApplicationInitializer* app = nullptr;
 };
 
 TEST_P(ScreenLayout, MenuSheetGameAndPopups) {
