@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/resources/Resources.h"
 #include "levels/db/DbProviderBase.h"
 #include "levels/records/PuzzleCode.h"
 #include "levels/records/PuzzleImport.h"
@@ -13,10 +14,24 @@ using Data::Sqlite::SqliteCommand;
 
 ImportedLevelStore::ImportedLevelStore(Data::DbProviders::DbProviderBase& provider) : _provider(provider) {}
 
+// The migration adds the table once, but a user database made again (deleted by the player,
+// or set aside as damaged) starts from the init script while the stored data version says
+// the migration already ran: the same script, which only creates what is missing, runs
+// before the table is first used.
+void ImportedLevelStore::EnsureTable() {
+    if (_tableReady) return;
+    _provider.Do([](SqliteCommand& command) {
+        command.SetCommandText(std::string(Engine::Resources::LoadText("sql/migration_4_imported_levels.sql")));
+        command.ExecuteNonQuery();
+    });
+    _tableReady = true;
+}
+
 LevelConfig ImportedLevelStore::Keep(const LevelConfig& puzzle, bool severalSolutions) {
     const std::string code = PuzzleCode::Encode(puzzle.width, puzzle.height, puzzle.fieldData);
     std::string numbers;
     for (int n : puzzle.fieldData) numbers += (numbers.empty() ? "" : ",") + std::to_string(n);
+    EnsureTable();
     const std::int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const std::int64_t rowId = _provider.DoTransaction<std::int64_t>([&](SqliteCommand& command) {
@@ -41,6 +56,7 @@ LevelConfig ImportedLevelStore::Keep(const LevelConfig& puzzle, bool severalSolu
 }
 
 int ImportedLevelStore::Count() {
+    EnsureTable();
     return _provider.Do<int>([](SqliteCommand& command) {
         command.SetCommandText("SELECT COUNT(*) FROM imported_levels");
         return static_cast<int>(command.ExecuteScalar().AsInt64());

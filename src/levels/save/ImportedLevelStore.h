@@ -1,7 +1,8 @@
 #pragma once
 
 // The puzzles the player brought from a file or a code, kept in the user database's
-// "imported_levels" table (made by the user-data migration) beside the shipped levels'
+// "imported_levels" table (made by the user-data migration, or
+// by the store itself where a user database was made again) beside the shipped levels'
 // records. Keeping one gives it a level: the same puzzle kept again is the same level.
 // Its id is the row's id negated, so saves, statistics and analytics, which know a level
 // by id and difficulty, never take it for a shipped one; its difficulty is that of its
@@ -34,7 +35,10 @@ public:
     int Count();
 
 private:
+    void EnsureTable();
+
     Data::DbProviders::DbProviderBase& _provider;
+    bool _tableReady = false;
 };
 
 }  // namespace Game::Levels

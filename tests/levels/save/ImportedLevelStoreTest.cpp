@@ -85,4 +85,22 @@ TEST_F(ImportedLevelStoreTest, AnImportedGameSavesContinuesAndCountsWithItsSizes
     EXPECT_TRUE(saves.GetExcludedLevels(GameDifficulty::Medium).empty()) << "the shipped rotation is not touched";
 }
 
+// A user database made again from the init script (deleted, or set aside as damaged) has no
+// table while the stored data version says the migration ran: the store makes it.
+TEST(ImportedLevelStore, AUserDatabaseMadeAgainGetsItsTableAtFirstUse) {
+    TempFolder folder;
+    UserDbProvider provider{folder.File("user_data.sqlite3"), UserDbScript()};
+    ImportedLevelStore store{provider};
+    EXPECT_EQ(store.Count(), 0);
+    EXPECT_LT(store.Keep(Puzzle(5, 5, 1), false).id, 0);
+
+    provider.Do([](SqliteCommand& command) {
+        command.SetCommandText("DROP TABLE imported_levels");
+        command.ExecuteNonQuery();
+    });
+    ImportedLevelStore next{provider};
+    EXPECT_EQ(next.Keep(Puzzle(5, 5, 2), false).difficulty, GameDifficulty::Easy);
+    EXPECT_EQ(next.Count(), 1);
+}
+
 }  // namespace
