@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/PuzzleSource.h"
 #include "engine/core/Log.h"
@@ -17,6 +19,50 @@
 #include "ui/windows/game/GameWindowController.h"
 
 namespace App {
+
+namespace {
+
+using Kind = Game::Levels::PuzzleProblem::Kind;
+
+// The popup's text for each kind; its {0} is the file's name (a code has none), then
+// comes the line where there is one, then the kind's values.
+const char* ProblemKey(Kind kind) {
+    switch (kind) {
+        case Kind::None: break;
+        case Kind::Unreadable: return "puzzle_import.problem.unreadable";
+        case Kind::NeitherFileNorCode: return "puzzle_import.problem.neither_file_nor_code";
+        case Kind::Utf16Text: return "puzzle_import.problem.utf16_text";
+        case Kind::NoPuzzle: return "puzzle_import.problem.no_puzzle";
+        case Kind::SeveralPuzzles: return "puzzle_import.problem.several_puzzles";
+        case Kind::BadHeader: return "puzzle_import.problem.bad_header";
+        case Kind::NoCells: return "puzzle_import.problem.no_cells";
+        case Kind::TooManyCells: return "puzzle_import.problem.too_many_cells";
+        case Kind::MissingRow: return "puzzle_import.problem.missing_row";
+        case Kind::MissingShadingRow: return "puzzle_import.problem.missing_shading_row";
+        case Kind::RowLength: return "puzzle_import.problem.row_length";
+        case Kind::ShadingRowLength: return "puzzle_import.problem.shading_row_length";
+        case Kind::NotANumber: return "puzzle_import.problem.not_a_number";
+        case Kind::NotAShading: return "puzzle_import.problem.not_a_shading";
+        case Kind::LineAfterRows: return "puzzle_import.problem.line_after_rows";
+        case Kind::LineAfterShading: return "puzzle_import.problem.line_after_shading";
+        case Kind::LineTooLong: return "puzzle_import.problem.line_too_long";
+        case Kind::NumberOutOfRange: return "puzzle_import.problem.number_out_of_range";
+        case Kind::NoSolution: return "puzzle_import.problem.no_solution";
+        case Kind::CodeEmpty: return "puzzle_import.problem.code_empty";
+        case Kind::CodeBadCharacter: return "puzzle_import.problem.code_bad_character";
+        case Kind::CodeControlCharacter: return "puzzle_import.problem.code_control_character";
+        case Kind::CodeTooShort: return "puzzle_import.problem.code_too_short";
+        case Kind::CodeCheckMismatch: return "puzzle_import.problem.code_check_mismatch";
+        case Kind::CodeNoCells: return "puzzle_import.problem.code_no_cells";
+        case Kind::CodeTooManyCells: return "puzzle_import.problem.code_too_many_cells";
+        case Kind::CodeNoNumbers: return "puzzle_import.problem.code_no_numbers";
+        case Kind::CodeLength: return "puzzle_import.problem.code_length";
+        case Kind::CodeNumbersDoNotFit: return "puzzle_import.problem.code_numbers_do_not_fit";
+    }
+    return "puzzle_import.problem.message";
+}
+
+}  // namespace
 
 using Tovera::UI::Interfaces::IWindowController;
 using Tovera::UI::Interfaces::WindowTransition;
@@ -45,13 +91,21 @@ void PuzzleOpener::Play(const Game::Levels::PuzzleImport::Result& puzzle, const 
 }
 
 void PuzzleOpener::OpenFile(const std::string& path) {
-    auto puzzle = PuzzleSource::FromFile(path);
-    // The popup names the file as the player sees it in the folder, not its whole path.
-    const std::string name = std::filesystem::path(path).filename().string();
-    if (!puzzle.Ok() && !name.empty() && puzzle.error.starts_with(path)) puzzle.error = name + puzzle.error.substr(path.size());
+    const auto puzzle = PuzzleSource::FromFile(path);
     if (!puzzle.Ok()) {
         Engine::Log::Warning("The dropped file is not a puzzle to play: {0}", puzzle.error);
-        ShowProblem(puzzle.error);
+        const auto& problem = puzzle.problem;
+        if (problem.kind == Kind::None) {
+            ShowProblem("puzzle_import.problem.message", {puzzle.error});
+            return;
+        }
+        // The popup names the file as the player sees it in the folder, not its whole path.
+        const std::string name = std::filesystem::path(path).filename().string();
+        std::vector<std::string> args;
+        if (!problem.source.empty()) args.push_back(name.empty() ? problem.source : name);
+        if (problem.line > 0) args.push_back(std::to_string(problem.line));
+        args.insert(args.end(), problem.args.begin(), problem.args.end());
+        ShowProblem(ProblemKey(problem.kind), args);
         return;
     }
     _waiting.Reset();  // a puzzle dropped now wins over one still waiting
@@ -64,7 +118,7 @@ void PuzzleOpener::PlayNow(const Game::Levels::PuzzleImport::Result& puzzle) {
         level = _store.Keep(puzzle.level, puzzle.severalSolutions);
     } catch (const std::exception& e) {
         Engine::Log::Error("The puzzle could not be kept. Exception: {0}", e.what());
-        ShowProblem(e.what());
+        ShowProblem("puzzle_import.problem.not_kept", {e.what()});
         return;
     }
     // Back to the menu the usual way: the game on the screen saves as it closes.
@@ -93,10 +147,9 @@ void PuzzleOpener::PlayNow(const Game::Levels::PuzzleImport::Result& puzzle) {
         WindowTransition::AnimateOpening);
 }
 
-void PuzzleOpener::ShowProblem(const std::string& problem) {
-    auto settings = Tovera::UI::GenericPopupWindowSettings::Info(ProblemPopupId, "puzzle_import.problem.title",
-                                                                 "puzzle_import.problem.message");
-    settings.MessageArgs.emplace_back(Engine::Log::Shorten(problem));
+void PuzzleOpener::ShowProblem(const std::string& messageKey, const std::vector<std::string>& args) {
+    auto settings = Tovera::UI::GenericPopupWindowSettings::Info(ProblemPopupId, "puzzle_import.problem.title", messageKey);
+    for (const auto& arg : args) settings.MessageArgs.emplace_back(Engine::Log::Shorten(arg));
     Tovera::UI::UiManagerExtensions::OpenGenericPopup(_ui, settings);
 }
 

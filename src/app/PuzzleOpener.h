@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Subscription.h"
 #include "levels/records/PuzzleImport.h"
@@ -60,7 +61,8 @@ public:
 
 private:
     void PlayNow(const Game::Levels::PuzzleImport::Result& puzzle);
-    void ShowProblem(const std::string& problem);
+    // The popup's message: a language-table key and the values for its {0}, {1}...
+    void ShowProblem(const std::string& messageKey, const std::vector<std::string>& args);
 
     Tovera::UI::UiManager& _ui;
     Game::Levels::ImportedLevelStore& _store;

@@ -27,6 +27,7 @@ PuzzleImport::Result PuzzleSource::FromArgument(std::string_view argument) {
     PuzzleImport::Result result;
     result.error = Engine::Format("\"{0}\" is neither a puzzle file nor a puzzle code (letters and digits only)",
                                   std::string(argument.substr(0, 80)));
+    result.problem = {Game::Levels::PuzzleProblem::Kind::NeitherFileNorCode, std::string(argument.substr(0, 80)), 0, {}};
     return result;
 }
 
@@ -36,8 +37,12 @@ PuzzleImport::Result PuzzleSource::FromFile(const std::filesystem::path& path) {
         result = PuzzleImport::FromText(Engine::CappedFile::Read(path, MaxFileBytes));
     } catch (const Engine::StorageException& e) {
         result.error = e.Reason();
+        result.problem = {Game::Levels::PuzzleProblem::Kind::Unreadable, {}, 0, {e.Reason()}};
     }
-    if (!result.Ok()) result.error = path.string() + ": " + result.error;
+    if (!result.Ok()) {
+        result.error = path.string() + ": " + result.error;
+        result.problem.source = path.string();
+    }
     return result;
 }
 

@@ -57,6 +57,31 @@ const std::map<std::string, int> kFormatArguments = {
     {"game.tutorial_v2.step.task_aaba", 1},
     {"game.pause.code", 1},  // the puzzle's code
     {"puzzle_import.problem.message", 1},  // the problem found in a puzzle file or code
+    // A puzzle's problem by its kind: the file's name, the line, then the kind's values.
+    {"puzzle_import.problem.unreadable", 2},
+    {"puzzle_import.problem.neither_file_nor_code", 1},
+    {"puzzle_import.problem.utf16_text", 1},
+    {"puzzle_import.problem.no_puzzle", 1},
+    {"puzzle_import.problem.several_puzzles", 2},
+    {"puzzle_import.problem.bad_header", 2},
+    {"puzzle_import.problem.no_cells", 4},
+    {"puzzle_import.problem.too_many_cells", 5},
+    {"puzzle_import.problem.missing_row", 4},
+    {"puzzle_import.problem.missing_shading_row", 4},
+    {"puzzle_import.problem.row_length", 5},
+    {"puzzle_import.problem.shading_row_length", 5},
+    {"puzzle_import.problem.not_a_number", 4},
+    {"puzzle_import.problem.not_a_shading", 4},
+    {"puzzle_import.problem.line_after_rows", 2},
+    {"puzzle_import.problem.line_after_shading", 2},
+    {"puzzle_import.problem.line_too_long", 3},
+    {"puzzle_import.problem.number_out_of_range", 5},
+    {"puzzle_import.problem.no_solution", 1},
+    {"puzzle_import.problem.code_bad_character", 2},
+    {"puzzle_import.problem.code_control_character", 1},
+    {"puzzle_import.problem.code_too_many_cells", 2},
+    {"puzzle_import.problem.code_length", 2},
+    {"puzzle_import.problem.not_kept", 1},
     // The repeated number a hint's rule is about.
     {"game.hint_reason.aba", 1},
     {"game.hint_reason.aaa", 1},
@@ -103,8 +128,9 @@ TEST(LanguageTables, FormatTextsFormatWithTheirArguments) {
             for (int i = 0; i < count; ++i) expected.insert(i);
             EXPECT_EQ(Placeholders(text), expected) << culture << " " << key << ": " << text;
             if (count == 0) continue;
-            const Engine::FormatArg args[] = {Engine::FormatArg("A"), Engine::FormatArg(12)};
-            EXPECT_NO_THROW(Engine::FormatArgs(text, std::span(args, static_cast<std::size_t>(count)))) << culture << " " << key;
+            std::vector<Engine::FormatArg> args;
+            for (int i = 0; i < count; ++i) args.emplace_back(i % 2 ? Engine::FormatArg(12) : Engine::FormatArg("A"));
+            EXPECT_NO_THROW(Engine::FormatArgs(text, std::span(args))) << culture << " " << key;
         }
     }
 }

@@ -123,46 +123,53 @@ std::string PuzzleCode::Encode(int width, int height, std::span<const int> numbe
 
 PuzzleCode::Decoded PuzzleCode::Decode(std::string_view code) {
     Decoded result;
-    auto fail = [&](std::string error) {
+    using Kind = PuzzleProblem::Kind;
+    auto fail = [&](Kind kind, std::string error, std::vector<std::string> args = {}) {
         result.error = std::move(error);
+        result.problem = {kind, {}, 0, std::move(args)};
         return result;
     };
     while (!code.empty() && std::isspace(static_cast<unsigned char>(code.front()))) code.remove_prefix(1);
     while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.remove_suffix(1);
-    if (code.empty()) return fail("the puzzle code is empty");
+    if (code.empty()) return fail(Kind::CodeEmpty, "the puzzle code is empty");
 
     std::vector<int> values;
     for (std::size_t i = 0; i < code.size(); ++i) {
         const int value = SymbolValue(code[i]);
         if (value < 0) {
             const auto c = static_cast<unsigned char>(code[i]);
-            const std::string shown = std::isprint(c) ? std::string("'") + code[i] + "'" : "a control character";
-            return fail(shown + " at position " + std::to_string(i + 1) + " is not a letter or digit of a puzzle code");
+            const std::string position = std::to_string(i + 1);
+            const std::string text = " at position " + position + " is not a letter or digit of a puzzle code";
+            if (!std::isprint(c)) return fail(Kind::CodeControlCharacter, "a control character" + text, {position});
+            return fail(Kind::CodeBadCharacter, std::string("'") + code[i] + "'" + text, {std::string(1, code[i]), position});
         }
         values.push_back(value);
     }
-    if (values.size() < HeaderSymbols + 1) return fail("the puzzle code is too short");
+    if (values.size() < HeaderSymbols + 1) return fail(Kind::CodeTooShort, "the puzzle code is too short");
     const int check = values.back();
     values.pop_back();
-    if (CheckValue(values) != check) return fail("the puzzle code's check character does not match: a character is mistyped");
+    if (CheckValue(values) != check) return fail(Kind::CodeCheckMismatch, "the puzzle code's check character does not match: a character is mistyped");
 
     const int width = values[0] * Base + values[1];
     const int height = values[2] * Base + values[3];
     const int range = values[4] * Base + values[5];
-    if (width < 1 || height < 1) return fail("the puzzle code gives a size without cells");
+    if (width < 1 || height < 1) return fail(Kind::CodeNoCells, "the puzzle code gives a size without cells");
     if (width * height > MaxCells)
-        return fail("the puzzle code gives " + std::to_string(height) + " rows of " + std::to_string(width) +
-                    " cells, more than 255");
-    if (range < 1) return fail("the puzzle code gives no numbers");
+        return fail(Kind::CodeTooManyCells,
+                    "the puzzle code gives " + std::to_string(height) + " rows of " + std::to_string(width) + " cells, more than 255",
+                    {std::to_string(height), std::to_string(width)});
+    if (range < 1) return fail(Kind::CodeNoNumbers, "the puzzle code gives no numbers");
     const int cells = width * height;
     const int symbols = BodySymbols(range, cells);
     if (static_cast<int>(values.size()) != HeaderSymbols + symbols)
-        return fail("the puzzle code has " + std::to_string(code.size()) + " characters; a puzzle of its size needs " +
-                    std::to_string(HeaderSymbols + symbols + 1));
+        return fail(Kind::CodeLength,
+                    "the puzzle code has " + std::to_string(code.size()) + " characters; a puzzle of its size needs " +
+                        std::to_string(HeaderSymbols + symbols + 1),
+                    {std::to_string(code.size()), std::to_string(HeaderSymbols + symbols + 1)});
 
     BigNumber body;
     for (int k = 0; k < symbols; ++k) body.MultiplyAdd(Base, static_cast<std::uint32_t>(values[HeaderSymbols + k]));
-    if (!body.LessThan(Fields(range, cells))) return fail("the puzzle code's numbers do not fit its size");
+    if (!body.LessThan(Fields(range, cells))) return fail(Kind::CodeNumbersDoNotFit, "the puzzle code's numbers do not fit its size");
     std::vector<int> numbers(static_cast<std::size_t>(cells));
     for (int i = cells; i-- > 0;) numbers[static_cast<std::size_t>(i)] = static_cast<int>(body.DivideBy(static_cast<std::uint32_t>(range))) + 1;
     result.level = LevelConfig(0, GameDifficulty::None, width, height, std::move(numbers));

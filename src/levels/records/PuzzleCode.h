@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "levels/records/LevelConfig.h"
+#include "levels/records/PuzzleProblem.h"
 
 namespace Game::Levels {
 
@@ -32,6 +33,7 @@ public:
     struct Decoded {
         LevelConfig level;  // id 0, difficulty None
         std::string error;  // empty when the code was read
+        PuzzleProblem problem;  // the error's kind and values (no source: a code is not shown back)
         bool Ok() const { return error.empty(); }
     };
 

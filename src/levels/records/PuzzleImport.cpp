@@ -9,28 +9,36 @@ namespace Game::Levels {
 
 namespace {
 
-PuzzleImport::Result Failure(std::string error) {
+using Kind = PuzzleProblem::Kind;
+
+PuzzleImport::Result Failure(std::string error, PuzzleProblem problem) {
     PuzzleImport::Result result;
     result.error = std::move(error);
+    result.problem = std::move(problem);
     return result;
+}
+
+PuzzleImport::Result Failure(std::string error, Kind kind, std::vector<std::string> args = {}) {
+    return Failure(std::move(error), PuzzleProblem{kind, {}, 0, std::move(args)});
 }
 
 }  // namespace
 
 PuzzleImport::Result PuzzleImport::FromText(std::string_view text) {
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
-        return Failure("the text starts with a UTF-16 byte-order mark; save it as UTF-8 or ASCII text");
+        return Failure("the text starts with a UTF-16 byte-order mark; save it as UTF-8 or ASCII text", Kind::Utf16Text);
     auto items = PuzzleTextReader::Read(text, false);
-    if (items.empty()) return Failure("no puzzle: the first line must hold the number of rows and of columns");
-    if (!items.front().Ok()) return Failure(items.front().error);
+    if (items.empty()) return Failure("no puzzle: the first line must hold the number of rows and of columns", Kind::NoPuzzle);
+    if (!items.front().Ok()) return Failure(items.front().error, items.front().problem);
     if (items.size() > 1)
-        return Failure(Engine::Format("{0} puzzles; a file to play holds one puzzle", items.size()));
+        return Failure(Engine::Format("{0} puzzles; a file to play holds one puzzle", items.size()), Kind::SeveralPuzzles,
+                       {std::to_string(items.size())});
     return Check(std::move(items.front().level));
 }
 
 PuzzleImport::Result PuzzleImport::FromCode(std::string_view code) {
     auto decoded = PuzzleCode::Decode(code);
-    if (!decoded.Ok()) return Failure(decoded.error);
+    if (!decoded.Ok()) return Failure(decoded.error, decoded.problem);
     return Check(std::move(decoded.level));
 }
 
@@ -40,10 +48,13 @@ PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
         if (n < 1 || n > PuzzleCode::MaxNumber)
             return Failure(Engine::Format("the number {0} in row {1}, column {2} is outside 1 to {3}", n,
                                           i / static_cast<std::size_t>(level.width) + 1,
-                                          i % static_cast<std::size_t>(level.width) + 1, PuzzleCode::MaxNumber));
+                                          i % static_cast<std::size_t>(level.width) + 1, PuzzleCode::MaxNumber),
+                           Kind::NumberOutOfRange,
+                           {std::to_string(n), std::to_string(i / static_cast<std::size_t>(level.width) + 1),
+                            std::to_string(i % static_cast<std::size_t>(level.width) + 1), std::to_string(PuzzleCode::MaxNumber)});
     }
     const int solutions = Exact::ExactSolver(level.width, level.height, level.fieldData).Solve(2).solutionCount;
-    if (solutions == 0) return Failure("the puzzle has no solution");
+    if (solutions == 0) return Failure("the puzzle has no solution", Kind::NoSolution);
     Result result;
     level.id = 0;
     level.difficulty = GameDifficulty::None;

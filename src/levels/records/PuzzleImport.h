@@ -16,6 +16,7 @@
 
 #include "levels/records/GameDifficulty.h"
 #include "levels/records/LevelConfig.h"
+#include "levels/records/PuzzleProblem.h"
 
 namespace Game::Levels {
 
@@ -25,6 +26,7 @@ public:
         LevelConfig level;  // id 0, difficulty None
         bool severalSolutions = false;
         std::string error;  // empty when the puzzle can be played
+        PuzzleProblem problem;  // the error's kind and values, for a text in the player's language
         bool Ok() const { return error.empty(); }
     };
 

@@ -39,18 +39,36 @@ bool ParseInt(std::string_view word, int& value) {
     return ec == std::errc() && ptr == last && first != last;
 }
 
-// Reads one block; returns an empty string or the error (without the puzzle/line prefix,
-// which the caller adds with errorLine).
-std::string ReadBlock(const std::vector<Line>& block, bool withShading, PuzzleTextReader::Item& item, int& errorLine) {
+using Kind = PuzzleProblem::Kind;
+
+// A block's fault: the English text (without the puzzle/line prefix, which the caller
+// adds with errorLine) and its kind with the values that name it.
+struct Fault {
+    std::string text;
+    Kind kind = Kind::None;
+    std::vector<std::string> args;
+    bool Empty() const { return text.empty(); }
+};
+
+template <class... Values>
+Fault Make(Kind kind, std::string text, const Values&... values) {
+    return {std::move(text), kind, {Engine::Format("{0}", values)...}};
+}
+
+// Reads one block; returns an empty fault or the first one found.
+Fault ReadBlock(const std::vector<Line>& block, bool withShading, PuzzleTextReader::Item& item, int& errorLine) {
     const auto header = Words(block[0].text);
     errorLine = block[0].number;
     int rows = 0;
     int columns = 0;
     if (header.size() != 2 || !ParseInt(header[0], rows) || !ParseInt(header[1], columns))
-        return "the first line must hold the number of rows and the number of columns";
-    if (rows < 1 || columns < 1) return Engine::Format("a puzzle needs at least one row and one column, not {0} x {1}", rows, columns);
+        return Make(Kind::BadHeader, "the first line must hold the number of rows and the number of columns");
+    if (rows < 1 || columns < 1)
+        return Make(Kind::NoCells, Engine::Format("a puzzle needs at least one row and one column, not {0} x {1}", rows, columns),
+                    rows, columns);
     if (static_cast<std::int64_t>(rows) * columns > PuzzleTextReader::MaxCells)
-        return Engine::Format("{0} x {1} is more than {2} cells", rows, columns, PuzzleTextReader::MaxCells);
+        return Make(Kind::TooManyCells, Engine::Format("{0} x {1} is more than {2} cells", rows, columns, PuzzleTextReader::MaxCells),
+                    rows, columns, PuzzleTextReader::MaxCells);
 
     const std::size_t needed = 1 + static_cast<std::size_t>(rows) * (withShading ? 2 : 1);
     std::vector<int> numbers;
@@ -61,13 +79,17 @@ std::string ReadBlock(const std::vector<Line>& block, bool withShading, PuzzleTe
         const int row = static_cast<int>(isShading ? k - rows : k);
         if (k >= block.size()) {
             errorLine = block.back().number + 1;
-            return Engine::Format(isShading ? "missing shading row {0} of {1}" : "missing row {0} of {1}", row, rows);
+            return Make(isShading ? Kind::MissingShadingRow : Kind::MissingRow,
+                        Engine::Format(isShading ? "missing shading row {0} of {1}" : "missing row {0} of {1}", row, rows), row,
+                        rows);
         }
         errorLine = block[k].number;
         const auto words = Words(block[k].text);
         if (words.size() != static_cast<std::size_t>(columns))
-            return Engine::Format(isShading ? "shading row {0} has {1} cells, expected {2}" : "row {0} has {1} numbers, expected {2}",
-                                  row, words.size(), columns);
+            return Make(isShading ? Kind::ShadingRowLength : Kind::RowLength,
+                        Engine::Format(isShading ? "shading row {0} has {1} cells, expected {2}" : "row {0} has {1} numbers, expected {2}",
+                                       row, words.size(), columns),
+                        row, words.size(), columns);
         for (const auto word : words) {
             if (isShading) {
                 if (word == "x" || word == "X") {
@@ -75,19 +97,20 @@ std::string ReadBlock(const std::vector<Line>& block, bool withShading, PuzzleTe
                 } else if (word == "-") {
                     shading.push_back(CellState::White);
                 } else {
-                    return Engine::Format("'{0}' in shading row {1} is neither x nor -", word, row);
+                    return Make(Kind::NotAShading, Engine::Format("'{0}' in shading row {1} is neither x nor -", word, row), word, row);
                 }
             } else {
                 int value = 0;
-                if (!ParseInt(word, value)) return Engine::Format("'{0}' in row {1} is not a number", word, row);
+                if (!ParseInt(word, value))
+                    return Make(Kind::NotANumber, Engine::Format("'{0}' in row {1} is not a number", word, row), word, row);
                 numbers.push_back(value);
             }
         }
     }
     if (block.size() > needed) {
         errorLine = block[needed].number;
-        return withShading ? "a line follows the last shading row; separate puzzles with a blank line"
-                           : "a line follows the last row; separate puzzles with a blank line";
+        return withShading ? Make(Kind::LineAfterShading, "a line follows the last shading row; separate puzzles with a blank line")
+                           : Make(Kind::LineAfterRows, "a line follows the last row; separate puzzles with a blank line");
     }
 
     item.line = block[0].number;
@@ -108,13 +131,15 @@ std::vector<PuzzleTextReader::Item> PuzzleTextReader::Read(std::string_view text
         Item item;
         item.number = static_cast<int>(items.size()) + 1;
         int errorLine = tooLongLine;
-        const std::string error =
-            tooLongLine != 0 ? Engine::Format("the line is longer than {0} bytes, more than any puzzle's row", MaxLineBytes)
-                             : ReadBlock(block, withShading, item, errorLine);
+        Fault fault = tooLongLine != 0 ? Make(Kind::LineTooLong,
+                                              Engine::Format("the line is longer than {0} bytes, more than any puzzle's row", MaxLineBytes),
+                                              MaxLineBytes)
+                                       : ReadBlock(block, withShading, item, errorLine);
         tooLongLine = 0;
-        if (!error.empty()) {
+        if (!fault.Empty()) {
             item.line = errorLine;
-            item.error = Engine::Format("puzzle {0}, line {1}: {2}", item.number, errorLine, error);
+            item.error = Engine::Format("puzzle {0}, line {1}: {2}", item.number, errorLine, fault.text);
+            item.problem = {fault.kind, {}, errorLine, std::move(fault.args)};
         }
         items.push_back(std::move(item));
         block.clear();

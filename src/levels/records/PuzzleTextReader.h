@@ -22,6 +22,7 @@
 
 #include "game/solution/CellState.h"
 #include "levels/records/LevelConfig.h"
+#include "levels/records/PuzzleProblem.h"
 
 namespace Game::Levels {
 
@@ -33,6 +34,7 @@ public:
         LevelConfig level;  // id = number, difficulty None
         std::vector<CellState> shading;  // Black or White per cell, when shadings are expected
         std::string error;  // empty when the puzzle was read; else "puzzle 2, line 7: ..."
+        PuzzleProblem problem;  // the error's kind and values (its line; no source)
 
         bool Ok() const { return error.empty(); }
     };

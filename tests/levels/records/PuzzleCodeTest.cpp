@@ -78,31 +78,42 @@ TEST(PuzzleCode, BadCodesAreNamedAndBadPuzzlesCannotBeWritten) {
             sum = (sum + static_cast<int>(2 * i + 1) * static_cast<int>(PuzzleCode::Alphabet.find(body[i]))) % 32;
         return body + PuzzleCode::Alphabet[static_cast<std::size_t>(sum)];
     };
+    using Kind = Game::Levels::PuzzleProblem::Kind;
+    using Args = std::vector<std::string>;
     struct Case {
         const char* name;
         std::string code;
         const char* error;
+        Kind kind;  // and its values, for the window's text in the player's language
+        Args args;
     };
     const std::vector<Case> cases{
-        {"empty", "  ", "the puzzle code is empty"},
+        {"empty", "  ", "the puzzle code is empty", Kind::CodeEmpty, {}},
         {"not a code character", good.substr(0, 4) + "-" + good.substr(5),
-         "'-' at position 5 is not a letter or digit of a puzzle code"},
-        {"U is not used", "U" + good.substr(1), "'U' at position 1 is not a letter or digit of a puzzle code"},
-        {"too short", "0505", "the puzzle code is too short"},
+         "'-' at position 5 is not a letter or digit of a puzzle code", Kind::CodeBadCharacter, {"-", "5"}},
+        {"U is not used", "U" + good.substr(1), "'U' at position 1 is not a letter or digit of a puzzle code",
+         Kind::CodeBadCharacter, {"U", "1"}},
+        {"a control character", "05\x01" + good.substr(3),
+         "a control character at position 3 is not a letter or digit of a puzzle code", Kind::CodeControlCharacter, {"3"}},
+        {"too short", "0505", "the puzzle code is too short", Kind::CodeTooShort, {}},
         {"mistyped", good.substr(0, good.size() - 1) + (good.back() == '0' ? '1' : '0'),
-         "the puzzle code's check character does not match: a character is mistyped"},
+         "the puzzle code's check character does not match: a character is mistyped", Kind::CodeCheckMismatch, {}},
         {"cut short", withCheck(good.substr(0, good.size() - 3)),
-         "the puzzle code has 17 characters; a puzzle of its size needs 19"},
-        {"16 x 16", withCheck("0G0G0G"), "the puzzle code gives 16 rows of 16 cells, more than 255"},
-        {"no cells", withCheck("000505"), "the puzzle code gives a size without cells"},
-        {"no numbers", withCheck("010100"), "the puzzle code gives no numbers"},
+         "the puzzle code has 17 characters; a puzzle of its size needs 19", Kind::CodeLength, {"17", "19"}},
+        {"16 x 16", withCheck("0G0G0G"), "the puzzle code gives 16 rows of 16 cells, more than 255", Kind::CodeTooManyCells,
+         {"16", "16"}},
+        {"no cells", withCheck("000505"), "the puzzle code gives a size without cells", Kind::CodeNoCells, {}},
+        {"no numbers", withCheck("010100"), "the puzzle code gives no numbers", Kind::CodeNoNumbers, {}},
         // Two cells of numbers 1..3: 9 fields in one symbol, which holds up to 31.
-        {"numbers beyond the size", withCheck("020103" "Z"), "the puzzle code's numbers do not fit its size"},
+        {"numbers beyond the size", withCheck("020103" "Z"), "the puzzle code's numbers do not fit its size",
+         Kind::CodeNumbersDoNotFit, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto decoded = PuzzleCode::Decode(c.code);
         EXPECT_EQ(decoded.error, c.error);
+        EXPECT_EQ(decoded.problem.kind, c.kind);
+        EXPECT_EQ(decoded.problem.args, c.args);
     }
 
     struct Unwritable {
