@@ -43,11 +43,7 @@ TEST_F(DroppedPuzzleProblem, ThePopupNamesEachKindOfProblemInGerman) {
         {"unsolvable.txt", "2 2\n1 1\n1 1\n", "unsolvable.txt: Das Rätsel hat keine Lösung."},
     };
     std::filesystem::create_directories(temp / "data");
-    std::ofstream(temp / "data" / "prefs.json")
-        << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"is_not_first_opened":{"int":1},)"
-           R"("tutorial_tip_shown":{"int":1},"new_settings_explanation_popup_shown":{"int":1},)"
-           R"("hints_explanation_popup_shown":{"int":1},"hints_explanation_2_popup_shown":{"int":1},)"
-           R"("dark_theme_explanation_popup_shown":{"int":1}},"version":1})";
+    WriteReturningPlayersPreferences(temp / "data");
     std::string script = "wait 2\n";
     for (const auto& c : cases) {
         if (!c.text.empty() || std::string(c.file) == "empty.txt") std::ofstream(temp / c.file, std::ios::binary) << c.text;
