@@ -256,7 +256,7 @@ TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOrSaysWhyItCannot) {
     const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
     const std::string &refused = dumps[0], &replaced = dumps[1];
-    EXPECT_NE(refused.find("\"bad.txt: puzzle 1, line 4: 'x' in row 3 is not a number\""), std::string::npos) << refused;
+    EXPECT_NE(refused.find("\"bad.txt, line 4: ‘x’ in row 3 is not a number.\""), std::string::npos) << refused;
     EXPECT_NE(refused.find("\"Clicks 1\""), std::string::npos) << "the game is kept";
     EXPECT_EQ(replaced.find("  GenericPopup ("), std::string::npos);
     EXPECT_EQ(Cells(replaced).size(), 9u) << replaced;
