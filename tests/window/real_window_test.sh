@@ -32,13 +32,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# On a failure everything the run left is kept: the game's output and log, the X
+# server's messages and the last screenshot.
+kept="${TMPDIR:-/tmp}/quenda_real_window_failure"
 fail() {
   echo "FAILED: $*"
-  for log in "$work/game.log" "$work/data/quenda.log"; do
-    [ -f "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }
+  rm -rf "$kept" && mkdir -p "$kept"
+  for file in "$work/game.log" "$work/data/quenda.log" "$work/xvfb.log" "$work/probe.out" "$work/shot.png"; do
+    [ -f "$file" ] && cp "$file" "$kept/"
   done
+  for log in "$work/game.log" "$work/data/quenda.log"; do
+    [ -s "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }
+  done
+  echo "--- kept in $kept: $(ls "$kept" | tr '\n' ' ')"
   exit 1
 }
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# How long a state may take to show, and the game to end: long enough for a loaded
+# two-core machine, short enough that ctest's own timeout never comes first.
+StateSeconds=30
 
 # A free display number: Xvfb picks it and writes it to the descriptor given.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -dpi 96 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
@@ -101,28 +114,54 @@ read -r undo_x undo_y <<< "${spots[5]}"
 
 "$game" "${common[@]}" --data-dir "$work/data" > "$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quenda$' 2> /dev/null | head -n 1)
-[ -n "$window" ] || fail "the game's window did not appear on $DISPLAY"
-
-# The colour at a point of the window, as #RRGGBB.
-color_at() {
+# A screenshot of the window: the colour at a point as #RRGGBB in $seen and a
+# signature of the 41 x 41 pixels around it in $picture.
+look() {
+  local left=$(($1 < 20 ? $1 : 20)) top=$(($2 < 20 ? $2 : 20))
+  seen="(no picture)" picture=""
   import -window "$window" "$work/shot.png" 2> /dev/null || return 1
-  convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: 2> /dev/null | cut -c1-6 | sed 's/^/#/'
+  read -r seen picture < <(convert "$work/shot.png" -crop "41x41+$(($1 - left))+$(($2 - top))" +repage \
+    -format "%[hex:p{$left,$top}] %#\n" info: 2> /dev/null)
+  seen="#${seen:0:6}"
 }
-# Waits up to 10 s for the colour at a point; the animations take their time.
+# Waits for the colour at a point and for the pixels around it to hold still over three
+# screenshots: a sliding or fading view passes the colour before it can be clicked.
 expect_color() {
-  local x=$1 y=$2 want=$3 what=$4 seen=""
-  for _ in $(seq 50); do
-    seen=$(color_at "$x" "$y")
-    [ "${seen^^}" = "${want^^}" ] && return 0
-    sleep 0.2
+  local x=$1 y=$2 want=$3 what=$4 last="" still=0 deadline=$(($(now_ms) + StateSeconds * 1000))
+  while (($(now_ms) < deadline)); do
+    if look "$x" "$y" && [ "${seen^^}" = "${want^^}" ]; then
+      [ "$picture" = "$last" ] && still=$((still + 1)) || still=0
+      last=$picture
+      ((still >= 2)) && return 0
+    else
+      still=0 last=""
+    fi
+    sleep 0.15
   done
-  cp "$work/shot.png" "${TMPDIR:-/tmp}/quenda_real_window_failure.png" 2> /dev/null
-  fail "$what: colour $seen at ($x, $y), expected $want (picture: ${TMPDIR:-/tmp}/quenda_real_window_failure.png)"
+  if [ "${seen^^}" = "${want^^}" ]; then
+    fail "$what: colour $want at ($x, $y) as expected, but the pixels around it kept changing for ${StateSeconds} s"
+  fi
+  fail "$what: colour $seen at ($x, $y) after ${StateSeconds} s, expected $want (last screenshot: $kept/shot.png)"
+}
+# Waits for the game to end by itself; its exit code in $code.
+wait_for_exit() {
+  local what=$1 deadline=$(($(now_ms) + StateSeconds * 1000))
+  while kill -0 "$game_pid" 2> /dev/null && (($(now_ms) < deadline)); do sleep 0.1; done
+  kill -0 "$game_pid" 2> /dev/null && fail "the game did not end within ${StateSeconds} s after $what"
+  wait "$game_pid"
+  code=$?
+  game_pid=""
+}
+# The game's window once it is mapped.
+find_window() {
+  window=$(timeout "$StateSeconds" xdotool search --sync --onlyvisible --name '^Quenda$' 2> /dev/null | head -n 1)
+  [ -n "$window" ] || fail "the game's window did not appear on $DISPLAY within ${StateSeconds} s $1"
 }
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
 }
+
+find_window "at the first start"
 
 accent="#3E63DD" white="#FFFFFF" black="#2B2D42" surface="#FFFFFF" background="#F4F1EA"
 
@@ -145,14 +184,7 @@ geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 
 # The close button: the game saves and ends by itself.
 "$xclose" "$window" || fail "could not send the close message"
-for _ in $(seq 100); do
-  kill -0 "$game_pid" 2> /dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2> /dev/null; then fail "the game did not end after its window was closed"; fi
-wait "$game_pid"
-code=$?
-game_pid=""
+wait_for_exit "its window was closed"
 [ "$code" -eq 0 ] || fail "the game ended with exit code $code"
 
 saved=$(sqlite3 "$work/data/user_data.sqlite3" "SELECT count(*), hex(substr(data, 1, 1)) FROM progress;" 2>&1)
@@ -164,17 +196,16 @@ grep -q '"window.width"' "$work/data/prefs.json" && grep -A2 '"window.width"' "$
 # without losing the window's own size.
 "$game" "${common[@]}" --data-dir "$work/data" > "$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quenda$' 2> /dev/null | head -n 1)
-[ -n "$window" ] || fail "the game's window did not appear at the second start"
+find_window "at the second start"
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = "1280x800" ] || fail "the second start's window is $geometry, not the stored 1280x800"
 # With no window manager on the private display nothing resizes a full-screen window,
 # so the key is checked by what the game stores.
+# The X server hands the key to the game before the close message that follows it.
 xdotool mousemove --window "$window" 20 20 key F11
-sleep 0.3
 "$xclose" "$window" || fail "could not send the close message"
-wait "$game_pid"
-game_pid=""
+wait_for_exit "its full-screen window was closed"
+[ "$code" -eq 0 ] || fail "the game ended with exit code $code after full screen"
 grep -A2 '"window.fullscreen"' "$work/data/prefs.json" | grep -q 1 || fail "the full-screen state was not stored"
 grep -A2 '"window.width"' "$work/data/prefs.json" | grep -q 1280 || fail "full screen overwrote the stored window size"
 echo "PASSED: consent, menu, a game and a shaded cell by clicks, landscape layout after a resize, saved on close," \
