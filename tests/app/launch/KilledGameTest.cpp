@@ -149,7 +149,7 @@ protected:
     }
 
     struct Killed {
-        bool killed = false;
+        std::string failure;  // why the run did not end in the planned kill; empty if it did
         int movesDone = 0;
         std::string err;
     };
@@ -181,19 +181,25 @@ protected:
                 if (pending.compare(0, std::string_view(MovesDone).size(), MovesDone) == 0) ++result.movesDone;
             return true;
         };
-        // A game that stops making moves for a minute is stuck: it is killed and fails.
-        while (result.movesDone < killAfter && readSome(60000)) {
+        // Slow is not stuck: a loaded machine running the sanitizers' build may take many
+        // seconds to start. Only a game that prints no move for two minutes is stuck.
+        while (result.movesDone < killAfter && readSome(120000)) {
         }
-        const bool reached = result.movesDone >= killAfter;
+        const int seen = result.movesDone;
         for (int left = delayMs; left > 0; left -= 5) readSome(5);
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        const bool signalled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         while (readSome(1000)) {
         }
         ::close(out[0]);
-        result.killed = reached && signalled;
+        const std::string progress = " after " + std::to_string(seen) + " of the " + std::to_string(killAfter) + " moves to wait for";
+        if (WIFEXITED(status))
+            result.failure = "the game ended by itself with exit code " + std::to_string(WEXITSTATUS(status)) + progress;
+        else if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+            result.failure = "the game died of signal " + std::to_string(WTERMSIG(status)) + progress;
+        else if (seen < killAfter)
+            result.failure = "the game printed no move for two minutes" + progress + " (stuck)";
         result.err = Tests::ReadFile(errFile);
         return result;
     }
@@ -230,7 +236,7 @@ TEST_F(KilledGame, EveryKillLeavesSoundFilesAndAtMostTheLastSecondOfMovesLost) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1) + " after " + std::to_string(killAfter) + " moves and " +
                      std::to_string(delayMs) + " ms");
         const Killed run = RunAndKill(Script(moves), killAfter, delayMs);
-        ASSERT_TRUE(run.killed) << "the game ended before it was killed: " << run.err;
+        ASSERT_EQ(run.failure, "") << "its error output:\n" << run.err;
 
         for (const char* file : {"user_data.sqlite3", "levels.sqlite3"}) {
             Database db(data / file);
