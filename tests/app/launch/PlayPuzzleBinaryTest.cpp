@@ -207,13 +207,16 @@ TEST_F(PlayPuzzleBinary, TheSamePuzzleAgainContinuesItsUnfinishedGame) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM imported_levels"), (std::vector<std::string>{"1"}));
 }
 
-// A database that cannot keep the puzzle (its table gone by hand) is told in a popup
-// over the menu, and the unfinished game stays saved.
+// A database that cannot keep the puzzle (a view put in its table's place by hand, which the
+// store cannot make again or write into) is told in a popup over the menu, and the
+// unfinished game stays saved.
 TEST_F(PlayPuzzleBinary, APuzzleTheDatabaseCannotKeepIsToldAndTheSaveIsKept) {
     ASSERT_EQ(Play(PuzzleFile(), "wait 1.5\n").exitCode, 0);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((Data() / "user_data.sqlite3").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE imported_levels", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE imported_levels; CREATE VIEW imported_levels AS SELECT 1 AS id", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
     std::ofstream(temp / "other.txt") << "3 3\n1 2 3\n2 3 1\n3 1 1\n";
     const auto run = Play("--play '" + (temp / "other.txt").string() + "'", "wait 3\ndump\n");
