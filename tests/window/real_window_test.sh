@@ -121,7 +121,7 @@ look() {
   seen="(no picture)" picture=""
   import -window "$window" "$work/shot.png" 2> /dev/null || return 1
   read -r seen picture < <(convert "$work/shot.png" -crop "41x41+$(($1 - left))+$(($2 - top))" +repage \
-    -format "%[hex:p{$left,$top}] %#\n" info: 2> /dev/null)
+    -format "%[hex:p{$left,$top}] %#\n" info: 2> /dev/null) || { seen="(no picture)"; return 1; }
   seen="#${seen:0:6}"
 }
 # Waits for the colour at a point and for the pixels around it to hold still over three
