@@ -62,6 +62,7 @@ std::span<const std::string_view> All() {
         BannerBorder,
         LoadingSpinner,
         SplashBackground,
+        IconButton,
     };
     return keys;
 }

@@ -71,6 +71,8 @@ inline constexpr std::string_view BannerBackground = "banner_background";
 inline constexpr std::string_view BannerBorder = "banner_border";
 inline constexpr std::string_view LoadingSpinner = "loading_spinner";
 inline constexpr std::string_view SplashBackground = "splash_background";
+// The round icon buttons' fill; lighter than the surface in the dark theme so the buttons stand out on the background.
+inline constexpr std::string_view IconButton = "icon_button";
 
 // Every key above but IgnoredKey.
 std::span<const std::string_view> All();

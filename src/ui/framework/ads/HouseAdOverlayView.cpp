@@ -18,6 +18,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/ScreenScaling.h"
+#include "ui/framework/views/TextSizeFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
 
 namespace Ads {
@@ -111,14 +112,15 @@ void HouseAdOverlayView::BuildBanner(GameObject& root) {
     Place(*titleObject, {0, 0.5f}, {1, 1}, {0, 0}, {0, 0});
     _bannerTitle = AddThemedLabel(*titleObject, "Label", {.size = 15, .bold = true, .colorKey = Keys::TextPrimary});
     _bannerTitle->SetAlignment(Engine::UI::Alignment::MiddleLeft);
-    _bannerTitle->SetWrap(false);
+    // Each line shrinks a little to stay whole in a narrow window (half the banner holds one line).
     _bannerTitle->SetOverflow(Engine::UI::TextOverflow::Ellipsis);
+    _bannerTitle->GetGameObject().AddComponent<Tovera::UI::TextSizeFitter>()->Set(15, 11);
     auto* messageObject = GameObject::Create("Message", texts);
     Place(*messageObject, {0, 0}, {1, 0.5f}, {0, 0}, {0, 0});
     _bannerMessage = AddThemedLabel(*messageObject, "Label", {.size = 13, .bold = false, .colorKey = Keys::TextSecondary});
     _bannerMessage->SetAlignment(Engine::UI::Alignment::MiddleLeft);
-    _bannerMessage->SetWrap(false);
     _bannerMessage->SetOverflow(Engine::UI::TextOverflow::Ellipsis);
+    _bannerMessage->GetGameObject().AddComponent<Tovera::UI::TextSizeFitter>()->Set(13, 10.5f);
 
     auto* chevronObject = GameObject::Create("Open", content);
     RectTransform::Of(*chevronObject).Set(AnchorPreset::MiddleRight, {24, 32}, {-20, 0});

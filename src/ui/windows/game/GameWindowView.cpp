@@ -23,7 +23,7 @@
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
-#include "ui/widgets/TextSizeFitter.h"
+#include "ui/framework/views/TextSizeFitter.h"
 #include "ui/windows/game/PauseCardLayout.h"
 #include "ui/windows/game/StatusBarView.h"
 
@@ -56,7 +56,7 @@ TButton* AddIconButton(GameObject& parent, const char* name, AnchorPreset preset
     auto* object = GameObject::Create(name, &parent);
     RectTransform::Of(*object).Set(preset, {48, 48}, position);
     object->AddComponent<Engine::UI::Image>()->SetRadius(24);
-    Theme(*object, Keys::Surface);
+    Theme(*object, Keys::IconButton);
     return object->AddComponent<TButton>();
 }
 

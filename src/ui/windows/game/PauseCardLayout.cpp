@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/widgets/TextSizeFitter.h"
+#include "ui/framework/views/TextSizeFitter.h"
 
 namespace Game {
 

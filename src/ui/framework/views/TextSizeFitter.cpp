@@ -1,4 +1,4 @@
-#include "ui/widgets/TextSizeFitter.h"
+#include "ui/framework/views/TextSizeFitter.h"
 
 #include <algorithm>
 #include <cmath>
