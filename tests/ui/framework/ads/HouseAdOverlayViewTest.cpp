@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/AppInfo.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/HouseAdsSdk.h"
@@ -144,6 +146,27 @@ TEST_F(HouseAdOverlay, TheBannerSitsInTheBottomStripAndAClickOpensWhatItPromotes
     ads->HideBanner();
     EXPECT_FALSE(overlay->IsBannerShown());
     EXPECT_EQ(events, std::vector<std::string>{"ad_shown banner -"});
+}
+
+// A phone-sized window is the narrowest the banner meets: each of its two lines stays
+// whole on one line in every language, a little smaller where it must, never unreadable.
+TEST_F(HouseAdOverlay, TheBannersLinesStayWholeInANarrowWindowInEveryLanguage) {
+    Engine::Screen::Set(320, 568, 1.0f);
+    for (const char* language : {"en", "de", "es", "ru", "pt"}) {
+        localization.SetCurrentLanguage(language);
+        for (const char* creative : {"house.tutorial", "house.statistics", "house.expert_levels", "house.dark_theme"}) {
+            SCOPED_TRACE(std::string(language) + " " + creative);
+            overlay->ShowAdvert({.kind = Ads::AdSdkType::Banner, .creative = creative});
+            scene.Frame();
+            ASSERT_FLOAT_EQ(Engine::UI::RectTransform::Of(*Find(overlay->GetGameObject(), "Banner")).Size().x, 320.0f);
+            for (const char* line : {"Title", "Message"}) {
+                auto& object = *Find(overlay->GetGameObject(), std::string("Banner/Content/Texts/") + line + "/Label");
+                const auto* label = object.GetComponent<Engine::UI::Label>();
+                EXPECT_LE(label->PreferredSize().x, Engine::UI::RectTransform::Of(object).Size().x + 0.01f) << line;
+                EXPECT_GE(label->FontSize(), 10.5f) << line;
+            }
+        }
+    }
 }
 
 TEST_F(HouseAdOverlay, FailuresAreReportedWithTheirReason) {

@@ -49,7 +49,7 @@ TEST_F(GameScreenScreenshot, PlayingAndPausedInTheLightTheme) {
     Render("game_screen_playing");
     ExpectColor(view->fieldView()->Cell(4)->GetGameObject(), {0.5f, 0.85f}, Keys::CellBlack, "the shaded cell");
     ExpectColor(view->fieldView()->Cell(0)->GetGameObject(), {0.5f, 0.85f}, Keys::CellWhite, "a white cell");
-    ExpectColor(view->m_undoButton->GetGameObject(), {0.5f, 0.08f}, Keys::Surface, "the undo button");
+    ExpectColor(view->m_undoButton->GetGameObject(), {0.5f, 0.08f}, Keys::IconButton, "the undo button");
     ExpectColor(*view->GetGameObject().Find("Frame/SafeArea/Banner"), {0.5f, 0.5f}, Keys::BannerBackground, "the banner strip");
     ExpectColor(view->statusBarView()->GetGameObject(), {0.5f, 0.05f}, Keys::Background, "behind the status bar");
 
@@ -91,11 +91,15 @@ TEST_F(GameScreenScreenshot, PolishedLookInBothThemes) {
         // On the diagonal, where a polygon's corner stood out or fell short of the circle.
         const float in = 22.0f / std::sqrt(2.0f), out = 26.0f / std::sqrt(2.0f);
         for (auto [sx, sy] : {std::pair{1.0f, 1.0f}, std::pair{-1.0f, 1.0f}, std::pair{1.0f, -1.0f}, std::pair{-1.0f, -1.0f}}) {
-            ExpectNear(at(sx * in, sy * in), themes.GetColor(Keys::Surface), "just inside the round button");
+            ExpectNear(at(sx * in, sy * in), themes.GetColor(Keys::IconButton), "just inside the round button");
             ExpectNear(at(sx * out, sy * out), themes.GetColor(Keys::Background), "just outside the round button");
         }
         // Between the icon box and the circle's edge there is nothing but the button's face.
-        const Engine::Color32 face = themes.GetColor(Keys::Surface).ToColor32();
+        const Engine::Color32 face = themes.GetColor(Keys::IconButton).ToColor32();
+        // The round buttons stand on the background: their face must stand out from it (the
+        // dark theme's surface, a few steps off the background, did not).
+        const Engine::Color32 ground = themes.GetColor(Keys::Background).ToColor32();
+        EXPECT_GT(std::abs(face.r - ground.r) + std::abs(face.g - ground.g) + std::abs(face.b - ground.b), 40);
         int strays = 0;
         for (float dy = -21; dy <= 21; dy += 1)
             for (float dx = -21; dx <= 21; dx += 1) {
