@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/AppInfo.h"
 #include "engine/ui/Label.h"
@@ -148,17 +147,17 @@ TEST_F(HouseAdOverlay, TheBannerSitsInTheBottomStripAndAClickOpensWhatItPromotes
     EXPECT_EQ(events, std::vector<std::string>{"ad_shown banner -"});
 }
 
-// A phone-sized window is the narrowest the banner meets: each of its two lines stays
-// whole on one line in every language, a little smaller where it must, never unreadable.
+// The scene's 400 units are a 320x568 window's (the narrowest the game meets, drawn at 0.8):
+// each of the banner's two lines stays whole on one line in every language, a little
+// smaller where it must, never unreadable.
 TEST_F(HouseAdOverlay, TheBannersLinesStayWholeInANarrowWindowInEveryLanguage) {
-    Engine::Screen::Set(320, 568, 1.0f);
     for (const char* language : {"en", "de", "es", "ru", "pt"}) {
         localization.SetCurrentLanguage(language);
         for (const char* creative : {"house.tutorial", "house.statistics", "house.expert_levels", "house.dark_theme"}) {
             SCOPED_TRACE(std::string(language) + " " + creative);
-            overlay->ShowAdvert({.kind = Ads::AdSdkType::Banner, .creative = creative});
+            overlay->ShowAdvert({.kind = Ads::AdSdkType::Banner, .placement = {}, .creative = creative, .durationSeconds = 0});
             scene.Frame();
-            ASSERT_FLOAT_EQ(Engine::UI::RectTransform::Of(*Find(overlay->GetGameObject(), "Banner")).Size().x, 320.0f);
+            ASSERT_FLOAT_EQ(Engine::UI::RectTransform::Of(*Find(overlay->GetGameObject(), "Banner")).Size().x, 400.0f);
             for (const char* line : {"Title", "Message"}) {
                 auto& object = *Find(overlay->GetGameObject(), std::string("Banner/Content/Texts/") + line + "/Label");
                 const auto* label = object.GetComponent<Engine::UI::Label>();
