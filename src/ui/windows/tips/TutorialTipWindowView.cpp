@@ -85,9 +85,11 @@ void TutorialTipWindowView::Awake() {
         m_steps.push_back({type, label, nullptr});
     }
 
-    auto ok = Views::AddThemedButton(*bubble, "Ok", {.height = 44, .width = 140, .radius = 12, .fillKey = Keys::Accent,
+    // Wide enough for the longest label ("Verstanden") with a margin on either side.
+    constexpr float OkWidth = 168;
+    auto ok = Views::AddThemedButton(*bubble, "Ok", {.height = 44, .width = OkWidth, .radius = 12, .fillKey = Keys::Accent,
                                                      .textKey = Keys::AccentText});
-    RectTransform::Of(ok.button->GetGameObject()).Set(AnchorPreset::BottomRight, {140, 44}, {-16, 14});
+    RectTransform::Of(ok.button->GetGameObject()).Set(AnchorPreset::BottomRight, {OkWidth, 44}, {-16, 14});
     m_okButton = ok.button;
     m_okButtonText = ok.label;
 
