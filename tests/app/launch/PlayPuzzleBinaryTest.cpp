@@ -31,20 +31,13 @@ protected:
     void SetUp() override {
         QuendaBinaryFixture::SetUp();
         if (IsSkipped()) return;
-        // A returning player who has seen the consent, the tutorial and every what's-new popup.
         for (const auto& folder : {Data(), temp / "look"}) {
             std::filesystem::create_directories(folder);
-            std::ofstream(folder / "prefs.json") << ReturningPlayer;
+            WriteReturningPlayersPreferences(folder);
         }
         std::ofstream(temp / "ads.json") << R"({"fillRate": 0.0})";  // no advert between the win and its screen
         std::ofstream(temp / "puzzle.txt") << Puzzle5x5;
     }
-
-    static constexpr const char* ReturningPlayer =
-        R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"is_not_first_opened":{"int":1},)"
-               R"("tutorial_tip_shown":{"int":1},"new_settings_explanation_popup_shown":{"int":1},)"
-               R"("hints_explanation_popup_shown":{"int":1},"hints_explanation_2_popup_shown":{"int":1},)"
-               R"("dark_theme_explanation_popup_shown":{"int":1}},"version":1})";
 
     std::filesystem::path Data() const { return temp / "data"; }
 
