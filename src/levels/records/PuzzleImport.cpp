@@ -22,6 +22,11 @@ PuzzleImport::Result Failure(std::string error, Kind kind, std::vector<std::stri
     return Failure(std::move(error), PuzzleProblem{kind, {}, 0, std::move(args)});
 }
 
+// 0, 1, or 2 for two or more: the solver stops at a second solution.
+int SolutionsUpToTwo(const LevelConfig& level) {
+    return Exact::ExactSolver(level.width, level.height, level.fieldData).Solve(2).solutionCount;
+}
+
 }  // namespace
 
 PuzzleImport::Result PuzzleImport::FromText(std::string_view text) {
@@ -53,7 +58,7 @@ PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
                            {std::to_string(n), std::to_string(i / static_cast<std::size_t>(level.width) + 1),
                             std::to_string(i % static_cast<std::size_t>(level.width) + 1), std::to_string(PuzzleCode::MaxNumber)});
     }
-    const int solutions = Exact::ExactSolver(level.width, level.height, level.fieldData).Solve(2).solutionCount;
+    const int solutions = SolutionsUpToTwo(level);
     if (solutions == 0) return Failure("the puzzle has no solution", Kind::NoSolution);
     Result result;
     level.id = 0;
@@ -64,7 +69,7 @@ PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
 }
 
 bool PuzzleImport::HasSeveralSolutions(const LevelConfig& level) {
-    return Exact::ExactSolver(level.width, level.height, level.fieldData).Solve(2).solutionCount > 1;
+    return SolutionsUpToTwo(level) > 1;
 }
 
 GameDifficulty PuzzleImport::DifficultyOfSize(int width, int height) {
