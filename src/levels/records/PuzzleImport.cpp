@@ -50,13 +50,13 @@ PuzzleImport::Result PuzzleImport::FromCode(std::string_view code) {
 PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
     for (std::size_t i = 0; i < level.fieldData.size(); ++i) {
         const int n = level.fieldData[i];
-        if (n < 1 || n > PuzzleCode::MaxNumber)
-            return Failure(Engine::Format("the number {0} in row {1}, column {2} is outside 1 to {3}", n,
-                                          i / static_cast<std::size_t>(level.width) + 1,
-                                          i % static_cast<std::size_t>(level.width) + 1, PuzzleCode::MaxNumber),
-                           Kind::NumberOutOfRange,
-                           {std::to_string(n), std::to_string(i / static_cast<std::size_t>(level.width) + 1),
-                            std::to_string(i % static_cast<std::size_t>(level.width) + 1), std::to_string(PuzzleCode::MaxNumber)});
+        if (n >= 1 && n <= PuzzleCode::MaxNumber) continue;
+        const std::size_t row = i / static_cast<std::size_t>(level.width) + 1;
+        const std::size_t column = i % static_cast<std::size_t>(level.width) + 1;
+        return Failure(Engine::Format("the number {0} in row {1}, column {2} is outside 1 to {3}", n, row, column,
+                                      PuzzleCode::MaxNumber),
+                       Kind::NumberOutOfRange,
+                       {std::to_string(n), std::to_string(row), std::to_string(column), std::to_string(PuzzleCode::MaxNumber)});
     }
     const int solutions = SolutionsUpToTwo(level);
     if (solutions == 0) return Failure("the puzzle has no solution", Kind::NoSolution);
