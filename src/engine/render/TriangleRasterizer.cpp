@@ -16,9 +16,7 @@ constexpr std::int64_t One = std::int64_t{1} << SubBits;
 constexpr std::int64_t HalfPixel = One / 2;
 constexpr float Limit = 65536.0f;
 
-struct Point {
-    std::int64_t x, y;
-};
+using Point = TriangleRasterizer::FixedPoint;
 
 Point Fixed(Vector2 p) {
     // Rounded to the nearest step; the offset makes the value positive, so truncation
@@ -93,10 +91,7 @@ void TriangleRasterizer::Draw(const Mesh& mesh, const int* indices, int indexCou
     const int n = static_cast<int>(mesh.vertices.size());
     // Each vertex serves several triangles: its fixed-point place is worked out once.
     _fixed.resize(mesh.vertices.size());
-    for (int i = 0; i < n; ++i) {
-        const Point p = Fixed(mesh.vertices[i].position);
-        _fixed[i] = {p.x, p.y};
-    }
+    for (int i = 0; i < n; ++i) _fixed[i] = Fixed(mesh.vertices[i].position);
     for (int t = 0; t + 2 < indexCount; t += 3) {
         const int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
@@ -108,7 +103,7 @@ void TriangleRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& 
                               const FixedPoint& fb, const FixedPoint& fc) {
     if (_clipX0 >= _clipX1 || _clipY0 >= _clipY1) return;
     const Vertex* v[3] = {&va, &vb, &vc};
-    Point p[3] = {{fa.x, fa.y}, {fb.x, fb.y}, {fc.x, fc.y}};
+    Point p[3] = {fa, fb, fc};
     const std::int64_t area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
     if (area == 0) return;
     if (area < 0) {

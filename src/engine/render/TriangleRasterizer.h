@@ -32,10 +32,12 @@ public:
     // what is there as SDL's blend mode does.
     void Draw(const Mesh& mesh, const int* indices, int indexCount);
 
-private:
+    // A vertex's place as the rasteriser works with it.
     struct FixedPoint {
         std::int64_t x, y;  // in 1/256 pixel
     };
+
+private:
     void Fill(const Vertex& a, const Vertex& b, const Vertex& c, const FixedPoint& fa, const FixedPoint& fb,
               const FixedPoint& fc);
 
