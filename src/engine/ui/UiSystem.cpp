@@ -346,10 +346,20 @@ void UiSystem::Add(Graphic& graphic, const Rect& rect, const Affine2& toWorld, C
     }
 }
 
-std::optional<Rect> UiSystem::ChangedArea() const {
-    if (!_drawnOnce || _keys.size() != _drawnKeys.size()) return std::nullopt;
+template <class Visit>
+bool UiSystem::VisitChangedBounds(Visit&& visit) const {
+    if (!_drawnOnce || _keys.size() != _drawnKeys.size()) return false;
     // A piece that differs from the one drawn in its place spoils both their bounds;
     // everywhere else the same pieces lie in the same order, so the pixels are the same.
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        if (_keys[i] == _drawnKeys[i]) continue;
+        visit(_pieces[i].bounds);
+        visit(_drawnBounds[i]);
+    }
+    return true;
+}
+
+std::optional<Rect> UiSystem::ChangedArea() const {
     bool any = false;
     Vector2 min, max;
     auto include = [&](const Rect& r) {
@@ -357,16 +367,11 @@ std::optional<Rect> UiSystem::ChangedArea() const {
         max = any ? Vector2{std::max(max.x, r.XMax()), std::max(max.y, r.YMax())} : Vector2{r.XMax(), r.YMax()};
         any = true;
     };
-    for (std::size_t i = 0; i < _keys.size(); ++i) {
-        if (_keys[i] == _drawnKeys[i]) continue;
-        include(_pieces[i].bounds);
-        include(_drawnBounds[i]);
-    }
+    if (!VisitChangedBounds(include)) return std::nullopt;
     return any ? Rect::FromMinMax(min, max) : Rect{};
 }
 
 std::optional<std::vector<Rect>> UiSystem::ChangedPixelAreas(int margin, std::size_t most) const {
-    if (!_drawnOnce || _keys.size() != _drawnKeys.size()) return std::nullopt;
     struct Box {
         int x0, y0, x1, y1;
         long long Area() const { return static_cast<long long>(x1 - x0) * (y1 - y0); }
@@ -397,12 +402,7 @@ std::optional<std::vector<Rect>> UiSystem::ChangedPixelAreas(int margin, std::si
               std::min(height, static_cast<int>(std::ceil(r.YMax())) + margin)};
         if (b.x1 > b.x0 && b.y1 > b.y0) place(b);
     };
-    // A piece that differs from the one drawn in its place spoils both their bounds.
-    for (std::size_t i = 0; i < _keys.size(); ++i) {
-        if (_keys[i] == _drawnKeys[i]) continue;
-        add(_pieces[i].bounds);
-        add(_drawnBounds[i]);
-    }
+    if (!VisitChangedBounds(add)) return std::nullopt;
     // Scattered all over: one box round them all rather than a long search.
     if (boxes.size() > 4 * most) {
         Box all = boxes.front();

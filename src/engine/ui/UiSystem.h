@@ -124,6 +124,10 @@ private:
     void Add(Graphic& graphic, const Rect& rect, const Affine2& toWorld, Color multiply, float pixelsPerUnit);
     void Flush(Renderer& renderer);
     void DrawPieces(Renderer& renderer, const Rect* area);
+    // Calls visit with the bounds of each piece that differs from the one drawn in its
+    // place, and with that one's; false (nothing visited) when the change is everywhere.
+    template <class Visit>
+    bool VisitChangedBounds(Visit&& visit) const;
 
     Runtime& _runtime;
     UiSystem* _previous;
