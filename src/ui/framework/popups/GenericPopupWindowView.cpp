@@ -29,7 +29,8 @@ void GenericPopupWindowView::Awake() {
     _singleButtonTextColor = Keys::PopupSingleButtonText;
 }
 
-void GenericPopupWindowView::Bind(Engine::UI::Label* label, const std::string& key) {
+void GenericPopupWindowView::Bind(Engine::UI::Label* label, const std::string& key,
+                                  const std::vector<Localization::FmtParam>& args) {
     if (!label) return;
     auto& object = label->GetGameObject();
     if (key.empty()) {
@@ -37,15 +38,15 @@ void GenericPopupWindowView::Bind(Engine::UI::Label* label, const std::string& k
         return;
     }
     object.SetActive(true);
-    Localization::LocalizationProvider::Required().BindText(label, key);
+    auto& localization = Localization::LocalizationProvider::Required();
+    if (args.empty()) localization.BindText(label, key);
+    else localization.BindTextFormat(label, key, args);
 }
 
 void GenericPopupWindowView::Initialize(const GenericPopupWindowSettings& settings) {
     SetButtons(settings.Buttons);
     Bind(m_titleText, settings.TitleKey);
-    Bind(m_subtitleText, settings.MessageKey);
-    if (m_subtitleText && !settings.MessageKey.empty() && !settings.MessageArgs.empty())
-        Localization::LocalizationProvider::Required().BindTextFormat(m_subtitleText, settings.MessageKey, settings.MessageArgs);
+    Bind(m_subtitleText, settings.MessageKey, settings.MessageArgs);
     auto& localization = Localization::LocalizationProvider::Required();
     const auto flags = static_cast<std::int32_t>(settings.Buttons);
     if ((flags & static_cast<std::int32_t>(PopupButtons::Ok)) && m_okButtonText) localization.BindText(m_okButtonText, settings.OkButtonKey);

@@ -5,7 +5,9 @@
 // single-button colours (and is filled, not outlined).
 
 #include <string>
+#include <vector>
 
+#include "localization/FmtParam.h"
 #include "ui/framework/popups/PopupWindowViewBase.h"
 
 namespace Engine::UI {
@@ -41,7 +43,9 @@ protected:
     void Awake() override;
 
 private:
-    void Bind(Engine::UI::Label* label, const std::string& key);
+    // Shows the label with the key's text (its {0}, {1}... filled from args), or hides it
+    // without a key.
+    void Bind(Engine::UI::Label* label, const std::string& key, const std::vector<Localization::FmtParam>& args = {});
 
     Engine::UI::Image* _cancelBackground = nullptr;
 };
