@@ -132,10 +132,11 @@ void HouseAdOverlayView::BuildBanner(GameObject& root) {
 void HouseAdOverlayView::BuildFullScreen(GameObject& root) {
     _fullScreenRoot = GameObject::Create("FullScreen", &root);
     RectTransform::Of(*_fullScreenRoot).Set(AnchorPreset::StretchAll);
-    // The backdrop takes every click, so nothing under the advert reacts.
+    // The backdrop takes every click, so nothing under the advert reacts; Tab stops at the
+    // advert's own buttons only.
     _fullScreenRoot->AddComponent<Engine::UI::Image>();
     _fullScreenRoot->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Backdrop));
-    _fullScreenRoot->AddComponent<Engine::UI::Button>();
+    _fullScreenRoot->AddComponent<Engine::UI::Button>()->SetNavigable(false);
 
     auto* card = AddImage(*_fullScreenRoot, "Card", Keys::Surface, 16);
     auto& cardRect = RectTransform::Of(*card);

@@ -57,6 +57,8 @@ void DifficultySelectorWindowView::Build() {
     RectTransform::Of(*backdropObject).Set(AnchorPreset::StretchAll);
     auto* backdrop = backdropObject->AddComponent<Engine::UI::Image>();
     m_closeButtons.push_back(backdropObject->AddComponent<Engine::UI::Button>());
+    // A tap beside the sheet closes it; Tab stops at the sheet's own buttons only.
+    m_closeButtons.back()->SetNavigable(false);
 
     auto* panelObject = GameObject::Create("Panel", &object);
     m_panel = &RectTransform::Of(*panelObject);
@@ -66,8 +68,9 @@ void DifficultySelectorWindowView::Build() {
     Views::ScreenScaling::KeepInColumn(*panelObject);
     panelObject->AddComponent<Engine::UI::Image>()->SetRadius(16);
     panelObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
-    // The panel takes the taps that miss its buttons, so they do not reach the backdrop.
-    panelObject->AddComponent<Engine::UI::Button>();
+    // The panel takes the taps that miss its buttons, so they do not reach the backdrop;
+    // it is a surface, not a control Tab stops at.
+    panelObject->AddComponent<Engine::UI::Button>()->SetNavigable(false);
 
     auto* contentObject = GameObject::Create("Content", panelObject);
     _content = &RectTransform::Of(*contentObject);

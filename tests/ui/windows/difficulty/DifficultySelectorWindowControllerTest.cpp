@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
@@ -247,6 +248,25 @@ TEST_F(DifficultySelector, EachDifficultyNamesTheSizesOfItsGrids) {
     EXPECT_EQ(sizes(GameDifficulty::Easy), "5x5-6x6");
     EXPECT_EQ(sizes(GameDifficulty::Medium), "8x8");
     EXPECT_EQ(sizes(GameDifficulty::Hard), "none") << "a collection that cannot tell shows nothing";
+}
+
+// Tab walks the sheet's own buttons: its close button and the difficulties, never the
+// backdrop or the panel that only take stray taps (a ring around them would be off the
+// screen or around the whole sheet, and Enter on the backdrop would close it).
+TEST_F(DifficultySelector, TabStopsAtTheSheetsButtonsOnly) {
+    OpenSelector(false);
+    std::vector<Engine::GameObject*> stops{&view->m_closeButtons.back()->GetGameObject()};
+    for (const auto& [difficulty, tab] : view->m_tabs) stops.push_back(&tab->GetGameObject());
+    std::vector<Engine::GameObject*> seen;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        scene.events.BeginFrame();
+        scene.events.KeyDown(Engine::Key::Tab);
+        seen.push_back(scene.events.CurrentSelected());
+    }
+    EXPECT_EQ(seen.front(), stops.front()) << "the first Tab lands on the close button";
+    std::sort(stops.begin(), stops.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, stops) << "one Tab per button, each once";
 }
 
 }  // namespace
