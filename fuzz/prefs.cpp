@@ -1,13 +1,13 @@
 // prefs.json as the data folder holds it: the store loads any bytes (a file it cannot take
 // is set aside and it starts empty), and every preference the game reads at start comes
 // back without throwing, whatever the file held under its key.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"

@@ -4,6 +4,7 @@
 // when its text is one, else as a real when it is one, as a BLOB of the rest when it
 // starts with "x", else as text. Loading either gives a playable game, which saves and
 // loads back as the same game, or sets the row aside; it never crashes or throws.
+#include <unistd.h>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -72,10 +72,9 @@ SqliteValue Column(std::string_view text) {
 void Check(const LevelConfig& config, const LevelData& data) {
     const long long cells = static_cast<long long>(config.width) * config.height;
     const auto n = static_cast<std::size_t>(cells);
-    if (config.difficulty < GameDifficulty::None || config.difficulty > GameDifficulty::Expert)
-        std::abort();
-    if (config.width < 1 || config.height < 1 || cells > 255 || config.fieldData.size() != n ||
-        data.cellsColors.size() != n || data.hintsMap.size() != n || !data.history)
+    if (config.difficulty < GameDifficulty::None || config.difficulty > GameDifficulty::Expert) std::abort();
+    if (config.width < 1 || config.height < 1 || cells > 255 || config.fieldData.size() != n || data.cellsColors.size() != n ||
+        data.hintsMap.size() != n || !data.history)
         std::abort();
     for (const auto cell : data.cellsColors)
         if (static_cast<int>(cell) < 0 || cell > Game::CellState::Black) std::abort();
@@ -125,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LevelData gameAgain;
     if (!store.saves->TryLoad(again, gameAgain)) std::abort();
     Check(again, gameAgain);
-    if (again.fieldData != level.fieldData || gameAgain.cellsColors != game.cellsColors ||
-        gameAgain.hintsMap != game.hintsMap || gameAgain.clickCount != game.clickCount)
+    if (again.fieldData != level.fieldData || gameAgain.cellsColors != game.cellsColors || gameAgain.hintsMap != game.hintsMap ||
+        gameAgain.clickCount != game.clickCount)
         std::abort();
     return 0;
 }

@@ -31,8 +31,8 @@ bool Accepted(std::string_view script) {
         std::string command, width, height;
         words >> command >> width >> height;
         if (command == "screenshot") return false;
-        if (command == "resize" && (std::strtof(width.c_str(), nullptr) > MaxScreenPixels ||
-                                    std::strtof(height.c_str(), nullptr) > MaxScreenPixels))
+        if (command == "resize" &&
+            (std::strtof(width.c_str(), nullptr) > MaxScreenPixels || std::strtof(height.c_str(), nullptr) > MaxScreenPixels))
             return false;
     }
     return true;

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         const auto themes = QuendaThemesProvider::FromJson(text, "fuzz.json");
-        if (themes.GetThemeById(QuendaThemeKey::Light).Keys() != themes.GetThemeById(QuendaThemeKey::Dark).Keys())
-            std::abort();
+        if (themes.GetThemeById(QuendaThemeKey::Light).Keys() != themes.GetThemeById(QuendaThemeKey::Dark).Keys()) std::abort();
     } catch (const Engine::FormatException&) {
     }
     return 0;

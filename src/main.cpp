@@ -15,19 +15,19 @@
 #include "app/WindowPlacementStore.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/DesktopColorScheme.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/LogFile.h"
-#include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageException.h"
 #include "engine/system/AppInfo.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/ui/demo/ToolkitGallery.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationSettings.h"
@@ -210,8 +210,7 @@ int main(int argc, char** argv) {
             App::ApplicationInitializer::StoreLaunchLanguage(Tovera::Data::PrefsStorageProvider_v1::Instance(),
                                                              *options.language);
         }
-        std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(),
-                    dataFolder.Path().c_str());
+        std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(), dataFolder.Path().c_str());
         std::fflush(stdout);
         return Run(options, dataFolder.Path(), preferences, adsConfig, puzzle);
     } catch (const Engine::ArgumentException& e) {

@@ -55,7 +55,9 @@ void BuildField(Runtime& runtime, int side, int animated, Motion motion = Motion
             WeakRef<Image> ref(image);
             const int ring = std::max(i / side, i % side);
             auto tween = runtime.GetTweens().To<Color>([ref] { return ref ? ref->GetColor() : Color(); },
-                                                       [ref](const Color& c) { if (ref) ref->SetColor(c); },
+                                                       [ref](const Color& c) {
+                                                           if (ref) ref->SetColor(c);
+                                                       },
                                                        Color::FromBytes(0xC9, 0xCE, 0xD6), 0.275f);
             tween->SetLoops(2, LoopType::Yoyo);
             wave->Insert(std::max(0.0f, ring / 9.0f * 1.1f - 0.165f), tween);
@@ -63,7 +65,10 @@ void BuildField(Runtime& runtime, int side, int animated, Motion motion = Motion
             WeakRef<Image> ref(image);
             runtime.GetTweens()
                 .To<Color>([ref] { return ref ? ref->GetColor() : Color(); },
-                           [ref](const Color& c) { if (ref) ref->SetColor(c); }, Color::FromBytes(0xC9, 0xCE, 0xD6), 0.5f)
+                           [ref](const Color& c) {
+                               if (ref) ref->SetColor(c);
+                           },
+                           Color::FromBytes(0xC9, 0xCE, 0xD6), 0.5f)
                 ->SetLoops(-1, LoopType::Yoyo)
                 .SetLink(cell);
         }

@@ -33,7 +33,9 @@ void BM_LanguageChangeRefillsBoundLabels(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         labels.push_back(std::make_unique<BenchLabel>());
         if (i % 2) localization.BindText(labels.back().get(), "statistics.title");
-        else localization.BindTextFormat(labels.back().get(), "trends.anniversary", {10, Localization::FmtParam("difficulty.hard", true)});
+        else
+            localization.BindTextFormat(labels.back().get(), "trends.anniversary",
+                                        {10, Localization::FmtParam("difficulty.hard", true)});
     }
     bool german = false;
     for (auto _ : state) {

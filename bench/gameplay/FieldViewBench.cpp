@@ -48,10 +48,8 @@ struct FieldBench {
         view->SetServices(settings.get(), &themes);
         std::vector<int> numbers;
         for (int i = 0; i < side * side; ++i) numbers.push_back(i % side + 1);
-        model = std::make_unique<Game::Field::FieldModel>(Game::Hints::HintConfig{},
-                                                          Game::Levels::LevelConfig(1, Game::Levels::GameDifficulty::Easy,
-                                                                                    side, side, numbers),
-                                                          0);
+        model = std::make_unique<Game::Field::FieldModel>(
+            Game::Hints::HintConfig{}, Game::Levels::LevelConfig(1, Game::Levels::GameDifficulty::Easy, side, side, numbers), 0);
         view->Initialize(viewSettings, *model);
     }
     ~FieldBench() {

@@ -100,9 +100,8 @@ void BM_GeneratorThroughput(benchmark::State& state) {
     std::int64_t kept = 0;
     for (auto _ : state) {
         std::ostringstream quiet;
-        LevelGenerator generator(seed++, 1, [&](const DifficultyPlan& d, const GeneratedPuzzle& p) {
-            return grader.Evaluate(d, p);
-        }, quiet);
+        LevelGenerator generator(
+            seed++, 1, [&](const DifficultyPlan& d, const GeneratedPuzzle& p) { return grader.Evaluate(d, p); }, quiet);
         DifficultyReport report;
         kept += static_cast<std::int64_t>(generator.Run(plan, report).rows.size());
     }
@@ -127,8 +126,8 @@ const std::vector<HardPosition>& HardestPositions() {
             const Game::Levels::LevelConfig level(0, Game::Levels::GameDifficulty::None, size, size, numbers);
             std::vector<Game::CellState> field(numbers.size(), Game::CellState::White);
             LevelBooster::BoostReport report;
-            LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field,
-                                   Game::SolutionChecker::QuendaSolutionChecker(), true, nullptr, &report);
+            LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, Game::SolutionChecker::QuendaSolutionChecker(),
+                                   true, nullptr, &report);
             return report.searchWork;
         };
         std::vector<HardPosition> found;
@@ -139,10 +138,10 @@ const std::vector<HardPosition>& HardestPositions() {
         }
         std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.work > b.work; });
         found.resize(std::min<std::size_t>(found.size(), 4));
-        const std::vector<int> overBudget{
-            10, 8, 1, 5, 10, 6, 9, 7, 10, 9, 2, 10, 7, 3, 5, 10, 6, 1, 3, 8, 6, 2, 8, 6, 1, 4, 6, 9, 3, 6, 8, 1, 10, 2,
-            10, 7, 1, 4, 7, 9, 10, 1, 1, 4, 3, 5, 5, 7, 9, 8, 1, 5, 4, 10, 7, 8, 7, 10, 1, 3, 7, 6, 8, 9, 9, 1, 4, 3,
-            2, 2, 2, 4, 1, 8, 9, 3, 4, 2, 7, 9, 4, 10, 2, 7, 1, 10, 3, 1, 6, 1, 3, 7, 9, 3, 4, 5, 8, 6, 1, 10};
+        const std::vector<int> overBudget{10, 8, 1, 5,  10, 6, 9,  7,  10, 9,  2,  10, 7, 3, 5, 10, 6, 1, 3, 8, 6, 2, 8, 6, 1,
+                                          4,  6, 9, 3,  6,  8, 1,  10, 2,  10, 7,  1,  4, 7, 9, 10, 1, 1, 4, 3, 5, 5, 7, 9, 8,
+                                          1,  5, 4, 10, 7,  8, 7,  10, 1,  3,  7,  6,  8, 9, 9, 1,  4, 3, 2, 2, 2, 4, 1, 8, 9,
+                                          3,  4, 2, 7,  9,  4, 10, 2,  7,  1,  10, 3,  1, 6, 1, 3,  7, 9, 3, 4, 5, 8, 6, 1, 10};
         found.insert(found.begin(), {10, overBudget, workOf(10, overBudget)});
         return found;
     }();
@@ -165,8 +164,7 @@ void BM_BoundedHintHardestPosition(benchmark::State& state) {
     std::vector<Game::CellState> field(p.numbers.size());
     for (auto _ : state) {
         std::fill(field.begin(), field.end(), Game::CellState::White);
-        benchmark::DoNotOptimize(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, checker, true,
-                                                        nullptr));
+        benchmark::DoNotOptimize(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, checker, true, nullptr));
     }
 }
 BENCHMARK(BM_BoundedHintHardestPosition)->DenseRange(0, 4, 1)->Unit(benchmark::kMillisecond);

@@ -43,8 +43,8 @@ std::vector<Game::Levels::LevelConfig> ShippedExperts() {
                 numbers.push_back(std::stoi(text.substr(start, comma - start)));
                 start = comma + 1;
             }
-            levels.emplace_back(sqlite3_column_int(stmt, 0), Game::Levels::GameDifficulty::Expert,
-                                sqlite3_column_int(stmt, 1), sqlite3_column_int(stmt, 2), numbers);
+            levels.emplace_back(sqlite3_column_int(stmt, 0), Game::Levels::GameDifficulty::Expert, sqlite3_column_int(stmt, 1),
+                                sqlite3_column_int(stmt, 2), numbers);
         }
         sqlite3_finalize(stmt);
         sqlite3_close(db);
@@ -87,8 +87,7 @@ void BM_HintSolverSlowestShippedExpert(benchmark::State& state) {
     std::vector<CellState> colors(level.CellCount());
     for (auto _ : state) {
         std::fill(colors.begin(), colors.end(), CellState::White);
-        benchmark::DoNotOptimize(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true,
-                                                        nullptr));
+        benchmark::DoNotOptimize(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true, nullptr));
     }
 }
 BENCHMARK(BM_HintSolverSlowestShippedExpert)->Unit(benchmark::kMicrosecond);

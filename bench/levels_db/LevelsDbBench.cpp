@@ -69,8 +69,9 @@ void BM_Save(benchmark::State& state) {
         data.timePlayed += 1.0f;
         saves.Save(config, data, mode);
     }
-    state.SetLabel(std::string(mode == SaveMode::All ? "All" : mode == SaveMode::ProgressAndTime ? "ProgressAndTime"
-                                                                                                  : "TimeOnly") +
+    state.SetLabel(std::string(mode == SaveMode::All               ? "All"
+                               : mode == SaveMode::ProgressAndTime ? "ProgressAndTime"
+                                                                   : "TimeOnly") +
                    " " + std::to_string(side) + "x" + std::to_string(side));
 }
 BENCHMARK(BM_Save)->ArgsProduct({{0, 1, 2}, {9, 15}})->Unit(benchmark::kMicrosecond);

@@ -18,9 +18,7 @@ void* Allocate(std::size_t size) {
 
 namespace Bench {
 
-long long AllocationCount() {
-    return allocations.load(std::memory_order_relaxed);
-}
+long long AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
 }  // namespace Bench
 

@@ -33,9 +33,12 @@ LevelConfig Load(const char* text) {
 
 const char* BySide(int side) {
     switch (side) {
-        case 5: return Bench::Easy5;
-        case 10: return Bench::Hard10;
-        default: return Bench::Expert15;
+        case 5:
+            return Bench::Easy5;
+        case 10:
+            return Bench::Hard10;
+        default:
+            return Bench::Expert15;
     }
 }
 
@@ -126,8 +129,7 @@ void RunSearch(benchmark::State& state, const char* text) {
     const QuendaSolutionChecker checker;
     std::size_t shaded = 0;
     for (auto _ : state) {
-        const auto found =
-            LevelBooster::BruteForceSolutionSearch(level.fieldData, stuck, level.width, level.height, checker);
+        const auto found = LevelBooster::BruteForceSolutionSearch(level.fieldData, stuck, level.width, level.height, checker);
         shaded = found ? found->Size() : 0;
         benchmark::DoNotOptimize(shaded);
     }

@@ -31,6 +31,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/field/FieldModel.h"
 #include "game/hints/HintConfigProvider.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
@@ -56,20 +57,19 @@
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "themes/ThemesManagerProvider.h"
+#include "tutorial/TutorialV2Config.h"
+#include "tutorial/TutorialV2Session.h"
 #include "ui/framework/navigation/UiManager.h"
 #include "ui/framework/navigation/UiManagerSettings.h"
 #include "ui/framework/navigation/UiRoot.h"
 #include "ui/framework/popups/ExitPopupWindowView.h"
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 #include "ui/framework/popups/GenericPopupWindowView.h"
-#include "ui/framework/popups/StatisticsResetPopupView.h"
 #include "ui/framework/popups/HintOfferPopupView.h"
+#include "ui/framework/popups/StatisticsResetPopupView.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
-#include "game/field/FieldModel.h"
-#include "tutorial/TutorialV2Config.h"
-#include "tutorial/TutorialV2Session.h"
 #include "ui/windows/game/GameWindowController.h"
 #include "ui/windows/game/GameWindowView.h"
 #include "ui/windows/gdpr/GdprWindowController.h"
@@ -151,7 +151,7 @@ void ApplicationInitializer::BuildServices() {
     Note("settings");
 
     auto localization = std::make_shared<Localization::LocalizationManager>(Localization::LocalizationSettings::FromResource(),
-                                                                           Prefs::SettingsLanguage());
+                                                                            Prefs::SettingsLanguage());
     SetLocalization(localization);
     Localization::LocalizationProvider::Initialize(localization.get());
     _ownsGlobals = true;
@@ -174,9 +174,11 @@ void ApplicationInitializer::BuildServices() {
         throw;
     }
     if (_userDb->ReplacedDamagedDatabase())
-        _startupNotices.push_back({"startup_damaged_database", "startup.damaged_database.title", "startup.damaged_database.message"});
+        _startupNotices.push_back(
+            {"startup_damaged_database", "startup.damaged_database.title", "startup.damaged_database.message"});
     else if (!_userDb->RepairedObjects().empty())
-        _startupNotices.push_back({"startup_repaired_database", "startup.damaged_database.title", "startup.repaired_database.message"});
+        _startupNotices.push_back(
+            {"startup_repaired_database", "startup.damaged_database.title", "startup.repaired_database.message"});
     _levelsDb = std::make_unique<Data::DbProviders::LevelsDbProvider>(folder);
     auto levels = std::make_shared<Game::Levels::SqliteLevelProvider>(*_levelsDb, Engine::Runtime::Current().GetRandom());
     SetLevelProvider(levels);
@@ -185,7 +187,8 @@ void ApplicationInitializer::BuildServices() {
     _hintConfigs = std::make_unique<Game::Hints::HintConfigProvider>(
         Game::Hints::HintConfigProvider::FromJson(Engine::Resources::LoadText("hint_configs.json")));
     m_hintConfigProvider = _hintConfigs.get();
-    _fieldViewSettingsOwned = std::make_unique<Game::Field::FieldViewSettingsSO>(Game::Field::FieldViewSettingsSO::FromResource());
+    _fieldViewSettingsOwned =
+        std::make_unique<Game::Field::FieldViewSettingsSO>(Game::Field::FieldViewSettingsSO::FromResource());
     m_fieldViewSettings = _fieldViewSettingsOwned.get();
     {
         Data::User::Migration::QuendaMigrationTool tool(_userDb.get(), levels.get(), *_hintConfigs);
@@ -362,7 +365,7 @@ void ApplicationInitializer::RequestConsent() {
         app->OnGdprFinished(accepted);
     };
     _uiManager->Open<UI::Windows::GdprWindowController, Tovera::UI::PopupWindowBaseSettings>(popup, true,
-                                                                                           WindowTransition::AnimateOpening);
+                                                                                             WindowTransition::AnimateOpening);
 }
 
 void ApplicationInitializer::OnGdprFinished(bool gdprAccepted) {
@@ -429,9 +432,8 @@ void ApplicationInitializer::FinishWithAnalytics(bool notificationsEnabled) {
 void ApplicationInitializer::FinishStartUp() {
     // The house adverts are drawn from their first load on; with consent declined they
     // still show (consent only changes what is collected).
-    _houseAds = std::make_unique<HouseAdsPresenter>(
-        Engine::Runtime::Current(), *_ads, *_localization, _analytics.get(),
-        [this](const std::string& creative) { OpenAdvertisedPlace(creative); });
+    _houseAds = std::make_unique<HouseAdsPresenter>(Engine::Runtime::Current(), *_ads, *_localization, _analytics.get(),
+                                                    [this](const std::string& creative) { OpenAdvertisedPlace(creative); });
     _ads->Initialize(_gdprAccepted);
     Note("ads");
     Game::Tutorial::TutorialV2Session::InstallOnGameScreen(nullptr, {_analytics.get(), _settings.get()});
@@ -439,10 +441,9 @@ void ApplicationInitializer::FinishStartUp() {
     Note("menu");
     const auto* tutorial = Prefs::IsNotFirstOpened() ? nullptr : OpenFirstRunTutorial();
     std::weak_ptr<UI::Windows::MenuWindowController> menu = _menu;
-    _puzzles = std::make_unique<PuzzleOpener>(*_uiManager, *_importedLevels, Engine::Runtime::Current(),
-                                              [menu]() -> std::shared_ptr<Tovera::UI::Interfaces::IWindowController> {
-                                                  return menu.lock();
-                                              });
+    _puzzles = std::make_unique<PuzzleOpener>(
+        *_uiManager, *_importedLevels, Engine::Runtime::Current(),
+        [menu]() -> std::shared_ptr<Tovera::UI::Interfaces::IWindowController> { return menu.lock(); });
     if (_options.puzzle) _puzzles->Play(*_options.puzzle, tutorial);
     if (_options.preferencesReset)
         _startupNotices.push_back({"startup_settings_reset", "startup.settings_reset.title", "startup.settings_reset.message"});

@@ -53,7 +53,7 @@ class IAdsController;
 namespace Analytics {
 class IQuendaAnalytics;
 class QuendaAnalytics;
-}
+}  // namespace Analytics
 namespace Data::DbProviders {
 class LevelsDbProvider;
 class UserDbProvider;
@@ -61,7 +61,7 @@ class UserDbProvider;
 namespace Engine {
 class GameObject;
 class Runtime;
-}
+}  // namespace Engine
 namespace Tovera::Analytics {
 class CrashReporter_Desktop;
 class ICrashReporter;
@@ -111,7 +111,7 @@ class MenuWindowController;
 class ChangelogManager;
 class SettingsProvider;
 class SettingsAnalyticsAdapter;
-}
+}  // namespace UI::Windows
 
 namespace App {
 

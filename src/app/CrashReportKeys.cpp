@@ -20,8 +20,8 @@ CrashReportKeys::CrashReportKeys(Tovera::Analytics::ICrashReporter& reporter, To
     _windowChanged = uiManager.WindowChanged.Subscribe(
         [&reporter](Tovera::UI::Interfaces::IWindowController* window) { reporter.SetCustomKey(WindowKey, WindowId(window)); });
     reporter.SetCustomKey(UserSettingsKey, UserSettings(settings));
-    _settingsChanged =
-        settings.AnySettingChanged.Subscribe([&reporter, &settings] { reporter.SetCustomKey(UserSettingsKey, UserSettings(settings)); });
+    _settingsChanged = settings.AnySettingChanged.Subscribe(
+        [&reporter, &settings] { reporter.SetCustomKey(UserSettingsKey, UserSettings(settings)); });
 }
 
 std::string CrashReportKeys::UserSettings(const UI::Windows::SettingsProvider& settings) {

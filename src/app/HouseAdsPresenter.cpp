@@ -15,15 +15,15 @@
 namespace App {
 
 HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsController& ads,
-                                     Localization::LocalizationManager& localization,
-                                     Analytics::IQuendaAnalytics* analytics, BannerClicked bannerClicked)
+                                     Localization::LocalizationManager& localization, Analytics::IQuendaAnalytics* analytics,
+                                     BannerClicked bannerClicked)
     : _ads(ads) {
     auto* controller = dynamic_cast<Ads::AdsController*>(&ads);
     if (!controller) return;
     if (analytics)
         controller->SetEventLog([analytics](const Ads::AdEvent& event) {
-            analytics->LogAdEvent(event.EventName(), event.TypeName(), event.placement.value_or(std::string()),
-                                  event.watched, event.reason);
+            analytics->LogAdEvent(event.EventName(), event.TypeName(), event.placement.value_or(std::string()), event.watched,
+                                  event.reason);
         });
     auto sdk = std::dynamic_pointer_cast<Ads::HouseAdsSdk>(controller->Sdk());
     if (!sdk) return;
@@ -36,8 +36,8 @@ HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsControll
     _canvas = Engine::WeakRef<Engine::GameObject>(canvas);
     _overlay = Engine::WeakRef<Ads::HouseAdOverlayView>(view);
     Ads::HouseAdsSdk* source = sdk.get();
-    view->Initialize(localization, {.closeAdvert = [source] { source->CloseAdvert(); },
-                                        .bannerClicked = std::move(bannerClicked)});
+    view->Initialize(localization,
+                     {.closeAdvert = [source] { source->CloseAdvert(); }, .bannerClicked = std::move(bannerClicked)});
     Engine::WeakRef<Ads::HouseAdOverlayView> overlay(view);
     sdk->SetOverlayHooks(
         [overlay](const Ads::HouseAdvert& advert) {

@@ -19,9 +19,9 @@ struct OptionEntry {
 };
 
 [[noreturn]] void BadValue(std::string_view name, std::string_view value, std::string_view expected) {
-    throw Engine::ArgumentException("Option " + std::string(name) + " expects " + std::string(expected) + ", not \"" +
-                                        std::string(value) + "\".",
-                                    std::string(name));
+    throw Engine::ArgumentException(
+        "Option " + std::string(name) + " expects " + std::string(expected) + ", not \"" + std::string(value) + "\".",
+        std::string(name));
 }
 
 std::uint64_t ParseUnsigned(std::string_view name, std::string_view value) {
@@ -70,8 +70,7 @@ void ParseSafeArea(LaunchOptions& o, std::string_view name, std::string_view val
 
 // Every option of the game, in the order --help lists them.
 const OptionEntry kOptions[] = {
-    {"--help", "", "list the options and exit",
-     [](LaunchOptions& o, std::string_view, std::string_view) { o.showHelp = true; }},
+    {"--help", "", "list the options and exit", [](LaunchOptions& o, std::string_view, std::string_view) { o.showHelp = true; }},
     {"--version", "", "print the version and exit",
      [](LaunchOptions& o, std::string_view, std::string_view) { o.showVersion = true; }},
     {"--data-dir", "DIR", "keep the player's data in DIR (created when missing)",
@@ -159,7 +158,8 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
         if (!entry) throw Engine::ArgumentException("Unknown option \"" + std::string(name) + "\".", std::string(name));
         std::string_view value;
         if (entry->valueName.empty()) {
-            if (inlineValue) throw Engine::ArgumentException("Option " + std::string(name) + " takes no value.", std::string(name));
+            if (inlineValue)
+                throw Engine::ArgumentException("Option " + std::string(name) + " takes no value.", std::string(name));
         } else if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 < args.size() && args[i + 1].substr(0, 2) != "--") {

@@ -28,36 +28,66 @@ using Kind = Game::Levels::PuzzleProblem::Kind;
 // comes the line where there is one, then the kind's values.
 const char* ProblemKey(Kind kind) {
     switch (kind) {
-        case Kind::None: break;
-        case Kind::Unreadable: return "puzzle_import.problem.unreadable";
-        case Kind::NeitherFileNorCode: return "puzzle_import.problem.neither_file_nor_code";
-        case Kind::Utf16Text: return "puzzle_import.problem.utf16_text";
-        case Kind::NoPuzzle: return "puzzle_import.problem.no_puzzle";
-        case Kind::SeveralPuzzles: return "puzzle_import.problem.several_puzzles";
-        case Kind::BadHeader: return "puzzle_import.problem.bad_header";
-        case Kind::NoCells: return "puzzle_import.problem.no_cells";
-        case Kind::TooManyCells: return "puzzle_import.problem.too_many_cells";
-        case Kind::MissingRow: return "puzzle_import.problem.missing_row";
-        case Kind::MissingShadingRow: return "puzzle_import.problem.missing_shading_row";
-        case Kind::RowLength: return "puzzle_import.problem.row_length";
-        case Kind::ShadingRowLength: return "puzzle_import.problem.shading_row_length";
-        case Kind::NotANumber: return "puzzle_import.problem.not_a_number";
-        case Kind::NotAShading: return "puzzle_import.problem.not_a_shading";
-        case Kind::LineAfterRows: return "puzzle_import.problem.line_after_rows";
-        case Kind::LineAfterShading: return "puzzle_import.problem.line_after_shading";
-        case Kind::LineTooLong: return "puzzle_import.problem.line_too_long";
-        case Kind::NumberOutOfRange: return "puzzle_import.problem.number_out_of_range";
-        case Kind::NoSolution: return "puzzle_import.problem.no_solution";
-        case Kind::CodeEmpty: return "puzzle_import.problem.code_empty";
-        case Kind::CodeBadCharacter: return "puzzle_import.problem.code_bad_character";
-        case Kind::CodeControlCharacter: return "puzzle_import.problem.code_control_character";
-        case Kind::CodeTooShort: return "puzzle_import.problem.code_too_short";
-        case Kind::CodeCheckMismatch: return "puzzle_import.problem.code_check_mismatch";
-        case Kind::CodeNoCells: return "puzzle_import.problem.code_no_cells";
-        case Kind::CodeTooManyCells: return "puzzle_import.problem.code_too_many_cells";
-        case Kind::CodeNoNumbers: return "puzzle_import.problem.code_no_numbers";
-        case Kind::CodeLength: return "puzzle_import.problem.code_length";
-        case Kind::CodeNumbersDoNotFit: return "puzzle_import.problem.code_numbers_do_not_fit";
+        case Kind::None:
+            break;
+        case Kind::Unreadable:
+            return "puzzle_import.problem.unreadable";
+        case Kind::NeitherFileNorCode:
+            return "puzzle_import.problem.neither_file_nor_code";
+        case Kind::Utf16Text:
+            return "puzzle_import.problem.utf16_text";
+        case Kind::NoPuzzle:
+            return "puzzle_import.problem.no_puzzle";
+        case Kind::SeveralPuzzles:
+            return "puzzle_import.problem.several_puzzles";
+        case Kind::BadHeader:
+            return "puzzle_import.problem.bad_header";
+        case Kind::NoCells:
+            return "puzzle_import.problem.no_cells";
+        case Kind::TooManyCells:
+            return "puzzle_import.problem.too_many_cells";
+        case Kind::MissingRow:
+            return "puzzle_import.problem.missing_row";
+        case Kind::MissingShadingRow:
+            return "puzzle_import.problem.missing_shading_row";
+        case Kind::RowLength:
+            return "puzzle_import.problem.row_length";
+        case Kind::ShadingRowLength:
+            return "puzzle_import.problem.shading_row_length";
+        case Kind::NotANumber:
+            return "puzzle_import.problem.not_a_number";
+        case Kind::NotAShading:
+            return "puzzle_import.problem.not_a_shading";
+        case Kind::LineAfterRows:
+            return "puzzle_import.problem.line_after_rows";
+        case Kind::LineAfterShading:
+            return "puzzle_import.problem.line_after_shading";
+        case Kind::LineTooLong:
+            return "puzzle_import.problem.line_too_long";
+        case Kind::NumberOutOfRange:
+            return "puzzle_import.problem.number_out_of_range";
+        case Kind::NoSolution:
+            return "puzzle_import.problem.no_solution";
+        case Kind::CodeEmpty:
+            return "puzzle_import.problem.code_empty";
+        case Kind::CodeBadCharacter:
+            return "puzzle_import.problem.code_bad_character";
+        case Kind::CodeControlCharacter:
+            return "puzzle_import.problem.code_control_character";
+        case Kind::CodeTooShort:
+            return "puzzle_import.problem.code_too_short";
+        case Kind::CodeCheckMismatch:
+            return "puzzle_import.problem.code_check_mismatch";
+        case Kind::CodeNoCells:
+            return "puzzle_import.problem.code_no_cells";
+        case Kind::CodeTooManyCells:
+            return "puzzle_import.problem.code_too_many_cells";
+        case Kind::CodeNoNumbers:
+            return "puzzle_import.problem.code_no_numbers";
+        case Kind::CodeLength:
+            return "puzzle_import.problem.code_length";
+        case Kind::CodeNumbersDoNotFit:
+            return "puzzle_import.problem.code_numbers_do_not_fit";
     }
     return "puzzle_import.problem.message";
 }

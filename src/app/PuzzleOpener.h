@@ -54,8 +54,7 @@ public:
 
     // Plays a checked puzzle (PuzzleImport's result without error) now, or once `first`
     // has closed when it is given and still open.
-    void Play(const Game::Levels::PuzzleImport::Result& puzzle,
-              const Tovera::UI::Interfaces::IWindowController* first = nullptr);
+    void Play(const Game::Levels::PuzzleImport::Result& puzzle, const Tovera::UI::Interfaces::IWindowController* first = nullptr);
     // A dropped file: played when it holds a puzzle, else the problem is shown.
     void OpenFile(const std::string& path);
 

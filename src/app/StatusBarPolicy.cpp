@@ -8,7 +8,8 @@
 
 namespace App {
 
-StatusBarPolicy::StatusBarPolicy(ColorThemes::IQuendaThemesManager& themes, const ColorThemes::QuendaThemesProvider& themesProvider)
+StatusBarPolicy::StatusBarPolicy(ColorThemes::IQuendaThemesManager& themes,
+                                 const ColorThemes::QuendaThemesProvider& themesProvider)
     : _themes(themes), _themesProvider(themesProvider) {
     _themeChanged = themes.ThemeChanged().Subscribe([this](const Tovera::ColorThemes::IThemeConfig&) { Update(); });
 }

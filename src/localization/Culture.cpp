@@ -63,7 +63,8 @@ std::optional<Culture> Culture::TryParse(std::string_view text) {
 
 Culture Culture::Parse(std::string_view text) {
     if (auto culture = TryParse(text)) return *culture;
-    throw Engine::FormatException("'" + std::string(text) + "' is not a culture name (expected a language code such as \"en\" or \"pt-BR\")");
+    throw Engine::FormatException("'" + std::string(text) +
+                                  "' is not a culture name (expected a language code such as \"en\" or \"pt-BR\")");
 }
 
 }  // namespace Localization

@@ -40,7 +40,8 @@ LocalizationData LocalizationData::Parse(std::string_view json, std::string_view
             std::vector<std::string> texts;
             texts.reserve(value.size());
             for (const auto& entry : value) {
-                if (!entry.is_string()) Fail(source, "the list \"" + key + "\" in \"collections\" holds something that is not a text");
+                if (!entry.is_string())
+                    Fail(source, "the list \"" + key + "\" in \"collections\" holds something that is not a text");
                 texts.push_back(entry.get<std::string>());
             }
             table.m_collections.emplace(key, std::move(texts));

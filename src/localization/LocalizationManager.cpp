@@ -43,8 +43,8 @@ const std::string& LocalizationManager::GetText(std::string_view key) const {
     const auto& table = _localizationSettings.localizations;
     auto it = table.find(std::string(key));
     if (it == table.end())
-        throw Engine::KeyNotFoundException("The localization key '" + std::string(key) + "' is not in the " + _currentLanguage + " table",
-                                           std::string(key));
+        throw Engine::KeyNotFoundException(
+            "The localization key '" + std::string(key) + "' is not in the " + _currentLanguage + " table", std::string(key));
     return it->second;
 }
 
@@ -53,7 +53,8 @@ const std::vector<std::string>& LocalizationManager::GetCollection(std::string_v
     auto it = table.find(std::string(key));
     if (it == table.end())
         throw Engine::KeyNotFoundException(
-            "The localization collection '" + std::string(key) + "' is not in the " + _currentLanguage + " table", std::string(key));
+            "The localization collection '" + std::string(key) + "' is not in the " + _currentLanguage + " table",
+            std::string(key));
     return it->second;
 }
 

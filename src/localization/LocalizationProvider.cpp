@@ -9,7 +9,8 @@ LocalizationManager* instance = nullptr;
 LocalizationManager* LocalizationProvider::Instance() { return instance; }
 
 LocalizationManager& LocalizationProvider::Required() {
-    if (!instance) throw Engine::InvalidOperationException("No LocalizationManager yet: start-up sets LocalizationProvider first");
+    if (!instance)
+        throw Engine::InvalidOperationException("No LocalizationManager yet: start-up sets LocalizationProvider first");
     return *instance;
 }
 

@@ -10,8 +10,8 @@
 
 namespace Localization {
 
-LocalizationSettings::LocalizationSettings(std::string defaultLanguage,
-                                           std::vector<std::pair<std::string, std::string>> entries, TextLoader loader)
+LocalizationSettings::LocalizationSettings(std::string defaultLanguage, std::vector<std::pair<std::string, std::string>> entries,
+                                           TextLoader loader)
     : _defaultLanguage(std::move(defaultLanguage)), _entries(std::move(entries)), _loader(std::move(loader)) {
     if (!_loader) _loader = [](std::string_view path) { return std::string(Engine::Resources::LoadText(path)); };
     bool hasDefault = false;
@@ -20,7 +20,8 @@ LocalizationSettings::LocalizationSettings(std::string defaultLanguage,
         if (!Culture::TryParse(name))
             throw Engine::ArgumentException("The language '" + name + "' is not a culture name", "entries");
         for (std::size_t j = 0; j < i; ++j)
-            if (_entries[j].first == name) throw Engine::ArgumentException("The language '" + name + "' is listed twice", "entries");
+            if (_entries[j].first == name)
+                throw Engine::ArgumentException("The language '" + name + "' is listed twice", "entries");
         hasDefault = hasDefault || name == _defaultLanguage;
     }
     if (!hasDefault)

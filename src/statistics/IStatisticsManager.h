@@ -25,8 +25,7 @@ public:
     // Games won, over all difficulties.
     virtual int GetWinsTotal() = 0;
     // Records a won game: the level's id and difficulty, its play time and clicks, now.
-    virtual void AddCompletedLevel(const Game::Levels::LevelConfig& levelConfig,
-                                   const Game::Levels::LevelData& levelData) = 0;
+    virtual void AddCompletedLevel(const Game::Levels::LevelConfig& levelConfig, const Game::Levels::LevelData& levelData) = 0;
     // Records a game abandoned unfinished.
     virtual void AddStartedLevel(int levelId, Game::Levels::GameDifficulty difficulty) = 0;
     // Forgets every game of the difficulty.

@@ -34,8 +34,7 @@ StatisticsData SqliteStatisticsManager::GetStatistics(GameDifficulty difficulty)
         }
         command.SetCommandText("SELECT COUNT(*) FROM games_started WHERE difficulty=@difficulty");
         data.GamesStarted = static_cast<int>(command.ExecuteScalar().AsInt64());
-        if (data.GamesStarted > 0)
-            data.WinRate = static_cast<float>(static_cast<double>(data.GamesWon) / data.GamesStarted);
+        if (data.GamesStarted > 0) data.WinRate = static_cast<float>(static_cast<double>(data.GamesWon) / data.GamesStarted);
         return data;
     });
 }

@@ -27,8 +27,7 @@ public:
     StatisticsData GetStatistics(Game::Levels::GameDifficulty difficulty) override;
     int GetWinStreak() override;
     int GetWinsTotal() override;
-    void AddCompletedLevel(const Game::Levels::LevelConfig& levelConfig,
-                           const Game::Levels::LevelData& levelData) override;
+    void AddCompletedLevel(const Game::Levels::LevelConfig& levelConfig, const Game::Levels::LevelData& levelData) override;
     void AddStartedLevel(int levelId, Game::Levels::GameDifficulty difficulty) override;
     void Clear(Game::Levels::GameDifficulty difficulty) override;
 

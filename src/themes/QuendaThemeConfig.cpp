@@ -13,7 +13,8 @@ QuendaThemeConfig QuendaThemeConfig::FromJson(const nlohmann::json& table, std::
     for (const auto& [key, value] : table.items()) {
         const auto color = value.is_string() ? Engine::Color::FromHex(value.get<std::string>()) : std::nullopt;
         if (!color)
-            throw Engine::FormatException("Theme " + theme + ": the colour of \"" + key + "\" must be written #RRGGBB or #RRGGBBAA");
+            throw Engine::FormatException("Theme " + theme + ": the colour of \"" + key +
+                                          "\" must be written #RRGGBB or #RRGGBBAA");
         colors.emplace(key, *color);
     }
     return QuendaThemeConfig(std::move(colors));

@@ -26,7 +26,8 @@ QuendaThemesProvider QuendaThemesProvider::FromJson(std::string_view json, std::
     } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number out of range
         throw Engine::FormatException("Themes " + file + ": not valid JSON (" + e.what() + ")");
     }
-    if (!root.is_object()) throw Engine::FormatException("Themes " + file + ": the top level must be an object of theme name to table");
+    if (!root.is_object())
+        throw Engine::FormatException("Themes " + file + ": the top level must be an object of theme name to table");
     std::map<QuendaThemeKey, QuendaThemeConfig> themes;
     for (const auto& [key, name] : kThemeNames) {
         if (!root.contains(name)) throw Engine::FormatException("Themes " + file + ": the theme " + name + " is missing");
@@ -42,9 +43,11 @@ QuendaThemesProvider QuendaThemesProvider::FromJson(std::string_view json, std::
     const auto light = themes.at(QuendaThemeKey::Light).Keys();
     const auto dark = themes.at(QuendaThemeKey::Dark).Keys();
     for (const auto& k : light)
-        if (!std::binary_search(dark.begin(), dark.end(), k)) throw Engine::FormatException("Themes " + file + ": Dark lacks \"" + k + "\"");
+        if (!std::binary_search(dark.begin(), dark.end(), k))
+            throw Engine::FormatException("Themes " + file + ": Dark lacks \"" + k + "\"");
     for (const auto& k : dark)
-        if (!std::binary_search(light.begin(), light.end(), k)) throw Engine::FormatException("Themes " + file + ": Light lacks \"" + k + "\"");
+        if (!std::binary_search(light.begin(), light.end(), k))
+            throw Engine::FormatException("Themes " + file + ": Light lacks \"" + k + "\"");
     return QuendaThemesProvider(std::move(themes));
 }
 

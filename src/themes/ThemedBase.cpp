@@ -23,8 +23,6 @@ void ThemedBase::OnEnable() {
     }
 }
 
-void ThemedBase::OnDisable() {
-    _themeChanged.Reset();
-}
+void ThemedBase::OnDisable() { _themeChanged.Reset(); }
 
 }  // namespace Tovera::ColorThemes

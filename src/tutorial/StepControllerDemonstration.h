@@ -23,7 +23,8 @@ class TutorialV2FieldController;
 
 class StepControllerDemonstration : public StepControllerBase {
 public:
-    void Initialize(const TutorialV2Config::Step& step, HighlightedField& highlightedField, TutorialV2FieldController& fieldController);
+    void Initialize(const TutorialV2Config::Step& step, HighlightedField& highlightedField,
+                    TutorialV2FieldController& fieldController);
     std::string GetText() const override;
     void BeforeShow() final;
     void AfterClose() override;

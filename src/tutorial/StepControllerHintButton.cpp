@@ -16,7 +16,9 @@ void StepControllerHintButton::Initialize(const TutorialV2Config::Step& step, Hi
     _gameWindowController = gameWindowController;
 }
 
-std::string StepControllerHintButton::GetText() const { return _step ? StepControllerCommon::Localize(_step->Text) : std::string(); }
+std::string StepControllerHintButton::GetText() const {
+    return _step ? StepControllerCommon::Localize(_step->Text) : std::string();
+}
 
 void StepControllerHintButton::BeforeShow() {
     _highlightedField->Clear();

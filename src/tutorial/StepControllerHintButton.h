@@ -15,8 +15,8 @@ class TutorialV2FieldController;
 
 class StepControllerHintButton final : public StepControllerBase {
 public:
-    void Initialize(const TutorialV2Config::Step& step, HighlightedField& highlightedField, TutorialV2FieldController& fieldController,
-                    ITutorialGameWindow* gameWindowController);
+    void Initialize(const TutorialV2Config::Step& step, HighlightedField& highlightedField,
+                    TutorialV2FieldController& fieldController, ITutorialGameWindow* gameWindowController);
     std::string GetText() const override;
     void BeforeShow() override;
     void AfterClose() override;

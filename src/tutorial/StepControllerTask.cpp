@@ -45,13 +45,21 @@ Hints::HintConfig StepControllerTask::GetHintConfigForTask(StepTaskType taskType
     Hints::HintConfig config;
     config.TargetTotalPasses = -1;
     switch (taskType) {
-        case StepTaskType::ABA: config.MinABAPasses = -1; break;
-        case StepTaskType::AABA: config.MinABAAPasses = -1; break;
-        case StepTaskType::DoubleCorners: config.MinDoubleCornersPasses = -1; break;
-        case StepTaskType::EliminateRemaining: config.MinMarkRemainingPasses = -1; break;
+        case StepTaskType::ABA:
+            config.MinABAPasses = -1;
+            break;
+        case StepTaskType::AABA:
+            config.MinABAAPasses = -1;
+            break;
+        case StepTaskType::DoubleCorners:
+            config.MinDoubleCornersPasses = -1;
+            break;
+        case StepTaskType::EliminateRemaining:
+            config.MinMarkRemainingPasses = -1;
+            break;
         default:
-            throw Engine::ArgumentOutOfRangeException("taskType", "No technique for task " +
-                                                                      std::to_string(static_cast<int>(taskType)));
+            throw Engine::ArgumentOutOfRangeException("taskType",
+                                                      "No technique for task " + std::to_string(static_cast<int>(taskType)));
     }
     return config;
 }
@@ -85,7 +93,8 @@ void StepControllerTask::BeforeShow() {
     if (!_solverStepDataBuf.empty()) {
         for (const auto& entry : _solverStepDataBuf) _stencil[static_cast<std::size_t>(entry.Index)] = entry.State;
         for (int i = 0; i < count; ++i)
-            if (_stencil[static_cast<std::size_t>(i)] == CellState::Black) Hints::FieldDataHelper::SetBlack(_stencil, i, model->Width(), model->Height());
+            if (_stencil[static_cast<std::size_t>(i)] == CellState::Black)
+                Hints::FieldDataHelper::SetBlack(_stencil, i, model->Width(), model->Height());
     } else {
         GetHints(*model, _step->Task, _stencil, _solverStepDataBuf);
         SetGoal(RemainingGoal());

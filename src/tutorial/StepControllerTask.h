@@ -50,8 +50,9 @@ public:
     ~StepControllerTask() override;
 
     // progressData: the field to start from (copied), or null to start from the step's cells.
-    void Initialize(const TutorialV2Config::Step& step, HighlightedField& highlightedField, TutorialV2FieldController& fieldController,
-                    const CellStates* progressData, bool completed, std::function<void()> onComplete);
+    void Initialize(const TutorialV2Config::Step& step, HighlightedField& highlightedField,
+                    TutorialV2FieldController& fieldController, const CellStates* progressData, bool completed,
+                    std::function<void()> onComplete);
 
     bool BlockGameInput() const override { return _blockGameInput; }
     std::string GetText() const override;

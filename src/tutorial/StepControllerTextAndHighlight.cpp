@@ -14,7 +14,9 @@ void StepControllerTextAndHighlight::Initialize(const TutorialV2Config::Step& st
     _fieldController = &fieldController;
 }
 
-std::string StepControllerTextAndHighlight::GetText() const { return _step ? StepControllerCommon::FormatText(*_step) : std::string(); }
+std::string StepControllerTextAndHighlight::GetText() const {
+    return _step ? StepControllerCommon::FormatText(*_step) : std::string();
+}
 
 void StepControllerTextAndHighlight::BeforeShow() {
     _highlightedField->Clear();

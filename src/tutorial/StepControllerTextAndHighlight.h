@@ -13,7 +13,8 @@ class TutorialV2FieldController;
 
 class StepControllerTextAndHighlight final : public StepControllerBase {
 public:
-    void Initialize(const TutorialV2Config::Step& step, HighlightedField& highlightedField, TutorialV2FieldController& fieldController);
+    void Initialize(const TutorialV2Config::Step& step, HighlightedField& highlightedField,
+                    TutorialV2FieldController& fieldController);
     std::string GetText() const override;
     void BeforeShow() override;
     void Uninitialize() override;

@@ -65,12 +65,22 @@ void TutorialV2Controller::BuildStepControllers() {
             continue;
         }
         switch (step.StepType) {
-            case StepType::TextAndHighlight: _stepControllers.push_back(std::make_unique<StepControllerTextAndHighlight>()); break;
-            case StepType::Task: throw Engine::InvalidOperationException("Steps with type \"Task\" must have task specified");
-            case StepType::Hint: _stepControllers.push_back(std::make_unique<StepControllerHintButton>()); break;
-            case StepType::Click: _stepControllers.push_back(std::make_unique<StepControllerClick>()); break;
-            case StepType::Longtap: _stepControllers.push_back(std::make_unique<StepControllerLongtap>()); break;
-            default: throw Engine::ArgumentException(Engine::Format("Step {0} not supported", static_cast<int>(i)));
+            case StepType::TextAndHighlight:
+                _stepControllers.push_back(std::make_unique<StepControllerTextAndHighlight>());
+                break;
+            case StepType::Task:
+                throw Engine::InvalidOperationException("Steps with type \"Task\" must have task specified");
+            case StepType::Hint:
+                _stepControllers.push_back(std::make_unique<StepControllerHintButton>());
+                break;
+            case StepType::Click:
+                _stepControllers.push_back(std::make_unique<StepControllerClick>());
+                break;
+            case StepType::Longtap:
+                _stepControllers.push_back(std::make_unique<StepControllerLongtap>());
+                break;
+            default:
+                throw Engine::ArgumentException(Engine::Format("Step {0} not supported", static_cast<int>(i)));
         }
     }
 }

@@ -66,9 +66,15 @@ void TutorialV2FieldController::OnStrokeBegin(int index, Field::FieldStroke kind
 void TutorialV2FieldController::OnStrokeCell(int index) {
     if (!_stroking || _inputBlocked) return;
     switch (_strokeKind) {
-        case Field::FieldStroke::Tap: OnCellClick(index); break;
-        case Field::FieldStroke::MarkGray: OnCellMarkGray(index); break;
-        case Field::FieldStroke::LongPress: OnCellLongPress(index); break;
+        case Field::FieldStroke::Tap:
+            OnCellClick(index);
+            break;
+        case Field::FieldStroke::MarkGray:
+            OnCellMarkGray(index);
+            break;
+        case Field::FieldStroke::LongPress:
+            OnCellLongPress(index);
+            break;
     }
 }
 

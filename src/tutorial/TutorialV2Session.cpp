@@ -14,7 +14,8 @@ TutorialV2Session::TutorialV2Session(GameWindowController& gameWindow, Field::Fi
                                      std::function<void()> onCompleted, std::function<bool()> showSkipWarning)
     : _gameWindow(gameWindow) {
     auto* tutorialField = dynamic_cast<TutorialV2FieldController*>(&fieldController);
-    if (!tutorialField) throw Engine::InvalidOperationException("_fieldController must be TutorialV2FieldController at this point!");
+    if (!tutorialField)
+        throw Engine::InvalidOperationException("_fieldController must be TutorialV2FieldController at this point!");
     auto* gameView = gameWindow.ScreenView();
     auto* fieldView = gameView->fieldView();
     _layer = HighlightedField::Create(fieldView->GetGameObject());
@@ -45,8 +46,8 @@ void TutorialV2Session::InstallOnGameScreen(TutorialV2Config* script, TutorialV2
         return std::make_unique<TutorialV2FieldController>(view, settings, provider);
     };
     hosting.open = [config, services](GameWindowController& gameWindow, Field::FieldController& field,
-                                       std::function<void()> onCompleted,
-                                       std::function<bool()> showSkipWarning) -> std::unique_ptr<ITutorialSession> {
+                                      std::function<void()> onCompleted,
+                                      std::function<bool()> showSkipWarning) -> std::unique_ptr<ITutorialSession> {
         return std::make_unique<TutorialV2Session>(gameWindow, field, config(), services, std::move(onCompleted),
                                                    std::move(showSkipWarning));
     };

@@ -39,7 +39,10 @@ constexpr float ButtonHeight = 40.0f;
 Engine::UI::Button* AddButton(GameObject& row, const char* name, const char* key, bool primary,
                               std::vector<Engine::UI::Label*>& bound) {
     auto themed = Views::AddThemedButton(row, name,
-                                         {.height = ButtonHeight, .width = 0, .radius = 12, .outline = primary ? 0.0f : 2.0f,
+                                         {.height = ButtonHeight,
+                                          .width = 0,
+                                          .radius = 12,
+                                          .outline = primary ? 0.0f : 2.0f,
                                           .fillKey = primary ? Keys::Accent : Keys::ButtonSecondary,
                                           .textKey = primary ? Keys::AccentText : Keys::ButtonSecondaryText});
     themed.label->SetFontSize(16);

@@ -41,7 +41,7 @@ class TutorialV2View final : public Engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    static constexpr float TopInset = 56.0f;       // the game screen's top bar stays free
+    static constexpr float TopInset = 56.0f;  // the game screen's top bar stays free
     static constexpr float PanelHeight = 236.0f;
     static constexpr float ShowDuration = 0.4f;
     static constexpr float FadeDuration = 0.2f;

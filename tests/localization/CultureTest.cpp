@@ -14,8 +14,9 @@ TEST(Culture, SpellsTagsOneWay) {
         const char* name;
         const char* language;
     };
-    for (const Case& c : {Case{"en", "en", "en"}, Case{"PT", "pt", "pt"}, Case{"pt-BR", "pt-BR", "pt"}, Case{"pt_br", "pt-BR", "pt"},
-                          Case{"zh-hant-tw", "zh-Hant-TW", "zh"}, Case{"es-419", "es-419", "es"}, Case{"fil", "fil", "fil"}}) {
+    for (const Case& c :
+         {Case{"en", "en", "en"}, Case{"PT", "pt", "pt"}, Case{"pt-BR", "pt-BR", "pt"}, Case{"pt_br", "pt-BR", "pt"},
+          Case{"zh-hant-tw", "zh-Hant-TW", "zh"}, Case{"es-419", "es-419", "es"}, Case{"fil", "fil", "fil"}}) {
         auto culture = Culture::TryParse(c.text);
         ASSERT_TRUE(culture) << c.text;
         EXPECT_EQ(culture->Name(), c.name) << c.text;

@@ -33,7 +33,7 @@ std::map<std::string, LocalizationData> LoadAll() {
 
 // Keys whose texts are formats, with the number of arguments their callers pass.
 const std::map<std::string, int> kFormatArguments = {
-    {"common.rewarded.button_ok", 1},  // the advert icon
+    {"common.rewarded.button_ok", 1},    // the advert icon
     {"difficulty_popup.grid_size", 1},   // the side of every grid
     {"difficulty_popup.grid_sizes", 2},  // the shortest and the longest side
     {"game.difficulty", 1},
@@ -55,7 +55,7 @@ const std::map<std::string, int> kFormatArguments = {
     {"game.tutorial_v2.step.longtap", 2},
     {"game.tutorial_v2.step.task_aba", 1},
     {"game.tutorial_v2.step.task_aaba", 1},
-    {"game.pause.code", 1},  // the puzzle's code
+    {"game.pause.code", 1},                // the puzzle's code
     {"puzzle_import.problem.message", 1},  // the problem found in a puzzle file or code
     // A puzzle's problem by its kind: the file's name, the line, then the kind's values.
     {"puzzle_import.problem.unreadable", 2},
@@ -110,7 +110,8 @@ TEST(LanguageTables, EveryTableHoldsTheEnglishKeysAndNoOthers) {
                 EXPECT_FALSE(table.m_data.at(key).empty()) << culture << " " << key;
             }
         }
-        for (const auto& [key, text] : table.m_data) EXPECT_TRUE(english.m_data.count(key)) << culture << " has stray key " << key;
+        for (const auto& [key, text] : table.m_data)
+            EXPECT_TRUE(english.m_data.count(key)) << culture << " has stray key " << key;
         for (const auto& [key, list] : english.m_collections) {
             ASSERT_TRUE(table.m_collections.count(key)) << culture << " lacks collection " << key;
             EXPECT_EQ(table.m_collections.at(key).size(), list.size()) << culture << " " << key;

@@ -30,7 +30,7 @@ protected:
     }
 
     std::unique_ptr<Localization::LocalizationManager> Make(std::optional<std::string> culture,
-                                              const std::vector<std::string>& cultures = {"en", "de"}) {
+                                                            const std::vector<std::string>& cultures = {"en", "de"}) {
         return std::make_unique<Localization::LocalizationManager>(MakeSettings(store, "en", cultures), std::move(culture));
     }
 
@@ -47,16 +47,16 @@ TEST_F(LocalizationManager, ChoosesTheClosestAvailableLanguage) {
         std::string expected;
     };
     const Case cases[] = {
-        {std::nullopt, {"en", "de"}, "en"},        // no stored language: the default, not the device's
+        {std::nullopt, {"en", "de"}, "en"},  // no stored language: the default, not the device's
         {"de", {"en", "de"}, "de"},
         {"DE", {"en", "de"}, "de"},
-        {"pt-BR", {"en", "pt"}, "pt"},             // only the generic table: same language code
-        {"pt-BR", {"en", "pt", "pt-BR"}, "pt-BR"}, // both: the exact one wins
+        {"pt-BR", {"en", "pt"}, "pt"},              // only the generic table: same language code
+        {"pt-BR", {"en", "pt", "pt-BR"}, "pt-BR"},  // both: the exact one wins
         {"pt-BR", {"en", "pt-BR", "pt"}, "pt-BR"},
         {"pt", {"en", "pt-BR"}, "pt-BR"},
-        {"pt-PT", {"en", "pt-BR", "pt"}, "pt-BR"}, // first with the code, in the list's order
-        {"fr", {"en", "de"}, "en"},                // no match at all
-        {"", {"en", "de"}, "en"},                  // not a culture name
+        {"pt-PT", {"en", "pt-BR", "pt"}, "pt-BR"},  // first with the code, in the list's order
+        {"fr", {"en", "de"}, "en"},                 // no match at all
+        {"", {"en", "de"}, "en"},                   // not a culture name
         {"$$", {"en", "de"}, "en"},
     };
     for (const Case& c : cases) {
@@ -175,7 +175,8 @@ TEST_F(LocalizationManager, DestroyedLabelsAreDroppedWithAWarning) {
     EXPECT_EQ(kept.text, "Statistik");
     EXPECT_EQ(manager->BondCount(), 1u);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("LocalizationManager: Some destroyed texts not unbinded! Automatic cleanup..."), std::string::npos);
+    EXPECT_NE(warnings[0].find("LocalizationManager: Some destroyed texts not unbinded! Automatic cleanup..."),
+              std::string::npos);
 }
 
 TEST_F(LocalizationManager, ListenersSeeLabelsAlreadyRefilled) {

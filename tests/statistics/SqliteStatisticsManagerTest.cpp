@@ -21,8 +21,8 @@ namespace {
 // VACUUM does while another game reads the file.
 class FlakyUserDbProvider : public UserDbProvider {
 public:
-    using UserDbProvider::UserDbProvider;
     using UserDbProvider::Do;
+    using UserDbProvider::UserDbProvider;
     void Do(const Action& action) override {
         if (failPlainOperations) throw Data::Sqlite::SqliteException("database is locked", 5);
         UserDbProvider::Do(action);
@@ -52,17 +52,15 @@ protected:
 
     TempFolder folder;
     FlakyUserDbProvider provider{folder.File("user_data.sqlite3"), UserDbScript()};
-    SqliteStatisticsManager stats{provider, [] {
-                                      return std::chrono::system_clock::time_point(std::chrono::seconds(Now)) +
-                                             std::chrono::milliseconds(900);
-                                  }};
+    SqliteStatisticsManager stats{
+        provider,
+        [] { return std::chrono::system_clock::time_point(std::chrono::seconds(Now)) + std::chrono::milliseconds(900); }};
 };
 
 }  // namespace
 
 TEST_F(SqliteStatisticsManagerTest, AFreshDatabaseHasAnEmptyRecordEverywhere) {
-    for (const auto difficulty :
-         {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard, GameDifficulty::Expert}) {
+    for (const auto difficulty : {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard, GameDifficulty::Expert}) {
         const auto data = stats.GetStatistics(difficulty);
         EXPECT_TRUE(data.IsEmpty());
         EXPECT_EQ(data.GamesStarted, 0);
@@ -120,7 +118,7 @@ TEST_F(SqliteStatisticsManagerTest, AverageClicksRoundHalfwayMeansToTheEvenNeigh
 }
 
 TEST(StatisticsData, RoundHalfToEvenRoundsOnlyExactHalvesToEven) {
-    const std::vector<std::pair<float, int>> cases{{2.5f, 2}, {3.5f, 4}, {0.5f, 0}, {1.5f, 2}, {2.4999f, 2},
+    const std::vector<std::pair<float, int>> cases{{2.5f, 2},    {3.5f, 4},   {0.5f, 0},   {1.5f, 2}, {2.4999f, 2},
                                                    {2.5001f, 3}, {-2.5f, -2}, {-3.5f, -4}, {7.0f, 7}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(StatisticsData::RoundHalfToEven(value), expected) << value;
 }
@@ -131,21 +129,17 @@ TEST_F(SqliteStatisticsManagerTest, TheWinStreakCountsWinsSinceTheLastAbandonedG
         int streak;
         int total;
     };
-    const std::vector<Case> cases{{"", 0, 0},          {"WWWAWW", 2, 5}, {"WWWW", 4, 4},
-                                  {"A", 0, 0},         {"WWA", 0, 2},    {"AWW", 2, 2},
-                                  {"WAWAAWWW", 3, 5}};
+    const std::vector<Case> cases{{"", 0, 0},    {"WWWAWW", 2, 5}, {"WWWW", 4, 4},    {"A", 0, 0},
+                                  {"WWA", 0, 2}, {"AWW", 2, 2},    {"WAWAAWWW", 3, 5}};
     for (const auto& c : cases) {
-        for (const auto difficulty :
-             {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard, GameDifficulty::Expert})
+        for (const auto difficulty : {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard, GameDifficulty::Expert})
             stats.Clear(difficulty);
         int i = 0;
         for (const char* e = c.events; *e; ++e, ++i) {
             // Spread over the difficulties: the streak and the total count all of them.
             const auto difficulty = static_cast<GameDifficulty>(1 + i % 4);
-            if (*e == 'W')
-                Won(difficulty, 20.0f, 10);
-            else
-                Abandoned(difficulty);
+            if (*e == 'W') Won(difficulty, 20.0f, 10);
+            else Abandoned(difficulty);
         }
         EXPECT_EQ(stats.GetWinStreak(), c.streak) << c.events;
         EXPECT_EQ(stats.GetWinsTotal(), c.total) << c.events;

@@ -40,7 +40,7 @@ protected:
 
     // An image painted by a themed graphic with the key.
     std::pair<Engine::UI::Image*, Tovera::ColorThemes::ThemedGraphic*> Painted(const std::string& key, bool keepAlpha = false,
-                                                                              Engine::Color start = Engine::Color::White()) {
+                                                                               Engine::Color start = Engine::Color::White()) {
         auto* object = Engine::GameObject::Create("Element");
         auto* image = object->AddComponent<Engine::UI::Image>();
         image->SetColor(start);

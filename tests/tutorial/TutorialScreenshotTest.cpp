@@ -30,39 +30,40 @@ protected:
 };
 
 TEST_F(TutorialScreenshot, RuleStepsAndATaskInGermanAndRussianInBothThemes) {
-  for (const char* language : {"de", "ru"}) {
-    localization.SetCurrentLanguage(language);
-    for (auto theme : {ColorThemes::QuendaThemeKey::Light, ColorThemes::QuendaThemeKey::Dark}) {
-        const std::string themeName = std::string(language) + "_" + (theme == ColorThemes::QuendaThemeKey::Light ? "light" : "dark");
-        themes.SetTheme(theme);
-        Open(*Game::GameWindowController::TutorialSettings());
-        Advance(0.5f);
-        auto& tutorial = static_cast<TutorialV2Session*>(game->Tutorial())->Controller();
-        auto& overlay = *tutorial.View();
-        auto* panel = overlay.GetGameObject().Find("Panel");
-        ASSERT_NE(panel, nullptr);
-        for (int i = 0; i < tutorial.StepCount(); ++i) {
-            const auto type = tutorial.StepAt(i).StepType;
-            const bool task = type == StepType::Task;
-            if (type == StepType::TextAndHighlight || task) {
-                SCOPED_TRACE(themeName + " step " + std::to_string(i));
-                scene.Frame();
-                const auto panelCorners = Engine::UI::RectTransform::Of(*panel).GetWorldCorners();
-                const auto fieldCorners = Engine::UI::RectTransform::Of(view->fieldView()->GetGameObject()).GetWorldCorners();
-                EXPECT_LE(fieldCorners[1].y, panelCorners[0].y) << "the field starts below the text panel";
-                const auto labelSize = Engine::UI::RectTransform::Of(overlay.Text()->GetGameObject()).Size();
-                EXPECT_LE(overlay.Text()->PreferredSize(labelSize.x).y, labelSize.y + 0.5f) << "the text fits";
-                SaveFrame(scene.ui, "tutorial_" + themeName + "_step" + std::to_string(i));
-                EXPECT_EQ(overlay.GetHighlightedField()->UsedRects().size(), tutorial.StepAt(i).Highlights.size());
-            }
-            if (task) break;
-            Tap(overlay.m_nextButton);
+    for (const char* language : {"de", "ru"}) {
+        localization.SetCurrentLanguage(language);
+        for (auto theme : {ColorThemes::QuendaThemeKey::Light, ColorThemes::QuendaThemeKey::Dark}) {
+            const std::string themeName =
+                std::string(language) + "_" + (theme == ColorThemes::QuendaThemeKey::Light ? "light" : "dark");
+            themes.SetTheme(theme);
+            Open(*Game::GameWindowController::TutorialSettings());
             Advance(0.5f);
+            auto& tutorial = static_cast<TutorialV2Session*>(game->Tutorial())->Controller();
+            auto& overlay = *tutorial.View();
+            auto* panel = overlay.GetGameObject().Find("Panel");
+            ASSERT_NE(panel, nullptr);
+            for (int i = 0; i < tutorial.StepCount(); ++i) {
+                const auto type = tutorial.StepAt(i).StepType;
+                const bool task = type == StepType::Task;
+                if (type == StepType::TextAndHighlight || task) {
+                    SCOPED_TRACE(themeName + " step " + std::to_string(i));
+                    scene.Frame();
+                    const auto panelCorners = Engine::UI::RectTransform::Of(*panel).GetWorldCorners();
+                    const auto fieldCorners = Engine::UI::RectTransform::Of(view->fieldView()->GetGameObject()).GetWorldCorners();
+                    EXPECT_LE(fieldCorners[1].y, panelCorners[0].y) << "the field starts below the text panel";
+                    const auto labelSize = Engine::UI::RectTransform::Of(overlay.Text()->GetGameObject()).Size();
+                    EXPECT_LE(overlay.Text()->PreferredSize(labelSize.x).y, labelSize.y + 0.5f) << "the text fits";
+                    SaveFrame(scene.ui, "tutorial_" + themeName + "_step" + std::to_string(i));
+                    EXPECT_EQ(overlay.GetHighlightedField()->UsedRects().size(), tutorial.StepAt(i).Highlights.size());
+                }
+                if (task) break;
+                Tap(overlay.m_nextButton);
+                Advance(0.5f);
+            }
+            PressBack();
+            Advance(1.0f);
         }
-        PressBack();
-        Advance(1.0f);
     }
-  }
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(TutorialScript, PuzzleHasOneSolutionReachedTaskByTaskWithEachTechnique) {
     TutorialV2Config config = TutorialV2Config::Packaged();
     auto level = config.LevelConfig();
     ASSERT_EQ(level->CellCount(), 36);
-    Game::Exact::ExactSolver solver(level->width, level->height, level->fieldData, Game::Exact::ExactSolver::Counting::AnyShading);
+    Game::Exact::ExactSolver solver(level->width, level->height, level->fieldData,
+                                    Game::Exact::ExactSolver::Counting::AnyShading);
     const auto result = solver.Solve(2);
     ASSERT_EQ(result.solutionCount, 1);
     const auto& solution = result.solutions[0];
@@ -52,8 +53,8 @@ TEST(TutorialScript, PuzzleHasOneSolutionReachedTaskByTaskWithEachTechnique) {
             taught.insert(step.Task);
             std::vector<CellState> target = field;
             std::vector<Game::Hints::SolverStepData> deductions;
-            Game::Hints::LevelBooster::TryBoost(StepControllerTask::GetHintConfigForTask(step.Task), *level, target, checker, false,
-                                                &deductions);
+            Game::Hints::LevelBooster::TryBoost(StepControllerTask::GetHintConfigForTask(step.Task), *level, target, checker,
+                                                false, &deductions);
             EXPECT_FALSE(deductions.empty());
             for (const auto& d : deductions)
                 EXPECT_EQ(d.State == CellState::Black, solution[static_cast<std::size_t>(d.Index)] == 1) << "cell " << d.Index;
@@ -113,7 +114,8 @@ TEST(TutorialScript, MalformedScriptsFailWithTheirError) {
     };
     const std::vector<Case> cases{
         {"not JSON", "{", "tutorial_v2.json: not valid JSON"},
-        {"no steps", R"({"m_width": 1, "m_height": 1, "m_levelConfigJson": "[1]"})", "tutorial_v2.json: the script lacks \"Steps\""},
+        {"no steps", R"({"m_width": 1, "m_height": 1, "m_levelConfigJson": "[1]"})",
+         "tutorial_v2.json: the script lacks \"Steps\""},
         {"width text", R"({"m_width": "1", "m_height": 1, "m_levelConfigJson": "[1]", "Steps": []})",
          "tutorial_v2.json: the script.m_width must be an integer"},
         {"unknown kind", R"({"m_width": 1, "m_height": 1, "m_levelConfigJson": "[1]", "Steps": [{"StepType": "Quiz"}]})",
@@ -148,7 +150,8 @@ TEST(TutorialScript, MalformedScriptsFailWithTheirError) {
         }
     }
     // A good puzzle is built once and the text dropped.
-    TutorialV2Config good = TutorialV2Config::FromJson(R"({"m_width": 2, "m_height": 1, "m_levelConfigJson": "[4, 7]", "Steps": []})", "t");
+    TutorialV2Config good =
+        TutorialV2Config::FromJson(R"({"m_width": 2, "m_height": 1, "m_levelConfigJson": "[4, 7]", "Steps": []})", "t");
     auto level = good.LevelConfig();
     EXPECT_EQ(level->fieldData, (std::vector<int>{4, 7}));
     EXPECT_EQ(level->cellsColors, (std::vector<int>{0, 0}));

@@ -40,7 +40,8 @@ struct FakeGameWindow final : Game::Tutorial::ITutorialGameWindow {
 
 class TutorialScene {
 public:
-    explicit TutorialScene(TutorialV2Config script = TutorialV2Config::Packaged(), bool longTap = true) : config(std::move(script)) {
+    explicit TutorialScene(TutorialV2Config script = TutorialV2Config::Packaged(), bool longTap = true)
+        : config(std::move(script)) {
         Localization::LocalizationProvider::Initialize(&localization);
         field.settings.SetLongTapMarking(longTap);
         controller = std::make_unique<Game::Tutorial::TutorialV2FieldController>(*field.view, field.viewSettings, field.settings);
@@ -50,7 +51,8 @@ public:
         layer = Game::Tutorial::HighlightedField::Create(*field.fieldObject);
         view = Game::Tutorial::TutorialV2View::Create(*field.fieldObject->Parent());
         view->Init(layer, &config);
-        tutorial = std::make_unique<TutorialV2Controller>(*view, config, TutorialV2Controller::Services{analytics.get(), &field.settings});
+        tutorial = std::make_unique<TutorialV2Controller>(*view, config,
+                                                          TutorialV2Controller::Services{analytics.get(), &field.settings});
         tutorial->ShowSkipWarningPopup = [this] {
             ++warnings;
             return true;
@@ -78,7 +80,9 @@ public:
     }
     void Tap(int cell) { field.Tap(cell); }
     void LongPress(int cell) { field.LongPress(cell); }
-    StepControllerTask* Task() const { return dynamic_cast<StepControllerTask*>(tutorial->StepController(tutorial->StepIndex())); }
+    StepControllerTask* Task() const {
+        return dynamic_cast<StepControllerTask*>(tutorial->StepController(tutorial->StepIndex()));
+    }
     std::string Buttons() const {
         std::string shown;
         auto add = [&](Engine::UI::Button* b, const char* name) {

@@ -219,7 +219,8 @@ TEST(TutorialV2Controller, EliminateRemainingHintNamesTheGrayTwinsLine) {
     const int x = e.Index % 6, y = e.Index / 6;
     ASSERT_EQ(hints.size(), 2u);
     EXPECT_EQ(hints[0].second, W);
-    EXPECT_TRUE(hints[0].first == (Game::Tutorial::CellRect{0, y, 6, 1}) || hints[0].first == (Game::Tutorial::CellRect{x, 0, 1, 6}));
+    EXPECT_TRUE(hints[0].first == (Game::Tutorial::CellRect{0, y, 6, 1}) ||
+                hints[0].first == (Game::Tutorial::CellRect{x, 0, 1, 6}));
     EXPECT_EQ(hints[1].second, B);
     EXPECT_EQ(hints[1].first, Game::Tutorial::StepControllerCommon::Calculate3x3Rect(*s.level, e.Index));
 }

@@ -9,9 +9,8 @@ namespace Tools::LevelGen {
 
 std::string CanonicalForm::Of(int width, int height, std::span<const int> numbers) {
     if (width < 1 || height < 1 || static_cast<size_t>(width) * height != numbers.size())
-        throw Engine::ArgumentException("Numbers do not fill a " + std::to_string(width) + "x" +
-                                            std::to_string(height) + " field",
-                                        "numbers");
+        throw Engine::ArgumentException(
+            "Numbers do not fill a " + std::to_string(width) + "x" + std::to_string(height) + " field", "numbers");
     std::string best;
     std::string candidate;
     std::unordered_map<int, int> names;

@@ -8,9 +8,9 @@
 namespace Tools::LevelGen {
 
 struct DifficultyPlan {
-    std::string name;       // also the table name
-    int difficulty = 0;     // 1 .. 4, the stream of candidate seeds
-    std::vector<int> sizes; // square sides
+    std::string name;        // also the table name
+    int difficulty = 0;      // 1 .. 4, the stream of candidate seeds
+    std::vector<int> sizes;  // square sides
     int count = 0;
 };
 

@@ -17,7 +17,7 @@ struct DifficultyReport {
     int needingSearch = 0;
     std::int64_t mostSearchWork = 0;  // the largest pair search work among the kept puzzles
     int mostWorkId = 0;
-    std::int64_t candidates = 0;   // candidate seeds tried up to the last one kept
+    std::int64_t candidates = 0;  // candidate seeds tried up to the last one kept
     double seconds = 0;
 };
 

@@ -8,9 +8,9 @@
 namespace Tools::LevelGen {
 
 struct GeneratedPuzzle {
-    int size = 0;                         // the field is size x size
-    std::vector<int> numbers;             // row-major, 1 .. size
-    std::vector<std::uint8_t> solution;   // 1 = shaded
+    int size = 0;                        // the field is size x size
+    std::vector<int> numbers;            // row-major, 1 .. size
+    std::vector<std::uint8_t> solution;  // 1 = shaded
 };
 
 }  // namespace Tools::LevelGen

@@ -79,8 +79,7 @@ std::string LevelDatabaseWriter::FieldDataText(const std::vector<int>& numbers) 
 
 void LevelDatabaseWriter::CheckWritable(const std::filesystem::path& folder) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
-        throw WriteError("Output folder " + folder.string() + " does not exist");
+    if (!std::filesystem::is_directory(folder, ec)) throw WriteError("Output folder " + folder.string() + " does not exist");
     const auto probe = TempName(folder / ".quenda-levelgen-probe");
     std::FILE* f = std::fopen(probe.c_str(), "wb");
     if (!f) throw WriteError("Cannot write to output folder " + folder.string() + ": " + std::strerror(errno));

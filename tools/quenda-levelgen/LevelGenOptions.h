@@ -34,11 +34,11 @@ public:
 
     bool help = false;
     std::filesystem::path out;
-    std::filesystem::path gzip;   // DIR/levels.gz unless given
+    std::filesystem::path gzip;  // DIR/levels.gz unless given
     std::uint64_t seed = 1;
     int count = 500;
     std::string difficulty = "all";
-    int threads = 0;              // 0 = all cores
+    int threads = 0;  // 0 = all cores
 };
 
 }  // namespace Tools::LevelGen

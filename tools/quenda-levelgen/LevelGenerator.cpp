@@ -22,14 +22,11 @@ struct Candidate {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 }  // namespace
 
-LevelGenerator::LevelGenerator(std::uint64_t seed, int threads, Grader grader, std::ostream& progress,
-                               std::int64_t maxCandidates)
+LevelGenerator::LevelGenerator(std::uint64_t seed, int threads, Grader grader, std::ostream& progress, std::int64_t maxCandidates)
     : _seed(seed),
       _threads(std::max(1, threads)),
       _grader(std::move(grader)),

@@ -45,7 +45,7 @@ private:
     Grader _grader;
     std::ostream& _progress;
     std::int64_t _maxCandidates;
-    std::unordered_set<std::string> _seen;   // canonical forms of every kept puzzle
+    std::unordered_set<std::string> _seen;  // canonical forms of every kept puzzle
 };
 
 }  // namespace Tools::LevelGen

@@ -16,7 +16,7 @@ struct LevelRow {
 
 struct LevelTable {
     std::string name;
-    std::vector<LevelRow> rows;   // ids are 1, 2, ... in this order
+    std::vector<LevelRow> rows;  // ids are 1, 2, ... in this order
 };
 
 }  // namespace Tools::LevelGen

@@ -117,8 +117,7 @@ std::vector<std::uint8_t> RandomShading(int n, Rng& rng) {
     std::vector<bool> seen(cells);
     for (int i : order) {
         const int x = i % n, y = i / n;
-        if ((x > 0 && shaded[i - 1]) || (x < n - 1 && shaded[i + 1]) || (y > 0 && shaded[i - n]) ||
-            (y < n - 1 && shaded[i + n]))
+        if ((x > 0 && shaded[i - 1]) || (x < n - 1 && shaded[i + 1]) || (y > 0 && shaded[i - n]) || (y < n - 1 && shaded[i + n]))
             continue;
         shaded[i] = 1;
         if (!Connected(shaded, n, stack, seen)) shaded[i] = 0;

@@ -4,8 +4,8 @@
 // maximal shading that obeys the rules (no cell can be added), the shaded cells
 // renumbered so each repeats an unshaded number of its row or column, then repairs driven
 // by the exact solver until no second shading is left that keeps the game's three rules
-// (ExactSolver::Counting::AnyShading), extra harmless shaded cells included. The same seed and size always give the same puzzle, so the level
-// generator can hand seeds to threads in any order.
+// (ExactSolver::Counting::AnyShading), extra harmless shaded cells included. The same seed and size always give the same puzzle,
+// so the level generator can hand seeds to threads in any order.
 //
 //     Tools::LevelGen::PuzzleGenerator gen;
 //     if (auto p = gen.Generate(9, seed)) store(p->numbers, p->solution);

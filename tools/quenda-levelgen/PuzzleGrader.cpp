@@ -1,6 +1,5 @@
 #include "PuzzleGrader.h"
 
-
 #include "game/hints/LevelBooster.h"
 #include "game/solution/QuendaSolutionChecker.h"
 
@@ -23,8 +22,7 @@ Game::Levels::LevelConfig Level(int size, const std::vector<int>& numbers) {
 
 }  // namespace
 
-int PuzzleGrader::RuleSweeps(int size, const std::vector<int>& numbers, const std::vector<std::uint8_t>& solution,
-                             bool& solved) {
+int PuzzleGrader::RuleSweeps(int size, const std::vector<int>& numbers, const std::vector<std::uint8_t>& solution, bool& solved) {
     // The same order and loop as LevelBooster::TryBoost with no budget and no search; run
     // here step by step because TryBoost does not tell how many sweeps it made.
     const auto level = Level(size, numbers);
@@ -50,8 +48,7 @@ bool PuzzleGrader::FullRun(int size, const std::vector<int>& numbers, const std:
     const Game::SolutionChecker::QuendaSolutionChecker checker;
     std::vector<CellState> colors(numbers.size(), CellState::White);
     LevelBooster::BoostReport report;
-    LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true, nullptr, &report,
-                           kExpertSearchWork);
+    LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, colors, checker, true, nullptr, &report, kExpertSearchWork);
     searchWork = report.searchWork;
     // A cell from the solution after the budget ran out is no success of the search.
     return !report.budgetSpent && Matches(colors, solution);

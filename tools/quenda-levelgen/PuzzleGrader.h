@@ -35,8 +35,7 @@ public:
 
     // The iterative sweeps that made progress, and whether the rules alone reached the
     // solution, exactly as the hint solver runs its steps with no budget.
-    static int RuleSweeps(int size, const std::vector<int>& numbers, const std::vector<std::uint8_t>& solution,
-                          bool& solved);
+    static int RuleSweeps(int size, const std::vector<int>& numbers, const std::vector<std::uint8_t>& solution, bool& solved);
 
     // The hint solver's whole run from an empty field (search allowed, at most
     // kExpertSearchWork of it): whether it reached the solution, and the search work spent

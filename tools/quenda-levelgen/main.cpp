@@ -30,14 +30,14 @@ std::string SizesText(const std::vector<int>& sizes) {
 }
 
 void PrintSummary(const std::vector<DifficultyReport>& reports) {
-    std::printf("\n%-8s %6s %-16s %-18s %8s %11s %10s %9s\n", "table", "count", "sizes", "sweeps min/avg/max",
-                "search", "search work", "candidates", "time s");
+    std::printf("\n%-8s %6s %-16s %-18s %8s %11s %10s %9s\n", "table", "count", "sizes", "sweeps min/avg/max", "search",
+                "search work", "candidates", "time s");
     for (const auto& r : reports) {
         char sweeps[32];
         std::snprintf(sweeps, sizeof sweeps, "%d/%.1f/%d", r.minSweeps, r.meanSweeps, r.maxSweeps);
-        std::printf("%-8s %6d %-16s %-18s %7.1f%% %11lld %10lld %9.1f\n", r.name.c_str(), r.count,
-                    SizesText(r.sizes).c_str(), sweeps, r.count ? 100.0 * r.needingSearch / r.count : 0.0,
-                    static_cast<long long>(r.mostSearchWork), static_cast<long long>(r.candidates), r.seconds);
+        std::printf("%-8s %6d %-16s %-18s %7.1f%% %11lld %10lld %9.1f\n", r.name.c_str(), r.count, SizesText(r.sizes).c_str(),
+                    sweeps, r.count ? 100.0 * r.needingSearch / r.count : 0.0, static_cast<long long>(r.mostSearchWork),
+                    static_cast<long long>(r.candidates), r.seconds);
     }
 }
 
@@ -62,14 +62,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int threads = options.threads > 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
-    std::cout << "quenda-levelgen: seed " << options.seed << ", " << options.count << " per difficulty, " << threads
-              << " threads" << std::endl;
+    std::cout << "quenda-levelgen: seed " << options.seed << ", " << options.count << " per difficulty, " << threads << " threads"
+              << std::endl;
 
     const PuzzleGrader grader;
     LevelGenerator generator(
         options.seed, threads,
-        [&grader](const DifficultyPlan& plan, const GeneratedPuzzle& p) { return grader.Evaluate(plan, p); },
-        std::cout);
+        [&grader](const DifficultyPlan& plan, const GeneratedPuzzle& p) { return grader.Evaluate(plan, p); }, std::cout);
     std::vector<LevelTable> tables;
     std::vector<DifficultyReport> reports;
     for (const auto& plan : plans) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,6 @@
 #include <iterator>
 #include <ostream>
 #include <string_view>
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -55,9 +55,12 @@ std::string CellName(int index, int width) {
 
 std::string_view StateName(CellState state) {
     switch (state) {
-        case CellState::White: return "White";
-        case CellState::Gray: return "Gray";
-        case CellState::Black: return "Black";
+        case CellState::White:
+            return "White";
+        case CellState::Gray:
+            return "Gray";
+        case CellState::Black:
+            return "Black";
     }
     return "?";
 }
@@ -81,8 +84,8 @@ HintRun RunHintSolver(const Game::Levels::LevelConfig& level) {
     // Every run that makes progress decides at least one cell, so this ends.
     for (int runs = 0; runs <= level.CellCount(); ++runs) {
         LevelBooster::BoostReport report;
-        const int made = LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, run.field, checker, true,
-                                                &run.steps, &report);
+        const int made =
+            LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, run.field, checker, true, &run.steps, &report);
         if (made <= 0) break;
         run.ruleDeductions += made - report.searchCells - report.solutionCells;
         run.searchCells += report.searchCells;
@@ -102,9 +105,7 @@ void PrintHintRunSummary(const Game::Levels::LevelConfig& level, const HintRun& 
     if (alwaysSolutionCells || run.solutionCells > 0) out << "from the solution: " << run.solutionCells << '\n';
 }
 
-std::string SolutionCountText(int count) {
-    return count >= 2 ? std::string("2+") : std::to_string(count);
-}
+std::string SolutionCountText(int count) { return count >= 2 ? std::string("2+") : std::to_string(count); }
 
 Game::Exact::ExactSolver::Counting CountingOf(const Options& options) {
     using Counting = Game::Exact::ExactSolver::Counting;
@@ -154,8 +155,7 @@ void Explain(const PuzzleTextReader::Item& item, const Options&, std::ostream& o
     int number = 0;
     for (const auto& step : run.steps) {
         out << ++number << ". " << CellName(step.Index, level.width) << ' '
-            << (step.State == CellState::Black ? "shaded" : "kept") << " (" << Game::Hints::SolverRuleName(step.Rule)
-            << ")\n";
+            << (step.State == CellState::Black ? "shaded" : "kept") << " (" << Game::Hints::SolverRuleName(step.Rule) << ")\n";
     }
     PrintHintRunSummary(level, run, true, out);
 }
@@ -196,18 +196,26 @@ void Count(const PuzzleTextReader::Item& item, const Options& options, std::ostr
 
 const std::vector<Mode>& Modes() {
     static const std::vector<Mode> modes{
-        {"", "print the exact solver's solution, whether it is unique (solutions: 1, 2+ or 0)\n"
-               "\t\tand the puzzle's code",
+        {"",
+         "print the exact solver's solution, whether it is unique (solutions: 1, 2+ or 0)\n"
+         "\t\tand the puzzle's code",
          false, Solve},
-        {"--explain", "the hint solver's deductions from an empty field in order, each with its rule:\n"
-                      "\t\tABA, AAA, ABAA, triple corners, double corners, mark remaining,\n"
-                      "\t\teliminate isolations, search (the pair search once the rules are stuck),\n"
-                      "\t\tor from the solution (when the search ran out of work); then the field\n"
-                      "\t\tand how many cells the rules, the search and the solution decided", false, Explain},
-        {"--steps", "solve with the hint solver from an empty field and print every deduction in\n"
-                    "\t\torder: cell, state, composed flag", false, Steps},
+        {"--explain",
+         "the hint solver's deductions from an empty field in order, each with its rule:\n"
+         "\t\tABA, AAA, ABAA, triple corners, double corners, mark remaining,\n"
+         "\t\teliminate isolations, search (the pair search once the rules are stuck),\n"
+         "\t\tor from the solution (when the search ran out of work); then the field\n"
+         "\t\tand how many cells the rules, the search and the solution decided",
+         false, Explain},
+        {"--steps",
+         "solve with the hint solver from an empty field and print every deduction in\n"
+         "\t\torder: cell, state, composed flag",
+         false, Steps},
         {"--check", "the input gives each puzzle's shading after its numbers; judge it", true, Check},
-        {"--count", "count the solutions with the exact solver (0, 1 or 2+; every shading that keeps the\n\t\tgame's three rules counts) and show the time taken", false, Count},
+        {"--count",
+         "count the solutions with the exact solver (0, 1 or 2+; every shading that keeps the\n\t\tgame's three rules counts) "
+         "and show the time taken",
+         false, Count},
     };
     return modes;
 }

@@ -27,8 +27,7 @@ void MigrationStep2::Execute() {
         storage.SetValue(RateUsDataKey, record.dump());
     } catch (const std::exception& error) {
         // An unreadable legacy date only loses the rate-us pause; nothing else depends on it.
-        Engine::Log::Error("Cannot read the legacy rate-us date \"{0}\", dropping it. Exception: {1}", legacy,
-                           error.what());
+        Engine::Log::Error("Cannot read the legacy rate-us date \"{0}\", dropping it. Exception: {1}", legacy, error.what());
     }
     storage.DeleteEntry(LegacyRateUsDateKey);
     storage.Flush();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 #include "data/migration/IMigrationStep.h"
 #include "data/migration/IVersionSherlock.h"
@@ -84,9 +84,10 @@ bool MigrationToolBase::TryMigrateUserData() {
             step->Dispose();
             MigrationFailedException failure(version, error);
             // The player's data is untouched by the failed step; say so where it can be found.
-            Engine::Log::Error("{0}; the data is kept at this version and the step is retried at the next start. "
-                               "Exception: {1}",
-                               failure.what(), failure.InnerMessage());
+            Engine::Log::Error(
+                "{0}; the data is kept at this version and the step is retried at the next start. "
+                "Exception: {1}",
+                failure.what(), failure.InnerMessage());
             throw failure;
         }
         version = step->NewVersion();

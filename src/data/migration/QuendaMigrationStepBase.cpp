@@ -8,8 +8,7 @@
 
 namespace Data::User::Migration {
 
-void QuendaMigrationStepBase::Initialize(DbProviders::DbProviderBase& userDbProvider,
-                                         Game::Levels::ILevelProvider& levelProvider,
+void QuendaMigrationStepBase::Initialize(DbProviders::DbProviderBase& userDbProvider, Game::Levels::ILevelProvider& levelProvider,
                                          const Game::Hints::HintConfigProvider& hintConfigProvider) {
     _userDbProvider = &userDbProvider;
     _levelProvider = &levelProvider;

@@ -17,8 +17,7 @@ T& Required(T* value, const char* name) {
 
 }  // namespace
 
-QuendaMigrationTool::QuendaMigrationTool(DbProviders::DbProviderBase* userDbProvider,
-                                         Game::Levels::ILevelProvider* levelProvider,
+QuendaMigrationTool::QuendaMigrationTool(DbProviders::DbProviderBase* userDbProvider, Game::Levels::ILevelProvider* levelProvider,
                                          const Game::Hints::HintConfigProvider& hintConfigProvider)
     : MigrationToolBase(Tovera::Data::PrefsStorageProvider_v1::Instance()),
       _userDbProvider(Required(userDbProvider, "userDbProvider")),

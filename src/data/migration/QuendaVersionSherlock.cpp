@@ -9,8 +9,7 @@
 
 namespace Data::User::Migration {
 
-QuendaVersionSherlock::QuendaVersionSherlock(DbProviders::DbProviderBase& userDbProvider,
-                                             Tovera::Data::IStorageProvider& storage)
+QuendaVersionSherlock::QuendaVersionSherlock(DbProviders::DbProviderBase& userDbProvider, Tovera::Data::IStorageProvider& storage)
     : _userDbProvider(userDbProvider), _storage(storage) {}
 
 std::uint64_t QuendaVersionSherlock::DetermineVersionOrThrow() {
@@ -19,16 +18,15 @@ std::uint64_t QuendaVersionSherlock::DetermineVersionOrThrow() {
         return command.ExecuteScalar().AsInt64();
     });
     switch (schema) {
-    case 1:
-        return _storage.HasKey(MigrationStep2::LegacyRateUsDateKey) && !_storage.HasKey(MigrationStep2::RateUsDataKey)
-                   ? 1
-                   : 2;
-    case 2:
-        return 3;
-    default:
-        // Stored as an unsigned number, a negative one would skip every step for good.
-        if (schema < 0) throw Tovera::Data::Migration::VersionFetchingException();
-        return static_cast<std::uint64_t>(schema);
+        case 1:
+            return _storage.HasKey(MigrationStep2::LegacyRateUsDateKey) && !_storage.HasKey(MigrationStep2::RateUsDataKey) ? 1
+                                                                                                                           : 2;
+        case 2:
+            return 3;
+        default:
+            // Stored as an unsigned number, a negative one would skip every step for good.
+            if (schema < 0) throw Tovera::Data::Migration::VersionFetchingException();
+            return static_cast<std::uint64_t>(schema);
     }
 }
 

@@ -25,8 +25,7 @@ void ReadJson(const Json& json, RateUsData& value) {
 
 RateUsData::RateUsData() : LastTime(0, DateTimeKind::Utc) {}
 
-RateUsData::RateUsData(DateTime lastTime, bool lastResult)
-    : LastTime(lastTime.ToUniversalTime()), LastResult(lastResult) {}
+RateUsData::RateUsData(DateTime lastTime, bool lastResult) : LastTime(lastTime.ToUniversalTime()), LastResult(lastResult) {}
 
 RateUsData::RateUsData(bool lastResult) : RateUsData(DateTime::UtcNow(), lastResult) {}
 

@@ -105,12 +105,11 @@ DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind
         throw Engine::ArgumentOutOfRangeException("ticks", "Ticks must lie between 0001-01-01 and 9999-12-31.");
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
-                             DateTimeKind kind, std::int64_t fractionTicks) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind,
+                             std::int64_t fractionTicks) {
     if (year < 1 || year > 9999) throw Engine::ArgumentOutOfRangeException("year", "Year must lie between 1 and 9999.");
     if (month < 1 || month > 12) throw Engine::ArgumentOutOfRangeException("month", "Month must lie between 1 and 12.");
-    if (day < 1 || day > DaysInMonth(year, month))
-        throw Engine::ArgumentOutOfRangeException("day", "Day is not in the month.");
+    if (day < 1 || day > DaysInMonth(year, month)) throw Engine::ArgumentOutOfRangeException("day", "Day is not in the month.");
     if (hour < 0 || hour > 23) throw Engine::ArgumentOutOfRangeException("hour", "Hour must lie between 0 and 23.");
     if (minute < 0 || minute > 59) throw Engine::ArgumentOutOfRangeException("minute", "Minute must lie between 0 and 59.");
     if (second < 0 || second > 59) throw Engine::ArgumentOutOfRangeException("second", "Second must lie between 0 and 59.");

@@ -41,8 +41,8 @@ public:
     DateTime(std::int64_t ticks, DateTimeKind kind);
 
     // Throws ArgumentOutOfRangeException naming the first part out of range.
-    static DateTime FromParts(int year, int month, int day, int hour, int minute, int second,
-                              DateTimeKind kind, std::int64_t fractionTicks = 0);
+    static DateTime FromParts(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind,
+                              std::int64_t fractionTicks = 0);
     static DateTime FromSystemTime(std::chrono::system_clock::time_point time);
 
     static DateTime UtcNow();

@@ -44,11 +44,16 @@ namespace Tovera::Data {
 
 namespace StorageTraits {
 
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsPointer : std::false_type {};
-template <class T> struct IsPointer<std::shared_ptr<T>> : std::true_type {};
-template <class T, class D> struct IsPointer<std::unique_ptr<T, D>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsPointer : std::false_type {};
+template <class T>
+struct IsPointer<std::shared_ptr<T>> : std::true_type {};
+template <class T, class D>
+struct IsPointer<std::unique_ptr<T, D>> : std::true_type {};
 
 enum class Row { String, Boolean, UInt8, Int8, Int16, UInt16, Int32, Float, Double, Int64, UInt64, Json };
 
@@ -109,8 +114,7 @@ public:
             else if constexpr (row == Row::UInt64) WriteString(key, InvariantNumberText::FormatUInt64(value));
             else if constexpr (std::is_constructible_v<nlohmann::ordered_json, const V&>)
                 WriteString(key, nlohmann::ordered_json(value).dump());
-            else
-                WriteString(key, nlohmann::json(value).dump());
+            else WriteString(key, nlohmann::json(value).dump());
         }
     }
 
@@ -145,8 +149,8 @@ public:
             try {
                 return nlohmann::json::parse(text).template get<T>();
             } catch (const nlohmann::json::exception& error) {
-                throw Engine::FormatException("Preference \"" + key + "\" does not hold JSON of the requested type: " +
-                                              error.what());
+                throw Engine::FormatException("Preference \"" + key +
+                                              "\" does not hold JSON of the requested type: " + error.what());
             }
         }
     }

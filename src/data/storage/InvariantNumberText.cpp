@@ -40,8 +40,7 @@ T ParseInteger(std::string_view original, const char* what) {
         // "-0" is a valid unsigned number; any other negative one overflows.
         if (text.front() == '-') {
             const std::string_view digits = text.substr(1);
-            if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
-                ThrowFormat(original, what);
+            if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) ThrowFormat(original, what);
             if (digits.find_first_not_of('0') != std::string_view::npos) ThrowOverflow(original, what);
             negativeZero = true;
         }

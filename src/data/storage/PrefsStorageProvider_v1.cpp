@@ -62,8 +62,6 @@ std::string PrefsStorageProvider_v1::ReadString(const std::string& key, const st
     return Store().GetString(key, defaultValue);
 }
 
-void PrefsStorageProvider_v1::WriteString(const std::string& key, const std::string& value) {
-    Store().SetString(key, value);
-}
+void PrefsStorageProvider_v1::WriteString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 
 }  // namespace Tovera::Data

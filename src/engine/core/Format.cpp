@@ -205,7 +205,8 @@ std::string Scientific(const Decimal& d, int fraction, char letter, int minExpon
     }
     out.push_back(d.digits[0]);
     std::string rest = d.digits.substr(1);
-    if (fraction >= 0 && static_cast<int>(rest.size()) < fraction) rest.append(static_cast<std::size_t>(fraction) - rest.size(), '0');
+    if (fraction >= 0 && static_cast<int>(rest.size()) < fraction)
+        rest.append(static_cast<std::size_t>(fraction) - rest.size(), '0');
     if (!rest.empty()) out.append(".").append(rest);
     return out + ExponentText(d.exponent - 1, letter, true, minExponentDigits);
 }
@@ -279,9 +280,9 @@ Sections SplitSections(std::string_view spec) {
 
 struct Pattern {
     int integerPlaceholders = 0;
-    int minInteger = 0;      // placeholders from the leftmost '0' to the point
+    int minInteger = 0;  // placeholders from the leftmost '0' to the point
     int maxFraction = 0;
-    int minFraction = 0;     // placeholders up to the rightmost '0' after the point
+    int minFraction = 0;  // placeholders up to the rightmost '0' after the point
     bool grouping = false;
     int scaleThousands = 0;  // ',' right before the point divides by 1000 each
     int percent = 0;
@@ -302,42 +303,42 @@ Pattern Analyse(std::string_view text) {
             continue;
         }
         switch (c) {
-        case '\'':
-        case '"':
-            quote = c;
-            break;
-        case '\\':
-            ++i;
-            break;
-        case '0':
-        case '#':
-            if (!afterPoint) {
-                if (pendingCommas > 0 && digitSeen) p.grouping = true;
-                pendingCommas = 0;
-                ++p.integerPlaceholders;
-                if (c == '0') seenZero = true;
-                if (seenZero) ++sinceZero;
-            } else {
-                ++p.maxFraction;
-                if (c == '0') p.minFraction = p.maxFraction;
-            }
-            digitSeen = true;
-            break;
-        case '.':
-            if (!afterPoint) {
-                afterPoint = true;
-                p.scaleThousands += pendingCommas;
-                pendingCommas = 0;
-            }
-            break;
-        case ',':
-            if (!afterPoint && digitSeen) ++pendingCommas;
-            break;
-        case '%':
-            ++p.percent;
-            break;
-        default:
-            break;
+            case '\'':
+            case '"':
+                quote = c;
+                break;
+            case '\\':
+                ++i;
+                break;
+            case '0':
+            case '#':
+                if (!afterPoint) {
+                    if (pendingCommas > 0 && digitSeen) p.grouping = true;
+                    pendingCommas = 0;
+                    ++p.integerPlaceholders;
+                    if (c == '0') seenZero = true;
+                    if (seenZero) ++sinceZero;
+                } else {
+                    ++p.maxFraction;
+                    if (c == '0') p.minFraction = p.maxFraction;
+                }
+                digitSeen = true;
+                break;
+            case '.':
+                if (!afterPoint) {
+                    afterPoint = true;
+                    p.scaleThousands += pendingCommas;
+                    pendingCommas = 0;
+                }
+                break;
+            case ',':
+                if (!afterPoint && digitSeen) ++pendingCommas;
+                break;
+            case '%':
+                ++p.percent;
+                break;
+            default:
+                break;
         }
     }
     if (!afterPoint) p.scaleThousands += pendingCommas;
@@ -353,7 +354,8 @@ void Scale(Decimal& d, const Pattern& p) {
 // Renders one section; `sign` says whether to put a minus in front.
 std::string RenderSection(std::string_view text, const Pattern& p, const Decimal& rounded, bool sign) {
     std::string integer = IntegerDigits(rounded);
-    if (static_cast<int>(integer.size()) < p.minInteger) integer.insert(0, static_cast<std::size_t>(p.minInteger) - integer.size(), '0');
+    if (static_cast<int>(integer.size()) < p.minInteger)
+        integer.insert(0, static_cast<std::size_t>(p.minInteger) - integer.size(), '0');
     std::string fraction = FractionDigits(rounded, p.maxFraction);
     while (static_cast<int>(fraction.size()) > p.minFraction && fraction.back() == '0') fraction.pop_back();
 
@@ -372,48 +374,49 @@ std::string RenderSection(std::string_view text, const Pattern& p, const Decimal
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         switch (c) {
-        case '\'':
-        case '"': {
-            std::size_t end = text.find(c, i + 1);
-            if (end == std::string_view::npos) end = text.size();
-            out.append(text.substr(i + 1, end - i - 1));
-            i = end;
-            break;
-        }
-        case '\\':
-            if (i + 1 < text.size()) out.push_back(text[++i]);
-            break;
-        case '0':
-        case '#':
-            if (!afterPoint) {
-                if (placeholder == 0) {
-                    for (int k = 0; k < extra; ++k) emitDigit(k);
-                }
-                emitDigit(extra + placeholder);
-                ++placeholder;
-            } else {
-                if (fractionIndex < static_cast<int>(fraction.size())) out.push_back(fraction[static_cast<std::size_t>(fractionIndex)]);
-                ++fractionIndex;
+            case '\'':
+            case '"': {
+                std::size_t end = text.find(c, i + 1);
+                if (end == std::string_view::npos) end = text.size();
+                out.append(text.substr(i + 1, end - i - 1));
+                i = end;
+                break;
             }
-            break;
-        case '.':
-            if (!afterPoint) {
-                afterPoint = true;
-                // Digits left over when the pattern has no integer placeholder at all.
-                if (placeholder == 0) {
-                    for (int k = 0; k < extra; ++k) emitDigit(k);
-                    placeholder = -1;
+            case '\\':
+                if (i + 1 < text.size()) out.push_back(text[++i]);
+                break;
+            case '0':
+            case '#':
+                if (!afterPoint) {
+                    if (placeholder == 0) {
+                        for (int k = 0; k < extra; ++k) emitDigit(k);
+                    }
+                    emitDigit(extra + placeholder);
+                    ++placeholder;
+                } else {
+                    if (fractionIndex < static_cast<int>(fraction.size()))
+                        out.push_back(fraction[static_cast<std::size_t>(fractionIndex)]);
+                    ++fractionIndex;
                 }
-                if (!fraction.empty()) out.push_back('.');
-            } else {
-                out.push_back('.');
-            }
-            break;
-        case ',':
-            break;  // grouping and scaling are applied through the digits
-        default:
-            out.push_back(c);
-            break;
+                break;
+            case '.':
+                if (!afterPoint) {
+                    afterPoint = true;
+                    // Digits left over when the pattern has no integer placeholder at all.
+                    if (placeholder == 0) {
+                        for (int k = 0; k < extra; ++k) emitDigit(k);
+                        placeholder = -1;
+                    }
+                    if (!fraction.empty()) out.push_back('.');
+                } else {
+                    out.push_back('.');
+                }
+                break;
+            case ',':
+                break;  // grouping and scaling are applied through the digits
+            default:
+                out.push_back(c);
+                break;
         }
     }
     return out;
@@ -452,9 +455,13 @@ bool IsStandard(std::string_view spec, char& letter, int& precision) {
     letter = spec[0];
     precision = -1;
     if (spec.size() > 1) {
-        if (spec.size() > 4) throw FormatException("Format specifier \"" + std::string(spec) + "\" has a precision over " + std::to_string(kMaxPrecision) + ".");
+        if (spec.size() > 4)
+            throw FormatException("Format specifier \"" + std::string(spec) + "\" has a precision over " +
+                                  std::to_string(kMaxPrecision) + ".");
         precision = std::atoi(std::string(spec.substr(1)).c_str());
-        if (precision > kMaxPrecision) throw FormatException("Format specifier \"" + std::string(spec) + "\" has a precision over " + std::to_string(kMaxPrecision) + ".");
+        if (precision > kMaxPrecision)
+            throw FormatException("Format specifier \"" + std::string(spec) + "\" has a precision over " +
+                                  std::to_string(kMaxPrecision) + ".");
     }
     return true;
 }
@@ -478,46 +485,47 @@ std::string Hex(std::uint64_t bits, bool upper, int precision) {
 
 std::string StandardNumber(Decimal d, char letter, int precision, std::string_view spec, bool isInteger) {
     switch (letter) {
-    case 'D':
-    case 'd': {
-        if (!isInteger) BadSpecifier(spec, "a floating-point number");
-        std::string digits = IntegerDigits(d);
-        if (digits.empty()) digits = "0";
-        if (precision > static_cast<int>(digits.size())) digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
-        return WithSign(d, digits);
-    }
-    case 'F':
-    case 'f':
-    case 'N':
-    case 'n': {
-        int fraction = precision < 0 ? 2 : precision;
-        RoundFraction(d, fraction);
-        return WithSign(d, Fixed(d, fraction, letter == 'N' || letter == 'n'));
-    }
-    case 'P':
-    case 'p': {
-        int fraction = precision < 0 ? 2 : precision;
-        if (!d.IsZero()) d.exponent += 2;
-        RoundFraction(d, fraction);
-        return WithSign(d, Fixed(d, fraction, true) + " %");
-    }
-    case 'E':
-    case 'e': {
-        int fraction = precision < 0 ? 6 : precision;
-        RoundSignificant(d, fraction + 1);
-        return WithSign(d, Scientific(d, fraction, letter, 3));
-    }
-    case 'G':
-    case 'g': {
-        if (precision > 0) RoundSignificant(d, precision);
-        int limit = precision > 0 ? precision : (isInteger ? std::numeric_limits<int>::max() : kDoubleDigits);
-        return WithSign(d, General(d, limit, letter == 'G' ? 'E' : 'e'));
-    }
-    case 'R':
-    case 'r':
-        return WithSign(d, General(d, kDoubleDigits, 'E'));
-    default:
-        BadSpecifier(spec, isInteger ? "an integer" : "a floating-point number");
+        case 'D':
+        case 'd': {
+            if (!isInteger) BadSpecifier(spec, "a floating-point number");
+            std::string digits = IntegerDigits(d);
+            if (digits.empty()) digits = "0";
+            if (precision > static_cast<int>(digits.size()))
+                digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
+            return WithSign(d, digits);
+        }
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n': {
+            int fraction = precision < 0 ? 2 : precision;
+            RoundFraction(d, fraction);
+            return WithSign(d, Fixed(d, fraction, letter == 'N' || letter == 'n'));
+        }
+        case 'P':
+        case 'p': {
+            int fraction = precision < 0 ? 2 : precision;
+            if (!d.IsZero()) d.exponent += 2;
+            RoundFraction(d, fraction);
+            return WithSign(d, Fixed(d, fraction, true) + " %");
+        }
+        case 'E':
+        case 'e': {
+            int fraction = precision < 0 ? 6 : precision;
+            RoundSignificant(d, fraction + 1);
+            return WithSign(d, Scientific(d, fraction, letter, 3));
+        }
+        case 'G':
+        case 'g': {
+            if (precision > 0) RoundSignificant(d, precision);
+            int limit = precision > 0 ? precision : (isInteger ? std::numeric_limits<int>::max() : kDoubleDigits);
+            return WithSign(d, General(d, limit, letter == 'G' ? 'E' : 'e'));
+        }
+        case 'R':
+        case 'r':
+            return WithSign(d, General(d, kDoubleDigits, 'E'));
+        default:
+            BadSpecifier(spec, isInteger ? "an integer" : "a floating-point number");
     }
 }
 
@@ -630,7 +638,8 @@ void FormatInto(std::string& result, std::string_view format, std::span<const Fo
         }
         const std::size_t itemStart = i;
         ++i;
-        if (i >= n || !IsDigit(format[i])) Malformed(format, itemStart, "a '{' must be followed by an argument index (write \"{{\" for a literal brace)");
+        if (i >= n || !IsDigit(format[i]))
+            Malformed(format, itemStart, "a '{' must be followed by an argument index (write \"{{\" for a literal brace)");
         std::size_t index = 0;
         while (i < n && IsDigit(format[i])) {
             index = index * 10 + static_cast<std::size_t>(format[i] - '0');

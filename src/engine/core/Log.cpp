@@ -35,12 +35,12 @@ thread_local bool t_inSinks = false;
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-    case LogLevel::Error:
-        return "Error";
-    case LogLevel::Warning:
-        return "Warning";
-    case LogLevel::Information:
-        return "Information";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Information:
+            return "Information";
     }
     return "Unknown";
 }
@@ -149,8 +149,6 @@ void Log::RemoveSink(SinkHandle handle) {
     }
 }
 
-void Log::SetStderrEnabled(bool enabled) {
-    State().stderrEnabled.store(enabled, std::memory_order_relaxed);
-}
+void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled.store(enabled, std::memory_order_relaxed); }
 
 }  // namespace Engine

@@ -28,11 +28,17 @@ public:
     static void Write(LogLevel level, std::string_view message);
 
     template <class... A>
-    static void Error(std::string_view format, const A&... args) { Emit(LogLevel::Error, format, args...); }
+    static void Error(std::string_view format, const A&... args) {
+        Emit(LogLevel::Error, format, args...);
+    }
     template <class... A>
-    static void Warning(std::string_view format, const A&... args) { Emit(LogLevel::Warning, format, args...); }
+    static void Warning(std::string_view format, const A&... args) {
+        Emit(LogLevel::Warning, format, args...);
+    }
     template <class... A>
-    static void Information(std::string_view format, const A&... args) { Emit(LogLevel::Information, format, args...); }
+    static void Information(std::string_view format, const A&... args) {
+        Emit(LogLevel::Information, format, args...);
+    }
 
     // Formatted arguments longer than MaxArgumentLength bytes are written as their first
     // ShortenedLength bytes and their length (Shorten).

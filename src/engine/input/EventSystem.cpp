@@ -174,8 +174,7 @@ void EventSystem::PointerUp(Vector2 screenPoint, PointerButton button, int point
         ++d.clickCount;
         Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
     }
-    if (d.dragging)
-        Execute<IEndDragHandler>(state.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(state.data); });
+    if (d.dragging) Execute<IEndDragHandler>(state.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(state.data); });
     state.down = false;
     d.dragging = false;
     d.eligibleForClick = false;

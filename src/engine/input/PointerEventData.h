@@ -18,12 +18,12 @@ enum class PointerButton { Primary, Secondary, Middle };
 struct PointerEventData {
     int pointerId = 0;
     PointerButton button = PointerButton::Primary;
-    KeyModifiers modifiers;        // held at the press (and at the release for the click)
-    Vector2 screenPosition;        // pixels, y down
-    Vector2 pressScreenPosition;   // where the press began
-    Vector2 position;              // world space (pixels, y up)
-    Vector2 pressPosition;         // world space, where the press began
-    Vector2 delta;                 // world space, since the previous event
+    KeyModifiers modifiers;              // held at the press (and at the release for the click)
+    Vector2 screenPosition;              // pixels, y down
+    Vector2 pressScreenPosition;         // where the press began
+    Vector2 position;                    // world space (pixels, y up)
+    Vector2 pressPosition;               // world space, where the press began
+    Vector2 delta;                       // world space, since the previous event
     GameObject* pointerEnter = nullptr;  // the hovered object (the raycast hit)
     GameObject* pointerPress = nullptr;  // the object that took the press
     GameObject* pointerDrag = nullptr;   // the object being dragged

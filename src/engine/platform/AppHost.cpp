@@ -39,20 +39,32 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
         case SDLK_PERIOD:
-        case SDLK_KP_PERIOD: return Key::Period;
-        case SDLK_F11: return Key::F11;
-        default: return std::nullopt;
+        case SDLK_KP_PERIOD:
+            return Key::Period;
+        case SDLK_F11:
+            return Key::F11;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -239,7 +251,8 @@ void AppHost::Present(const std::optional<std::vector<Rect>>& areas) {
     std::vector<std::array<int, 4>> pixels;
     if (areas)
         for (const Rect& a : *areas)
-            pixels.push_back({static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)});
+            pixels.push_back(
+                {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)});
     if (_renderer->BeginFrame(_options.background, pixels)) _ui->DrawFrame(*_renderer, *areas);
     else _ui->DrawFrame(*_renderer);
     _renderer->Present();
@@ -270,7 +283,8 @@ double AppHost::SecondsUntilNextFrame() const {
 
 void AppHost::RunOnDemand(double seconds) {
     if (!_runtime->GetManualClock()) throw InvalidOperationException("RunOnDemand needs the manual clock of a headless host.");
-    if (!(seconds >= 0) || !std::isfinite(seconds)) throw ArgumentOutOfRangeException("seconds", "The time must be finite and not negative.");
+    if (!(seconds >= 0) || !std::isfinite(seconds))
+        throw ArgumentOutOfRangeException("seconds", "The time must be finite and not negative.");
     double left = seconds;
     while (left > 0) {
         double wait = SecondsUntilNextFrame();
@@ -334,32 +348,61 @@ void AppHost::OnWindowEvent(WindowEvent event) {
             _visible = true;
             _forceDraw = true;
             break;
-        case WindowEvent::Hidden: _visible = false; break;
-        case WindowEvent::PointerLeft: _events->PointerLeave(); break;
-        case WindowEvent::CloseRequested: _quit = true; break;
+        case WindowEvent::Hidden:
+            _visible = false;
+            break;
+        case WindowEvent::PointerLeft:
+            _events->PointerLeave();
+            break;
+        case WindowEvent::CloseRequested:
+            _quit = true;
+            break;
     }
 }
 
 void AppHost::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: OnWindowEvent(WindowEvent::CloseRequested); break;
+        case SDL_QUIT:
+            OnWindowEvent(WindowEvent::CloseRequested);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     RememberWindowedPlacement();
                     OnWindowEvent(WindowEvent::Resized);
                     break;
-                case SDL_WINDOWEVENT_MOVED: RememberWindowedPlacement(); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: OnWindowEvent(WindowEvent::FocusGained); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: OnWindowEvent(WindowEvent::FocusLost); break;
-                case SDL_WINDOWEVENT_MINIMIZED: OnWindowEvent(WindowEvent::Minimized); break;
-                case SDL_WINDOWEVENT_RESTORED: OnWindowEvent(WindowEvent::Restored); break;
-                case SDL_WINDOWEVENT_LEAVE: OnWindowEvent(WindowEvent::PointerLeft); break;
-                case SDL_WINDOWEVENT_EXPOSED: OnWindowEvent(WindowEvent::Exposed); break;
-                case SDL_WINDOWEVENT_SHOWN: OnWindowEvent(WindowEvent::Shown); break;
-                case SDL_WINDOWEVENT_HIDDEN: OnWindowEvent(WindowEvent::Hidden); break;
-                case SDL_WINDOWEVENT_MAXIMIZED: OnWindowEvent(WindowEvent::Restored); break;
-                default: break;
+                case SDL_WINDOWEVENT_MOVED:
+                    RememberWindowedPlacement();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    OnWindowEvent(WindowEvent::FocusGained);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    OnWindowEvent(WindowEvent::FocusLost);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    OnWindowEvent(WindowEvent::Minimized);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    OnWindowEvent(WindowEvent::Restored);
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    OnWindowEvent(WindowEvent::PointerLeft);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    OnWindowEvent(WindowEvent::Exposed);
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    OnWindowEvent(WindowEvent::Shown);
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    OnWindowEvent(WindowEvent::Hidden);
+                    break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    OnWindowEvent(WindowEvent::Restored);
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -373,7 +416,9 @@ void AppHost::HandleEvent(const SDL_Event& e) {
             else _events->PointerUp(p, button);
             break;
         }
-        case SDL_MOUSEMOTION: _events->PointerMove(ToPixels(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            _events->PointerMove(ToPixels(e.motion.x, e.motion.y));
+            break;
         case SDL_KEYDOWN: {
             std::optional<Key> key = KeyOf(e.key.keysym.sym);
             if (key && IsFullscreenKey(*key, ModifiersOf(e.key.keysym.mod))) {
@@ -387,7 +432,9 @@ void AppHost::HandleEvent(const SDL_Event& e) {
             if (key && (!e.key.repeat || repeats)) _events->KeyDown(*key, ModifiersOf(e.key.keysym.mod));
             break;
         }
-        case SDL_KEYUP: _events->SetModifiers(ModifiersOf(e.key.keysym.mod)); break;
+        case SDL_KEYUP:
+            _events->SetModifiers(ModifiersOf(e.key.keysym.mod));
+            break;
         // The dropped name is SDL's allocation and ours to free, whatever it is.
         case SDL_DROPFILE:
             if (e.drop.file) {
@@ -396,8 +443,11 @@ void AppHost::HandleEvent(const SDL_Event& e) {
                 _runtime->RaiseFileDropped(path);
             }
             break;
-        case SDL_DROPTEXT: SDL_free(e.drop.file); break;
-        default: break;
+        case SDL_DROPTEXT:
+            SDL_free(e.drop.file);
+            break;
+        default:
+            break;
     }
 }
 

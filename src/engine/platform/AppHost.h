@@ -82,7 +82,18 @@ public:
 
     // What the window tells the game, whatever system delivered it. The window loop
     // feeds SDL's events through here; tests and other front ends may call it directly.
-    enum class WindowEvent { FocusGained, FocusLost, Minimized, Restored, Resized, PointerLeft, CloseRequested, Exposed, Hidden, Shown };
+    enum class WindowEvent {
+        FocusGained,
+        FocusLost,
+        Minimized,
+        Restored,
+        Resized,
+        PointerLeft,
+        CloseRequested,
+        Exposed,
+        Hidden,
+        Shown
+    };
     void OnWindowEvent(WindowEvent event);
     bool QuitRequested() const { return _quit; }
 
@@ -139,8 +150,8 @@ private:
     WindowPlacement _windowed;
     bool _quit = false;
     bool _visible = true;
-    bool _forceDraw = true;   // the window's picture was lost, or nothing drawn yet
-    bool _settling = false;   // the last frame changed the picture: look once more
+    bool _forceDraw = true;  // the window's picture was lost, or nothing drawn yet
+    bool _settling = false;  // the last frame changed the picture: look once more
     std::uint64_t _framesDrawn = 0;
 };
 

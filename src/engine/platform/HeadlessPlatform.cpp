@@ -6,7 +6,8 @@ void HeadlessPlatform::MinimizeWindow() { _calls.push_back({"MinimizeWindow", {}
 
 bool HeadlessPlatform::ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText,
                                       std::string_view cancelText) {
-    _calls.push_back({"ShowMessageBox", {std::string(title), std::string(message), std::string(okText), std::string(cancelText)}});
+    _calls.push_back(
+        {"ShowMessageBox", {std::string(title), std::string(message), std::string(okText), std::string(cancelText)}});
     return messageBoxAnswer;
 }
 

@@ -23,7 +23,8 @@ State& Current() {
 void Check(int width, int height, float density, SafeAreaInsets insets) {
     if (width < 0) throw ArgumentOutOfRangeException("width", "The screen's width cannot be negative.");
     if (height < 0) throw ArgumentOutOfRangeException("height", "The screen's height cannot be negative.");
-    if (!(density > 0) || !std::isfinite(density)) throw ArgumentOutOfRangeException("density", "The screen's density must be positive.");
+    if (!(density > 0) || !std::isfinite(density))
+        throw ArgumentOutOfRangeException("density", "The screen's density must be positive.");
     for (float v : {insets.left, insets.top, insets.right, insets.bottom})
         if (!(v >= 0) || !std::isfinite(v)) throw ArgumentOutOfRangeException("insets", "Safe-area insets cannot be negative.");
     if (width > 0 && insets.left + insets.right >= width)

@@ -23,8 +23,10 @@ constexpr int MaxDimension = 16384;
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : _width(width), _height(height), _id(NextId()) {
-    if (width < 0 || width > MaxDimension) throw ArgumentOutOfRangeException("width", "A bitmap's width must be between 0 and 16384.");
-    if (height < 0 || height > MaxDimension) throw ArgumentOutOfRangeException("height", "A bitmap's height must be between 0 and 16384.");
+    if (width < 0 || width > MaxDimension)
+        throw ArgumentOutOfRangeException("width", "A bitmap's width must be between 0 and 16384.");
+    if (height < 0 || height > MaxDimension)
+        throw ArgumentOutOfRangeException("height", "A bitmap's height must be between 0 and 16384.");
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }
 
@@ -48,21 +50,29 @@ std::shared_ptr<Bitmap> Bitmap::FromPng(std::span<const unsigned char> bytes) {
 }
 
 Color32 Bitmap::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= _width || y >= _height) throw ArgumentOutOfRangeException("x", "The pixel lies outside the bitmap.");
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        throw ArgumentOutOfRangeException("x", "The pixel lies outside the bitmap.");
     const std::uint8_t* p = _pixels.data() + (static_cast<std::size_t>(y) * _width + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Bitmap::SetPixel(int x, int y, Color32 color) {
-    if (x < 0 || y < 0 || x >= _width || y >= _height) throw ArgumentOutOfRangeException("x", "The pixel lies outside the bitmap.");
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        throw ArgumentOutOfRangeException("x", "The pixel lies outside the bitmap.");
     std::uint8_t* p = MutablePixels() + (static_cast<std::size_t>(y) * _width + x) * 4;
-    p[0] = color.r; p[1] = color.g; p[2] = color.b; p[3] = color.a;
+    p[0] = color.r;
+    p[1] = color.g;
+    p[2] = color.b;
+    p[3] = color.a;
 }
 
 void Bitmap::Fill(Color32 color) {
     std::uint8_t* p = MutablePixels();
     for (std::size_t i = 0; i < _pixels.size(); i += 4) {
-        p[i] = color.r; p[i + 1] = color.g; p[i + 2] = color.b; p[i + 3] = color.a;
+        p[i] = color.r;
+        p[i + 1] = color.g;
+        p[i + 2] = color.b;
+        p[i + 3] = color.a;
     }
 }
 

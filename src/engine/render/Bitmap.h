@@ -30,7 +30,10 @@ public:
     std::uint64_t Version() const { return _version; }
 
     const std::uint8_t* Pixels() const { return _pixels.data(); }
-    std::uint8_t* MutablePixels() { ++_version; return _pixels.data(); }
+    std::uint8_t* MutablePixels() {
+        ++_version;
+        return _pixels.data();
+    }
     int Pitch() const { return _width * 4; }
 
     Color32 GetPixel(int x, int y) const;

@@ -24,7 +24,10 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
 
-    void Clear() { vertices.clear(); indices.clear(); }
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
     bool Empty() const { return indices.empty(); }
     int AddVertex(Vector2 position, Color32 color, Vector2 uv = {}) {
         vertices.push_back({position, color, uv});

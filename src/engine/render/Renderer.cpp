@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -54,8 +54,10 @@ bool RasterisesOnCpu() {
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
-    if (width < 1 || width > 16384) throw ArgumentOutOfRangeException("width", "The picture's width must be between 1 and 16384 pixels.");
-    if (height < 1 || height > 16384) throw ArgumentOutOfRangeException("height", "The picture's height must be between 1 and 16384 pixels.");
+    if (width < 1 || width > 16384)
+        throw ArgumentOutOfRangeException("width", "The picture's width must be between 1 and 16384 pixels.");
+    if (height < 1 || height > 16384)
+        throw ArgumentOutOfRangeException("height", "The picture's height must be between 1 and 16384 pixels.");
     SdlVideo::Acquire();
     std::unique_ptr<Renderer> r(new Renderer());
     r->Resize(width, height);
@@ -269,7 +271,8 @@ void Renderer::DrawMesh(const Mesh& mesh, const Bitmap* texture) {
         bool runOpaque = opaque(start);
         int end = start + 3;
         while (end < count && opaque(end) == runOpaque) end += 3;
-        if (!runOpaque && _vertexBias > 0 && WhiteTexture()) Submit(_white, indices + start, end - start, static_cast<int>(n), true);
+        if (!runOpaque && _vertexBias > 0 && WhiteTexture())
+            Submit(_white, indices + start, end - start, static_cast<int>(n), true);
         else Submit(nullptr, indices + start, end - start, static_cast<int>(n), !runOpaque);
         start = end;
     }
@@ -448,7 +451,8 @@ bool Renderer::CopyQuads(const Mesh& mesh, const Bitmap& bitmap, SDL_Texture* te
         const Vertex &a = v[q], &c = v[q + 2];
         SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
         SDL_SetTextureAlphaMod(texture, a.color.a);
-        SDL_Rect src{static_cast<int>(std::lround(a.uv.x * bitmap.Width())), static_cast<int>(std::lround(c.uv.y * bitmap.Height())),
+        SDL_Rect src{static_cast<int>(std::lround(a.uv.x * bitmap.Width())),
+                     static_cast<int>(std::lround(c.uv.y * bitmap.Height())),
                      static_cast<int>(std::lround((c.uv.x - a.uv.x) * bitmap.Width())),
                      static_cast<int>(std::lround((a.uv.y - c.uv.y) * bitmap.Height()))};
         // The pixels whose centres the quad covers, as a GPU picks them (SDL would cut
@@ -495,7 +499,8 @@ void Renderer::Present() {
         SDL_RenderFlush(_renderer);
         std::vector<SDL_Rect> rects;
         for (const auto& a : _frameAreas) rects.push_back({a[0], a[1], a[2], a[3]});
-        if (SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size())) != 0) SDL_RenderPresent(_renderer);
+        if (SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size())) != 0)
+            SDL_RenderPresent(_renderer);
     } else if (_window) {
         SDL_RenderPresent(_renderer);
     } else {
@@ -531,7 +536,8 @@ SDL_Surface* Renderer::Snapshot() const {
 }
 
 Color32 Renderer::ReadPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height()) throw ArgumentOutOfRangeException("x", "The pixel lies outside the picture.");
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        throw ArgumentOutOfRangeException("x", "The pixel lies outside the picture.");
     SDL_RenderFlush(_renderer);
     std::uint8_t p[4] = {0, 0, 0, 0};
     if (_surface) {
@@ -559,7 +565,9 @@ std::vector<std::uint8_t> EncodePng(SDL_Surface* surface) {
     SDL_RWops* stream = SDL_AllocRW();
     if (!stream) throw InvalidOperationException(SdlError("Cannot encode the picture"));
     stream->hidden.unknown.data1 = &bytes;
-    stream->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); };
+    stream->size = [](SDL_RWops* rw) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+    };
     stream->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
         const auto size = static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
         return whence == RW_SEEK_CUR && offset == 0 ? size : -1;

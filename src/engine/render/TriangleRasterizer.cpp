@@ -99,8 +99,8 @@ void TriangleRasterizer::Draw(const Mesh& mesh, const int* indices, int indexCou
     }
 }
 
-void TriangleRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, const FixedPoint& fa,
-                              const FixedPoint& fb, const FixedPoint& fc) {
+void TriangleRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, const FixedPoint& fa, const FixedPoint& fb,
+                              const FixedPoint& fc) {
     if (_clipX0 >= _clipX1 || _clipY0 >= _clipY1) return;
     const Vertex* v[3] = {&va, &vb, &vc};
     Point p[3] = {fa, fb, fc};

@@ -9,9 +9,9 @@
 namespace Engine {
 
 struct EmbeddedResource {
-    const char* path;           // relative to resources/, with forward slashes
+    const char* path;  // relative to resources/, with forward slashes
     const unsigned char* begin;
-    const unsigned char* end;   // one past the last byte
+    const unsigned char* end;  // one past the last byte
 };
 
 std::span<const EmbeddedResource> EmbeddedResources();

@@ -67,7 +67,7 @@ private:
     std::size_t _registryIndex = 0;  // place in the scene's update list
     bool _enabled = true;
     bool _awoken = false;
-    bool _live = false;       // OnEnable called, OnDisable not yet
+    bool _live = false;  // OnEnable called, OnDisable not yet
     bool _started = false;
     bool _finalized = false;  // OnDestroy done; waiting to be freed
 };

@@ -34,18 +34,14 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, GameObject* p
     GameObject* raw = object.get();
     raw->_parent = parent;
     raw->_activeInHierarchy = raw->_activeSelf && (!parent || parent->_activeInHierarchy);
-    if (parent)
-        parent->_children.push_back(std::move(object));
-    else
-        raw->_scene->_roots.push_back(std::move(object));
+    if (parent) parent->_children.push_back(std::move(object));
+    else raw->_scene->_roots.push_back(std::move(object));
     // A child made under an object that is on its way out goes with it.
     if (parent && parent->IsDestroyRequested()) raw->_destroyRequested = true;
     return raw;
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
-    return _parent ? _parent->_children : _scene->_roots;
-}
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const { return _parent ? _parent->_children : _scene->_roots; }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& siblings = Siblings();
@@ -66,8 +62,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::SetParent(GameObject* parent) {
     _scene->CheckMutable("re-parent an object", this);
     if (parent == _parent) return;
-    if (parent && parent->_scene != _scene)
-        throw ArgumentException("The new parent belongs to another runtime.", "parent");
+    if (parent && parent->_scene != _scene) throw ArgumentException("The new parent belongs to another runtime.", "parent");
     if (parent && parent->IsChildOf(*this))
         throw ArgumentException("An object cannot become a child of itself or of one of its descendants.", "parent");
     if (_scene->IsWalking()) {
@@ -92,8 +87,7 @@ void GameObject::MoveToParent(GameObject* parent) {
 }
 
 GameObject* GameObject::GetChild(std::size_t index) const {
-    if (index >= _children.size())
-        throw ArgumentOutOfRangeException("index", "The child index is past the last child.");
+    if (index >= _children.size()) throw ArgumentOutOfRangeException("index", "The child index is past the last child.");
     return _children[index].get();
 }
 

@@ -96,7 +96,9 @@ public:
     TransformSlot* GetTransformSlot() const { return _transform.get(); }
     void SetTransformSlot(std::unique_ptr<TransformSlot> slot) { _transform = std::move(slot); }
     template <class T>
-    T* GetTransform() const { return dynamic_cast<T*>(_transform.get()); }
+    T* GetTransform() const {
+        return dynamic_cast<T*>(_transform.get());
+    }
 
     // Frees the object and its children at the end of the frame, after OnDisable and
     // OnDestroy of their components. Calling it again does nothing.

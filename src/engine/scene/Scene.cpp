@@ -132,8 +132,7 @@ void Scene::ForEachSnapshot(F&& visit) {
     std::vector<Component*> snapshot = TakeBuffer();
     snapshot.assign(_components.begin(), _components.end());
     for (Component* c : snapshot)
-        if (c && c->_live && !c->_finalized && !c->IsDestroyRequested() && !c->_gameObject->IsDestroyRequested())
-            visit(*c);
+        if (c && c->_live && !c->_finalized && !c->IsDestroyRequested() && !c->_gameObject->IsDestroyRequested()) visit(*c);
     ReturnBuffer(std::move(snapshot));
 }
 
@@ -289,10 +288,8 @@ void Scene::FlushDestroyed() {
     std::size_t done = 0;
     while (done < _destroyQueue.size()) {
         const DestroyEntry entry = _destroyQueue[done++];
-        if (GameObject* object = entry.object.Get())
-            DestroyObjectNow(*object);
-        else if (Component* component = entry.component.Get())
-            DestroyComponentNow(*component);
+        if (GameObject* object = entry.object.Get()) DestroyObjectNow(*object);
+        else if (Component* component = entry.component.Get()) DestroyComponentNow(*component);
     }
     _destroyQueue.clear();
     Compact();

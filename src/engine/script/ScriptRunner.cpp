@@ -258,8 +258,8 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
     }
     if (command == "resize") {
         float width = 0, height = 0;
-        if (w.size() != 3 || !ParseFloat(w[1], width) || !ParseFloat(w[2], height) || width < 1 || height < 1 ||
-            width > 16384 || height > 16384)
+        if (w.size() != 3 || !ParseFloat(w[1], width) || !ParseFloat(w[2], height) || width < 1 || height < 1 || width > 16384 ||
+            height > 16384)
             return usage("resize WIDTH HEIGHT (pixels, 1 to 16384)");
         _host.Resize(static_cast<int>(width), static_cast<int>(height));
         _host.Step();

@@ -44,8 +44,8 @@ fs::path DataFolder::DefaultPath(std::string_view xdgDataHome, std::string_view 
     if (!home.empty()) {
         return fs::path(home) / ".local" / "share" / AppFolderName;
     }
-    throw StorageException("Cannot choose a data folder: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR.",
-                           fs::path(), "");
+    throw StorageException("Cannot choose a data folder: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR.", fs::path(),
+                           "");
 }
 
 fs::path DataFolder::Resolve(const std::optional<fs::path>& override) {

@@ -166,7 +166,8 @@ void PreferenceStore::Load() {
             throw Unreadable(e.what());
         }
         if (!root.is_object() || root.value("format", json()) != kFormatName) throw Unreadable("it is not a preferences file");
-        if (root.value("version", json()) != kFormatVersion) throw Unreadable("unknown format version " + root.value("version", json()).dump());
+        if (root.value("version", json()) != kFormatVersion)
+            throw Unreadable("unknown format version " + root.value("version", json()).dump());
         const json& values = root.value("values", json());
         if (!values.is_object()) throw Unreadable("it has no \"values\" object");
         std::map<std::string, Value, std::less<>> loaded;
@@ -177,10 +178,11 @@ void PreferenceStore::Load() {
             const json& value = member.value();
             if (kind == "int") {
                 if (!value.is_number_integer()) throw Unreadable("the int of key \"" + key + "\" is not an integer");
-                bool inRange = value.is_number_unsigned()
-                                   ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-                                   : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                                         value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+                bool inRange =
+                    value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                        : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                              value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
                 if (!inRange) {
                     throw Unreadable("the int of key \"" + key + "\" is outside the 32-bit range");
                 }
@@ -203,9 +205,10 @@ void PreferenceStore::Load() {
                        _file.string(), e.what(), _setAside->string());
         } else {
             _guardUnreadable = true;
-            Log::Error("Preferences file \"{0}\" is unreadable ({1}) and could not be moved aside; the preferences start empty "
-                       "and will not be saved over it.",
-                       _file.string(), e.what());
+            Log::Error(
+                "Preferences file \"{0}\" is unreadable ({1}) and could not be moved aside; the preferences start empty "
+                "and will not be saved over it.",
+                _file.string(), e.what());
         }
     }
 }
@@ -251,7 +254,8 @@ void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key
 void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    if (!IsValidUtf8(value)) throw ArgumentException("The value for preference \"" + std::string(key) + "\" is not valid UTF-8 text.", "value");
+    if (!IsValidUtf8(value))
+        throw ArgumentException("The value for preference \"" + std::string(key) + "\" is not valid UTF-8 text.", "value");
     Set(key, std::string(value));
 }
 
@@ -285,15 +289,15 @@ std::string PreferenceStore::Serialize() const {
     json values = json::object();
     for (const auto& [key, value] : _values) {
         switch (value.index()) {
-        case 0:
-            values[key] = {{"int", std::get<std::int32_t>(value)}};
-            break;
-        case 1:
-            values[key] = {{"float", EncodeFloat(std::get<float>(value))}};
-            break;
-        default:
-            values[key] = {{"string", std::get<std::string>(value)}};
-            break;
+            case 0:
+                values[key] = {{"int", std::get<std::int32_t>(value)}};
+                break;
+            case 1:
+                values[key] = {{"float", EncodeFloat(std::get<float>(value))}};
+                break;
+            default:
+                values[key] = {{"string", std::get<std::string>(value)}};
+                break;
         }
     }
     json root = {{"format", kFormatName}, {"version", kFormatVersion}, {"values", std::move(values)}};

@@ -2,8 +2,6 @@
 
 namespace Engine {
 
-double SteadyClock::Now() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _origin).count();
-}
+double SteadyClock::Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - _origin).count(); }
 
 }  // namespace Engine

@@ -25,8 +25,7 @@ void Sequence::Add(double start, const TweenPtr& tween, Callback callback) {
     }
     const double length = tween ? tween->_delay + tween->Duration(true) : 0.0;
     Part part{start, length, tween, std::move(callback)};
-    const auto at = std::upper_bound(_parts.begin(), _parts.end(), start,
-                                     [](double s, const Part& p) { return s < p.start; });
+    const auto at = std::upper_bound(_parts.begin(), _parts.end(), start, [](double s, const Part& p) { return s < p.start; });
     _parts.insert(at, std::move(part));
     _lastStart = start;
     SetDuration(std::max(Duration(), start + length));

@@ -51,7 +51,7 @@ private:
     struct Part {
         double start;
         double length;
-        TweenPtr tween;     // null for a callback
+        TweenPtr tween;  // null for a callback
         Callback callback;
     };
 

@@ -68,13 +68,34 @@ Tween& Tween::SetLink(GameObject* target) {
     return *this;
 }
 
-Tween& Tween::OnStart(Callback c) { _onStart = std::move(c); return *this; }
-Tween& Tween::OnPlay(Callback c) { _onPlay = std::move(c); return *this; }
-Tween& Tween::OnUpdate(Callback c) { _onUpdate = std::move(c); return *this; }
-Tween& Tween::OnStepComplete(Callback c) { _onStepComplete = std::move(c); return *this; }
-Tween& Tween::OnComplete(Callback c) { _onComplete = std::move(c); return *this; }
-Tween& Tween::OnPause(Callback c) { _onPause = std::move(c); return *this; }
-Tween& Tween::OnKill(Callback c) { _onKill = std::move(c); return *this; }
+Tween& Tween::OnStart(Callback c) {
+    _onStart = std::move(c);
+    return *this;
+}
+Tween& Tween::OnPlay(Callback c) {
+    _onPlay = std::move(c);
+    return *this;
+}
+Tween& Tween::OnUpdate(Callback c) {
+    _onUpdate = std::move(c);
+    return *this;
+}
+Tween& Tween::OnStepComplete(Callback c) {
+    _onStepComplete = std::move(c);
+    return *this;
+}
+Tween& Tween::OnComplete(Callback c) {
+    _onComplete = std::move(c);
+    return *this;
+}
+Tween& Tween::OnPause(Callback c) {
+    _onPause = std::move(c);
+    return *this;
+}
+Tween& Tween::OnKill(Callback c) {
+    _onKill = std::move(c);
+    return *this;
+}
 
 void Tween::Fire(const Callback& callback) {
     if (!callback) return;
@@ -123,10 +144,8 @@ void Tween::Pause() {
 }
 
 void Tween::TogglePause() {
-    if (IsPlaying())
-        Pause();
-    else
-        Play();
+    if (IsPlaying()) Pause();
+    else Play();
 }
 
 void Tween::Complete() {
@@ -203,15 +222,12 @@ void Tween::UpdateRoot(float deltaTime, float unscaledDeltaTime) {
 void Tween::ApplyCurrent(bool fireCallbacks) {
     if (LinkBroken()) {
         // A part of a sequence stops alone; the sequence plays on without it.
-        if (_nested)
-            KillQuietly();
-        else
-            Kill(false);
+        if (_nested) KillQuietly();
+        else Kill(false);
         return;
     }
     const double logical = _backward ? _duration - _position : _position;
-    const double eased =
-        _duration > 0.0 ? _duration * Easing::Evaluate(_ease, static_cast<float>(logical / _duration)) : logical;
+    const double eased = _duration > 0.0 ? _duration * Easing::Evaluate(_ease, static_cast<float>(logical / _duration)) : logical;
     const double previous = _lastApplied;
     _lastApplied = eased;
     ApplyAt(eased, previous, fireCallbacks);

@@ -129,8 +129,8 @@ private:
     double PlayedTime() const;
 
     double _duration;
-    double _position = 0.0;       // within the current round
-    double _lastApplied = -1.0;   // eased position last applied in this round
+    double _position = 0.0;      // within the current round
+    double _lastApplied = -1.0;  // eased position last applied in this round
     Ease _ease;
     int _loops = 1;
     int _completedLoops = 0;

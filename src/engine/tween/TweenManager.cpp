@@ -101,19 +101,18 @@ std::size_t TweenManager::KillAll(bool complete) {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(),
-                                                  [](const TweenPtr& t) { return t->IsActive() && !t->IsNested(); }));
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->IsActive() && !t->IsNested(); }));
 }
 
 std::size_t TweenManager::ActiveSequenceCount() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) {
-        return t->IsActive() && !t->IsNested() && t->IsSequence();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        _tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->IsActive() && !t->IsNested() && t->IsSequence(); }));
 }
 
 std::size_t TweenManager::PlayingCount() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(),
-                                                  [](const TweenPtr& t) { return t->IsPlaying() && !t->IsNested(); }));
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->IsPlaying() && !t->IsNested(); }));
 }
 
 }  // namespace Engine

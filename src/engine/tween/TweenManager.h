@@ -49,8 +49,8 @@ public:
     // From the getter's value at the start to endValue over duration seconds.
     template <class T>
     TweenerPtr<T> To(std::function<T()> getter, std::function<void(const T&)> setter, T endValue, float duration) {
-        auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), std::move(endValue), duration,
-                                                  _defaultEase);
+        auto tween =
+            std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), std::move(endValue), duration, _defaultEase);
         Add(tween);
         return tween;
     }
@@ -61,7 +61,7 @@ public:
     std::shared_ptr<PunchTween<T>> Punch(std::function<T()> getter, std::function<void(const T&)> setter, T amount,
                                          float duration, int vibrato = 10, float elasticity = 1.0f) {
         auto tween = std::make_shared<PunchTween<T>>(std::move(getter), std::move(setter), std::move(amount), duration, vibrato,
-                                                elasticity);
+                                                     elasticity);
         Add(tween);
         return tween;
     }

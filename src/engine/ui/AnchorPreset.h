@@ -8,11 +8,21 @@
 namespace Engine::UI {
 
 enum class AnchorPreset {
-    TopLeft, TopCenter, TopRight,
-    MiddleLeft, Center, MiddleRight,
-    BottomLeft, BottomCenter, BottomRight,
-    TopStretch, MiddleStretch, BottomStretch,   // full width, one height
-    LeftStretch, CenterStretch, RightStretch,   // full height, one width
+    TopLeft,
+    TopCenter,
+    TopRight,
+    MiddleLeft,
+    Center,
+    MiddleRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    TopStretch,
+    MiddleStretch,
+    BottomStretch,  // full width, one height
+    LeftStretch,
+    CenterStretch,
+    RightStretch,  // full height, one width
     StretchAll,
 };
 

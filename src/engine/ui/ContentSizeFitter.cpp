@@ -15,8 +15,7 @@ void ContentSizeFitter::Apply() {
     auto* label = object.GetComponent<Label>();
     if (label && !object.GetComponent<LayoutGroup>() && _horizontal == FitMode::Unconstrained && label->Wrap())
         preferred = label->PreferredSize(rt.GetRect().width);
-    else
-        preferred = LayoutUtility::PreferredSize(object);
+    else preferred = LayoutUtility::PreferredSize(object);
     if (_horizontal == FitMode::PreferredSize) rt.SetSizeWithCurrentAnchors(Axis::Horizontal, preferred.x);
     if (_vertical == FitMode::PreferredSize) rt.SetSizeWithCurrentAnchors(Axis::Vertical, preferred.y);
 }

@@ -15,7 +15,10 @@ public:
 
     FitMode HorizontalFit() const { return _horizontal; }
     FitMode VerticalFit() const { return _vertical; }
-    void SetFit(FitMode horizontal, FitMode vertical) { _horizontal = horizontal; _vertical = vertical; }
+    void SetFit(FitMode horizontal, FitMode vertical) {
+        _horizontal = horizontal;
+        _vertical = vertical;
+    }
 
     void Apply() override;
 

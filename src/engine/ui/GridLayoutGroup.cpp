@@ -17,9 +17,12 @@ void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
 int GridLayoutGroup::ColumnCount(int n) const {
     if (n <= 0) return 0;
     switch (_constraint) {
-        case Constraint::FixedColumnCount: return std::min(_constraintCount, n);
-        case Constraint::FixedRowCount: return (n + _constraintCount - 1) / _constraintCount;
-        case Constraint::Flexible: break;
+        case Constraint::FixedColumnCount:
+            return std::min(_constraintCount, n);
+        case Constraint::FixedRowCount:
+            return (n + _constraintCount - 1) / _constraintCount;
+        case Constraint::Flexible:
+            break;
     }
     float width = RectTransform::Of(GetGameObject()).GetRect().width - GetPadding().Horizontal();
     int fit = static_cast<int>(std::floor((width + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x)));

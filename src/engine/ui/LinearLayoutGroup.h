@@ -16,10 +16,16 @@ public:
     void SetSpacing(float spacing) { _spacing = spacing; }
     bool ControlChildWidth() const { return _controlWidth; }
     bool ControlChildHeight() const { return _controlHeight; }
-    void SetControlChildSize(bool width, bool height) { _controlWidth = width; _controlHeight = height; }
+    void SetControlChildSize(bool width, bool height) {
+        _controlWidth = width;
+        _controlHeight = height;
+    }
     bool ChildForceExpandWidth() const { return _expandWidth; }
     bool ChildForceExpandHeight() const { return _expandHeight; }
-    void SetChildForceExpand(bool width, bool height) { _expandWidth = width; _expandHeight = height; }
+    void SetChildForceExpand(bool width, bool height) {
+        _expandWidth = width;
+        _expandHeight = height;
+    }
 
     void ArrangeChildren() override;
     Vector2 PreferredSize() const override;

@@ -56,7 +56,10 @@ public:
     float LocalRotation() const { return _rotation; }  // degrees, counter-clockwise
     void SetAnchorMin(Vector2 v) { _anchorMin = v; }
     void SetAnchorMax(Vector2 v) { _anchorMax = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        _anchorMin = min;
+        _anchorMax = max;
+    }
     void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
     void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
     void SetPivot(Vector2 v) { _pivot = v; }

@@ -95,10 +95,22 @@ private:
         name = Trim(name);
         if (!hasValue) {
             if (name == "b") return Apply([&] { ++_state.bold; });
-            if (name == "/b") return Apply([&] { if (_state.bold > 0) --_state.bold; });
-            if (name == "/color") return Apply([&] { if (!_state.colors.empty()) _state.colors.pop_back(); });
-            if (name == "/size") return Apply([&] { if (!_state.sizes.empty()) _state.sizes.pop_back(); });
-            if (name == "/link") return Apply([&] { if (!_state.links.empty()) _state.links.pop_back(); });
+            if (name == "/b")
+                return Apply([&] {
+                    if (_state.bold > 0) --_state.bold;
+                });
+            if (name == "/color")
+                return Apply([&] {
+                    if (!_state.colors.empty()) _state.colors.pop_back();
+                });
+            if (name == "/size")
+                return Apply([&] {
+                    if (!_state.sizes.empty()) _state.sizes.pop_back();
+                });
+            if (name == "/link")
+                return Apply([&] {
+                    if (!_state.links.empty()) _state.links.pop_back();
+                });
             if (name == "br" || name == "br/") return Apply([&] { _pending += '\n'; });
             return false;
         }

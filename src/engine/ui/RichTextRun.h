@@ -12,13 +12,13 @@
 namespace Engine::UI {
 
 struct RichTextRun {
-    std::string text;             // UTF-8; empty for a sprite
-    std::optional<Color> color;   // from a colour tag; none means the label's colour
+    std::string text;            // UTF-8; empty for a sprite
+    std::optional<Color> color;  // from a colour tag; none means the label's colour
     bool bold = false;
-    float size = 0.0f;            // layout units, the tags already applied
-    std::string link;             // identifier of the enclosing link, empty if none
-    int sprite = -1;              // index into the label's sprites, -1 for text
-    bool spriteTint = false;      // a sprite drawn in the text's colour instead of its own
+    float size = 0.0f;        // layout units, the tags already applied
+    std::string link;         // identifier of the enclosing link, empty if none
+    int sprite = -1;          // index into the label's sprites, -1 for text
+    bool spriteTint = false;  // a sprite drawn in the text's colour instead of its own
 
     bool IsSprite() const { return sprite >= 0; }
     bool operator==(const RichTextRun&) const = default;

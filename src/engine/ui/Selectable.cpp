@@ -123,11 +123,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (_transition != Transition::ColorTint) return;
     Color tint;
     switch (state) {
-        case SelectionState::Normal: tint = _colors.normalColor; break;
-        case SelectionState::Highlighted: tint = _colors.highlightedColor; break;
-        case SelectionState::Pressed: tint = _colors.pressedColor; break;
-        case SelectionState::Selected: tint = _colors.selectedColor; break;
-        case SelectionState::Disabled: tint = _colors.disabledColor; break;
+        case SelectionState::Normal:
+            tint = _colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            tint = _colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            tint = _colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            tint = _colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            tint = _colors.disabledColor;
+            break;
     }
     float m = _colors.colorMultiplier;
     StartTint({std::min(tint.r * m, 1.0f), std::min(tint.g * m, 1.0f), std::min(tint.b * m, 1.0f), std::min(tint.a * m, 1.0f)},

@@ -17,7 +17,7 @@ struct Token {
     std::string text;  // a word, spaces, or empty for a sprite
     bool space = false;
     bool newline = false;
-    float width = 0;   // pixels
+    float width = 0;  // pixels
 };
 
 struct Segment {
@@ -80,9 +80,7 @@ public:
     }
 
 private:
-    float SpriteSize(const RichTextRun& run) const {
-        return static_cast<float>(_fonts.Metrics(KeyFor(run, _s)).ascent);
-    }
+    float SpriteSize(const RichTextRun& run) const { return static_cast<float>(_fonts.Metrics(KeyFor(run, _s)).ascent); }
 
     float SpriteWidth(const RichTextRun& run) const {
         float aspect = run.sprite < static_cast<int>(_s.spriteAspects.size()) ? _s.spriteAspects[run.sprite] : 1.0f;
@@ -304,7 +302,8 @@ private:
             line.segments.back().text += EllipsisText;
         } else {
             int run = line.segments.empty() ? -1 : line.segments.back().run;
-            line.segments.push_back({run, EllipsisText, false, line.segments.empty() ? _baseKey : line.segments.back().font, 0, 0});
+            line.segments.push_back(
+                {run, EllipsisText, false, line.segments.empty() ? _baseKey : line.segments.back().font, 0, 0});
         }
         Measure(line);
     }
@@ -337,8 +336,7 @@ private:
                 if (seg.run >= 0 && !_runs[seg.run].link.empty()) {
                     Rect box{local.x, _s.rect.YMax() - (top + line.height) / ppu, local.width, line.height / ppu};
                     if (!links.empty() && links.back().id == _runs[seg.run].link &&
-                        std::fabs(links.back().rect.y - box.y) < 1e-3f &&
-                        std::fabs(links.back().rect.XMax() - box.x) < 1e-3f) {
+                        std::fabs(links.back().rect.y - box.y) < 1e-3f && std::fabs(links.back().rect.XMax() - box.x) < 1e-3f) {
                         links.back().rect.width += box.width;
                     } else {
                         links.push_back({_runs[seg.run].link, box});

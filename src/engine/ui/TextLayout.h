@@ -18,7 +18,7 @@
 namespace Engine::UI {
 
 struct TextLayoutSettings {
-    Rect rect;                         // local units
+    Rect rect;  // local units
     float pixelsPerUnit = 1.0f;
     bool wrap = true;
     // Wrapped lines are made as even as the line count allows, so no line is left
@@ -33,15 +33,15 @@ struct TextLayoutSettings {
 };
 
 struct TextPiece {
-    int run = 0;            // index into the runs
-    std::string text;       // empty for a sprite
+    int run = 0;       // index into the runs
+    std::string text;  // empty for a sprite
     FontKey font;
-    Rect rect;              // local units, the full line-height box of the glyphs
+    Rect rect;  // local units, the full line-height box of the glyphs
 };
 
 struct TextLink {
     std::string id;
-    Rect rect;              // local units
+    Rect rect;  // local units
 };
 
 class TextLayout {

@@ -62,8 +62,8 @@ struct CanvasFrame {
 CanvasFrame FrameOf(const Canvas& canvas, Vector2 screen) {
     float scale = canvas.ScaleFactor();
     Vector2 size = screen / scale;
-    return {{-size.x / 2, -size.y / 2, size.x, size.y}, Affine2::Translation(screen / 2) * Affine2::Scaling({scale, scale}),
-            scale};
+    return {
+        {-size.x / 2, -size.y / 2, size.x, size.y}, Affine2::Translation(screen / 2) * Affine2::Scaling({scale, scale}), scale};
 }
 
 bool CanvasSwitchedOff(const GameObject& object) {
@@ -80,9 +80,7 @@ Color32 Multiply(Color32 c, const Color& m) {
 }
 
 // Touching counts: a soft edge's fringe may reach the shared line.
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
-}
+bool Overlaps(const Rect& a, const Rect& b) { return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax(); }
 
 bool SamePlacement(const Affine2& a, const Affine2& b) {
     return a.a == b.a && a.b == b.b && a.tx == b.tx && a.c == b.c && a.d == b.d && a.ty == b.ty;
@@ -120,7 +118,7 @@ struct Layer {
 Layer NestedLayer(Canvas& canvas, const Layer& root) {
     std::vector<GameObject*> chain;
     for (GameObject* o = canvas.GetGameObject().Parent(); o && o != root.object; o = o->Parent()) chain.push_back(o);
-    Layer layer{&canvas.GetGameObject(), false, root.rect, root.toWorld, GroupAlpha(*root.object, 1.0f),
+    Layer layer{&canvas.GetGameObject(),         false,     root.rect, root.toWorld, GroupAlpha(*root.object, 1.0f),
                 GroupBlocks(*root.object, true), root.scale};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         GameObject& o = **it;
@@ -430,7 +428,8 @@ std::optional<std::vector<Rect>> UiSystem::ChangedPixelAreas(int margin, std::si
     std::vector<Rect> areas;
     areas.reserve(boxes.size());
     for (const Box& b : boxes)
-        areas.push_back({static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0), static_cast<float>(b.y1 - b.y0)});
+        areas.push_back({static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1 - b.x0),
+                         static_cast<float>(b.y1 - b.y0)});
     return areas;
 }
 

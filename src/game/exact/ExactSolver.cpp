@@ -12,9 +12,8 @@ ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers, Co
     if (width < 1) throw Engine::ArgumentOutOfRangeException("width", "Width must be at least 1");
     if (height < 1) throw Engine::ArgumentOutOfRangeException("height", "Height must be at least 1");
     if (static_cast<long long>(width) * height != static_cast<long long>(numbers.size())) {
-        throw Engine::ArgumentException("Expected " + std::to_string(static_cast<long long>(width) * height) +
-                                            " numbers for a " + std::to_string(width) + "x" +
-                                            std::to_string(height) + " field, got " +
+        throw Engine::ArgumentException("Expected " + std::to_string(static_cast<long long>(width) * height) + " numbers for a " +
+                                            std::to_string(width) + "x" + std::to_string(height) + " field, got " +
                                             std::to_string(numbers.size()),
                                         "numbers");
     }

@@ -42,11 +42,11 @@ public:
     };
 
     struct Result {
-        int solutionCount = 0;               // capped at the limit given to Solve
+        int solutionCount = 0;  // capped at the limit given to Solve
         // The solutions found, in search order, one byte per cell (1 = shaded). Holds
         // solutionCount entries; a generator compares a second one with the first.
         std::vector<std::vector<std::uint8_t>> solutions;
-        std::int64_t nodes = 0;              // search nodes visited (for measurements)
+        std::int64_t nodes = 0;  // search nodes visited (for measurements)
     };
 
     // numbers holds width x height values in row-major order. Throws

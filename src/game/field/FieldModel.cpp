@@ -29,13 +29,13 @@ const Levels::LevelConfig& Checked(const Levels::LevelConfig& config) {
 Levels::LevelData Checked(Levels::LevelData levelData, const Levels::LevelConfig& config) {
     const std::size_t cells = static_cast<std::size_t>(config.CellCount());
     if (levelData.cellsColors.size() != cells)
-        throw Engine::ArgumentException(Engine::Format("The play state has {0} cells but the level has {1}",
-                                                       levelData.cellsColors.size(), cells),
-                                        "levelData");
+        throw Engine::ArgumentException(
+            Engine::Format("The play state has {0} cells but the level has {1}", levelData.cellsColors.size(), cells),
+            "levelData");
     if (levelData.hintsMap.size() != cells)
-        throw Engine::ArgumentException(Engine::Format("The play state's hint map has {0} cells but the level has {1}",
-                                                       levelData.hintsMap.size(), cells),
-                                        "levelData");
+        throw Engine::ArgumentException(
+            Engine::Format("The play state's hint map has {0} cells but the level has {1}", levelData.hintsMap.size(), cells),
+            "levelData");
     if (!levelData.history) throw Engine::ArgumentException("The play state has no history", "levelData");
     // A history for another cell count would snapshot only part of the field, or fail at
     // the first move; an uninitialised one has no block at all.
@@ -43,8 +43,8 @@ Levels::LevelData Checked(Levels::LevelData levelData, const Levels::LevelConfig
     const int expectedLength = LevelHistory::HeaderSize + LevelHistory::MaxSnapshots * static_cast<int>(cells);
     if (historyLength != expectedLength)
         throw Engine::ArgumentException(
-            Engine::Format("The play state's history has {0} bytes but the level's {1} cells need {2}", historyLength,
-                           cells, expectedLength),
+            Engine::Format("The play state's history has {0} bytes but the level's {1} cells need {2}", historyLength, cells,
+                           expectedLength),
             "levelData");
     return levelData;
 }
@@ -103,13 +103,18 @@ void FieldModel::SetCell(int index, CellState state) {
 void FieldModel::ToggleCell(int index) {
     CheckIndex(index);
     switch (levelData.cellsColors[index]) {
-        case CellState::White: SetCell(index, CellState::Black); break;
-        case CellState::Black: SetCell(index, CellState::Gray); break;
-        case CellState::Gray: SetCell(index, CellState::White); break;
+        case CellState::White:
+            SetCell(index, CellState::Black);
+            break;
+        case CellState::Black:
+            SetCell(index, CellState::Gray);
+            break;
+        case CellState::Gray:
+            SetCell(index, CellState::White);
+            break;
         default:
-            throw Engine::ArgumentOutOfRangeException(
-                "index", Engine::Format("Cell {0} holds the unknown state {1}", index,
-                                        static_cast<int>(levelData.cellsColors[index])));
+            throw Engine::ArgumentOutOfRangeException("index", Engine::Format("Cell {0} holds the unknown state {1}", index,
+                                                                              static_cast<int>(levelData.cellsColors[index])));
     }
 }
 
@@ -164,8 +169,8 @@ bool FieldModel::CheckWin(bool getMistakesList) {
         _mistakesSet.emplace();
         _mistakesSet->Reserve(levelData.cellsColors.size());  // room for every cell: no growth later
     }
-    const SolutionChecker::IQuendaSolutionChecker::Input input(levelData.cellsColors, levelConfig.fieldData,
-                                                              levelConfig.width, levelConfig.height);
+    const SolutionChecker::IQuendaSolutionChecker::Input input(levelData.cellsColors, levelConfig.fieldData, levelConfig.width,
+                                                               levelConfig.height);
     const bool solved = _solutionChecker.Check(input, getMistakesList ? &*_mistakesSet : nullptr);
     InvokeMistakesChanged();
     if (!solved) return false;
@@ -178,9 +183,7 @@ void FieldModel::InvokeWin() {
     win.Raise();
 }
 
-void FieldModel::InvokeMistakesChanged() {
-    mistakesChanged.Raise();
-}
+void FieldModel::InvokeMistakesChanged() { mistakesChanged.Raise(); }
 
 void FieldModel::Dispose() {
     _stopwatch.Dispose();
@@ -273,8 +276,7 @@ void FieldModel::OfferUndoneSteps() {
     // would be told there is no hint on a field that is not solved.
     std::size_t kept = 0;
     for (const Hints::SolverStepData& step : _carriedOutStepsBuf) {
-        if (levelData.hintsMap[step.Index] || PlayerCarriedOut(step))
-            _carriedOutStepsBuf[kept++] = step;
+        if (levelData.hintsMap[step.Index] || PlayerCarriedOut(step)) _carriedOutStepsBuf[kept++] = step;
         else
             // Its partner may be elsewhere by now: one cell per step.
             _solverStepsBuf.emplace_back(step, false);
@@ -300,11 +302,8 @@ void FieldModel::ApplyHint() {
     for (std::size_t k = 0; k < n; ++k) {
         const Hints::SolverStepData step = _solverStepsBuf[k];
         const int i = step.Index;
-        if (cells[i] != CellState::White)
-            penalty += _hintConfig.WrongCellsClicksPenalty;
-        else
-            penalty += step.State == CellState::Black ? _hintConfig.BlackCellsClicksPenalty
-                                                      : _hintConfig.GrayCellsClicksPenalty;
+        if (cells[i] != CellState::White) penalty += _hintConfig.WrongCellsClicksPenalty;
+        else penalty += step.State == CellState::Black ? _hintConfig.BlackCellsClicksPenalty : _hintConfig.GrayCellsClicksPenalty;
         FixCell(i, step.State);
 
         if (step.State == CellState::Black) {

@@ -2,9 +2,8 @@
 
 namespace Game::Hints {
 
-int DoubleCornersSolverStep::Execute(const HintConfig& config, const Levels::LevelConfig& level,
-                                     std::span<CellState> ioColors, std::vector<SolverStepData>* stepsOut,
-                                     int boostsCount) const {
+int DoubleCornersSolverStep::Execute(const HintConfig& config, const Levels::LevelConfig& level, std::span<CellState> ioColors,
+                                     std::vector<SolverStepData>* stepsOut, int boostsCount) const {
     Budget budget(config.MinDoubleCornersPasses, boostsCount);
     if (budget.Exhausted()) return 0;
     const int width = level.width;

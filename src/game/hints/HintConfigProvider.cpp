@@ -40,9 +40,7 @@ constexpr IntField intFields[] = {
 };
 constexpr const char* timePenaltyField = "TimePenalty";
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw Engine::FormatException("Hint settings: " + what);
-}
+[[noreturn]] void Fail(const std::string& what) { throw Engine::FormatException("Hint settings: " + what); }
 
 HintConfig ParseConfig(const std::string& difficulty, const nlohmann::json& node) {
     if (!node.is_object()) Fail("'" + difficulty + "' must be an object");
@@ -71,8 +69,7 @@ HintConfig ParseConfig(const std::string& difficulty, const nlohmann::json& node
 
 }  // namespace
 
-HintConfigProvider::HintConfigProvider(std::map<Levels::GameDifficulty, HintConfig> configs)
-    : _configs(std::move(configs)) {}
+HintConfigProvider::HintConfigProvider(std::map<Levels::GameDifficulty, HintConfig> configs) : _configs(std::move(configs)) {}
 
 HintConfigProvider HintConfigProvider::FromJson(std::string_view text) {
     nlohmann::json root;

@@ -15,16 +15,24 @@ std::optional<HintReason> HintReason::Of(const SolverStepData& step, const Level
             if (x > 0 && x < width - 1 && numbers[i - 1] == numbers[i + 1]) return make("aba", numbers[i - 1]);
             return make("aba", numbers.at(static_cast<std::size_t>(i - width)));
         }
-        case SolverRule::AAA: return make("aaa", number);
-        case SolverRule::ABAA: return make("abaa", number);
-        case SolverRule::TripleCorners: return make("triple_corners", number);
-        case SolverRule::DoubleCorners: return make("double_corners", number);
-        case SolverRule::MarkRemaining: return make("mark_remaining", number);
-        case SolverRule::EliminateIsolations: return make("eliminate_isolations", number);
-        case SolverRule::Search: return make("search", number);
+        case SolverRule::AAA:
+            return make("aaa", number);
+        case SolverRule::ABAA:
+            return make("abaa", number);
+        case SolverRule::TripleCorners:
+            return make("triple_corners", number);
+        case SolverRule::DoubleCorners:
+            return make("double_corners", number);
+        case SolverRule::MarkRemaining:
+            return make("mark_remaining", number);
+        case SolverRule::EliminateIsolations:
+            return make("eliminate_isolations", number);
+        case SolverRule::Search:
+            return make("search", number);
         case SolverRule::Solution:
             return make(step.State == CellState::Black ? "solution_shaded" : "solution_kept", number);
-        case SolverRule::None: break;
+        case SolverRule::None:
+            break;
     }
     return std::nullopt;
 }

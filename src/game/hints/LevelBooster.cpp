@@ -45,13 +45,9 @@ HintConfig MakeResolverConfig() {
 
 }  // namespace
 
-std::span<const SolverStep* const> LevelBooster::OneTimeSteps() {
-    return oneTimeSteps;
-}
+std::span<const SolverStep* const> LevelBooster::OneTimeSteps() { return oneTimeSteps; }
 
-std::span<const SolverStep* const> LevelBooster::IterativeSteps() {
-    return iterativeSteps;
-}
+std::span<const SolverStep* const> LevelBooster::IterativeSteps() { return iterativeSteps; }
 
 const HintConfig& LevelBooster::ResolverConfig() {
     static const HintConfig config = MakeResolverConfig();
@@ -101,8 +97,7 @@ int LevelBooster::TryBoost(const HintConfig& config, const Levels::LevelConfig& 
 
     SearchWork work;
     work.budget = searchBudget;
-    const auto found =
-        BruteForceSolutionSearch(level.fieldData, ioColors, level.width, level.height, solutionChecker, work);
+    const auto found = BruteForceSolutionSearch(level.fieldData, ioColors, level.width, level.height, solutionChecker, work);
     report.searchWork = work.spent;
     if (found) {
         for (int cell : *found) {
@@ -117,10 +112,8 @@ int LevelBooster::TryBoost(const HintConfig& config, const Levels::LevelConfig& 
     report.budgetSpent = true;
     const auto cell = CellFromSolution(level, ioColors);
     if (!cell) return sum;
-    if (cell->State == CellState::Black)
-        FieldDataHelper::SetBlack(ioColors, cell->Index, level.width, level.height);
-    else
-        ioColors[cell->Index] = cell->State;
+    if (cell->State == CellState::Black) FieldDataHelper::SetBlack(ioColors, cell->Index, level.width, level.height);
+    else ioColors[cell->Index] = cell->State;
     if (stepsOut != nullptr) stepsOut->push_back(*cell);
     report.solutionCells = 1;
     return sum + 1;
@@ -144,8 +137,7 @@ std::optional<SolverStepData> LevelBooster::CellFromSolution(const Levels::Level
     }
     auto nextToDecided = [&](int i) {
         const int x = i % width;
-        return (x > 0 && ioColors[i - 1] != CellState::White) ||
-               (x < width - 1 && ioColors[i + 1] != CellState::White) ||
+        return (x > 0 && ioColors[i - 1] != CellState::White) || (x < width - 1 && ioColors[i + 1] != CellState::White) ||
                (i >= width && ioColors[i - width] != CellState::White) ||
                (i + width < cells && ioColors[i + width] != CellState::White);
     };
@@ -182,8 +174,7 @@ void LevelBooster::FindAllUnmarkedPairs(std::span<const int> fieldData, std::spa
     for (int x = 0; x < width; ++x) pairsOf(x, width, height);
 }
 
-bool LevelBooster::CanBeMarked(int cell, std::span<const CellState> ioColors, const CellIndexSet& chosen, int width,
-                               int height) {
+bool LevelBooster::CanBeMarked(int cell, std::span<const CellState> ioColors, const CellIndexSet& chosen, int width, int height) {
     const int x = cell % width;
     const int y = cell / width;
     auto shaded = [&](int n) { return ioColors[n] == CellState::Black || chosen.Contains(n); };
@@ -201,9 +192,10 @@ std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(
     return BruteForceSolutionSearch(fieldData, ioColors, width, height, solutionChecker, unlimited);
 }
 
-std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(
-    std::span<const int> fieldData, std::span<const CellState> ioColors, int width, int height,
-    const SolutionChecker::IQuendaSolutionChecker& solutionChecker, SearchWork& work) {
+std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(std::span<const int> fieldData,
+                                                                   std::span<const CellState> ioColors, int width, int height,
+                                                                   const SolutionChecker::IQuendaSolutionChecker& solutionChecker,
+                                                                   SearchWork& work) {
     work.spent = 0;
     work.exhausted = false;
     std::vector<std::pair<int, int>> pairs;
@@ -264,8 +256,7 @@ std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(
             work.spent += static_cast<std::int64_t>(cells);
             std::copy_n(ioColors.begin(), cells, trial.begin());
             for (int cell : chosen) FieldDataHelper::SetBlack(trial, cell, width, height);
-            if (solutionChecker.Check(SolutionChecker::IQuendaSolutionChecker::Input(trial, fieldData, width, height),
-                                      nullptr))
+            if (solutionChecker.Check(SolutionChecker::IQuendaSolutionChecker::Input(trial, fieldData, width, height), nullptr))
                 return chosen;
         }
 

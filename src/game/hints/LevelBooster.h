@@ -48,10 +48,10 @@ public:
 
     // What one TryBoost run did besides the rules.
     struct BoostReport {
-        int searchCells = 0;           // cells the pair search shaded
-        int solutionCells = 0;         // cells taken from the exact solver's solution (0 or 1)
-        std::int64_t searchWork = 0;   // work the pair search spent (0 when it did not run)
-        bool budgetSpent = false;      // the pair search ran out of budget
+        int searchCells = 0;          // cells the pair search shaded
+        int solutionCells = 0;        // cells taken from the exact solver's solution (0 or 1)
+        std::int64_t searchWork = 0;  // work the pair search spent (0 when it did not run)
+        bool budgetSpent = false;     // the pair search ran out of budget
     };
 
     // The pair search's budget in a TryBoost run: spent in 3 to 8 ms on the hardest 15 x 15
@@ -78,29 +78,28 @@ public:
     // The cells to shade that, with ioColors, make a field the checker accepts; none when
     // the search finds nothing. ioColors is not changed. Without a SearchWork there is no
     // limit; with one, its budget bounds the search and it receives the work spent.
-    static std::optional<CellIndexSet> BruteForceSolutionSearch(
-        std::span<const int> fieldData, std::span<const CellState> ioColors, int width, int height,
-        const SolutionChecker::IQuendaSolutionChecker& solutionChecker);
-    static std::optional<CellIndexSet> BruteForceSolutionSearch(
-        std::span<const int> fieldData, std::span<const CellState> ioColors, int width, int height,
-        const SolutionChecker::IQuendaSolutionChecker& solutionChecker, SearchWork& work);
+    static std::optional<CellIndexSet> BruteForceSolutionSearch(std::span<const int> fieldData,
+                                                                std::span<const CellState> ioColors, int width, int height,
+                                                                const SolutionChecker::IQuendaSolutionChecker& solutionChecker);
+    static std::optional<CellIndexSet> BruteForceSolutionSearch(std::span<const int> fieldData,
+                                                                std::span<const CellState> ioColors, int width, int height,
+                                                                const SolutionChecker::IQuendaSolutionChecker& solutionChecker,
+                                                                SearchWork& work);
 
     // One cell that the puzzle's unique solution decides and ioColors leaves White: a cell
     // next to a decided one where there is such a cell, a shaded one before a kept one,
     // else the first in index order. Its state is Black or Gray. None when the puzzle has
     // not exactly one solution (counting needed shading, ExactSolver), when ioColors
     // contradicts it, or when nothing is left.
-    static std::optional<SolverStepData> CellFromSolution(const Levels::LevelConfig& level,
-                                                          std::span<const CellState> ioColors);
+    static std::optional<SolverStepData> CellFromSolution(const Levels::LevelConfig& level, std::span<const CellState> ioColors);
 
     // Appends every pair of White cells with the same number in a row (rows top to bottom,
     // earlier cell first), then in a column (columns left to right, upper cell first).
-    static void FindAllUnmarkedPairs(std::span<const int> fieldData, std::span<const CellState> ioColors, int width,
-                                     int height, std::vector<std::pair<int, int>>& output);
+    static void FindAllUnmarkedPairs(std::span<const int> fieldData, std::span<const CellState> ioColors, int width, int height,
+                                     std::vector<std::pair<int, int>>& output);
 
 private:
-    static bool CanBeMarked(int cell, std::span<const CellState> ioColors, const CellIndexSet& chosen, int width,
-                            int height);
+    static bool CanBeMarked(int cell, std::span<const CellState> ioColors, const CellIndexSet& chosen, int width, int height);
 };
 
 }  // namespace Game::Hints

@@ -2,9 +2,8 @@
 
 namespace Game::Hints {
 
-int MarkRemainingSolverStep::Execute(const HintConfig& config, const Levels::LevelConfig& level,
-                                     std::span<CellState> ioColors, std::vector<SolverStepData>* stepsOut,
-                                     int boostsCount) const {
+int MarkRemainingSolverStep::Execute(const HintConfig& config, const Levels::LevelConfig& level, std::span<CellState> ioColors,
+                                     std::vector<SolverStepData>* stepsOut, int boostsCount) const {
     Budget budget(config.MinMarkRemainingPasses, boostsCount);
     if (budget.Exhausted()) return 0;
     RequireField(level, ioColors);

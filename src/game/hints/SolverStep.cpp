@@ -8,8 +8,7 @@
 
 namespace Game::Hints {
 
-SolverStep::Budget::Budget(int minimum, int boostsCount)
-    : _limit(minimum == -1 ? -1 : std::max(minimum, boostsCount)) {
+SolverStep::Budget::Budget(int minimum, int boostsCount) : _limit(minimum == -1 ? -1 : std::max(minimum, boostsCount)) {
     if (_limit < -1) _limit = 0;
 }
 
@@ -30,14 +29,14 @@ std::array<SolverStep::Corner, 4> SolverStep::Corners(int width, int height) {
     }};
 }
 
-void SolverStep::SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width,
-                          int height, bool stepComposed) {
+void SolverStep::SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width, int height,
+                          bool stepComposed) {
     FieldDataHelper::SetBlack(colors, i, width, height);
     if (stepsOut != nullptr) stepsOut->emplace_back(i, CellState::Black, stepComposed);
 }
 
-void SolverStep::SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int x, int y, int width,
-                          int height, bool stepComposed) {
+void SolverStep::SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int x, int y, int width, int height,
+                          bool stepComposed) {
     SetBlack(colors, stepsOut, y * width + x, width, height, stepComposed);
 }
 

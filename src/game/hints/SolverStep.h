@@ -33,12 +33,11 @@ public:
     // The rule the step's deductions are recorded under.
     virtual SolverRule Rule() const = 0;
 
-    static void SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width,
-                         int height, bool stepComposed);
-    static void SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int x, int y, int width,
-                         int height, bool stepComposed);
-    static void SetGray(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width,
-                        bool stepComposed);
+    static void SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width, int height,
+                         bool stepComposed);
+    static void SetBlack(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int x, int y, int width, int height,
+                         bool stepComposed);
+    static void SetGray(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int i, int width, bool stepComposed);
     static void SetGray(std::span<CellState> colors, std::vector<SolverStepData>* stepsOut, int x, int y, int width,
                         bool stepComposed);
 

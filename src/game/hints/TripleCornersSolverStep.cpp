@@ -4,9 +4,8 @@
 
 namespace Game::Hints {
 
-int TripleCornersSolverStep::Execute(const HintConfig& config, const Levels::LevelConfig& level,
-                                     std::span<CellState> ioColors, std::vector<SolverStepData>* stepsOut,
-                                     int boostsCount) const {
+int TripleCornersSolverStep::Execute(const HintConfig& config, const Levels::LevelConfig& level, std::span<CellState> ioColors,
+                                     std::vector<SolverStepData>* stepsOut, int boostsCount) const {
     Budget budget(config.MinTripleCornersPasses, boostsCount);
     if (budget.Exhausted()) return 0;
     const int width = level.width;

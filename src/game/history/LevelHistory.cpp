@@ -8,13 +8,9 @@
 
 namespace Game {
 
-int LevelHistory::Count() const {
-    return _data.empty() ? 0 : _data[0];
-}
+int LevelHistory::Count() const { return _data.empty() ? 0 : _data[0]; }
 
-int LevelHistory::SnapshotSize() const {
-    return _data.size() < HeaderSize ? 0 : _data[1];
-}
+int LevelHistory::SnapshotSize() const { return _data.size() < HeaderSize ? 0 : _data[1]; }
 
 bool LevelHistory::IsIgnored(int cell) const {
     return cell >= 0 && static_cast<std::size_t>(cell) < _ignoredCells.size() && _ignoredCells[cell];
@@ -44,8 +40,9 @@ void LevelHistory::Init(std::span<const std::uint8_t> data) {
     const int target = sized ? SnapshotSize() : declared;
     const std::size_t blockLength = HeaderSize + static_cast<std::size_t>(MaxSnapshots) * target;
     if (declared != target) {
-        Engine::Log::Warning("Stored history declares {0} cells per snapshot but the level has {1}; starting with an empty history",
-                             declared, target);
+        Engine::Log::Warning(
+            "Stored history declares {0} cells per snapshot but the level has {1}; starting with an empty history", declared,
+            target);
     } else if (data[0] > MaxSnapshots) {
         Engine::Log::Warning("Stored history claims {0} snapshots, more than {1}; starting with an empty history",
                              static_cast<int>(data[0]), MaxSnapshots);
@@ -150,13 +147,10 @@ void LevelHistory::PopSnapshot(std::span<CellState> output, std::vector<int>& ch
     _data[0] = static_cast<std::uint8_t>(count - 1);
 }
 
-int LevelHistory::GetBytesLength() const {
-    return static_cast<int>(_data.size());
-}
+int LevelHistory::GetBytesLength() const { return static_cast<int>(_data.size()); }
 
 void LevelHistory::GetBytes(std::span<std::uint8_t> output) const {
-    if (output.size() < _data.size())
-        throw Engine::ArgumentException("Output array is smaller than required", "output");
+    if (output.size() < _data.size()) throw Engine::ArgumentException("Output array is smaller than required", "output");
     std::copy(_data.begin(), _data.end(), output.begin());
 }
 

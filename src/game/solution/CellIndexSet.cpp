@@ -22,8 +22,6 @@ bool CellIndexSet::Erase(int cell) {
     return true;
 }
 
-bool CellIndexSet::Contains(int cell) const {
-    return std::binary_search(_cells.begin(), _cells.end(), cell);
-}
+bool CellIndexSet::Contains(int cell) const { return std::binary_search(_cells.begin(), _cells.end(), cell); }
 
 }  // namespace Game

@@ -102,8 +102,8 @@ bool FloodFillChecker::Check(std::span<const CellState> colors, int width, int h
     RequireCells(colors, width, height);
     const int cells = width * height;
     if (startFrom < 0 || startFrom > cells - 1)
-        throw Engine::ArgumentOutOfRangeException(
-            "startFrom", "Value can't be lower than 0 or greater than " + std::to_string(cells - 1));
+        throw Engine::ArgumentOutOfRangeException("startFrom",
+                                                  "Value can't be lower than 0 or greater than " + std::to_string(cells - 1));
 
     Init(width, height);
     auto& bytes = _connectivityArrayBuf;
@@ -123,13 +123,12 @@ bool FloodFillChecker::Check(std::span<const CellState> colors, int width, int h
     return false;
 }
 
-bool FloodFillChecker::CheckChainIsolationIfWillMarked(std::span<const CellState> colors, int width, int height,
-                                                       int startIndex) {
+bool FloodFillChecker::CheckChainIsolationIfWillMarked(std::span<const CellState> colors, int width, int height, int startIndex) {
     RequireCells(colors, width, height);
     const int cells = width * height;
     if (startIndex < 0 || startIndex >= cells)
-        throw Engine::ArgumentOutOfRangeException(
-            "startIndex", "Value can't be lower than 0 or greater than " + std::to_string(cells - 1));
+        throw Engine::ArgumentOutOfRangeException("startIndex",
+                                                  "Value can't be lower than 0 or greater than " + std::to_string(cells - 1));
 
     Init(width, height);
     auto& visited = _connectivityArrayBuf;

@@ -31,14 +31,12 @@ public:
     static bool Check(std::span<const CellState> colors, int width, int height, CellIndexSet* mistakesOutput);
     // The same from a given start cell: ArgumentOutOfRangeException ("startFrom") outside
     // 0 .. width * height - 1.
-    static bool Check(std::span<const CellState> colors, int width, int height, int startFrom,
-                      CellIndexSet* mistakesOutput);
+    static bool Check(std::span<const CellState> colors, int width, int height, int startFrom, CellIndexSet* mistakesOutput);
 
     // True when shading startIndex (Black or not yet) would join Black cells into a
     // diagonal chain that runs from border to border or closes a loop, cutting off
     // unshaded cells.
-    static bool CheckChainIsolationIfWillMarked(std::span<const CellState> colors, int width, int height,
-                                                int startIndex);
+    static bool CheckChainIsolationIfWillMarked(std::span<const CellState> colors, int width, int height, int startIndex);
 
 private:
     static void Init(int width, int height);

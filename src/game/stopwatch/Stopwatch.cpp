@@ -12,7 +12,8 @@ Stopwatch::Stopwatch() : Stopwatch(0.0f, DefaultTickInterval) {}
 Stopwatch::Stopwatch(float initialTime, float tickInterval) : _tickInterval(tickInterval), _time(initialTime) {
     // A tick of no length would count once per frame, one of no end never.
     if (!std::isfinite(tickInterval) || tickInterval <= 0.0f)
-        throw Engine::ArgumentOutOfRangeException("tickInterval", "The tick interval must be a finite number of seconds above 0.");
+        throw Engine::ArgumentOutOfRangeException("tickInterval",
+                                                  "The tick interval must be a finite number of seconds above 0.");
     if (!std::isfinite(initialTime))
         throw Engine::ArgumentOutOfRangeException("initialTime", "The initial time must be a finite number of seconds.");
     _lastNotifiedTime = initialTime;

@@ -1,6 +1,5 @@
 #include "gameplay/field/FieldCell.h"
 
-
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"

@@ -106,9 +106,12 @@ CellState GrayMarkOf(CellState state) { return state == CellState::Gray ? CellSt
 
 CellState TapOf(CellState state) {
     switch (state) {
-        case CellState::White: return CellState::Black;
-        case CellState::Black: return CellState::Gray;
-        default: return CellState::White;
+        case CellState::White:
+            return CellState::Black;
+        case CellState::Black:
+            return CellState::Gray;
+        default:
+            return CellState::White;
     }
 }
 
@@ -131,9 +134,15 @@ void FieldController::OnCellMarkGray(int index) {
 void FieldController::PlayCell(int index, FieldStroke kind) {
     if (!_model || index < 0 || index >= _model->CellCount()) return;
     switch (kind) {
-        case FieldStroke::Tap: OnCellClick(index); break;
-        case FieldStroke::MarkGray: OnCellMarkGray(index); break;
-        case FieldStroke::LongPress: OnCellLongPress(index); break;
+        case FieldStroke::Tap:
+            OnCellClick(index);
+            break;
+        case FieldStroke::MarkGray:
+            OnCellMarkGray(index);
+            break;
+        case FieldStroke::LongPress:
+            OnCellLongPress(index);
+            break;
     }
 }
 
@@ -175,10 +184,8 @@ void FieldController::StrokeOne(int index) {
 void FieldController::SetPaused(bool value) {
     if (value == _paused) return;
     if (_model) {
-        if (value)
-            _model->PauseTimeTracker();
-        else
-            _model->StartTimeTracker();
+        if (value) _model->PauseTimeTracker();
+        else _model->StartTimeTracker();
     }
     if (FieldView* view = _view.Get()) view->SetValuesHidden(value);
     _paused = value;

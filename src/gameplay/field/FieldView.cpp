@@ -13,8 +13,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/field/FieldModel.h"
 #include "settings/SettingsProvider.h"
-#include "themes/IThemeConfig.h"
 #include "themes/ColorKeys.h"
+#include "themes/IThemeConfig.h"
 #include "themes/IThemesManager.h"
 #include "themes/ThemedGraphic.h"
 
@@ -36,8 +36,7 @@ void FieldView::OnDestroy() {
         if (marker) marker->GetGameObject().Destroy();
 }
 
-void FieldView::SetServices(UI::Windows::SettingsProvider* settingsProvider,
-                            Tovera::ColorThemes::IThemesManager* themesManager) {
+void FieldView::SetServices(UI::Windows::SettingsProvider* settingsProvider, Tovera::ColorThemes::IThemesManager* themesManager) {
     _settingsProvider = settingsProvider;
     _themesManager = themesManager;
 }
@@ -234,7 +233,11 @@ void FieldView::SetValuesHidden(bool hidden) {
             continue;
         }
         const int index = static_cast<int>(i);
-        cell->BeginBatch().SetHidden(false).SetState(_model->GetCell(index), false).SetIsHint(_model->IsHintCell(index)).EndBatch(false);
+        cell->BeginBatch()
+            .SetHidden(false)
+            .SetState(_model->GetCell(index), false)
+            .SetIsHint(_model->IsHintCell(index))
+            .EndBatch(false);
     }
 }
 
@@ -317,8 +320,7 @@ void FieldView::HideCursor() {
 void FieldView::RefreshMarkers() {
     const bool live = _model != nullptr;
     PlaceMarker(_hoverMarker, "Hover", ::ColorThemes::ColorKeys::CellHover, HoverWidth, live ? _hovered : -1);
-    PlaceMarker(_cursorMarker, "Cursor", ::ColorThemes::ColorKeys::CellCursor, CursorWidth,
-                live && _cursorShown ? _cursor : -1);
+    PlaceMarker(_cursorMarker, "Cursor", ::ColorThemes::ColorKeys::CellCursor, CursorWidth, live && _cursorShown ? _cursor : -1);
 }
 
 void FieldView::PlaceMarker(Engine::WeakRef<Engine::UI::Image>& marker, const char* name, std::string_view key, float width,

@@ -159,7 +159,7 @@ private:
     std::stack<FieldCell*, std::vector<FieldCell*>> _cellsPool;
     std::vector<FieldCell*> _cells;
     std::vector<int> _lastMistakes;
-    std::vector<Engine::Subscription> _cellHandles;  // click and long press per cell
+    std::vector<Engine::Subscription> _cellHandles;    // click and long press per cell
     std::vector<Engine::Subscription> _cellListeners;  // the other cell events
     Engine::Subscription _cellChanged;
     Engine::Subscription _mistakes;

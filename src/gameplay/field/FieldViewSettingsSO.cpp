@@ -72,9 +72,12 @@ FieldViewSettingsSO FieldViewSettingsSO::FromJson(std::string_view text, std::st
     cellSettings.m_stateColors[CellState::White] = ReadEntry(states, "White", source, "stateColors");
     cellSettings.m_stateColors[CellState::Gray] = ReadEntry(states, "Gray", source, "stateColors");
     cellSettings.m_stateColors[CellState::Black] = ReadEntry(states, "Black", source, "stateColors");
-    cellSettings.m_additionalStateColors[CellAdditionalState::None] = ReadEntry(overlays, "None", source, "additionalStateColors");
-    cellSettings.m_additionalStateColors[CellAdditionalState::Error] = ReadEntry(overlays, "Error", source, "additionalStateColors");
-    cellSettings.m_additionalStateColors[CellAdditionalState::Right] = ReadEntry(overlays, "Right", source, "additionalStateColors");
+    cellSettings.m_additionalStateColors[CellAdditionalState::None] =
+        ReadEntry(overlays, "None", source, "additionalStateColors");
+    cellSettings.m_additionalStateColors[CellAdditionalState::Error] =
+        ReadEntry(overlays, "Error", source, "additionalStateColors");
+    cellSettings.m_additionalStateColors[CellAdditionalState::Right] =
+        ReadEntry(overlays, "Right", source, "additionalStateColors");
     auto tint = root.find("winAnimationColorKey");
     if (tint == root.end() || !tint->is_string() || tint->get<std::string>().empty())
         Fail(source, "\"winAnimationColorKey\" must be a colour key");

@@ -22,8 +22,7 @@ void DbProviderBase::Dispose() {
     if (!_inMemory) _con->Close();
 }
 
-std::unique_ptr<SqliteConnection> DbProviderBase::CreateConnectionFromPath(const std::filesystem::path& path,
-                                                                           bool readOnly) {
+std::unique_ptr<SqliteConnection> DbProviderBase::CreateConnectionFromPath(const std::filesystem::path& path, bool readOnly) {
     const std::string prefix = readOnly ? "Version=3;mode=ReadOnly;Uri=" : "Version=3;Uri=";
     return std::make_unique<SqliteConnection>(prefix + std::filesystem::absolute(path).string());
 }
@@ -39,8 +38,7 @@ void DbProviderBase::DoTransaction(const Action& action) {
 }
 
 void DbProviderBase::Run(const Action& action, bool inTransaction) {
-    if (_running)
-        throw Engine::InvalidOperationException("A database operation is already running on this provider");
+    if (_running) throw Engine::InvalidOperationException("A database operation is already running on this provider");
     _running = true;
     struct Finish {
         DbProviderBase& self;

@@ -68,8 +68,7 @@ public:
     }
 
     // A connection to the file at path (made absolute), read only or read and write.
-    static std::unique_ptr<Sqlite::SqliteConnection> CreateConnectionFromPath(const std::filesystem::path& path,
-                                                                              bool readOnly);
+    static std::unique_ptr<Sqlite::SqliteConnection> CreateConnectionFromPath(const std::filesystem::path& path, bool readOnly);
 
     const Sqlite::SqliteConnection& Connection() const noexcept { return *_con; }
     // True when the database lives only in memory (HoldInMemory): nothing reaches a file.

@@ -99,8 +99,7 @@ void LevelsDbProvider::Unpack(const fs::path& target, const std::vector<std::uin
     try {
         WriteDurably(temp, bytes);
         const std::string problem = FindProblem(temp);
-        if (!problem.empty())
-            throw Engine::FormatException("The packaged levels database is not valid: " + problem);
+        if (!problem.empty()) throw Engine::FormatException("The packaged levels database is not valid: " + problem);
         fs::rename(temp, target);
     } catch (...) {
         std::error_code error;

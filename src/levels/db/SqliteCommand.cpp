@@ -80,8 +80,7 @@ void SqliteCommand::Bind(sqlite3_stmt* statement) const {
         const SqliteValue* value = nullptr;
         for (const auto& [added, addedValue] : _parameters)
             if (NameMatches(added, name)) value = &addedValue;
-        if (!value)
-            throw Engine::InvalidOperationException(std::string("Must add values for the following parameters: ") + name);
+        if (!value) throw Engine::InvalidOperationException(std::string("Must add values for the following parameters: ") + name);
         int rc = SQLITE_OK;
         if (value->IsNull()) {
             rc = sqlite3_bind_null(statement, i);

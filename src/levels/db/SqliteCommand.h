@@ -67,7 +67,7 @@ private:
     std::string _text;
     std::vector<std::pair<std::string, SqliteValue>> _parameters;
     std::shared_ptr<sqlite3_stmt> _statement;  // shared with a reader still reading it
-    std::size_t _tailOffset = 0;  // where the text after the compiled statement begins
+    std::size_t _tailOffset = 0;               // where the text after the compiled statement begins
 };
 
 }  // namespace Data::Sqlite

@@ -27,8 +27,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 SqliteConnection::SqliteConnection(const std::string& connectionString) : _connectionString(connectionString) {
     const auto uriAt = connectionString.find(UriKey);
-    if (uriAt == std::string::npos)
-        throw Engine::ArgumentException("The connection string has no Uri", "connectionString");
+    if (uriAt == std::string::npos) throw Engine::ArgumentException("The connection string has no Uri", "connectionString");
     _path = connectionString.substr(uriAt + UriKey.size());
     if (_path.empty()) throw Engine::ArgumentException("The connection string has an empty Uri", "connectionString");
 
@@ -64,8 +63,7 @@ void SqliteConnection::Open() {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(_path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        std::string message = "Cannot open database '" + _path.string() + "': " +
-                              (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        std::string message = "Cannot open database '" + _path.string() + "': " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         throw SqliteException(message, rc);
     }
@@ -94,7 +92,8 @@ void SqliteConnection::LoadImage(std::span<const std::uint8_t> image, bool readO
     if (!copy) throw SqliteException("No memory for a database image", SQLITE_NOMEM);
     std::memcpy(copy, image.data(), image.size());
     // SQLite owns the copy from here on, also when it refuses it.
-    const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | (readOnly ? SQLITE_DESERIALIZE_READONLY : SQLITE_DESERIALIZE_RESIZEABLE);
+    const unsigned flags =
+        SQLITE_DESERIALIZE_FREEONCLOSE | (readOnly ? SQLITE_DESERIALIZE_READONLY : SQLITE_DESERIALIZE_RESIZEABLE);
     const int rc = sqlite3_deserialize(db, "main", copy, size, size, flags);
     if (rc != SQLITE_OK) throw SqliteException(std::string("Cannot load a database image: ") + sqlite3_errmsg(db), rc);
 }

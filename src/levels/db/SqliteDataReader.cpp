@@ -15,11 +15,16 @@ namespace {
 
 const char* TypeName(int type) {
     switch (type) {
-        case SQLITE_INTEGER: return "INTEGER";
-        case SQLITE_FLOAT: return "REAL";
-        case SQLITE_TEXT: return "TEXT";
-        case SQLITE_BLOB: return "BLOB";
-        default: return "NULL";
+        case SQLITE_INTEGER:
+            return "INTEGER";
+        case SQLITE_FLOAT:
+            return "REAL";
+        case SQLITE_TEXT:
+            return "TEXT";
+        case SQLITE_BLOB:
+            return "BLOB";
+        default:
+            return "NULL";
     }
 }
 
@@ -114,15 +119,19 @@ std::string SqliteDataReader::GetString(int ordinal) const {
 SqliteValue SqliteDataReader::GetValue(int ordinal) const {
     RequireRow(ordinal);
     switch (sqlite3_column_type(_statement, ordinal)) {
-        case SQLITE_INTEGER: return SqliteValue(static_cast<std::int64_t>(sqlite3_column_int64(_statement, ordinal)));
-        case SQLITE_FLOAT: return SqliteValue(sqlite3_column_double(_statement, ordinal));
-        case SQLITE_TEXT: return SqliteValue(GetString(ordinal));
+        case SQLITE_INTEGER:
+            return SqliteValue(static_cast<std::int64_t>(sqlite3_column_int64(_statement, ordinal)));
+        case SQLITE_FLOAT:
+            return SqliteValue(sqlite3_column_double(_statement, ordinal));
+        case SQLITE_TEXT:
+            return SqliteValue(GetString(ordinal));
         case SQLITE_BLOB: {
             const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(_statement, ordinal));
             const int length = sqlite3_column_bytes(_statement, ordinal);
             return SqliteValue(SqliteValue::Blob(bytes, bytes + length));
         }
-        default: return SqliteValue();
+        default:
+            return SqliteValue();
     }
 }
 

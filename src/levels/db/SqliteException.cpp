@@ -7,12 +7,8 @@ namespace Data::Sqlite {
 SqliteException::SqliteException(const std::string& message, int resultCode)
     : std::runtime_error(message), _resultCode(resultCode & 0xff) {}
 
-bool SqliteException::IsCorruption() const noexcept {
-    return _resultCode == SQLITE_CORRUPT || _resultCode == SQLITE_NOTADB;
-}
+bool SqliteException::IsCorruption() const noexcept { return _resultCode == SQLITE_CORRUPT || _resultCode == SQLITE_NOTADB; }
 
-bool SqliteException::IsBusy() const noexcept {
-    return _resultCode == SQLITE_BUSY || _resultCode == SQLITE_LOCKED;
-}
+bool SqliteException::IsBusy() const noexcept { return _resultCode == SQLITE_BUSY || _resultCode == SQLITE_LOCKED; }
 
 }  // namespace Data::Sqlite

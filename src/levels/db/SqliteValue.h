@@ -45,9 +45,7 @@ public:
     bool IsInteger() const noexcept { return std::holds_alternative<std::int64_t>(_value); }
     bool IsReal() const noexcept { return std::holds_alternative<double>(_value); }
     bool IsText() const noexcept { return std::holds_alternative<std::string>(_value); }
-    bool IsBlob() const noexcept {
-        return std::holds_alternative<Blob>(_value) || std::holds_alternative<BlobSpan>(_value);
-    }
+    bool IsBlob() const noexcept { return std::holds_alternative<Blob>(_value) || std::holds_alternative<BlobSpan>(_value); }
 
     // Numeric reads convert between integer and real as SQLite does; NULL reads as 0.
     // Text and BLOB values are not numbers: InvalidOperationException.

@@ -147,8 +147,7 @@ void UserDbProvider::CheckAccess(const fs::path& path) {
     // SQLite writes its journal next to the file.
     const fs::path folder = path.parent_path();
     if (::access(folder.c_str(), W_OK | X_OK) != 0 && refused(errno))
-        throw Engine::StorageException("The game may not write in the folder of the user database", folder,
-                                       std::strerror(errno));
+        throw Engine::StorageException("The game may not write in the folder of the user database", folder, std::strerror(errno));
 }
 
 UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::string& problem, const std::string& locking) {
@@ -251,7 +250,8 @@ fs::path UserDbProvider::MoveAside(const Clock& now) const {
     // replayed into the new database.
     std::error_code error;
     for (const char* suffix : {"-journal", "-wal"})
-        if (fs::exists(WithSuffix(_path, suffix), error)) fs::rename(WithSuffix(_path, suffix), WithSuffix(target, suffix), error);
+        if (fs::exists(WithSuffix(_path, suffix), error))
+            fs::rename(WithSuffix(_path, suffix), WithSuffix(target, suffix), error);
     RemoveIfExists(WithSuffix(_path, "-shm"));
     return target;
 }

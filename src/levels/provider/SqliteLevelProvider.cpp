@@ -9,8 +9,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/history/LevelHistory.h"
 #include "engine/system/Random.h"
+#include "game/history/LevelHistory.h"
 #include "levels/db/LevelsDbProvider.h"
 
 namespace Game::Levels {
@@ -67,11 +67,16 @@ SqliteLevelProvider::SqliteLevelProvider(Data::DbProviders::LevelsDbProvider& pr
 
 std::string_view SqliteLevelProvider::GetTableName(GameDifficulty difficulty) {
     switch (difficulty) {
-        case GameDifficulty::Easy: return "easy";
-        case GameDifficulty::Medium: return "medium";
-        case GameDifficulty::Hard: return "hard";
-        case GameDifficulty::Expert: return "expert";
-        default: throw Engine::ArgumentOutOfRangeException("difficulty");
+        case GameDifficulty::Easy:
+            return "easy";
+        case GameDifficulty::Medium:
+            return "medium";
+        case GameDifficulty::Hard:
+            return "hard";
+        case GameDifficulty::Expert:
+            return "expert";
+        default:
+            throw Engine::ArgumentOutOfRangeException("difficulty");
     }
 }
 
@@ -117,8 +122,8 @@ std::optional<std::pair<int, int>> SqliteLevelProvider::SideRange(GameDifficulty
     });
 }
 
-bool SqliteLevelProvider::TryGetExcludedOrAny(GameDifficulty difficulty, std::span<const int> exclude,
-                                              bool& anyReturned, LevelConfig& config) {
+bool SqliteLevelProvider::TryGetExcludedOrAny(GameDifficulty difficulty, std::span<const int> exclude, bool& anyReturned,
+                                              LevelConfig& config) {
     RequireDifficulty(difficulty);
     const auto table = GetTableName(difficulty);
     const auto ids = _provider.Do<std::vector<int>>([&](SqliteCommand& command) {
@@ -137,8 +142,7 @@ bool SqliteLevelProvider::TryGetExcludedOrAny(GameDifficulty difficulty, std::sp
         if (!excluded.contains(id)) candidates.push_back(id);
     anyReturned = candidates.empty() && !exclude.empty();
     std::vector<int> pool = candidates.empty() ? ids : std::move(candidates);
-    if (pool.empty())
-        throw Engine::IndexOutOfRangeException(Engine::Format("The levels table {0} holds no level", table));
+    if (pool.empty()) throw Engine::IndexOutOfRangeException(Engine::Format("The levels table {0} holds no level", table));
 
     // A row that cannot make a level is passed over for another of the same difficulty,
     // so one bad row never keeps the player from a game.

@@ -4,11 +4,16 @@ namespace Game::Levels {
 
 std::string_view ToString(GameDifficulty difficulty) {
     switch (difficulty) {
-        case GameDifficulty::None: return "None";
-        case GameDifficulty::Easy: return "Easy";
-        case GameDifficulty::Medium: return "Medium";
-        case GameDifficulty::Hard: return "Hard";
-        case GameDifficulty::Expert: return "Expert";
+        case GameDifficulty::None:
+            return "None";
+        case GameDifficulty::Easy:
+            return "Easy";
+        case GameDifficulty::Medium:
+            return "Medium";
+        case GameDifficulty::Hard:
+            return "Hard";
+        case GameDifficulty::Expert:
+            return "Expert";
     }
     return "Unknown";
 }

@@ -23,9 +23,7 @@ LevelData::LevelData(const LevelConfig& config, float hintTimePenalty, int hints
     history = std::move(newHistory);
 }
 
-bool LevelData::TakeHistorySnapshot() {
-    return history->PushSnapshot(cellsColors);
-}
+bool LevelData::TakeHistorySnapshot() { return history->PushSnapshot(cellsColors); }
 
 bool LevelData::Undo(std::vector<int>& changedIndices) {
     if (history->Count() == 0) return false;
@@ -33,8 +31,6 @@ bool LevelData::Undo(std::vector<int>& changedIndices) {
     return true;
 }
 
-float LevelData::TimeWithoutPenalties() const {
-    return timePlayed - _timePenalty * static_cast<float>(hintsUsed);
-}
+float LevelData::TimeWithoutPenalties() const { return timePlayed - _timePenalty * static_cast<float>(hintsUsed); }
 
 }  // namespace Game::Levels

@@ -92,8 +92,7 @@ void PutPair(std::vector<int>& values, int value) {
 }  // namespace
 
 std::string PuzzleCode::Encode(int width, int height, std::span<const int> numbers) {
-    if (width < 1 || height < 1)
-        throw Engine::ArgumentException("A puzzle needs at least one row and one column", "width");
+    if (width < 1 || height < 1) throw Engine::ArgumentException("A puzzle needs at least one row and one column", "width");
     if (width > MaxCells || height > MaxCells || width * height > MaxCells)
         throw Engine::ArgumentException("A puzzle code holds at most 255 cells", "width");
     const int cells = width * height;
@@ -148,16 +147,18 @@ PuzzleCode::Decoded PuzzleCode::Decode(std::string_view code) {
     if (values.size() < HeaderSymbols + 1) return fail(Kind::CodeTooShort, "the puzzle code is too short");
     const int check = values.back();
     values.pop_back();
-    if (CheckValue(values) != check) return fail(Kind::CodeCheckMismatch, "the puzzle code's check character does not match: a character is mistyped");
+    if (CheckValue(values) != check)
+        return fail(Kind::CodeCheckMismatch, "the puzzle code's check character does not match: a character is mistyped");
 
     const int width = values[0] * Base + values[1];
     const int height = values[2] * Base + values[3];
     const int range = values[4] * Base + values[5];
     if (width < 1 || height < 1) return fail(Kind::CodeNoCells, "the puzzle code gives a size without cells");
     if (width * height > MaxCells)
-        return fail(Kind::CodeTooManyCells,
-                    "the puzzle code gives " + std::to_string(height) + " rows of " + std::to_string(width) + " cells, more than 255",
-                    {std::to_string(height), std::to_string(width)});
+        return fail(
+            Kind::CodeTooManyCells,
+            "the puzzle code gives " + std::to_string(height) + " rows of " + std::to_string(width) + " cells, more than 255",
+            {std::to_string(height), std::to_string(width)});
     if (range < 1) return fail(Kind::CodeNoNumbers, "the puzzle code gives no numbers");
     const int cells = width * height;
     const int symbols = BodySymbols(range, cells);
@@ -169,9 +170,11 @@ PuzzleCode::Decoded PuzzleCode::Decode(std::string_view code) {
 
     BigNumber body;
     for (int k = 0; k < symbols; ++k) body.MultiplyAdd(Base, static_cast<std::uint32_t>(values[HeaderSymbols + k]));
-    if (!body.LessThan(Fields(range, cells))) return fail(Kind::CodeNumbersDoNotFit, "the puzzle code's numbers do not fit its size");
+    if (!body.LessThan(Fields(range, cells)))
+        return fail(Kind::CodeNumbersDoNotFit, "the puzzle code's numbers do not fit its size");
     std::vector<int> numbers(static_cast<std::size_t>(cells));
-    for (int i = cells; i-- > 0;) numbers[static_cast<std::size_t>(i)] = static_cast<int>(body.DivideBy(static_cast<std::uint32_t>(range))) + 1;
+    for (int i = cells; i-- > 0;)
+        numbers[static_cast<std::size_t>(i)] = static_cast<int>(body.DivideBy(static_cast<std::uint32_t>(range))) + 1;
     result.level = LevelConfig(0, GameDifficulty::None, width, height, std::move(numbers));
     return result;
 }

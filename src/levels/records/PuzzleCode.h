@@ -31,8 +31,8 @@ public:
     static constexpr int MaxNumber = 1023;
 
     struct Decoded {
-        LevelConfig level;  // id 0, difficulty None
-        std::string error;  // empty when the code was read
+        LevelConfig level;      // id 0, difficulty None
+        std::string error;      // empty when the code was read
         PuzzleProblem problem;  // the error's kind and values (no source: a code is not shown back)
         bool Ok() const { return error.empty(); }
     };

@@ -53,10 +53,10 @@ PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
         if (n >= 1 && n <= PuzzleCode::MaxNumber) continue;
         const std::size_t row = i / static_cast<std::size_t>(level.width) + 1;
         const std::size_t column = i % static_cast<std::size_t>(level.width) + 1;
-        return Failure(Engine::Format("the number {0} in row {1}, column {2} is outside 1 to {3}", n, row, column,
-                                      PuzzleCode::MaxNumber),
-                       Kind::NumberOutOfRange,
-                       {std::to_string(n), std::to_string(row), std::to_string(column), std::to_string(PuzzleCode::MaxNumber)});
+        return Failure(
+            Engine::Format("the number {0} in row {1}, column {2} is outside 1 to {3}", n, row, column, PuzzleCode::MaxNumber),
+            Kind::NumberOutOfRange,
+            {std::to_string(n), std::to_string(row), std::to_string(column), std::to_string(PuzzleCode::MaxNumber)});
     }
     const int solutions = SolutionsUpToTwo(level);
     if (solutions == 0) return Failure("the puzzle has no solution", Kind::NoSolution);
@@ -68,9 +68,7 @@ PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
     return result;
 }
 
-bool PuzzleImport::HasSeveralSolutions(const LevelConfig& level) {
-    return SolutionsUpToTwo(level) > 1;
-}
+bool PuzzleImport::HasSeveralSolutions(const LevelConfig& level) { return SolutionsUpToTwo(level) > 1; }
 
 GameDifficulty PuzzleImport::DifficultyOfSize(int width, int height) {
     const long long cells = static_cast<long long>(width) * height;

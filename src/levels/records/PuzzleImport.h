@@ -25,7 +25,7 @@ public:
     struct Result {
         LevelConfig level;  // id 0, difficulty None
         bool severalSolutions = false;
-        std::string error;  // empty when the puzzle can be played
+        std::string error;      // empty when the puzzle can be played
         PuzzleProblem problem;  // the error's kind and values, for a text in the player's language
         bool Ok() const { return error.empty(); }
     };

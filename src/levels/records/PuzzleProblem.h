@@ -21,20 +21,20 @@ struct PuzzleProblem {
         NeitherFileNorCode,  // (the argument is the source)
         Utf16Text,
         NoPuzzle,
-        SeveralPuzzles,      // how many
-        BadHeader,           // line
-        NoCells,             // line; rows, columns
-        TooManyCells,        // line; rows, columns, the most cells
-        MissingRow,          // line; row, rows
-        MissingShadingRow,   // line; row, rows
-        RowLength,           // line; row, numbers, expected
-        ShadingRowLength,    // line; row, cells, expected
-        NotANumber,          // line; word, row
-        NotAShading,         // line; word, row
-        LineAfterRows,       // line
-        LineAfterShading,    // line
-        LineTooLong,         // line; the most bytes
-        NumberOutOfRange,    // number, row, column, the largest number
+        SeveralPuzzles,     // how many
+        BadHeader,          // line
+        NoCells,            // line; rows, columns
+        TooManyCells,       // line; rows, columns, the most cells
+        MissingRow,         // line; row, rows
+        MissingShadingRow,  // line; row, rows
+        RowLength,          // line; row, numbers, expected
+        ShadingRowLength,   // line; row, cells, expected
+        NotANumber,         // line; word, row
+        NotAShading,        // line; word, row
+        LineAfterRows,      // line
+        LineAfterShading,   // line
+        LineTooLong,        // line; the most bytes
+        NumberOutOfRange,   // number, row, column, the largest number
         NoSolution,
         CodeEmpty,
         CodeBadCharacter,      // character, position
@@ -42,9 +42,9 @@ struct PuzzleProblem {
         CodeTooShort,
         CodeCheckMismatch,
         CodeNoCells,
-        CodeTooManyCells,      // rows, columns
+        CodeTooManyCells,  // rows, columns
         CodeNoNumbers,
-        CodeLength,            // characters, needed
+        CodeLength,  // characters, needed
         CodeNumbersDoNotFit,
     };
 

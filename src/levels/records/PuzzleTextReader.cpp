@@ -27,9 +27,7 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-bool IsBlank(std::string_view text) {
-    return Words(text).empty();
-}
+bool IsBlank(std::string_view text) { return Words(text).empty(); }
 
 bool ParseInt(std::string_view word, int& value) {
     const char* first = word.data();
@@ -67,8 +65,9 @@ Fault ReadBlock(const std::vector<Line>& block, bool withShading, PuzzleTextRead
         return Make(Kind::NoCells, Engine::Format("a puzzle needs at least one row and one column, not {0} x {1}", rows, columns),
                     rows, columns);
     if (static_cast<std::int64_t>(rows) * columns > PuzzleTextReader::MaxCells)
-        return Make(Kind::TooManyCells, Engine::Format("{0} x {1} is more than {2} cells", rows, columns, PuzzleTextReader::MaxCells),
-                    rows, columns, PuzzleTextReader::MaxCells);
+        return Make(Kind::TooManyCells,
+                    Engine::Format("{0} x {1} is more than {2} cells", rows, columns, PuzzleTextReader::MaxCells), rows, columns,
+                    PuzzleTextReader::MaxCells);
 
     const std::size_t needed = 1 + static_cast<std::size_t>(rows) * (withShading ? 2 : 1);
     std::vector<int> numbers;
@@ -87,8 +86,9 @@ Fault ReadBlock(const std::vector<Line>& block, bool withShading, PuzzleTextRead
         const auto words = Words(block[k].text);
         if (words.size() != static_cast<std::size_t>(columns))
             return Make(isShading ? Kind::ShadingRowLength : Kind::RowLength,
-                        Engine::Format(isShading ? "shading row {0} has {1} cells, expected {2}" : "row {0} has {1} numbers, expected {2}",
-                                       row, words.size(), columns),
+                        Engine::Format(
+                            isShading ? "shading row {0} has {1} cells, expected {2}" : "row {0} has {1} numbers, expected {2}",
+                            row, words.size(), columns),
                         row, words.size(), columns);
         for (const auto word : words) {
             if (isShading) {
@@ -97,7 +97,8 @@ Fault ReadBlock(const std::vector<Line>& block, bool withShading, PuzzleTextRead
                 } else if (word == "-") {
                     shading.push_back(CellState::White);
                 } else {
-                    return Make(Kind::NotAShading, Engine::Format("'{0}' in shading row {1} is neither x nor -", word, row), word, row);
+                    return Make(Kind::NotAShading, Engine::Format("'{0}' in shading row {1} is neither x nor -", word, row), word,
+                                row);
                 }
             } else {
                 int value = 0;
@@ -109,8 +110,9 @@ Fault ReadBlock(const std::vector<Line>& block, bool withShading, PuzzleTextRead
     }
     if (block.size() > needed) {
         errorLine = block[needed].number;
-        return withShading ? Make(Kind::LineAfterShading, "a line follows the last shading row; separate puzzles with a blank line")
-                           : Make(Kind::LineAfterRows, "a line follows the last row; separate puzzles with a blank line");
+        return withShading
+                   ? Make(Kind::LineAfterShading, "a line follows the last shading row; separate puzzles with a blank line")
+                   : Make(Kind::LineAfterRows, "a line follows the last row; separate puzzles with a blank line");
     }
 
     item.line = block[0].number;
@@ -131,10 +133,11 @@ std::vector<PuzzleTextReader::Item> PuzzleTextReader::Read(std::string_view text
         Item item;
         item.number = static_cast<int>(items.size()) + 1;
         int errorLine = tooLongLine;
-        Fault fault = tooLongLine != 0 ? Make(Kind::LineTooLong,
-                                              Engine::Format("the line is longer than {0} bytes, more than any puzzle's row", MaxLineBytes),
-                                              MaxLineBytes)
-                                       : ReadBlock(block, withShading, item, errorLine);
+        Fault fault = tooLongLine != 0
+                          ? Make(Kind::LineTooLong,
+                                 Engine::Format("the line is longer than {0} bytes, more than any puzzle's row", MaxLineBytes),
+                                 MaxLineBytes)
+                          : ReadBlock(block, withShading, item, errorLine);
         tooLongLine = 0;
         if (!fault.Empty()) {
             item.line = errorLine;

@@ -29,12 +29,12 @@ namespace Game::Levels {
 class PuzzleTextReader {
 public:
     struct Item {
-        int number = 0;     // 1 for the first puzzle of the text
-        int line = 0;       // line of the puzzle's header, or of the error when there is one
-        LevelConfig level;  // id = number, difficulty None
+        int number = 0;                  // 1 for the first puzzle of the text
+        int line = 0;                    // line of the puzzle's header, or of the error when there is one
+        LevelConfig level;               // id = number, difficulty None
         std::vector<CellState> shading;  // Black or White per cell, when shadings are expected
-        std::string error;  // empty when the puzzle was read; else "puzzle 2, line 7: ..."
-        PuzzleProblem problem;  // the error's kind and values (its line; no source)
+        std::string error;               // empty when the puzzle was read; else "puzzle 2, line 7: ..."
+        PuzzleProblem problem;           // the error's kind and values (its line; no source)
 
         bool Ok() const { return error.empty(); }
     };

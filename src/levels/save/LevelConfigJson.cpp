@@ -36,8 +36,7 @@ int ReadInt(const Json& value, const char* member) {
     // A writer that keeps numbers as doubles may give 9.0 for 9.
     if (value.is_number_float()) {
         const double number = value.get<double>();
-        if (std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
-            number > std::numeric_limits<int>::max())
+        if (std::trunc(number) != number || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
             fail();
         return static_cast<int>(number);
     }
@@ -46,8 +45,7 @@ int ReadInt(const Json& value, const char* member) {
 }
 
 std::vector<int> ReadIntArray(const Json& value, const char* member) {
-    if (!value.is_array())
-        throw Engine::FormatException(std::string("Level config member '") + member + "' is not an array");
+    if (!value.is_array()) throw Engine::FormatException(std::string("Level config member '") + member + "' is not an array");
     std::vector<int> numbers;
     numbers.reserve(value.size());
     for (const auto& element : value) numbers.push_back(ReadInt(element, member));
@@ -91,10 +89,8 @@ std::optional<LevelConfig> LevelConfigJson::FromJson(std::string_view text) {
         } else if (name == "fieldData") {
             config.fieldData = value.is_null() ? std::vector<int>() : ReadIntArray(value, "fieldData");
         } else if (name == "cellsColors") {
-            if (value.is_null())
-                config.cellsColors.reset();
-            else
-                config.cellsColors = ReadIntArray(value, "cellsColors");
+            if (value.is_null()) config.cellsColors.reset();
+            else config.cellsColors = ReadIntArray(value, "cellsColors");
         }
     }
     return config;

@@ -113,9 +113,9 @@ bool SqliteSaveManager::TryLoad(LevelConfig& levelConfig, LevelData& levelData) 
         const long long cells = static_cast<long long>(config->width) * config->height;
         if (config->width <= 0 || config->height <= 0 || cells > LevelHistory::MaxCells ||
             static_cast<long long>(config->fieldData.size()) != cells)
-            throw Engine::FormatException(Engine::Format(
-                "The saved level config is {0} x {1} cells with {2} numbers, not a playable level", config->width,
-                config->height, config->fieldData.size()));
+            throw Engine::FormatException(
+                Engine::Format("The saved level config is {0} x {1} cells with {2} numbers, not a playable level", config->width,
+                               config->height, config->fieldData.size()));
         // A difficulty the game has no hint settings for would open nothing at Continue.
         if (config->difficulty < GameDifficulty::None || config->difficulty > GameDifficulty::Expert)
             throw Engine::FormatException(Engine::Format("The saved level's difficulty {0} is not one of the game's",
@@ -133,8 +133,8 @@ bool SqliteSaveManager::TryLoad(LevelConfig& levelConfig, LevelData& levelData) 
         _data.clear();
         reader.GetAllBytes(5, _data);
         if (_data.size() != n)
-            throw Engine::FormatException(Engine::Format(
-                "The saved game holds {0} cells but its level has {1}", _data.size(), n));
+            throw Engine::FormatException(
+                Engine::Format("The saved game holds {0} cells but its level has {1}", _data.size(), n));
         data.cellsColors.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             if (_data[i] > static_cast<std::uint8_t>(CellState::Black))
@@ -187,8 +187,8 @@ void SqliteSaveManager::SetAside(const std::string& reason) {
                                " SELECT * FROM progress; DELETE FROM progress;");
         command.ExecuteNonQuery();
     });
-    Engine::Log::Error("The saved game cannot be played ({0}); it was copied to the table {1} and a new game can start",
-                       reason, DamagedTable);
+    Engine::Log::Error("The saved game cannot be played ({0}); it was copied to the table {1} and a new game can start", reason,
+                       DamagedTable);
     _setAsideReason = reason;
 }
 

@@ -19,8 +19,8 @@
 // not a number) is never a wall:
 // loading copies it unchanged into the table "progress_damaged" (kept, never deleted),
 // removes it from progress, logs why and reports no save, so Play and Continue go on.
-// Start-up calls SetAsideUnplayableSave() once to tell the player. A stored history of another field size starts the game with an empty
-// history instead of restoring cells of another shape.
+// Start-up calls SetAsideUnplayableSave() once to tell the player. A stored history of another field size starts the game with an
+// empty history instead of restoring cells of another shape.
 
 #include <cstdint>
 #include <optional>

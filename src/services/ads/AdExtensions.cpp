@@ -8,8 +8,7 @@
 namespace Ads {
 
 void AdExtensions::ShowInterstitialWithSplash(IAdsController& adsController, ISplashScreen& splash,
-                                              const IAdsController::Placement& placement,
-                                              std::function<void()> onFinished) {
+                                              const IAdsController::Placement& placement, std::function<void()> onFinished) {
     if (!adsController.CanShow(AdType::Interstitial, placement)) {
         if (onFinished) onFinished();
         return;
@@ -17,19 +16,16 @@ void AdExtensions::ShowInterstitialWithSplash(IAdsController& adsController, ISp
     // The advert is loaded: it shows at once, over the splash that fades in behind it as
     // the backdrop of the change of screen, instead of after a wait with a spinner.
     splash.Show(true, true, {});
-    adsController.ShowInterstitial(false, placement, [&splash, onFinished = std::move(onFinished)]() mutable {
-        splash.Hide(true, std::move(onFinished));
-    });
+    adsController.ShowInterstitial(
+        false, placement, [&splash, onFinished = std::move(onFinished)]() mutable { splash.Hide(true, std::move(onFinished)); });
 }
 
-bool AdExtensions::MustWait(IAdsController& adsController, AdType type, bool wait,
-                            const IAdsController::Placement& placement) {
+bool AdExtensions::MustWait(IAdsController& adsController, AdType type, bool wait, const IAdsController::Placement& placement) {
     return wait && !adsController.CanShow(type, placement);
 }
 
 void AdExtensions::ShowInterstitialWithLoader(IAdsController& adsController, ILoadingScreen& loadingScreen, bool wait,
-                                              const IAdsController::Placement& placement,
-                                              std::function<void()> onFinished) {
+                                              const IAdsController::Placement& placement, std::function<void()> onFinished) {
     const bool loading = MustWait(adsController, AdType::Interstitial, wait, placement);
     if (loading) loadingScreen.Show();
     adsController.ShowInterstitial(wait, placement, [&loadingScreen, loading, onFinished = std::move(onFinished)] {
@@ -39,8 +35,8 @@ void AdExtensions::ShowInterstitialWithLoader(IAdsController& adsController, ILo
 }
 
 void AdExtensions::ShowRewardedWithLoader(IAdsController& adsController, ILoadingScreen& loadingScreen, bool wait,
-                                          const IAdsController::Placement& placement,
-                                          std::function<void(bool)> onFinished, std::function<void()> onFail) {
+                                          const IAdsController::Placement& placement, std::function<void(bool)> onFinished,
+                                          std::function<void()> onFail) {
     const bool loading = MustWait(adsController, AdType::Rewarded, wait, placement);
     if (loading) loadingScreen.Show();
     adsController.ShowRewarded(

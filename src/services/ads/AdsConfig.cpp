@@ -30,8 +30,7 @@ const Json* Member(const Json& object, const char* name) {
     return it == object.end() ? nullptr : &*it;
 }
 
-double ReadNumber(const Json& object, const char* name, const std::string& path, double fallback, double min,
-                  double max) {
+double ReadNumber(const Json& object, const char* name, const std::string& path, double fallback, double min, double max) {
     const Json* value = Member(object, name);
     if (!value) return fallback;
     if (!value->is_number()) Fail(path, "must be a number");
@@ -92,8 +91,8 @@ AdsConfig AdsConfig::Parse(std::string_view json) {
             if (!settings.is_object()) Fail(path, "must be an object");
             AdsPlacementConfig placement;
             placement.enabled = ReadBool(settings, "enabled", path + ".enabled", true);
-            placement.minIntervalSeconds = static_cast<float>(
-                ReadNumber(settings, "minIntervalSeconds", path + ".minIntervalSeconds", 0.0, 0.0, 86400.0));
+            placement.minIntervalSeconds =
+                static_cast<float>(ReadNumber(settings, "minIntervalSeconds", path + ".minIntervalSeconds", 0.0, 0.0, 86400.0));
             config.placements.emplace(name, placement);
         }
     }

@@ -21,23 +21,23 @@
 namespace Ads {
 
 struct AdsPlacementConfig {
-    bool enabled = true;                 // "enabled"
-    float minIntervalSeconds = 0.0f;     // "minIntervalSeconds": real time between two shows
+    bool enabled = true;              // "enabled"
+    float minIntervalSeconds = 0.0f;  // "minIntervalSeconds": real time between two shows
 };
 
 struct AdsConfig {
-    std::string appKey;                  // "appKey": 48 hexadecimal characters
-    double fillRate = 1.0;               // "fillRate": chance in [0, 1] that a load fills
-    float loadDelaySeconds = 1.0f;       // "loadDelaySeconds"
-    float retryDelaySeconds = 10.0f;     // "retryDelaySeconds": after a failed automatic load
-    float interstitialSeconds = 5.0f;    // "interstitialSeconds": how long one plays
-    float rewardedSeconds = 15.0f;       // "rewardedSeconds"
-    bool failLoading = false;            // "failLoading": every load fails
-    bool failShowing = false;            // "failShowing": every show fails once started
-    double rewardAmount = 1.0;           // "reward": {"amount", "currency"}
+    std::string appKey;                // "appKey": 48 hexadecimal characters
+    double fillRate = 1.0;             // "fillRate": chance in [0, 1] that a load fills
+    float loadDelaySeconds = 1.0f;     // "loadDelaySeconds"
+    float retryDelaySeconds = 10.0f;   // "retryDelaySeconds": after a failed automatic load
+    float interstitialSeconds = 5.0f;  // "interstitialSeconds": how long one plays
+    float rewardedSeconds = 15.0f;     // "rewardedSeconds"
+    bool failLoading = false;          // "failLoading": every load fails
+    bool failShowing = false;          // "failShowing": every show fails once started
+    double rewardAmount = 1.0;         // "reward": {"amount", "currency"}
     std::string rewardCurrency = "hint";
     std::map<std::string, AdsPlacementConfig, std::less<>> placements;  // "placements"
-    std::vector<std::string> creatives;  // "creatives": ids of the house adverts
+    std::vector<std::string> creatives;                                 // "creatives": ids of the house adverts
 
     static AdsConfig Parse(std::string_view json);
     static AdsConfig FromResource(std::string_view path = "ads.json");

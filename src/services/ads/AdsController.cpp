@@ -19,19 +19,24 @@ constexpr AdSdkType AllKinds = AdSdkType::Interstitial | AdSdkType::Banner | AdS
 
 AdSdkType ToSdkType(AdType type) {
     switch (type) {
-        case AdType::Banner: return AdSdkType::Banner;
-        case AdType::Interstitial: return AdSdkType::Interstitial;
-        case AdType::Rewarded: return AdSdkType::RewardedVideo;
+        case AdType::Banner:
+            return AdSdkType::Banner;
+        case AdType::Interstitial:
+            return AdSdkType::Interstitial;
+        case AdType::Rewarded:
+            return AdSdkType::RewardedVideo;
     }
-    throw Engine::ArgumentOutOfRangeException("type", "Unknown advert type " +
-                                                          std::to_string(static_cast<int>(type)) + ".");
+    throw Engine::ArgumentOutOfRangeException("type", "Unknown advert type " + std::to_string(static_cast<int>(type)) + ".");
 }
 
 AdShowStyle ToShowStyle(AdType type) {
     switch (type) {
-        case AdType::Banner: return AdShowStyle::BannerBottom;
-        case AdType::Interstitial: return AdShowStyle::Interstitial;
-        case AdType::Rewarded: return AdShowStyle::RewardedVideo;
+        case AdType::Banner:
+            return AdShowStyle::BannerBottom;
+        case AdType::Interstitial:
+            return AdShowStyle::Interstitial;
+        case AdType::Rewarded:
+            return AdShowStyle::RewardedVideo;
     }
     throw Engine::ArgumentOutOfRangeException("type");
 }
@@ -260,9 +265,7 @@ void AdsController::HandleInterstitialLoadFailed() {
     FinishInterstitial();
 }
 
-void AdsController::HandleRewardedShown() {
-    Report(AdEvent::Kind::Shown, AdType::Rewarded, _showingRewardedPlacement);
-}
+void AdsController::HandleRewardedShown() { Report(AdEvent::Kind::Shown, AdType::Rewarded, _showingRewardedPlacement); }
 
 void AdsController::HandleRewardedClosed(bool watched) {
     Report(AdEvent::Kind::Closed, AdType::Rewarded, _showingRewardedPlacement, {}, watched);

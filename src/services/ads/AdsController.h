@@ -64,8 +64,7 @@ public:
     bool CanShow(AdType type, const Placement& placement = std::nullopt) override;
     void ShowRewarded(bool wait, const Placement& placement = std::nullopt, std::function<void(bool)> onFinished = {},
                       std::function<void()> onFail = {}) override;
-    void ShowInterstitial(bool wait, const Placement& placement = std::nullopt,
-                          std::function<void()> onFinished = {}) override;
+    void ShowInterstitial(bool wait, const Placement& placement = std::nullopt, std::function<void()> onFinished = {}) override;
     void ShowBanner(const Placement& placement = std::nullopt, std::function<void()> onShown = {}) override;
     void HideBanner() override;
 

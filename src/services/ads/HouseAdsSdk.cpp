@@ -130,10 +130,14 @@ void HouseAdsSdk::Deliver(std::function<void(Listeners&)> callback) {
 
 HouseAdsSdk::Slot* HouseAdsSdk::SlotOf(AdSdkType kind) {
     switch (kind) {
-        case AdSdkType::Interstitial: return &_interstitial;
-        case AdSdkType::RewardedVideo: return &_rewarded;
-        case AdSdkType::Banner: return &_banner;
-        default: return nullptr;
+        case AdSdkType::Interstitial:
+            return &_interstitial;
+        case AdSdkType::RewardedVideo:
+            return &_rewarded;
+        case AdSdkType::Banner:
+            return &_banner;
+        default:
+            return nullptr;
     }
 }
 
@@ -160,13 +164,19 @@ void HouseAdsSdk::FinishLoad(AdSdkType kind) {
     if (!fills) {
         switch (kind) {
             case AdSdkType::Interstitial:
-                Deliver([](Listeners& l) { if (l.interstitial) l.interstitial->OnInterstitialFailedToLoad(); });
+                Deliver([](Listeners& l) {
+                    if (l.interstitial) l.interstitial->OnInterstitialFailedToLoad();
+                });
                 break;
             case AdSdkType::RewardedVideo:
-                Deliver([](Listeners& l) { if (l.rewarded) l.rewarded->OnRewardedVideoFailedToLoad(); });
+                Deliver([](Listeners& l) {
+                    if (l.rewarded) l.rewarded->OnRewardedVideoFailedToLoad();
+                });
                 break;
             default:
-                Deliver([](Listeners& l) { if (l.banner) l.banner->OnBannerFailedToLoad(); });
+                Deliver([](Listeners& l) {
+                    if (l.banner) l.banner->OnBannerFailedToLoad();
+                });
                 break;
         }
         if (slot.autoCache)
@@ -179,13 +189,19 @@ void HouseAdsSdk::FinishLoad(AdSdkType kind) {
     slot.loaded = true;
     switch (kind) {
         case AdSdkType::Interstitial:
-            Deliver([](Listeners& l) { if (l.interstitial) l.interstitial->OnInterstitialLoaded(false); });
+            Deliver([](Listeners& l) {
+                if (l.interstitial) l.interstitial->OnInterstitialLoaded(false);
+            });
             break;
         case AdSdkType::RewardedVideo:
-            Deliver([](Listeners& l) { if (l.rewarded) l.rewarded->OnRewardedVideoLoaded(false); });
+            Deliver([](Listeners& l) {
+                if (l.rewarded) l.rewarded->OnRewardedVideoLoaded(false);
+            });
             break;
         default:
-            Deliver([](Listeners& l) { if (l.banner) l.banner->OnBannerLoaded(50, false); });
+            Deliver([](Listeners& l) {
+                if (l.banner) l.banner->OnBannerLoaded(50, false);
+            });
             if (_bannerWanted && !_bannerVisible) ShowBannerNow();
             break;
     }
@@ -203,9 +219,7 @@ bool HouseAdsSdk::CanShow(AdSdkType kind) {
     return kind == AdSdkType::Banner || !_current;  // one full-screen advert at a time
 }
 
-bool HouseAdsSdk::CanShow(AdSdkType kind, const std::string& placement) {
-    return CanShow(kind) && PlacementAllows(placement);
-}
+bool HouseAdsSdk::CanShow(AdSdkType kind, const std::string& placement) { return CanShow(kind) && PlacementAllows(placement); }
 
 bool HouseAdsSdk::PlacementAllows(const std::string& placement) const {
     auto rule = _config.placements.find(placement);
@@ -221,8 +235,10 @@ bool HouseAdsSdk::Show(AdShowStyle style) { return Show(style, std::string()); }
 
 bool HouseAdsSdk::Show(AdShowStyle style, const std::string& placement) {
     switch (style) {
-        case AdShowStyle::Interstitial: return ShowFullScreen(AdSdkType::Interstitial, placement);
-        case AdShowStyle::RewardedVideo: return ShowFullScreen(AdSdkType::RewardedVideo, placement);
+        case AdShowStyle::Interstitial:
+            return ShowFullScreen(AdSdkType::Interstitial, placement);
+        case AdShowStyle::RewardedVideo:
+            return ShowFullScreen(AdSdkType::RewardedVideo, placement);
         case AdShowStyle::BannerBottom:
             if (!_initialized) return false;
             _bannerWanted = true;
@@ -244,9 +260,13 @@ bool HouseAdsSdk::ShowFullScreen(AdSdkType kind, const std::string& placement) {
     const bool rewarded = kind == AdSdkType::RewardedVideo;
     if (_config.failShowing) {
         if (rewarded)
-            Deliver([](Listeners& l) { if (l.rewarded) l.rewarded->OnRewardedVideoShowFailed(); });
+            Deliver([](Listeners& l) {
+                if (l.rewarded) l.rewarded->OnRewardedVideoShowFailed();
+            });
         else
-            Deliver([](Listeners& l) { if (l.interstitial) l.interstitial->OnInterstitialShowFailed(); });
+            Deliver([](Listeners& l) {
+                if (l.interstitial) l.interstitial->OnInterstitialShowFailed();
+            });
         if (slot.autoCache) Load(kind);
         return true;
     }
@@ -262,9 +282,13 @@ bool HouseAdsSdk::ShowFullScreen(AdSdkType kind, const std::string& placement) {
 
     if (_onShown) _onShown(advert);
     if (rewarded)
-        Deliver([](Listeners& l) { if (l.rewarded) l.rewarded->OnRewardedVideoShown(); });
+        Deliver([](Listeners& l) {
+            if (l.rewarded) l.rewarded->OnRewardedVideoShown();
+        });
     else
-        Deliver([](Listeners& l) { if (l.interstitial) l.interstitial->OnInterstitialShown(); });
+        Deliver([](Listeners& l) {
+            if (l.interstitial) l.interstitial->OnInterstitialShown();
+        });
     _playTimer = After(advert.durationSeconds, [this] {
         _playTimer.reset();
         EndAdvert(true);
@@ -287,16 +311,22 @@ void HouseAdsSdk::EndAdvert(bool watchedToEnd) {
             Deliver([amount = _config.rewardAmount, currency = _config.rewardCurrency](Listeners& l) {
                 if (l.rewarded) l.rewarded->OnRewardedVideoFinished(amount, currency);
             });
-        Deliver([watchedToEnd](Listeners& l) { if (l.rewarded) l.rewarded->OnRewardedVideoClosed(watchedToEnd); });
+        Deliver([watchedToEnd](Listeners& l) {
+            if (l.rewarded) l.rewarded->OnRewardedVideoClosed(watchedToEnd);
+        });
     } else {
-        Deliver([](Listeners& l) { if (l.interstitial) l.interstitial->OnInterstitialClosed(); });
+        Deliver([](Listeners& l) {
+            if (l.interstitial) l.interstitial->OnInterstitialClosed();
+        });
     }
     if (SlotOf(kind)->autoCache) Load(kind);
 }
 
 void HouseAdsSdk::ShowBannerNow() {
     if (_config.failShowing) {
-        Deliver([](Listeners& l) { if (l.banner) l.banner->OnBannerShowFailed(); });
+        Deliver([](Listeners& l) {
+            if (l.banner) l.banner->OnBannerShowFailed();
+        });
         return;
     }
     _bannerVisible = true;
@@ -308,7 +338,9 @@ void HouseAdsSdk::ShowBannerNow() {
             banner.creative = _config.creatives[static_cast<std::size_t>(_random.Below(_config.creatives.size()))];
         _onShown(banner);
     }
-    Deliver([](Listeners& l) { if (l.banner) l.banner->OnBannerShown(); });
+    Deliver([](Listeners& l) {
+        if (l.banner) l.banner->OnBannerShown();
+    });
 }
 
 void HouseAdsSdk::Hide(AdSdkType kind) {

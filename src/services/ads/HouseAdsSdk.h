@@ -53,8 +53,7 @@ public:
     void SetSmartBanners(bool enabled) override { _smartBanners = enabled; }
     // A key that is not 48 hexadecimal characters is reported as an initialisation
     // error and the SDK stays uninitialised: nothing loads. A second call is ignored.
-    void Initialize(const std::string& appKey, AdSdkType kinds, bool hasConsent,
-                    IAdSdkInitializationListener* listener) override;
+    void Initialize(const std::string& appKey, AdSdkType kinds, bool hasConsent, IAdSdkInitializationListener* listener) override;
 
     void SetBannerCallbacks(IBannerAdListener* listener) override;
     void SetInterstitialCallbacks(IInterstitialAdListener* listener) override;

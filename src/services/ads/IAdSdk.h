@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "services/ads/AdShowStyle.h"
 #include "services/ads/AdSdkType.h"
+#include "services/ads/AdShowStyle.h"
 
 namespace Ads {
 

@@ -31,8 +31,8 @@ public:
     // Shows a rewarded video now, or waits a bounded time for one when wait is set.
     // Exactly one of the two callbacks is called: onFinished(watched to the end) when a
     // video was obtained, onFail when none could be.
-    virtual void ShowRewarded(bool wait, const Placement& placement = std::nullopt,
-                              std::function<void(bool)> onFinished = {}, std::function<void()> onFail = {}) = 0;
+    virtual void ShowRewarded(bool wait, const Placement& placement = std::nullopt, std::function<void(bool)> onFinished = {},
+                              std::function<void()> onFail = {}) = 0;
     // Shows an interstitial now, or waits a bounded time for one; onFinished is called
     // exactly once whatever happens (closed, none available, failed, timed out).
     virtual void ShowInterstitial(bool wait, const Placement& placement = std::nullopt,

@@ -29,7 +29,8 @@ CompositeAnalyticsProvider::CompositeAnalyticsProvider(std::vector<std::shared_p
     CheckMapping(_propertiesMapping, _providers.size(), "propertiesMapping");
     if (_defaultProvider >= 0 && static_cast<std::size_t>(_defaultProvider) >= _providers.size())
         throw Engine::ArgumentOutOfRangeException(
-            "defaultProvider", Engine::Format("Default provider {0} is outside the {1} providers", _defaultProvider, _providers.size()));
+            "defaultProvider",
+            Engine::Format("Default provider {0} is outside the {1} providers", _defaultProvider, _providers.size()));
 }
 
 template <class Call>

@@ -38,8 +38,7 @@ ViewportSizeDp ScreenUtils_Desktop::ViewportSize() {
         int width = 0, height = 0;
         if (_hooks.screenSizePixels) _hooks.screenSizePixels(width, height);
         const float density = Density();
-        _viewport = {RoundHalfToEven(static_cast<float>(width) / density),
-                     RoundHalfToEven(static_cast<float>(height) / density)};
+        _viewport = {RoundHalfToEven(static_cast<float>(width) / density), RoundHalfToEven(static_cast<float>(height) / density)};
     }
     return _viewport;
 }

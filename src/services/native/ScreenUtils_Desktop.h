@@ -20,7 +20,7 @@ public:
 
 private:
     DesktopNativeHooks _hooks;
-    float _density = -1.0f;          // negative: not read yet
+    float _density = -1.0f;  // negative: not read yet
     ViewportSizeDp _viewport{-1, -1};
 };
 

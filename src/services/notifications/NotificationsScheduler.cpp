@@ -28,10 +28,8 @@ void NotificationsScheduler::OnApplicationPause(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
     if (!_provider) return;
-    if (paused)
-        _schedule.Raise(*_provider);
-    else
-        _provider->CancelAllScheduledNotifications();
+    if (paused) _schedule.Raise(*_provider);
+    else _provider->CancelAllScheduledNotifications();
 }
 
 void NotificationsScheduler::Dispose() {

@@ -46,7 +46,8 @@ void SafeAreaCompensator::ApplySafeArea(Engine::Rect safeArea) {
     const float screenHeight = static_cast<float>(Engine::Screen::Height());
     if (m_compensateTop) {
         if (m_includeStatusBar) {
-            const float statusBar = std::ceil(static_cast<float>(Tovera::NativeUtils::NativeUtil::StatusBar().Height()) * density);
+            const float statusBar =
+                std::ceil(static_cast<float>(Tovera::NativeUtils::NativeUtil::StatusBar().Height()) * density);
             const float topInset = screenHeight - safeArea.YMax();
             if (statusBar != 0.0f && topInset < statusBar) safeArea.height -= statusBar - topInset;
         }

@@ -96,12 +96,11 @@ void Switch::Set(bool isOn, bool animate, bool silent) {
         }
         if (background) {
             Engine::WeakRef<Engine::UI::Graphic> track = background;
-            sequence->Join(tweens.To<Engine::Color>(
-                [track] { return track ? track->GetColor() : Engine::Color::White(); },
-                [track](const Engine::Color& c) {
-                    if (auto* g = track.Get()) g->SetColor(c);
-                },
-                color, AnimationDuration));
+            sequence->Join(tweens.To<Engine::Color>([track] { return track ? track->GetColor() : Engine::Color::White(); },
+                                                    [track](const Engine::Color& c) {
+                                                        if (auto* g = track.Get()) g->SetColor(c);
+                                                    },
+                                                    color, AnimationDuration));
         }
         sequence->SetLink(&GetGameObject());
         _tween = sequence;

@@ -21,7 +21,11 @@ TEST_F(DroppedPuzzleProblem, ThePopupNamesEachKindOfProblemInGerman) {
     };
     const std::vector<Case> cases{
         {"missing.txt", "", "missing.txt lässt sich nicht lesen: "},
-        {"utf16.txt", std::string("\xFF\xFE" "1\0 \0" "1\0", 8),
+        {"utf16.txt",
+         std::string("\xFF\xFE"
+                     "1\0 \0"
+                     "1\0",
+                     8),
          "utf16.txt ist als UTF-16-Text gespeichert. Speichere die Datei als UTF-8- oder ASCII-Text."},
         {"empty.txt", "\n\n",
          "empty.txt enthält kein Rätsel: In der ersten Zeile müssen die Anzahl der Zeilen und die der Spalten stehen."},

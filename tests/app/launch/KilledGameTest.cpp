@@ -193,13 +193,13 @@ protected:
         while (readSome(1000)) {
         }
         ::close(out[0]);
-        const std::string progress = " after " + std::to_string(seen) + " of the " + std::to_string(killAfter) + " moves to wait for";
+        const std::string progress =
+            " after " + std::to_string(seen) + " of the " + std::to_string(killAfter) + " moves to wait for";
         if (WIFEXITED(status))
             result.failure = "the game ended by itself with exit code " + std::to_string(WEXITSTATUS(status)) + progress;
         else if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
             result.failure = "the game died of signal " + std::to_string(WTERMSIG(status)) + progress;
-        else if (seen < killAfter)
-            result.failure = "the game printed no move for two minutes" + progress + " (stuck)";
+        else if (seen < killAfter) result.failure = "the game printed no move for two minutes" + progress + " (stuck)";
         result.err = Tests::ReadFile(errFile);
         return result;
     }

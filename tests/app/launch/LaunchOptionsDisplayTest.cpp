@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string_view>{"--safe-area", "0,0,0"},
                       std::vector<std::string_view>{"--safe-area", "0,0,0,0,0"},
                       std::vector<std::string_view>{"--safe-area=0,-5,0,0"},
-                      std::vector<std::string_view>{"--safe-area", "a,b,c,d"},
-                      std::vector<std::string_view>{"--density", "0"}, std::vector<std::string_view>{"--density", "nan"},
-                      std::vector<std::string_view>{"--demo", "game"}, std::vector<std::string_view>{"--screenshot="},
-                      std::vector<std::string_view>{"--script"}, std::vector<std::string_view>{"--headless=1"}));
+                      std::vector<std::string_view>{"--safe-area", "a,b,c,d"}, std::vector<std::string_view>{"--density", "0"},
+                      std::vector<std::string_view>{"--density", "nan"}, std::vector<std::string_view>{"--demo", "game"},
+                      std::vector<std::string_view>{"--screenshot="}, std::vector<std::string_view>{"--script"},
+                      std::vector<std::string_view>{"--headless=1"}));
 
 }  // namespace

@@ -41,13 +41,11 @@ protected:
 
     std::filesystem::path Data() const { return temp / "data"; }
 
-    QuendaTests::Outcome Play(const std::string& arguments, const std::string& script) {
-        return Play(arguments, script, Data());
-    }
+    QuendaTests::Outcome Play(const std::string& arguments, const std::string& script) { return Play(arguments, script, Data()); }
     QuendaTests::Outcome Play(const std::string& arguments, const std::string& script, const std::filesystem::path& data) {
         std::ofstream(temp / "script.txt") << script;
-        return Start("--headless --ads '" + (temp / "ads.json").string() + "' --data-dir '" + data.string() +
-                     "' --script '" + (temp / "script.txt").string() + "' " + arguments);
+        return Start("--headless --ads '" + (temp / "ads.json").string() + "' --data-dir '" + data.string() + "' --script '" +
+                     (temp / "script.txt").string() + "' " + arguments);
     }
     // Where the puzzle's cells are, seen in a game of another data folder.
     std::vector<Point> LookAtCells() {
@@ -112,7 +110,8 @@ TEST_F(PlayPuzzleBinary, ABadPuzzleExitsWithTwoNamingTheProblemAndTouchesNothing
     const std::vector<Case> cases{
         {"a missing file", "--play '" + (temp / "gone.txt").string() + "'", "gone.txt: No such file or directory"},
         {"a folder", "--play '" + temp.Path().string() + "'", "Is a directory"},
-        {"a short row", "--play '" + (temp / "short.txt").string() + "'", "short.txt: puzzle 1, line 3: row 2 has 2 numbers, expected 3"},
+        {"a short row", "--play '" + (temp / "short.txt").string() + "'",
+         "short.txt: puzzle 1, line 3: row 2 has 2 numbers, expected 3"},
         {"no solution", "--play '" + (temp / "none.txt").string() + "'", "none.txt: the puzzle has no solution"},
         {"a mistyped code", "--play 0501AB1234", "check character does not match"},
         {"neither", "--play 'my puzzle'", "\"my puzzle\" is neither a puzzle file nor a puzzle code"},
@@ -175,7 +174,8 @@ TEST_F(PlayPuzzleBinary, AnImportedGameIsContinuedAfterARestartWithItsMovesUndoA
                           "wait 1\n"
                           "dump\n"
                           "key ctrl+z\n" +  // the first shading undone...
-                              Tap(cells[24]) + "wait 3\ndump\n" +  // ...so the last one does not win
+                              Tap(cells[24]) +
+                              "wait 3\ndump\n" +  // ...so the last one does not win
                               Tap(cells[0]) + "wait 3\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto dumps = Dumps(run.out);
@@ -207,9 +207,9 @@ TEST_F(PlayPuzzleBinary, APuzzleTheDatabaseCannotKeepIsToldAndTheSaveIsKept) {
     ASSERT_EQ(Play(PuzzleFile(), "wait 1.5\n").exitCode, 0);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((Data() / "user_data.sqlite3").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE imported_levels; CREATE VIEW imported_levels AS SELECT 1 AS id", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "DROP TABLE imported_levels; CREATE VIEW imported_levels AS SELECT 1 AS id", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     std::ofstream(temp / "other.txt") << "3 3\n1 2 3\n2 3 1\n3 1 1\n";
     const auto run = Play("--play '" + (temp / "other.txt").string() + "'", "wait 3\ndump\n");
@@ -224,8 +224,9 @@ TEST_F(PlayPuzzleBinary, APuzzleTheDatabaseCannotKeepIsToldAndTheSaveIsKept) {
 // when the player leaves the tutorial.
 TEST_F(PlayPuzzleBinary, OnAFirstStartThePuzzleWaitsForTheConsentAndTheTutorial) {
     std::filesystem::remove(Data() / "prefs.json");
-    const auto run = Play(PuzzleFile(), "wait 0.5\ndump\ntap UiRoot/GdprWindow/Card/Buttons/Ok\nwait 3\ndump\n"
-                                        "key escape\nwait 1.5\ndump\n");
+    const auto run = Play(PuzzleFile(),
+                          "wait 0.5\ndump\ntap UiRoot/GdprWindow/Card/Buttons/Ok\nwait 3\ndump\n"
+                          "key escape\nwait 1.5\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 3u);
@@ -244,10 +245,14 @@ TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOrSaysWhyItCannot) {
     ASSERT_EQ(cells.size(), 25u);
     std::ofstream(temp / "bad.txt") << "3 3\n1 2 3\n2 3 1\n3 1 x\n";
     std::ofstream(temp / "other.txt") << "3 3\n1 2 3\n2 3 1\n3 1 1\n";
-    const auto run = Play(PuzzleFile(), "wait 3\n" + Tap(cells[0]) + "wait 1.2\n"
-                                        "drop " + (temp / "bad.txt").string() + "\nwait 0.6\ndump\n"
-                                        "tap UiRoot/GenericPopup/Card/Buttons/Ok\nwait 0.5\n"
-                                        "drop " + (temp / "other.txt").string() + "\nwait 1\ndump\n");
+    const auto run = Play(PuzzleFile(), "wait 3\n" + Tap(cells[0]) +
+                                            "wait 1.2\n"
+                                            "drop " +
+                                            (temp / "bad.txt").string() +
+                                            "\nwait 0.6\ndump\n"
+                                            "tap UiRoot/GenericPopup/Card/Buttons/Ok\nwait 0.5\n"
+                                            "drop " +
+                                            (temp / "other.txt").string() + "\nwait 1\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
@@ -264,12 +269,15 @@ TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOrSaysWhyItCannot) {
 
 TEST_F(PlayPuzzleBinary, APuzzleWithSeveralSolutionsPlaysWithHintsOffSaysSoAndCountsInNoDifficulty) {
     std::ofstream(temp / "two.txt") << "2 1\n4\n4\n";
-    const auto run = Play("--play '" + (temp / "two.txt").string() + "'", "wait 6\ndump\ntap " + Hint + "\nwait 0.5\ndump\n"
-                          "tap UiRoot/GenericPopup/Card/Buttons/Ok\nwait 0.5\nkey space\nwait 3\ndump\n");
+    const auto run = Play("--play '" + (temp / "two.txt").string() + "'",
+                          "wait 6\ndump\ntap " + Hint +
+                              "\nwait 0.5\ndump\n"
+                              "tap UiRoot/GenericPopup/Card/Buttons/Ok\nwait 0.5\nkey space\nwait 3\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("more than one solution: it plays with hints off"), std::string::npos);
     EXPECT_NE(run.out.find("\"This puzzle has more than one solution, so hints are off\""), std::string::npos)
-        << "said as long as the game lasts, not just as a hint's line does\n" << run.out;
+        << "said as long as the game lasts, not just as a hint's line does\n"
+        << run.out;
     EXPECT_NE(run.out.find("\"Hints are off\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"Own puzzle\""), std::string::npos) << "two cells are no difficulty's size";
     EXPECT_EQ(Query("SELECT several_solutions FROM imported_levels"), (std::vector<std::string>{"1"}));

@@ -104,8 +104,7 @@ TEST_F(QuendaBinary, FailedWritesAndScriptsThatCannotBeReadExitHonestly) {
     };
     const std::vector<Case> cases{
         {"a screenshot to a full disk", "--screenshot /dev/full", 1, "No space left on device"},
-        {"a script's screenshot to a full disk", "--script '" + (temp / "shot.txt").string() + "'", 1,
-         "No space left on device"},
+        {"a script's screenshot to a full disk", "--script '" + (temp / "shot.txt").string() + "'", 1, "No space left on device"},
         {"a folder as the script", "--script '" + temp.Path().string() + "'", 2, "Is a directory"},
         {"an endless script", "--script /dev/zero", 2, "longer than 4096 bytes"},
     };
@@ -134,7 +133,8 @@ TEST_F(QuendaBinary, AFirstStartOnAFullDiskPlaysFromMemoryOrStopsNamingWhyButNev
         Tests::TinyDisk disk(c.size);
         if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
         WriteReturningPlayersPreferences(disk.Path());
-        Outcome run = Start("--headless --data-dir '" + disk.Path().string() + "' --script '" + (temp / "moves.txt").string() + "'");
+        Outcome run =
+            Start("--headless --data-dir '" + disk.Path().string() + "' --script '" + (temp / "moves.txt").string() + "'");
         const auto files = Tests::FolderEntries(disk.Path());
         EXPECT_EQ(std::count(files.begin(), files.end(), "levels.sqlite3"), 0) << c.room;
         if (!c.plays) {

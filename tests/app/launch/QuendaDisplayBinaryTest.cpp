@@ -43,8 +43,8 @@ TEST_F(QuendaDisplay, HeadlessScreenshotOfTheGalleryHasTheSimulatedSize) {
 }
 
 TEST_F(QuendaDisplay, ScriptRunsAndDumpsTheTree) {
-    Outcome run = Start("--headless --demo toolkit --script '" +
-                        Script("tap gallery/safe/buttons/play\nwait 0.2\ndump\n").string() + "'");
+    Outcome run =
+        Start("--headless --demo toolkit --script '" + Script("tap gallery/safe/buttons/play\nwait 0.2\ndump\n").string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("\"Play tapped\""), std::string::npos) << run.out;
 }

@@ -120,9 +120,8 @@ TEST_F(RateUsHelperTest, AsksOnlyWhenEveryConditionHolds) {
         {"declined 8 days ago", true, 30, Data::RateUsData(DaysBefore(8), false), 3, true},
         {"accepted 119 days ago", true, 30, Data::RateUsData(DaysBefore(119), true), 3, false},
         {"accepted 120 days ago", true, 30, Data::RateUsData(DaysBefore(120), true), 3, true},
-        {"an answer dated in the future", true, 30, Data::RateUsData(DateTime::FromParts(9999, 12, 31, 0, 0, 0,
-                                                                                         DateTimeKind::Utc), false),
-         3, false},
+        {"an answer dated in the future", true, 30,
+         Data::RateUsData(DateTime::FromParts(9999, 12, 31, 0, 0, 0, DateTimeKind::Utc), false), 3, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

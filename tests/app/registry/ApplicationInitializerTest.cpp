@@ -56,8 +56,8 @@ TEST(ApplicationInitializer, FlagsStartFalseAndSlotsHandOutWhatStartUpStored) {
     EXPECT_TRUE(app->isFirstRun());
     EXPECT_TRUE(app->sdkInitialized());
 
-    auto localization = std::make_shared<Localization::LocalizationManager>(
-        Localization::LocalizationSettings::FromResource(), std::nullopt);
+    auto localization =
+        std::make_shared<Localization::LocalizationManager>(Localization::LocalizationSettings::FromResource(), std::nullopt);
     app->SetLocalization(localization);
     EXPECT_EQ(ApplicationInitializer::instance()->localization(), localization.get());
 }

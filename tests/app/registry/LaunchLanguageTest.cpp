@@ -28,7 +28,8 @@ TEST(LaunchOptions, LanguageCodeIsCheckedAndNormalised) {
         std::vector<std::string_view> args;
         const char* expected;
     };
-    for (const Case& c : {Case{{"--language", "de"}, "de"}, Case{{"--language=pt_br"}, "pt-BR"}, Case{{"--language", "FR"}, "fr"}}) {
+    for (const Case& c :
+         {Case{{"--language", "de"}, "de"}, Case{{"--language=pt_br"}, "pt-BR"}, Case{{"--language", "FR"}, "fr"}}) {
         EXPECT_EQ(LaunchOptions::Parse(c.args).language, std::string(c.expected)) << c.args.back();
     }
     EXPECT_FALSE(LaunchOptions::Parse(std::vector<std::string_view>{}).language);

@@ -25,9 +25,14 @@ const std::string OpenGameWithoutHints =
     "wait 1\n"
     "tap DifficultySelector/Panel/Content/Easy\n"
     "wait 2\n"
-    "tap " + Hint + "\nwait 0.3\n"
-    "tap " + Hint + "\nwait 0.3\n"
-    "tap " + Hint + "\nwait 0.3\n";
+    "tap " +
+    Hint +
+    "\nwait 0.3\n"
+    "tap " +
+    Hint +
+    "\nwait 0.3\n"
+    "tap " +
+    Hint + "\nwait 0.3\n";
 
 class AdvertScript : public QuendaTests::QuendaBinaryFixture {
 protected:
@@ -101,24 +106,38 @@ protected:
     bool warmedUp = false;
 };
 
-const std::string AlwaysFill =
-    R"({"fillRate": 1.0, "loadDelaySeconds": 0.5, "interstitialSeconds": 3, "rewardedSeconds": 4})";
+const std::string AlwaysFill = R"({"fillRate": 1.0, "loadDelaySeconds": 0.5, "interstitialSeconds": 3, "rewardedSeconds": 4})";
 
 TEST_F(AdvertScript, AVideoWatchedEarnsOneHintOneClosedEarlyNoneAndNotNowChangesNothing) {
     const auto dumps = Run(AlwaysFill, OpenGameWithoutHints +
                                            "dump\n"
                                            // watched to the end
-                                           "tap " + Hint + "\nwait 0.5\ndump\n"
-                                           "tap " + OfferOk + "\nwait 0.5\ndump\n"
+                                           "tap " +
+                                           Hint +
+                                           "\nwait 0.5\ndump\n"
+                                           "tap " +
+                                           OfferOk +
+                                           "\nwait 0.5\ndump\n"
                                            "wait 4.5\ndump\n"
                                            // the earned hint, then a video closed early
-                                           "tap " + Hint + "\nwait 0.5\n"
-                                           "tap " + Hint + "\nwait 0.5\n"
-                                           "tap " + OfferOk + "\nwait 1\n"
-                                           "tap " + AdvertClose + "\nwait 0.5\ndump\n"
+                                           "tap " +
+                                           Hint +
+                                           "\nwait 0.5\n"
+                                           "tap " +
+                                           Hint +
+                                           "\nwait 0.5\n"
+                                           "tap " +
+                                           OfferOk +
+                                           "\nwait 1\n"
+                                           "tap " +
+                                           AdvertClose +
+                                           "\nwait 0.5\ndump\n"
                                            // not now
-                                           "tap " + Hint + "\nwait 0.5\n"
-                                           "tap " + OfferCancel + "\nwait 0.5\ndump\n");
+                                           "tap " +
+                                           Hint +
+                                           "\nwait 0.5\n"
+                                           "tap " +
+                                           OfferCancel + "\nwait 0.5\ndump\n");
     ASSERT_EQ(dumps.size(), 6u);
     const auto& playing = dumps[0];
     EXPECT_TRUE(Active(playing, "HouseAdsCanvas", "Banner")) << "the banner is drawn under the game";
@@ -160,8 +179,8 @@ TEST_F(AdvertScript, WithoutAVideoTheWaitEndsInTheErrorPopupWithinItsBound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto dumps = Run(c.ads, OpenGameWithoutHints + "tap " + Hint + "\nwait 0.5\ntap " + OfferOk +
-                                          "\nwait 1\ndump\nwait 4.5\ndump\n");
+        const auto dumps =
+            Run(c.ads, OpenGameWithoutHints + "tap " + Hint + "\nwait 0.5\ntap " + OfferOk + "\nwait 1\ndump\nwait 4.5\ndump\n");
         ASSERT_EQ(dumps.size(), 2u);
         EXPECT_FALSE(FullScreenAdvert(dumps[0]));
         EXPECT_FALSE(Loader(dumps[1])) << "no spinner past the 5 s bound";
@@ -179,8 +198,10 @@ TEST_F(AdvertScript, WithoutAVideoTheWaitEndsInTheErrorPopupWithinItsBound) {
 
 TEST_F(AdvertScript, ContinuingShowsTheInterstitialOverTheSplashThenTheGameAndWithoutOneGoesStraightOn) {
     // A game in progress, saved as it is played.
-    Run(AlwaysFill, "wait 3\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\ntap DifficultySelector/Panel/Content/Easy\n"
-                    "wait 2\ntap " + Hint + "\nwait 2\n");
+    Run(AlwaysFill,
+        "wait 3\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\ntap DifficultySelector/Panel/Content/Easy\n"
+        "wait 2\ntap " +
+            Hint + "\nwait 2\n");
     const std::string continueGame = "wait 3\ntap UiRoot/MenuWindow/Buttons/Continue\n";
     const auto shown = Run(AlwaysFill, continueGame + "wait 2\ndump\nwait 3.5\ndump\n");
     ASSERT_EQ(shown.size(), 2u);
@@ -209,8 +230,7 @@ TEST_F(AdvertScript, TheBannerUnderAGameOpensThePlaceItPromotes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.creative);
-        const auto dumps = Run(std::string(R"({"fillRate": 1.0, "loadDelaySeconds": 0.5, "creatives": [")") + c.creative +
-                                   "\"]}",
+        const auto dumps = Run(std::string(R"({"fillRate": 1.0, "loadDelaySeconds": 0.5, "creatives": [")") + c.creative + "\"]}",
                                "wait 3\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\ntap DifficultySelector/Panel/Content/Easy\n"
                                "wait 2\ndump\ntap HouseAdsCanvas/HouseAds/Banner\nwait 1.5\ndump\n");
         ASSERT_EQ(dumps.size(), 2u);

@@ -19,11 +19,13 @@
 #include "app/LoadingScreenVc.h"
 #include "app/NoticeBannerVc.h"
 #include "app/SplashScreenVC.h"
+#include "data/migration/MigrationFailedException.h"
+#include "data/migration/MigrationToolBase.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/input/Key.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/support/FileText.h"
 #include "engine/support/Unprivileged.h"
@@ -39,8 +41,6 @@
 #include "services/analytics/IQuendaAnalytics.h"
 #include "services/native/NativeUtil.h"
 #include "settings/SettingsProvider.h"
-#include "data/migration/MigrationFailedException.h"
-#include "data/migration/MigrationToolBase.h"
 #include "themes/IQuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "ui/framework/navigation/UiManager.h"
@@ -117,14 +117,14 @@ protected:
 
 TEST_F(ApplicationStartup, BuildsServicesInOrderAndAsksForConsentBehindTheSplash) {
     auto& startup = Launch();
-    const std::vector<std::string> expected{"settings", "localization", "databases", "migration", "statistics",
-                                            "changelog", "analytics", "windows", "tweens", "themes", "splash"};
+    const std::vector<std::string> expected{"settings",  "localization", "databases", "migration", "statistics", "changelog",
+                                            "analytics", "windows",      "tweens",    "themes",    "splash"};
     EXPECT_EQ(startup.BuiltServices(), expected);
     EXPECT_EQ(ApplicationInitializer::instance(), &startup);
-    for (bool present : {startup.settings() != nullptr, startup.localization() != nullptr, startup.levelProvider() != nullptr,
-                         startup.statisticsManager() != nullptr, startup.saveManager() != nullptr,
-                         startup.trendsManager() != nullptr, startup.analytics() != nullptr,
-                         startup.themesManager() != nullptr, startup.splash() != nullptr})
+    for (bool present :
+         {startup.settings() != nullptr, startup.localization() != nullptr, startup.levelProvider() != nullptr,
+          startup.statisticsManager() != nullptr, startup.saveManager() != nullptr, startup.trendsManager() != nullptr,
+          startup.analytics() != nullptr, startup.themesManager() != nullptr, startup.splash() != nullptr})
         EXPECT_TRUE(present);
     EXPECT_TRUE(std::filesystem::exists(folder / Data::DbProviders::UserDbProvider::FileName));
     EXPECT_TRUE(startup.isFirstRun());
@@ -256,7 +256,9 @@ TEST_F(ApplicationStartup, DamageSetAsideIsToldInAPopupAndPlayGoesOn) {
             EXPECT_EQ(provider.Do<std::int64_t>([&](SqliteCommand& command) {
                 command.SetCommandText(c.kept);
                 return command.ExecuteScalar().AsInt64();
-            }), 1) << c.name;
+            }),
+                      1)
+                << c.name;
         }
         auto menu = std::dynamic_pointer_cast<UI::Windows::MenuWindowController>(startup.uiManager()->CurrentWindow());
         ASSERT_NE(menu, nullptr) << c.name;
@@ -493,8 +495,8 @@ TEST_F(ApplicationStartup, FailedMigrationIsShownToThePlayerAndKeepsTheData) {
     }
     const auto db = folder / Data::DbProviders::UserDbProvider::FileName;
     const auto sizeBefore = std::filesystem::file_size(db);
-    Tovera::Data::PrefsStorageProvider_v1::Instance().SetValue(std::string(Tovera::Data::Migration::MigrationToolBase::VersionKey),
-                                                               std::string("0"));
+    Tovera::Data::PrefsStorageProvider_v1::Instance().SetValue(
+        std::string(Tovera::Data::Migration::MigrationToolBase::VersionKey), std::string("0"));
     EXPECT_THROW(Launch(), Tovera::Data::Migration::MigrationFailedException);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].message.find("could not be upgraded"), std::string::npos) << boxes[0].message;

@@ -43,12 +43,13 @@
 #include "themes/IQuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "ui/framework/navigation/UiManager.h"
+#include "ui/framework/popups/GenericPopupWindowView.h"
 #include "ui/framework/popups/StatisticsResetPopupView.h"
 #include "ui/widgets/QuendaSwitch.h"
+#include "ui/windows/difficulty/DifficultySelectorWindowView.h"
 #include "ui/windows/game/GameWindowController.h"
 #include "ui/windows/game/GameWindowView.h"
 #include "ui/windows/game/StatusBarView.h"
-#include "ui/windows/difficulty/DifficultySelectorWindowView.h"
 #include "ui/windows/menu/MenuWindowView.h"
 #include "ui/windows/options/OptionsItem.h"
 #include "ui/windows/options/OptionsMainPageView.h"
@@ -62,7 +63,6 @@
 #include "ui/windows/statistics/TabButtonGroupView.h"
 #include "ui/windows/tips/TutorialTipWindowController.h"
 #include "ui/windows/tips/TutorialTipWindowView.h"
-#include "ui/framework/popups/GenericPopupWindowView.h"
 
 namespace {
 
@@ -106,8 +106,7 @@ protected:
         return found == crash->CustomKeys().end() ? "unset" : found->second;
     }
     bool DarkThemeShown() const {
-        return app->themesManager()->CurrentTheme() ==
-               &app->themesProvider()->GetThemeById(ColorThemes::QuendaThemeKey::Dark);
+        return app->themesManager()->CurrentTheme() == &app->themesProvider()->GetThemeById(ColorThemes::QuendaThemeKey::Dark);
     }
     UI::Windows::OptionsSettingsPageView* OpenSettingsPage() {
         TapOn(Find<UI::Windows::MenuWindowView>()->m_optionsButton->GetGameObject());
@@ -279,9 +278,9 @@ protected:
     }
     static std::vector<std::string> Values(const UI::Windows::StatisticsWindowPageView& page) {
         std::vector<std::string> values;
-        for (auto* label : {page.m_gamesWonValueText, page.m_gamesStartedValueText, page.m_winRateValueText,
-                            page.m_bestTimeValueText, page.m_avgTimeValueText, page.m_minClicksValueText,
-                            page.m_avgClicksValueText})
+        for (auto* label :
+             {page.m_gamesWonValueText, page.m_gamesStartedValueText, page.m_winRateValueText, page.m_bestTimeValueText,
+              page.m_avgTimeValueText, page.m_minClicksValueText, page.m_avgClicksValueText})
             values.push_back(label->Text());
         return values;
     }
@@ -348,7 +347,9 @@ TEST_F(StatisticsWindow, FollowsALiveResizeInAColumnWithTheHighlightOnItsTab) {
     auto* view = Open();
     auto* tabs = view->m_tabButtonGroup->m_view;
     TapOn(*tabs->Buttons()[2]);
-    const auto screenRect = [&](Engine::GameObject& object) { return scene->ui.ScreenRectOf(Engine::UI::RectTransform::Of(object)); };
+    const auto screenRect = [&](Engine::GameObject& object) {
+        return scene->ui.ScreenRectOf(Engine::UI::RectTransform::Of(object));
+    };
     for (auto [w, h] : {std::pair{1280, 800}, std::pair{320, 568}, std::pair{1920, 1080}}) {
         Engine::Screen::Set(w, h, 1.0f);
         Advance(0.1f);

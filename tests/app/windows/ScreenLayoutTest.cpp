@@ -45,9 +45,12 @@ struct WindowShape {
     float density;
 };
 
-constexpr WindowShape Shapes[] = {{"small_320x568", 320, 568, 1},        {"portrait_412x860", 412, 860, 1},
-                                  {"tall_500x1400", 500, 1400, 1},       {"square_900x900", 900, 900, 1},
-                                  {"landscape_1280x800", 1280, 800, 1},  {"landscape_1920x1080", 1920, 1080, 1},
+constexpr WindowShape Shapes[] = {{"small_320x568", 320, 568, 1},
+                                  {"portrait_412x860", 412, 860, 1},
+                                  {"tall_500x1400", 500, 1400, 1},
+                                  {"square_900x900", 900, 900, 1},
+                                  {"landscape_1280x800", 1280, 800, 1},
+                                  {"landscape_1920x1080", 1920, 1080, 1},
                                   {"landscape_2560x1440_density_2", 2560, 1440, 2}};
 
 void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
@@ -69,7 +72,8 @@ protected:
         LayoutChecks::Checker checker(scene->ui, *app->uiManager()->CurrentWindow()->ViewTransform(),
                                       std::get<0>(GetParam()).density);
         // The field has its own layout test (GameScreenLayoutTest).
-        if (auto* game = Find<Game::GameWindowView>(); game && game->fieldView()) checker.Ignore(&game->fieldView()->GetGameObject());
+        if (auto* game = Find<Game::GameWindowView>(); game && game->fieldView())
+            checker.Ignore(&game->fieldView()->GetGameObject());
         checker.MayBreakWords(mayBreakWords).ExpectAll();
     }
 

@@ -11,8 +11,8 @@
 
 #include "data/TempPreferences.h"
 #include "data/migration/MigrationFailedException.h"
-#include "data/migration/VersionFetchingException.h"
 #include "data/migration/UserDatabaseFile.h"
+#include "data/migration/VersionFetchingException.h"
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
 #include "engine/support/LogRecorder.h"
@@ -64,8 +64,8 @@ Game::Hints::HintConfigProvider MakeHints() {
 
 const Game::Hints::HintConfigProvider kHints = MakeHints();
 
-const std::vector<std::string> kCurrentColumns = {"config", "time", "clicks", "hints", "hints_used", "data",
-                                                  "hintsMap", "history"};
+const std::vector<std::string> kCurrentColumns = {"config",     "time", "clicks",   "hints",
+                                                  "hints_used", "data", "hintsMap", "history"};
 
 class QuendaMigrationToolTest : public ::testing::Test {
 protected:
@@ -80,8 +80,7 @@ protected:
 
     std::unique_ptr<UserDbProvider> OpenUserDb() {
         // The script the game ships, so a fresh install is tested as the player gets it.
-        return std::make_unique<UserDbProvider>(file.Path(),
-                                                std::string(Engine::Resources::LoadText("sql/user_data_init.sql")));
+        return std::make_unique<UserDbProvider>(file.Path(), std::string(Engine::Resources::LoadText("sql/user_data_init.sql")));
     }
 
     // Runs the tool the way start-up does.
@@ -101,14 +100,13 @@ protected:
     }
 
     void AddVersion0Game(int levelId, int difficulty, double time, int clicks, const char* dataHex) {
-        file.Exec("INSERT INTO progress (level_id, difficulty, time, clicks, data) VALUES (" + std::to_string(levelId) +
-                  ", " + std::to_string(difficulty) + ", " + std::to_string(time) + ", " + std::to_string(clicks) +
-                  ", " + dataHex + ")");
+        file.Exec("INSERT INTO progress (level_id, difficulty, time, clicks, data) VALUES (" + std::to_string(levelId) + ", " +
+                  std::to_string(difficulty) + ", " + std::to_string(time) + ", " + std::to_string(clicks) + ", " + dataHex +
+                  ")");
     }
 
     void AddCompletedGames(int count) {
-        for (int i = 0; i < count; ++i)
-            file.Exec("INSERT INTO games_started VALUES (1, 1, 1600000000, 30.0, 12)");
+        for (int i = 0; i < count; ++i) file.Exec("INSERT INTO games_started VALUES (1, 1, 1600000000, 30.0, 12)");
         file.Exec("INSERT INTO games_started VALUES (2, 1, NULL, 0, 0)");  // started, never finished
     }
 };

@@ -40,19 +40,22 @@ public:
             std::vector<std::string> row;
             for (int i = 0; i < sqlite3_column_count(statement); ++i) {
                 switch (sqlite3_column_type(statement, i)) {
-                case SQLITE_NULL: row.push_back("NULL"); break;
-                case SQLITE_BLOB: {
-                    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, i));
-                    std::string hex = "x'";
-                    static const char* digits = "0123456789ABCDEF";
-                    for (int b = 0; b < sqlite3_column_bytes(statement, i); ++b) {
-                        hex += digits[bytes[b] >> 4];
-                        hex += digits[bytes[b] & 15];
+                    case SQLITE_NULL:
+                        row.push_back("NULL");
+                        break;
+                    case SQLITE_BLOB: {
+                        const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, i));
+                        std::string hex = "x'";
+                        static const char* digits = "0123456789ABCDEF";
+                        for (int b = 0; b < sqlite3_column_bytes(statement, i); ++b) {
+                            hex += digits[bytes[b] >> 4];
+                            hex += digits[bytes[b] & 15];
+                        }
+                        row.push_back(hex + "'");
+                        break;
                     }
-                    row.push_back(hex + "'");
-                    break;
-                }
-                default: row.push_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+                    default:
+                        row.push_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
                 }
             }
             rows.push_back(std::move(row));

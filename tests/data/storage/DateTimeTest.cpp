@@ -72,9 +72,9 @@ TEST(DateTime, LocalValuesCarryTheMachinesOffset) {
 }
 
 TEST(DateTime, RejectsTextOfAnotherForm) {
-    for (const char* text : {"", "null", "2024-03-05", "2024-03-05 14:07:09Z", "2024-13-01T00:00:00Z",
-                             "2023-02-29T00:00:00Z", "2024-03-05T24:00:00Z", "2024-03-05T14:07:09.Z",
-                             "2024-03-05T14:07:09ZZ", "2024-03-05T14:07:09+0200", "0000-01-01T00:00:00Z"})
+    for (const char* text : {"", "null", "2024-03-05", "2024-03-05 14:07:09Z", "2024-13-01T00:00:00Z", "2023-02-29T00:00:00Z",
+                             "2024-03-05T24:00:00Z", "2024-03-05T14:07:09.Z", "2024-03-05T14:07:09ZZ", "2024-03-05T14:07:09+0200",
+                             "0000-01-01T00:00:00Z"})
         EXPECT_FALSE(DateTime::TryParseRoundTrip(text).has_value()) << text;
     EXPECT_THROW(DateTime::ParseRoundTrip("yesterday"), Engine::FormatException);
     EXPECT_THROW(DateTime::FromParts(2023, 2, 29, 0, 0, 0, DateTimeKind::Utc), Engine::ArgumentOutOfRangeException);

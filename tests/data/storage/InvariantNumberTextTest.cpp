@@ -49,9 +49,19 @@ TEST(InvariantNumberText, DoublesRoundTripBitForBitWhateverTheLocale) {
     const std::string saved = previous ? previous : "C";
     std::setlocale(LC_ALL, "de_DE.UTF-8");
 
-    const double values[] = {0.1, 1.0 / 3.0, 2.0 / 3.0, 123456.789e-300, 5e-324, 2.2250738585072014e-308,
-                             std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-                             9007199254740993.0, -0.0, 0.0, 1e22, 3.14159265358979311};
+    const double values[] = {0.1,
+                             1.0 / 3.0,
+                             2.0 / 3.0,
+                             123456.789e-300,
+                             5e-324,
+                             2.2250738585072014e-308,
+                             std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::max(),
+                             9007199254740993.0,
+                             -0.0,
+                             0.0,
+                             1e22,
+                             3.14159265358979311};
     for (double value : values) {
         const std::string text = InvariantNumberText::FormatDouble(value);
         EXPECT_EQ(text.find(','), std::string::npos) << text;
@@ -63,8 +73,8 @@ TEST(InvariantNumberText, DoublesRoundTripBitForBitWhateverTheLocale) {
 }
 
 TEST(InvariantNumberText, SixtyFourBitIntegersRoundTripAtTheirLimits) {
-    for (std::int64_t v : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{0},
-                           std::numeric_limits<std::int64_t>::max()})
+    for (std::int64_t v :
+         {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{0}, std::numeric_limits<std::int64_t>::max()})
         EXPECT_EQ(InvariantNumberText::ParseInt64(InvariantNumberText::FormatInt64(v)), v);
     EXPECT_EQ(InvariantNumberText::FormatInt64(-42), "-42");
     EXPECT_EQ(InvariantNumberText::FormatUInt64(18446744073709551615ull), "18446744073709551615");

@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/TempPreferences.h"
 #include "data/prefs/RateUsData.h"
 #include "data/storage/DateTime.h"
-#include "data/TempPreferences.h"
 #include "engine/core/Exceptions.h"
 
 using Engine::PreferenceStore;

@@ -116,7 +116,10 @@ TEST(Event, SubscriberFreedByAnEarlierListenerIsNotCalled) {
 TEST(Event, ListenerMayClearTheEventItIsCalledFrom) {
     Engine::Event<> event;
     int calls = 0;
-    event.Add([&] { ++calls; event.Clear(); });
+    event.Add([&] {
+        ++calls;
+        event.Clear();
+    });
     event.Add([&] { ++calls; });
     event.Raise();
     EXPECT_EQ(calls, 1);  // the cleared listener is not called by the raise under way

@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <stdexcept>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,7 +19,8 @@ class LogRecorder {
 public:
     LogRecorder() {
         Log::SetStderrEnabled(false);
-        _handle = Log::AddSink([this](LogLevel level, std::string_view message) { lines.emplace_back(level, std::string(message)); });
+        _handle =
+            Log::AddSink([this](LogLevel level, std::string_view message) { lines.emplace_back(level, std::string(message)); });
     }
     ~LogRecorder() {
         Log::RemoveSink(_handle);
@@ -39,7 +40,8 @@ TEST(Log, LevelsAndPlaceholdersReachSinks) {
     ASSERT_EQ(recorder.lines.size(), 3u);
     EXPECT_EQ(recorder.lines[0], std::make_pair(LogLevel::Error, std::string("Cannot vacuum. Exception: disk full")));
     EXPECT_EQ(recorder.lines[1], std::make_pair(LogLevel::Warning, std::string("3 of 10")));
-    EXPECT_EQ(recorder.lines[2], std::make_pair(LogLevel::Information, std::string("Braces {0} stay as written without arguments")));
+    EXPECT_EQ(recorder.lines[2],
+              std::make_pair(LogLevel::Information, std::string("Braces {0} stay as written without arguments")));
 }
 
 TEST(Log, BadFormatIsWrittenRawInsteadOfThrowing) {

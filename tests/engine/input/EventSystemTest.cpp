@@ -37,7 +37,10 @@ public:
     void OnPointerEnter(PointerEventData&) override { _log.push_back(Name() + ".Enter"); }
     void OnPointerExit(PointerEventData&) override { _log.push_back(Name() + ".Exit"); }
     void OnBeginDrag(PointerEventData&) override { _log.push_back(Name() + ".BeginDrag"); }
-    void OnDrag(PointerEventData& e) override { _log.push_back(Name() + ".Drag"); lastDelta = e.position - e.pressPosition; }
+    void OnDrag(PointerEventData& e) override {
+        _log.push_back(Name() + ".Drag");
+        lastDelta = e.position - e.pressPosition;
+    }
     void OnEndDrag(PointerEventData&) override { _log.push_back(Name() + ".EndDrag"); }
     void OnSubmit() override { _log.push_back(Name() + ".Submit"); }
     void OnSelect() override { _log.push_back(Name() + ".Select"); }

@@ -122,17 +122,16 @@ TEST_P(AppHostPlacement, AStoredPlacementIsUsedOnlyWhereItStillFitsADisplay) {
     EXPECT_EQ(Engine::AppHost::PlacementFits(GetParam().placement, displays), GetParam().fits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AppHost, AppHostPlacement,
-    ::testing::Values(PlacementCase{"on_the_first", {100, 80, 1280, 800, false}, true},
-                      PlacementCase{"on_the_second", {2000, 100, 1000, 800, false}, true},
-                      PlacementCase{"partly_off_the_edge", {1500, 500, 1000, 800, false}, true},
-                      PlacementCase{"taller_than_the_second_only", {2000, 0, 1000, 1050, false}, false},
-                      PlacementCase{"larger_than_any_display", {0, 0, 2560, 1440, false}, false},
-                      PlacementCase{"on_a_display_that_is_gone", {4000, 100, 800, 600, false}, false},
-                      PlacementCase{"mostly_off_screen", {1700, 900, 900, 900, false}, false},
-                      PlacementCase{"empty", {0, 0, 0, 0, false}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AppHost, AppHostPlacement,
+                         ::testing::Values(PlacementCase{"on_the_first", {100, 80, 1280, 800, false}, true},
+                                           PlacementCase{"on_the_second", {2000, 100, 1000, 800, false}, true},
+                                           PlacementCase{"partly_off_the_edge", {1500, 500, 1000, 800, false}, true},
+                                           PlacementCase{"taller_than_the_second_only", {2000, 0, 1000, 1050, false}, false},
+                                           PlacementCase{"larger_than_any_display", {0, 0, 2560, 1440, false}, false},
+                                           PlacementCase{"on_a_display_that_is_gone", {4000, 100, 800, 600, false}, false},
+                                           PlacementCase{"mostly_off_screen", {1700, 900, 900, 900, false}, false},
+                                           PlacementCase{"empty", {0, 0, 0, 0, false}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppHost, HeadlessFullScreenIsOnlyAFlagAndTheHostsKeysAreF11AndAltEnter) {
     Engine::AppHost host(Headless());

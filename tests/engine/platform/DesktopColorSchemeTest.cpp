@@ -31,8 +31,7 @@ public:
                               << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
                                  "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
                                  "</policy></busconfig>\n";
-        const std::string command =
-            "dbus-daemon --fork --print-address=1 --print-pid=1 --config-file=" + config.string();
+        const std::string command = "dbus-daemon --fork --print-address=1 --print-pid=1 --config-file=" + config.string();
         FILE* out = ::popen(command.c_str(), "r");
         if (!out) return;
         char line[512];
@@ -67,8 +66,8 @@ public:
         dbus_error_init(&error);
         _connection = dbus_connection_open_private(address.c_str(), &error);
         if (_connection && dbus_bus_register(_connection, &error))
-            _owned = dbus_bus_request_name(_connection, "org.freedesktop.portal.Desktop", DBUS_NAME_FLAG_DO_NOT_QUEUE,
-                                           &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
+            _owned = dbus_bus_request_name(_connection, "org.freedesktop.portal.Desktop", DBUS_NAME_FLAG_DO_NOT_QUEUE, &error) ==
+                     DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
         dbus_error_free(&error);
         if (_owned) _thread = std::thread([this] { Serve(); });
     }
@@ -99,9 +98,9 @@ private:
         const char* key = nullptr;
         const bool readOne = dbus_message_is_method_call(call, "org.freedesktop.portal.Settings", "ReadOne");
         const bool read = dbus_message_is_method_call(call, "org.freedesktop.portal.Settings", "Read");
-        const bool ours = dbus_message_get_args(call, nullptr, DBUS_TYPE_STRING, &ns, DBUS_TYPE_STRING, &key,
-                                                DBUS_TYPE_INVALID) &&
-                          std::string(ns) == "org.freedesktop.appearance" && std::string(key) == "color-scheme";
+        const bool ours =
+            dbus_message_get_args(call, nullptr, DBUS_TYPE_STRING, &ns, DBUS_TYPE_STRING, &key, DBUS_TYPE_INVALID) &&
+            std::string(ns) == "org.freedesktop.appearance" && std::string(key) == "color-scheme";
         DBusMessage* reply = nullptr;
         if (!ours || (readOne && _answer == Answer::OnlyOldRead) || (!readOne && !read)) {
             reply = dbus_message_new_error(call, DBUS_ERROR_UNKNOWN_METHOD, "No such method");

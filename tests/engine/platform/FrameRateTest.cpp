@@ -25,8 +25,7 @@ TEST(FrameRate, TargetIsKeptAndTheDefaultMeansSixty) {
 TEST(FrameRate, RefusesRatesTheLoopCannotUseAndKeepsTheOldOne) {
     FrameRateReset reset;
     FrameRate::SetTarget(60);
-    for (int bad : {0, -2, 1001})
-        EXPECT_THROW(FrameRate::SetTarget(bad), Engine::ArgumentOutOfRangeException) << bad;
+    for (int bad : {0, -2, 1001}) EXPECT_THROW(FrameRate::SetTarget(bad), Engine::ArgumentOutOfRangeException) << bad;
     EXPECT_EQ(FrameRate::Target(), 60);
 }
 

@@ -11,12 +11,12 @@
 #include "engine/platform/AppHost.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Alignment.h"
 
 namespace {
 
@@ -120,8 +120,8 @@ TEST(OnDemandFrames, WindowEventsDrawTheSamePictureAgainExceptWhileHidden) {
     // Hidden, even a running animation draws nothing; shown again, it is drawn.
     IdleScene scene;
     scene.host.OnWindowEvent(AppHost::WindowEvent::Minimized);
-    scene.host.GetRuntime().GetTweens().To<float>([] { return 0.0f; }, [&](const float& v) { scene.label->SetText(std::to_string(v)); },
-                                                  1.0f, 2.0f);
+    scene.host.GetRuntime().GetTweens().To<float>([] { return 0.0f; },
+                                                  [&](const float& v) { scene.label->SetText(std::to_string(v)); }, 1.0f, 2.0f);
     EXPECT_EQ(scene.DrawnDuring(1.0), 0u);
     scene.host.OnWindowEvent(AppHost::WindowEvent::Restored);
     EXPECT_GT(scene.DrawnDuring(0.5), 20u);
@@ -152,7 +152,8 @@ struct BusyScene {
         for (int i = 0; i < 16; ++i) {
             auto* cell = GameObject::Create("Cell" + std::to_string(i), root);
             // Fractional places, so soft edges fall between pixels.
-            RectTransform::Of(*cell).Set(AnchorPreset::TopLeft, {33.5f, 33.5f}, {6.25f + (i % 4) * 36.5f, -(20.75f + (i / 4) * 36.5f)});
+            RectTransform::Of(*cell).Set(AnchorPreset::TopLeft, {33.5f, 33.5f},
+                                         {6.25f + (i % 4) * 36.5f, -(20.75f + (i / 4) * 36.5f)});
             auto* image = cell->AddComponent<Image>();
             image->SetRadius(6);
             image->SetColor(Color::White());
@@ -160,8 +161,9 @@ struct BusyScene {
             RectTransform::Of(*number).Set(AnchorPreset::StretchAll);
             number->AddComponent<Label>(std::to_string(i + 1))->SetAlignment(Alignment::MiddleCenter);
             if (i % 5 == 0)
-                tweens.To<Color>([image] { return image->GetColor(); }, [image](const Color& c) { image->SetColor(c); },
-                                 Color::FromBytes(0x20, 0x30, 0x40), 0.3f + 0.1f * i)
+                tweens
+                    .To<Color>([image] { return image->GetColor(); }, [image](const Color& c) { image->SetColor(c); },
+                               Color::FromBytes(0x20, 0x30, 0x40), 0.3f + 0.1f * i)
                     ->SetLoops(-1, LoopType::Yoyo);
         }
         auto* box = GameObject::Create("Box", root);
@@ -169,15 +171,18 @@ struct BusyScene {
         place.Set(AnchorPreset::TopLeft, {20, 20}, {0, -10});
         box->AddComponent<Image>()->SetRadius(10);
         box->GetComponent<Image>()->SetColor(Color::FromBytes(0xC0, 0x40, 0x30));
-        tweens.To<Vector2>([&place] { return place.AnchoredPosition(); }, [&place](const Vector2& p) { place.SetAnchoredPosition(p); },
-                           Vector2{131.3f, -187.6f}, 0.9f)
+        tweens
+            .To<Vector2>([&place] { return place.AnchoredPosition(); },
+                         [&place](const Vector2& p) { place.SetAnchoredPosition(p); }, Vector2{131.3f, -187.6f}, 0.9f)
             ->SetLoops(-1, LoopType::Yoyo);
         auto* veil = GameObject::Create("Veil", root);
         RectTransform::Of(*veil).Set(AnchorPreset::BottomRight, {70, 60}, {-5, 5});
         auto* veilImage = veil->AddComponent<Image>();
         veilImage->SetColor(Color::FromBytes(0x10, 0x60, 0xA0, 0x80));
         veilImage->SetRadius(12);
-        tweens.To<float>([veilImage] { return veilImage->Alpha(); }, [veilImage](const float& a) { veilImage->SetAlpha(a); }, 0.05f, 0.7f)
+        tweens
+            .To<float>([veilImage] { return veilImage->Alpha(); }, [veilImage](const float& a) { veilImage->SetAlpha(a); }, 0.05f,
+                       0.7f)
             ->SetLoops(-1, LoopType::Yoyo);
         auto* counter = GameObject::Create("Counter", root);
         RectTransform::Of(*counter).Set(AnchorPreset::BottomLeft, {60, 20}, {4, 4});

@@ -12,8 +12,6 @@ TEST(Color, ParsesHexForms) {
     for (const char* bad : {"E5484D", "#E5484", "#E5484DF", "#GG0000", "", "#"}) EXPECT_FALSE(Color::FromHex(bad)) << bad;
 }
 
-TEST(Color, BytesRoundAndClamp) {
-    EXPECT_EQ((Color{1.2f, -0.1f, 0.5f, 1}.ToColor32()), (Engine::Color32{255, 0, 128, 255}));
-}
+TEST(Color, BytesRoundAndClamp) { EXPECT_EQ((Color{1.2f, -0.1f, 0.5f, 1}.ToColor32()), (Engine::Color32{255, 0, 128, 255})); }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(Renderer, RoundedCornersLeaveTheCornerPixelUnpainted) {
     r->DrawMesh(mesh, nullptr);
     EXPECT_EQ(r->ReadPixel(11, 11), (Color32{255, 255, 255, 255}));  // outside the arc
     EXPECT_EQ(r->ReadPixel(50, 50), (Color32{0, 0, 255, 255}));
-    EXPECT_EQ(r->ReadPixel(50, 11), (Color32{0, 0, 255, 255}));      // straight edge
+    EXPECT_EQ(r->ReadPixel(50, 11), (Color32{0, 0, 255, 255}));  // straight edge
 }
 
 // Filled and outlined rounded rectangles at {10, 10, 80, 80}, radius 20.
@@ -85,10 +85,16 @@ TEST_P(RoundedCorners, StayInsideTheStraightEdgesAndSoftenTheArc) {
 
 INSTANTIATE_TEST_SUITE_P(
     Renderer, RoundedCorners,
-    ::testing::Values(
-        RoundedShape{"Filled", [](Mesh& m) { MeshBuilder::AddRoundedRect(m, {10, 10, 80, 80}, 20, {0, 0, 255, 255}); }, true},
-        RoundedShape{"Outline",
-                     [](Mesh& m) { MeshBuilder::AddRoundedOutline(m, {10, 10, 80, 80}, 20, 4, {0, 0, 255, 255}); }, false}),
+    ::testing::Values(RoundedShape{"Filled",
+                                   [](Mesh& m) {
+                                       MeshBuilder::AddRoundedRect(m, {10, 10, 80, 80}, 20, {0, 0, 255, 255});
+                                   },
+                                   true},
+                      RoundedShape{"Outline",
+                                   [](Mesh& m) {
+                                       MeshBuilder::AddRoundedOutline(m, {10, 10, 80, 80}, 20, 4, {0, 0, 255, 255});
+                                   },
+                                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Rounded shapes as the interface lays them out: built in units, scaled to pixels and

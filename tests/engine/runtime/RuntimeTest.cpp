@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Exceptions.h"
-#include "engine/time/ManualClock.h"
 #include "engine/support/CallLog.h"
+#include "engine/time/ManualClock.h"
 
 using Engine::GameObject;
 using Engine::Runtime;
@@ -52,8 +52,8 @@ TEST(Runtime, FrameRunsPostedWorkStartUpdateLateUpdateThenDestruction) {
     calls.clear();
     runtime.Tick(0.1f);
     // A is destroyed in its Update, so it gets no LateUpdate; it is freed last.
-    EXPECT_EQ(calls, (Calls{"posted", "a.Start", "b.Start", "a.Update", "b.Update", "tween", "b.LateUpdate",
-                            "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(calls, (Calls{"posted", "a.Start", "b.Start", "a.Update", "b.Update", "tween", "b.LateUpdate", "a.OnDisable",
+                            "a.OnDestroy"}));
 }
 
 TEST(Runtime, FrameTimesFollowTheScaleButUnscaledOnesDoNot) {

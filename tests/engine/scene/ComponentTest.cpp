@@ -24,8 +24,7 @@ TEST_F(ComponentLifeCycle, ActiveObjectRunsAwakeEnableAtOnceAndStartBeforeFirstU
     EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable"}));
     runtime.Tick(0.1f);
     runtime.Tick(0.1f);
-    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
-                            "a.LateUpdate"}));
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(ComponentLifeCycle, InactiveObjectDefersAwakeUntilFirstActivation) {
@@ -67,8 +66,7 @@ TEST_F(ComponentLifeCycle, ComponentDisabledBeforeItsFirstFrameStartsWhenEnabled
     runtime.Tick(0.1f);
     rec->SetEnabled(true);
     runtime.Tick(0.1f);
-    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update",
-                            "a.LateUpdate"}));
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(ComponentLifeCycle, DeactivatingAParentReachesEveryEnabledComponentBelow) {
@@ -210,8 +208,7 @@ TEST_F(ComponentDestruction, DestroyHooksMayDestroyAndBuildMoreWithinTheSameFlus
     calls.clear();
     a->Destroy();
     runtime.Tick(0.1f);
-    EXPECT_EQ(calls, (Calls{"b.Start", "b.Update", "b.LateUpdate", "a.OnDisable", "a.OnDestroy", "b.OnDisable",
-                            "b.OnDestroy"}));
+    EXPECT_EQ(calls, (Calls{"b.Start", "b.Update", "b.LateUpdate", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
     EXPECT_EQ(runtime.GetScene().RootCount(), 0u);
 }
 

@@ -65,7 +65,7 @@ TEST_F(GameObjectTree, FindFollowsNamePathsIncludingInactiveChildren) {
         const char* path;
         GameObject* expected;
     } cases[] = {{"Panel/Buttons/Ok", ok}, {"Panel", panel}, {"Panel/Nope", nullptr},
-                 {"Panel//Ok", nullptr}, {"Ok", nullptr},     {"", nullptr}};
+                 {"Panel//Ok", nullptr},   {"Ok", nullptr},  {"", nullptr}};
     for (const auto& c : cases) EXPECT_EQ(root->Find(c.path), c.expected) << c.path;
 }
 
@@ -155,7 +155,10 @@ TEST_F(SceneWalkRules, ReparentingDuringUpdateIsAppliedWhenThePhaseEnds) {
         item->SetParent(target);
         parentSeenInside = item->Parent();
     };
-    rec->onLateUpdate = [&] { rec->onLateUpdate = nullptr; calls.push_back(item->Parent() == target ? "moved" : "not moved"); };
+    rec->onLateUpdate = [&] {
+        rec->onLateUpdate = nullptr;
+        calls.push_back(item->Parent() == target ? "moved" : "not moved");
+    };
     runtime.Tick(0.1f);
     EXPECT_EQ(parentSeenInside, nullptr);
     EXPECT_EQ(item->Parent(), target);

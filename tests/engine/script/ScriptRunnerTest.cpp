@@ -23,7 +23,10 @@ namespace {
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
-    ScriptRunnerTest() : host(Options()) { Engine::UI::ToolkitGallery::Build(host.GetRuntime()); host.Step(); }
+    ScriptRunnerTest() : host(Options()) {
+        Engine::UI::ToolkitGallery::Build(host.GetRuntime());
+        host.Step();
+    }
 
     static Engine::AppHostOptions Options() {
         Engine::AppHostOptions o;
@@ -119,7 +122,8 @@ TEST_F(ScriptRunnerTest, TapsWithEveryButtonDragsBetweenObjectsAndKeysWithModifi
             log.push_back("click " + std::to_string(static_cast<int>(e.button)) + (e.modifiers.shift ? " shift" : ""));
         }
         void OnDrag(Engine::PointerEventData& e) override {
-            if (log.empty() || log.back().rfind("drag", 0) != 0) log.push_back("drag " + std::to_string(static_cast<int>(e.button)));
+            if (log.empty() || log.back().rfind("drag", 0) != 0)
+                log.push_back("drag " + std::to_string(static_cast<int>(e.button)));
         }
     };
     auto* grid = host.GetRuntime().GetScene().Find("gallery/safe/grid");
@@ -127,7 +131,8 @@ TEST_F(ScriptRunnerTest, TapsWithEveryButtonDragsBetweenObjectsAndKeysWithModifi
     auto* clicks = grid->Find("cell1")->AddComponent<Recorder>();
     std::vector<std::string> keys;
     host.GetEvents().KeyPressed.Add([&](Engine::KeyEventData& k) {
-        keys.push_back(std::string(Engine::KeyName(k.key)) + (k.modifiers.ctrl ? " ctrl" : "") + (k.modifiers.shift ? " shift" : ""));
+        keys.push_back(std::string(Engine::KeyName(k.key)) + (k.modifiers.ctrl ? " ctrl" : "") +
+                       (k.modifiers.shift ? " shift" : ""));
     });
     EXPECT_EQ(Run("tap safe/grid/cell1\ntap safe/grid/cell1 right\ntap safe/grid/cell1 middle\n"
                   "tap safe/grid/cell1 shift+left\ndrag safe/grid/cell0 to safe/grid/cell3 right\n"
@@ -160,18 +165,22 @@ TEST_P(ScriptErrors, StopAtTheLineWithExitCodeTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScriptRunner, ScriptErrors,
-    ::testing::Values(BadLine{"wait 0\njump 3\ntap gallery/safe/buttons/cancel\n", "test.script:2: unknown command \"jump\"\n"},
-                      BadLine{"tap menu/nothing\ntap gallery/safe/buttons/cancel\n", "test.script:1: no object matches \"menu/nothing\"\n"},
-                      BadLine{"wait soon\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
-                      BadLine{"wait -1\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
-                      BadLine{"\n\nhold gallery 1 2\n", "test.script:3: usage: hold PATH SECONDS\n"},
-                      BadLine{"key f1\n", "test.script:1: unknown key \"f1\" (escape, back, enter, space, tab, up, down, left, right, "
-                                         "backspace, period, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
-                      BadLine{"key meta+z\n", "test.script:1: unknown key \"meta+z\" (escape, back, enter, space, tab, up, down, "
-                                             "left, right, backspace, period, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
-                      BadLine{"tap gallery sideways\n", "test.script:1: usage: tap PATH [left|right|middle|shift+left] | tap X Y [BUTTON]\n"},
-                      BadLine{"drag gallery to\n", "test.script:1: usage: drag PATH DX DY [BUTTON] | drag PATH to PATH [BUTTON] | drag X Y DX DY [BUTTON]\n"},
-                      BadLine{"tap 10\n", "test.script:1: no object matches \"10\"\n"}));
+    ::testing::Values(
+        BadLine{"wait 0\njump 3\ntap gallery/safe/buttons/cancel\n", "test.script:2: unknown command \"jump\"\n"},
+        BadLine{"tap menu/nothing\ntap gallery/safe/buttons/cancel\n", "test.script:1: no object matches \"menu/nothing\"\n"},
+        BadLine{"wait soon\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
+        BadLine{"wait -1\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
+        BadLine{"\n\nhold gallery 1 2\n", "test.script:3: usage: hold PATH SECONDS\n"},
+        BadLine{"key f1\n",
+                "test.script:1: unknown key \"f1\" (escape, back, enter, space, tab, up, down, left, right, "
+                "backspace, period, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
+        BadLine{"key meta+z\n",
+                "test.script:1: unknown key \"meta+z\" (escape, back, enter, space, tab, up, down, "
+                "left, right, backspace, period, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
+        BadLine{"tap gallery sideways\n", "test.script:1: usage: tap PATH [left|right|middle|shift+left] | tap X Y [BUTTON]\n"},
+        BadLine{"drag gallery to\n",
+                "test.script:1: usage: drag PATH DX DY [BUTTON] | drag PATH to PATH [BUTTON] | drag X Y DX DY [BUTTON]\n"},
+        BadLine{"tap 10\n", "test.script:1: no object matches \"10\"\n"}));
 
 TEST_F(ScriptRunnerTest, ScreenshotWritesAndAnUnwritableOneFails) {
     auto file = std::filesystem::temp_directory_path() / ("quenda_script_" + std::to_string(::getpid()) + ".png");

@@ -37,8 +37,12 @@ protected:
 };
 
 TEST_F(PreferenceStoreTest, EveryKindSurvivesSaveAndReload) {
-    const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
     const std::string texts[] = {"", "plain", "quote \" backslash \\ newline \n tab \t", "ünïcødé ★ 日本", "{\"json\":[1,2]}"};
     {

@@ -40,7 +40,8 @@ inline std::string AsUnprivileged(const std::function<std::string()>& body) {
     if (child < 0) return "fork failed";
     if (child == 0) {
         ::close(channel[0]);
-        std::string result = ::setgroups(0, nullptr) == 0 && ::setgid(NobodyId) == 0 && ::setuid(NobodyId) == 0 ? run() : "cannot become nobody";
+        std::string result =
+            ::setgroups(0, nullptr) == 0 && ::setgid(NobodyId) == 0 && ::setuid(NobodyId) == 0 ? run() : "cannot become nobody";
         for (std::size_t at = 0; at < result.size();) {
             const auto written = ::write(channel[1], result.data() + at, result.size() - at);
             if (written <= 0) break;
@@ -51,7 +52,8 @@ inline std::string AsUnprivileged(const std::function<std::string()>& body) {
     ::close(channel[1]);
     std::string result;
     char buffer[4096];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(got));
     ::close(channel[0]);
     ::waitpid(child, nullptr, 0);
     return result;

@@ -32,9 +32,9 @@ protected:
 
 TEST_F(SequencePlay, AppendJoinInsertAndIntervalsPlaceThePartsInTime) {
     auto seq = tweens.CreateSequence();
-    seq->Append(To(a, 1.0f, 1.0f));        // 0 .. 1
-    seq->Join(To(b, 1.0f, 0.5f));          // 0 .. 0.5
-    seq->AppendInterval(0.5f);             // nothing 1 .. 1.5
+    seq->Append(To(a, 1.0f, 1.0f));  // 0 .. 1
+    seq->Join(To(b, 1.0f, 0.5f));    // 0 .. 0.5
+    seq->AppendInterval(0.5f);       // nothing 1 .. 1.5
     seq->AppendCallback(Note("at 1.5"));
     seq->Insert(0.25f, To(b, 3.0f, 0.5f));  // 0.25 .. 0.75, takes b from where it is then
     seq->InsertCallback(0.6f, Note("at 0.6"));
@@ -162,11 +162,11 @@ TEST_F(SequencePlay, BuildingRulesAreEnforced) {
     auto part = To(a, 1.0f, 1.0f);
     seq->Append(part);
     auto other = tweens.CreateSequence();
-    EXPECT_THROW(other->Append(part), Engine::ArgumentException);       // already in a sequence
-    EXPECT_THROW(seq->Append(seq), Engine::ArgumentException);          // itself
+    EXPECT_THROW(other->Append(part), Engine::ArgumentException);  // already in a sequence
+    EXPECT_THROW(seq->Append(seq), Engine::ArgumentException);     // itself
     EXPECT_THROW(seq->Append(nullptr), Engine::ArgumentNullException);
     EXPECT_THROW(seq->Insert(-1.0f, To(b, 1.0f, 1.0f)), Engine::ArgumentOutOfRangeException);
-    EXPECT_THROW(part->Pause(), Engine::InvalidOperationException);     // steer the sequence instead
+    EXPECT_THROW(part->Pause(), Engine::InvalidOperationException);  // steer the sequence instead
     EXPECT_THROW(part->Kill(), Engine::InvalidOperationException);
     auto started = To(b, 1.0f, 1.0f);
     runtime.Tick(0.1f);

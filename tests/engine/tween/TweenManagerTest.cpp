@@ -40,7 +40,8 @@ TEST_F(TweenManagerPlay, StartsWithRoomForOneHundredTweensAndFiftySequencesAndGr
 TEST_F(TweenManagerPlay, DelayedCallRunsOnRealTimeUnlessAskedForGameTime) {
     int real = 0, game = 0;
     tweens.DelayedCall(1.6f, [&] { ++real; });
-    tweens.DelayedCall(1.6f, [&] { ++game; }, false);
+    tweens.DelayedCall(
+        1.6f, [&] { ++game; }, false);
     runtime.GetTime().SetTimeScale(0.0f);
     for (int i = 0; i < 17; ++i) runtime.Tick(0.1f);
     EXPECT_EQ(real, 1);
@@ -79,9 +80,8 @@ TEST_F(TweenManagerPlay, TimerPausedByItsOwnTickStopsWithinTheFrame) {
 
 TEST_F(TweenManagerPlay, TweensMadeByACallbackStartOnTheNextFrame) {
     float value = 0.0f;
-    tweens.DelayedCall(0.0f, [&] {
-        tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear);
-    });
+    tweens.DelayedCall(
+        0.0f, [&] { tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear); });
     runtime.Tick(0.5f);
     EXPECT_FLOAT_EQ(value, 0.0f);
     runtime.Tick(0.5f);
@@ -171,7 +171,9 @@ class RepeatingTimerAsStopwatch : public TweenManagerPlay {
 protected:
     StopwatchLike clock{tweens, 12.0f, 0.1f};
     std::vector<float> reports;
-    void SetUp() override { clock.timeChanged.Add([this](float t) { reports.push_back(t); }); }
+    void SetUp() override {
+        clock.timeChanged.Add([this](float t) { reports.push_back(t); });
+    }
     void Run(float seconds, float frame = 0.05f) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += frame) runtime.Tick(frame);
     }
@@ -230,19 +232,24 @@ TEST(TweenManagerWait, NextEventIsTheRestOfTheNearestWait) {
         {"nothing", [](Engine::TweenManager&, float&) {}, 0.3f, Never},
         {"a delayed call", [](Engine::TweenManager& t, float&) { t.DelayedCall(1.5f, [] {}); }, 0.5f, 1.0},
         {"a timer between rounds", [](Engine::TweenManager& t, float&) { t.RepeatingTimer(0.4f, [] {}); }, 0.5f, 0.3},
-        {"a value tween", [](Engine::TweenManager& t, float& v) { t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f); },
-         0.5f, 0.0},
+        {"a value tween",
+         [](Engine::TweenManager& t, float& v) { t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f); }, 0.5f,
+         0.0},
         {"a tween in its delay",
-         [](Engine::TweenManager& t, float& v) { t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f)->SetDelay(0.75f); },
+         [](Engine::TweenManager& t, float& v) {
+             t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f)->SetDelay(0.75f);
+         },
          0.25f, 0.5},
         {"a sequence waiting for its tween",
          [](Engine::TweenManager& t, float& v) {
-             t.CreateSequence()->AppendInterval(1.0f).Append(t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f));
+             t.CreateSequence()->AppendInterval(1.0f).Append(
+                 t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f));
          },
          0.25f, 0.75},
         {"a sequence playing its tween",
          [](Engine::TweenManager& t, float& v) {
-             t.CreateSequence()->AppendInterval(1.0f).Append(t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f));
+             t.CreateSequence()->AppendInterval(1.0f).Append(
+                 t.To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f));
          },
          1.25f, 0.0},
         {"a paused timer", [](Engine::TweenManager& t, float&) { t.RepeatingTimer(0.4f, [] {})->Pause(); }, 0.1f, Never},

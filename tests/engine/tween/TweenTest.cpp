@@ -87,8 +87,11 @@ TEST_F(TweenPlay, LoopsRestartOrYoyoAndCountRounds) {
         LoopType type;
         float at;
         float expected;
-    } cases[] = {{LoopType::Restart, 1.25f, 0.25f}, {LoopType::Yoyo, 1.25f, 0.75f}, {LoopType::Yoyo, 2.5f, 0.5f},
-                 {LoopType::Restart, 3.0f, 1.0f},   {LoopType::Yoyo, 3.0f, 1.0f}};
+    } cases[] = {{LoopType::Restart, 1.25f, 0.25f},
+                 {LoopType::Yoyo, 1.25f, 0.75f},
+                 {LoopType::Yoyo, 2.5f, 0.5f},
+                 {LoopType::Restart, 3.0f, 1.0f},
+                 {LoopType::Yoyo, 3.0f, 1.0f}};
     for (const auto& c : cases) {
         value = 0.0f;
         auto tween = ToValue(1.0f, 1.0f);

@@ -28,12 +28,12 @@ TEST_P(CanvasScalerFactor, BlendsWidthAndHeightRatiosGeometrically) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CanvasScaler, CanvasScalerFactor,
-                         ::testing::Values(ScaleCase{{800, 800}, 0.0f, 2.0f},            // width
-                                           ScaleCase{{800, 800}, 1.0f, 1.0f},            // height
+                         ::testing::Values(ScaleCase{{800, 800}, 0.0f, 2.0f},             // width
+                                           ScaleCase{{800, 800}, 1.0f, 1.0f},             // height
                                            ScaleCase{{800, 800}, 0.5f, std::sqrt(2.0f)},  // between
                                            ScaleCase{{1080, 2340}, 0.0f, 2.7f},
-                                           ScaleCase{{800, 800}, 7.0f, 1.0f},            // clamped to 1
-                                           ScaleCase{{0, 800}, 0.0f, 1.0f}));            // no screen yet
+                                           ScaleCase{{800, 800}, 7.0f, 1.0f},  // clamped to 1
+                                           ScaleCase{{0, 800}, 0.0f, 1.0f}));  // no screen yet
 
 TEST(CanvasScaler, ConstantPixelSizeIgnoresTheScreenAndBadValuesAreRefused) {
     CanvasScaler scaler;
@@ -64,13 +64,13 @@ TEST_P(CanvasScalerExpand, FitsTheWholeReferenceWithinTheLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CanvasScaler, CanvasScalerExpand,
-                         ::testing::Values(LimitCase{{412, 860}, 1, 1.03f},    // the default phone: width decides
-                                           LimitCase{{1280, 800}, 1, 1.0f},    // landscape: height decides
+                         ::testing::Values(LimitCase{{412, 860}, 1, 1.03f},  // the default phone: width decides
+                                           LimitCase{{1280, 800}, 1, 1.0f},  // landscape: height decides
                                            LimitCase{{1920, 1080}, 1, 1.35f},
-                                           LimitCase{{2560, 1440}, 2, 1.8f},   // density 2: 1280 x 720 units
-                                           LimitCase{{3840, 2160}, 1, 1.5f},   // the ceiling
-                                           LimitCase{{320, 568}, 1, 0.8f},     // the floor
-                                           LimitCase{{640, 1136}, 2, 1.6f},    // the floor follows the density
+                                           LimitCase{{2560, 1440}, 2, 1.8f},  // density 2: 1280 x 720 units
+                                           LimitCase{{3840, 2160}, 1, 1.5f},  // the ceiling
+                                           LimitCase{{320, 568}, 1, 0.8f},    // the floor
+                                           LimitCase{{640, 1136}, 2, 1.6f},   // the floor follows the density
                                            LimitCase{{1080, 2340}, 2.625f, 2.7f}));
 
 TEST(CanvasScaler, ScaleLimitsMustBeOrderedAndPositive) {

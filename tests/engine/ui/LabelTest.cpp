@@ -59,8 +59,9 @@ TEST(TextLayout, WrapsAtSpacesWithinTheWidth) {
 // A line is measured as it is drawn: kerning and rounding make a run of many short words
 // wider than the words' widths added up, which once let lines poke out of their rectangle.
 TEST(TextLayout, LinesOfManyShortWordsStayWithinTheWidth) {
-    const std::string text = "Arrows or WASD: move · Space or Enter: tap · G: keep · Ctrl+Z: undo · Ctrl+Y: redo · "
-                             "H: hint · P: pause · Esc: back · Right click: keep · Drag: the same change on every cell";
+    const std::string text =
+        "Arrows or WASD: move · Space or Enter: tap · G: keep · Ctrl+Z: undo · Ctrl+Y: redo · "
+        "H: hint · P: pause · Esc: back · Right click: keep · Drag: the same change on every cell";
     for (float ppu : {1.0f, 1.5f, 3.0f}) {
         for (float width = 90; width <= 330; width += 6) {
             TextLayoutSettings s;
@@ -70,7 +71,8 @@ TEST(TextLayout, LinesOfManyShortWordsStayWithinTheWidth) {
             for (bool balance : {false, true}) {
                 s.balance = balance;
                 const TextLayout layout = TextLayout::Build(Engine::UI::RichTextParser::Parse(text, 12), s);
-                EXPECT_LE(layout.ContentSize().x, width + 0.01f) << "width " << width << " at " << ppu << (balance ? " balanced" : "");
+                EXPECT_LE(layout.ContentSize().x, width + 0.01f)
+                    << "width " << width << " at " << ppu << (balance ? " balanced" : "");
             }
         }
     }
@@ -85,7 +87,8 @@ TEST(TextLayout, BalancedLinesLeaveNoLoneLastWord) {
         for (const auto& p : layout.Pieces()) lastTop = std::max(lastTop, -p.rect.y);
         int words = 0;
         for (const auto& p : layout.Pieces())
-            if (-p.rect.y == lastTop) for (std::size_t i = 0; i <= p.text.size(); ++i) words += i == p.text.size() || p.text[i] == ' ';
+            if (-p.rect.y == lastTop)
+                for (std::size_t i = 0; i <= p.text.size(); ++i) words += i == p.text.size() || p.text[i] == ' ';
         return words;
     };
     const TextLayout greedy = Lay("remark words fit here again", width, 500, true, TextOverflow::Overflow);
@@ -151,8 +154,8 @@ TEST(TextLayout, LinkHitTestReturnsTheLinkUnderThePoint) {
     EXPECT_LT(terms.rect.XMax(), privacy.rect.x);
     EXPECT_EQ(layout.LinkAt(terms.rect.Center()), "terms");
     EXPECT_EQ(layout.LinkAt(privacy.rect.Center()), "privacy");
-    EXPECT_EQ(layout.LinkAt({1, terms.rect.Center().y}), "");          // over "Read"
-    EXPECT_EQ(layout.LinkAt({terms.rect.Center().x, 2}), "");          // below the line
+    EXPECT_EQ(layout.LinkAt({1, terms.rect.Center().y}), "");  // over "Read"
+    EXPECT_EQ(layout.LinkAt({terms.rect.Center().x, 2}), "");  // below the line
 }
 
 TEST(TextLayout, LinkSpanningTwoLinesIsHitOnBoth) {

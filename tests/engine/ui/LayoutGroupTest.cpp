@@ -71,11 +71,12 @@ TEST_P(GridLayout, PlacesCellsRowByRowInsideAlignedBlock) {
     EXPECT_NEAR(preferred.y, 68 + 14, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(GridLayoutGroup, GridLayout,
-                         ::testing::Values(GridCase{"upper_left", Alignment::UpperLeft, {5, 6}},
-                                           GridCase{"middle_center", Alignment::MiddleCenter, {5 + (188 - 94) / 2.0f, 6 + (136 - 68) / 2.0f}},
-                                           GridCase{"lower_right", Alignment::LowerRight, {5 + 188 - 94, 6 + 136 - 68}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    GridLayoutGroup, GridLayout,
+    ::testing::Values(GridCase{"upper_left", Alignment::UpperLeft, {5, 6}},
+                      GridCase{"middle_center", Alignment::MiddleCenter, {5 + (188 - 94) / 2.0f, 6 + (136 - 68) / 2.0f}},
+                      GridCase{"lower_right", Alignment::LowerRight, {5 + 188 - 94, 6 + 136 - 68}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridLayoutGroup, SkipsInactiveAndIgnoredChildren) {
     EngineTest::UiTestScene scene;

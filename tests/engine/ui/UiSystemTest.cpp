@@ -93,7 +93,7 @@ TEST_F(UiSystemTest, MeshModifiersRecolourVerticesAfterEachRebuild) {
     Image* box = Box("box", Color::White().WithAlpha(0.5f));
     auto* shade = box->GetGameObject().AddComponent<HeightShade>();
     Color32 top = Draw(50, 2), bottom = Draw(50, 97);
-    EXPECT_GT(top.r, 115);    // near white at half alpha over black
+    EXPECT_GT(top.r, 115);  // near white at half alpha over black
     EXPECT_LT(bottom.r, 12);
     int calls = shade->calls;
     Draw(50, 50);

@@ -19,8 +19,7 @@ namespace EngineTest {
 
 class UiTestScene {
 public:
-    explicit UiTestScene(int width = 400, int height = 800, float density = 1.0f)
-        : ui(runtime), events(ui) {
+    explicit UiTestScene(int width = 400, int height = 800, float density = 1.0f) : ui(runtime), events(ui) {
         Engine::Screen::Set(width, height, density);
         canvasObject = Engine::GameObject::Create("Canvas");
         canvas = canvasObject->AddComponent<Engine::UI::Canvas>();

@@ -99,8 +99,8 @@ Grid RandomGrid(std::mt19937& rng, int width, int height) {
 struct KnownCase {
     const char* name;
     Grid grid;
-    int solutions;     // needed shading only
-    int anyShadings;   // everything the three rules accept
+    int solutions;    // needed shading only
+    int anyShadings;  // everything the three rules accept
 };
 
 TEST(ExactSolver, CountsKnownSmallFields) {
@@ -159,10 +159,12 @@ TEST(ExactSolver, AgreesWithFullEnumerationOnRandomFields) {
 }
 
 TEST(ExactSolver, StopsCountingAtTheLimit) {
-    const Grid g{4, 4, {1, 3, 2, 2,  //
-                        1, 2, 4, 3,  //
-                        2, 4, 3, 4,  //
-                        3, 1, 2, 1}};
+    const Grid g{4,
+                 4,
+                 {1, 3, 2, 2,  //
+                  1, 2, 4, 3,  //
+                  2, 4, 3, 4,  //
+                  3, 1, 2, 1}};
     const int total = BruteForceCount(g);
     ASSERT_EQ(total, 4);
     ExactSolver solver(g.width, g.height, g.numbers);

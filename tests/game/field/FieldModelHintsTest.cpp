@@ -43,7 +43,7 @@ TEST_F(FieldModel, ComposedStepsComeTogetherAndFixTheShadedCellsNeighbours) {
     EXPECT_TRUE(model.CachedSteps().empty());
     EXPECT_EQ(model.levelData.hints, 2);  // counting the hint is the caller's
     EXPECT_EQ(model.levelData.hintsUsed, 0);
-    EXPECT_FALSE(model.Completed());      // and so is the check
+    EXPECT_FALSE(model.Completed());  // and so is the check
 }
 
 TEST_F(FieldModel, HintPenaltyDependsOnWhatThePlayerHadInTheCell) {
@@ -121,8 +121,7 @@ TEST_F(FieldModel, TakenBackDeductionIsGivenOneCellAtATimeAndOnlyWhenUndone) {
     // Shading both ends of 4 4 4 (one composed deduction) and keeping the whole second row:
     // with nothing left to find, the search drops every step as taken and there is no hint.
     Model model(Hints(), Level(3, 2, {4, 4, 4, 1, 2, 3}), 0);
-    for (const auto& [cell, state] :
-         std::vector<std::pair<int, CellState>>{{0, B}, {1, G}, {2, B}, {3, G}, {4, G}, {5, G}})
+    for (const auto& [cell, state] : std::vector<std::pair<int, CellState>>{{0, B}, {1, G}, {2, B}, {3, G}, {4, G}, {5, G}})
         model.SetCell(cell, state);
     const Cells taken = model.levelData.cellsColors;
     EXPECT_FALSE(model.HasHint());
@@ -274,17 +273,15 @@ TEST_F(FieldModel, PlayersFieldMatchesWhenItAgreesOnEveryDecidedCell) {
         Cells hints;
         bool match;
     } cases[] = {
-        {{W, B, G}, {}, true},               // no solver field yet
-        {{}, {W, B, G}, true},               // no player field
-        {{W, W, W}, {W, W, W}, true},        // nothing decided
-        {{B, G, B}, {W, G, W}, true},        // undecided cells may be anything
-        {{B, G, B}, {B, G, B}, true},
-        {{W, G, B}, {B, G, B}, false},       // a decided cell still White
-        {{B, B, B}, {B, G, B}, false},       // shaded where kept
+        {{W, B, G}, {}, true},                                         // no solver field yet
+        {{}, {W, B, G}, true},                                         // no player field
+        {{W, W, W}, {W, W, W}, true},                                  // nothing decided
+        {{B, G, B}, {W, G, W}, true},                                  // undecided cells may be anything
+        {{B, G, B}, {B, G, B}, true},  {{W, G, B}, {B, G, B}, false},  // a decided cell still White
+        {{B, B, B}, {B, G, B}, false},                                 // shaded where kept
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Model::MatchFieldWithActualHints(c.cells, c.hints), c.match)
-            << c.cells.size() << " " << c.hints.size();
+        EXPECT_EQ(Model::MatchFieldWithActualHints(c.cells, c.hints), c.match) << c.cells.size() << " " << c.hints.size();
     EXPECT_THROW(Model::MatchFieldWithActualHints(Cells{W, W}, Cells{B, W, W}), Engine::ArgumentException);
 }
 

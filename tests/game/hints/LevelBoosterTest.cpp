@@ -41,14 +41,10 @@ LevelConfig Level(int width, int height, std::vector<int> numbers) {
 }
 
 // A 5 x 5 puzzle of the collection that the rules solve alone.
-LevelConfig EasyPuzzle() {
-    return Level(5, 5, {1, 2, 2, 4, 3, 4, 4, 3, 5, 4, 4, 5, 4, 3, 2, 5, 1, 2, 1, 4, 4, 1, 4, 1, 5});
-}
+LevelConfig EasyPuzzle() { return Level(5, 5, {1, 2, 2, 4, 3, 4, 4, 3, 5, 4, 4, 5, 4, 3, 2, 5, 1, 2, 1, 4, 4, 1, 4, 1, 5}); }
 
 // The rules keep two cells and get stuck; the search shades three.
-LevelConfig StuckPuzzle() {
-    return Level(3, 3, {1, 1, 2, 2, 3, 1, 3, 2, 2});
-}
+LevelConfig StuckPuzzle() { return Level(3, 3, {1, 1, 2, 2, 3, 1, 3, 2, 2}); }
 
 HintConfig WithTarget(int target) {
     HintConfig config = LevelBooster::ResolverConfig();
@@ -59,9 +55,7 @@ HintConfig WithTarget(int target) {
     return config;
 }
 
-std::vector<CellState> Blank(const LevelConfig& level) {
-    return std::vector<CellState>(level.CellCount(), CellState::White);
-}
+std::vector<CellState> Blank(const LevelConfig& level) { return std::vector<CellState>(level.CellCount(), CellState::White); }
 
 bool Solved(const LevelConfig& level, const std::vector<CellState>& field) {
     return QuendaSolutionChecker().Check(IQuendaSolutionChecker::Input(level, field), nullptr);
@@ -71,8 +65,7 @@ TEST(LevelBooster, ResolverConfigHasNoLimits) {
     const HintConfig& config = LevelBooster::ResolverConfig();
     EXPECT_EQ(config.TargetTotalPasses, -1);
     for (int minimum : {config.MinABAPasses, config.MinAAAPasses, config.MinABAAPasses, config.MinTripleCornersPasses,
-                        config.MinDoubleCornersPasses, config.MinMarkRemainingPasses,
-                        config.MinEliminateIsolationsPasses})
+                        config.MinDoubleCornersPasses, config.MinMarkRemainingPasses, config.MinEliminateIsolationsPasses})
         EXPECT_EQ(minimum, -1);
     EXPECT_EQ(config.FreeHintsPerLevel, 0);
     EXPECT_EQ(config.TimePenalty, 0.0f);
@@ -102,7 +95,8 @@ TEST(LevelBooster, TargetOfOneStopsAfterTheFirstDeduction) {
         std::vector<SolverStepData> steps;
     };
     const std::vector<Case> cases{
-        {"three in a row is one composed deduction", Level(3, 1, {4, 4, 4}),
+        {"three in a row is one composed deduction",
+         Level(3, 1, {4, 4, 4}),
          {{0, CellState::Black, true, SolverRule::AAA}, {2, CellState::Black, false, SolverRule::AAA}}},
         {"a b a", Level(3, 1, {5, 2, 5}), {{1, CellState::Gray, false, SolverRule::ABA}}},
         {"first of many: 4 5 4 in the third row", EasyPuzzle(), {{11, CellState::Gray, false, SolverRule::ABA}}},
@@ -123,8 +117,7 @@ TEST(LevelBooster, UnlimitedRunWithoutSearchAppliesEveryRuleUntilNoneProgresses)
     LevelBooster::BoostReport report;
     report.searchCells = -1;
     const int made =
-        LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), false, &steps,
-                               &report);
+        LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), false, &steps, &report);
     EXPECT_EQ(made, 17);
     EXPECT_EQ(report.searchCells, 0);
     EXPECT_TRUE(Solved(level, field));
@@ -161,33 +154,30 @@ TEST(LevelBooster, SolvedFieldGivesNothingAndStartsNoSearch) {
 TEST(LevelBooster, SearchFinishesAStuckFieldWithSeparateBlackSteps) {
     const auto level = StuckPuzzle();
     auto rulesOnly = Blank(level);
-    EXPECT_EQ(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, rulesOnly, QuendaSolutionChecker(), false,
-                                     nullptr),
+    EXPECT_EQ(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, rulesOnly, QuendaSolutionChecker(), false, nullptr),
               2);
     EXPECT_FALSE(Solved(level, rulesOnly));
 
     auto field = Blank(level);
     std::vector<SolverStepData> steps;
     LevelBooster::BoostReport report;
-    const int made = LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), true,
-                                            &steps, &report);
+    const int made =
+        LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), true, &steps, &report);
     EXPECT_EQ(report.searchCells, 3);
     EXPECT_FALSE(report.budgetSpent);
     EXPECT_EQ(made, 2 + 3);
     EXPECT_TRUE(Solved(level, field));
     ASSERT_EQ(steps.size(), 5u);
     const std::vector<SolverStepData> searched(steps.end() - 3, steps.end());
-    EXPECT_EQ(searched, (std::vector<SolverStepData>{
-                            {0, CellState::Black, false, SolverRule::Search},
-                            {2, CellState::Black, false, SolverRule::Search},
-                            {7, CellState::Black, false, SolverRule::Search}}));
+    EXPECT_EQ(searched, (std::vector<SolverStepData>{{0, CellState::Black, false, SolverRule::Search},
+                                                     {2, CellState::Black, false, SolverRule::Search},
+                                                     {7, CellState::Black, false, SolverRule::Search}}));
 }
 
 TEST(LevelBooster, LimitedRunSkipsTheSearchWhileTheRulesProgress) {
     // Gray 1 lets mark-remaining shade the other 1, the only deduction there is.
     const auto level = Level(5, 1, {5, 1, 7, 8, 1});
-    const std::vector<CellState> start{CellState::White, CellState::Gray, CellState::White, CellState::White,
-                                       CellState::White};
+    const std::vector<CellState> start{CellState::White, CellState::Gray, CellState::White, CellState::White, CellState::White};
     auto field = start;
     CountingChecker checker;
     std::vector<SolverStepData> steps;
@@ -235,8 +225,8 @@ TEST(LevelBooster, SearchWithoutAnswer) {
         Tests::LogRecorder log;
         const int height = static_cast<int>(c.numbers.size()) / c.width;
         const auto before = c.field;
-        EXPECT_FALSE(LevelBooster::BruteForceSolutionSearch(c.numbers, c.field, c.width, height, QuendaSolutionChecker())
-                         .has_value());
+        EXPECT_FALSE(
+            LevelBooster::BruteForceSolutionSearch(c.numbers, c.field, c.width, height, QuendaSolutionChecker()).has_value());
         EXPECT_EQ(c.field, before);
         if (c.logsError) {
             EXPECT_EQ(log.Lines(Engine::LogLevel::Error), std::vector<std::string>{"Something went wrong... Index not found!"});
@@ -260,10 +250,10 @@ TEST(LevelBooster, SearchNeverAsksTheCheckerAboutTooFewCells) {
 // A generated puzzle with one solution: the rules stop after three cells and the pair
 // search would need more than the whole budget.
 LevelConfig BudgetPuzzle() {
-    return Level(10, 10, {10, 8, 1, 5, 10, 6, 9, 7, 10, 9, 2, 10, 7, 3, 5, 10, 6, 1, 3, 8, 6, 2, 8, 6, 1,
-                          4, 6, 9, 3, 6, 8, 1, 10, 2, 10, 7, 1, 4, 7, 9, 10, 1, 1, 4, 3, 5, 5, 7, 9, 8,
-                          1, 5, 4, 10, 7, 8, 7, 10, 1, 3, 7, 6, 8, 9, 9, 1, 4, 3, 2, 2, 2, 4, 1, 8, 9,
-                          3, 4, 2, 7, 9, 4, 10, 2, 7, 1, 10, 3, 1, 6, 1, 3, 7, 9, 3, 4, 5, 8, 6, 1, 10});
+    return Level(10, 10,
+                 {10, 8, 1, 5, 10, 6, 9,  7, 10, 9, 2, 10, 7, 3,  5, 10, 6, 1,  3, 8,  6, 2, 8, 6,  1, 4, 6, 9, 3, 6, 8, 1, 10, 2,
+                  10, 7, 1, 4, 7,  9, 10, 1, 1,  4, 3, 5,  5, 7,  9, 8,  1, 5,  4, 10, 7, 8, 7, 10, 1, 3, 7, 6, 8, 9, 9, 1, 4,  3,
+                  2,  2, 2, 4, 1,  8, 9,  3, 4,  2, 7, 9,  4, 10, 2, 7,  1, 10, 3, 1,  6, 1, 3, 7,  9, 3, 4, 5, 8, 6, 1, 10});
 }
 
 TEST(LevelBooster, SpentSearchBudgetGivesOneCellOfTheSolutionInstead) {
@@ -276,14 +266,14 @@ TEST(LevelBooster, SpentSearchBudgetGivesOneCellOfTheSolutionInstead) {
         const char* name;
         std::int64_t budget;
     };
-    for (const Case c : {Case{"the game's budget", LevelBooster::SearchBudget}, Case{"no work at all", 0},
-                         Case{"a little", 1000}}) {
+    for (const Case c :
+         {Case{"the game's budget", LevelBooster::SearchBudget}, Case{"no work at all", 0}, Case{"a little", 1000}}) {
         SCOPED_TRACE(c.name);
         auto field = Blank(level);
         std::vector<SolverStepData> steps;
         LevelBooster::BoostReport report;
-        const int made = LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(),
-                                                true, &steps, &report, c.budget);
+        const int made = LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), true,
+                                                &steps, &report, c.budget);
         EXPECT_TRUE(report.budgetSpent);
         EXPECT_GE(report.searchWork, c.budget);
         EXPECT_EQ(report.searchCells, 0);
@@ -318,9 +308,9 @@ TEST(LevelBooster, SpentBudgetWithoutASingleSolutionAddsNothing) {
     auto field = Blank(level);
     std::vector<SolverStepData> steps;
     LevelBooster::BoostReport report;
-    EXPECT_EQ(LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), true, &steps,
-                                     &report, 1),
-              2);
+    EXPECT_EQ(
+        LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), true, &steps, &report, 1),
+        2);
     EXPECT_TRUE(report.budgetSpent);
     EXPECT_EQ(report.solutionCells, 0);
     EXPECT_EQ(steps.size(), 2u);
@@ -337,15 +327,23 @@ TEST(LevelBooster, CellFromSolutionPrefersAShadedCellNextToWhatIsDecided) {
         std::optional<SolverStepData> cell;
     };
     const std::vector<Case> cases{
-        {"nothing decided: the first shaded cell", Level(3, 1, {4, 4, 4}), {W, W, W},
+        {"nothing decided: the first shaded cell",
+         Level(3, 1, {4, 4, 4}),
+         {W, W, W},
          SolverStepData{0, B, false, SolverRule::Solution}},
         // Solution x - - x: the cell beside the kept one comes before the first in order.
-        {"beside a kept cell, shaded first", Level(4, 1, {4, 1, 4, 4}), {W, W, G, W},
+        {"beside a kept cell, shaded first",
+         Level(4, 1, {4, 1, 4, 4}),
+         {W, W, G, W},
          SolverStepData{3, B, false, SolverRule::Solution}},
-        {"a kept cell when no shaded one is left", Level(3, 1, {4, 4, 4}), {B, W, W},
+        {"a kept cell when no shaded one is left",
+         Level(3, 1, {4, 4, 4}),
+         {B, W, W},
          SolverStepData{1, G, false, SolverRule::Solution}},
         // Shading the last 4 too keeps the three rules, but only needed shading counts.
-        {"harmless extra shading is no second solution", Level(5, 1, {1, 2, 1, 3, 4}), {W, W, W, W, W},
+        {"harmless extra shading is no second solution",
+         Level(5, 1, {1, 2, 1, 3, 4}),
+         {W, W, W, W, W},
          SolverStepData{0, B, false, SolverRule::Solution}},
         {"field contradicts the solution", Level(3, 1, {4, 4, 4}), {W, B, W}, std::nullopt},
         {"nothing left", Level(3, 1, {4, 4, 4}), {B, G, B}, std::nullopt},

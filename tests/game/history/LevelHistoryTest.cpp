@@ -190,8 +190,7 @@ TEST(LevelHistory, IgnoredCellsLeaveASingleSnapshotAlone) {
 TEST(LevelHistory, RoundTripThroughBytesKeepsEverySnapshot) {
     LevelHistory original;
     original.Init(5);
-    const std::vector<Cells> pushed{
-        {W, W, W, W, W}, {B, G, W, W, W}, {B, G, B, G, W}, {W, G, B, G, B}, {G, G, G, G, G}};
+    const std::vector<Cells> pushed{{W, W, W, W, W}, {B, G, W, W, W}, {B, G, B, G, W}, {W, G, B, G, B}, {G, G, G, G, G}};
     for (const auto& field : pushed) original.PushSnapshot(field);
     const auto bytes = BytesOf(original);
 
@@ -241,10 +240,8 @@ TEST(LevelHistory, StoredBlockThatDoesNotFitTheLevelGivesEmptyHistoryOfTheLevels
     tooMany[0] = 51;
     tooMany[1] = 25;
     const std::vector<Case> cases{
-        {"other snapshot size", nineByNine, "81 cells"},
-        {"default column value", {0x00, 0x51}, "81 cells"},
-        {"count above fifty", tooMany, "51 snapshots"},
-        {"longer than the block", tooLong, "bytes"},
+        {"other snapshot size", nineByNine, "81 cells"}, {"default column value", {0x00, 0x51}, "81 cells"},
+        {"count above fifty", tooMany, "51 snapshots"},  {"longer than the block", tooLong, "bytes"},
         {"shorter than the header", {0x03}, "header"},
     };
     for (const auto& c : cases) {

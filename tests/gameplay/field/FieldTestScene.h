@@ -24,10 +24,10 @@
 #include "services/native/FakeApplicationUtils.h"
 #include "services/native/NativeUtil.h"
 #include "settings/SettingsProvider.h"
-#include "ui/widgets/LongPressButton.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "themes/ThemesManagerProvider.h"
+#include "ui/widgets/LongPressButton.h"
 
 namespace FieldViewTests {
 

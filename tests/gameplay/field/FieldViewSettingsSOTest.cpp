@@ -16,7 +16,8 @@ using Game::Field::FieldViewSettingsSO;
 
 const char* kEntry = R"({ "backgroundKey": "b", "textKey": "t" })";
 
-std::string Settings(const std::string& states, const std::string& overlays, const std::string& tail = R"(, "winAnimationColorKey": "w")") {
+std::string Settings(const std::string& states, const std::string& overlays,
+                     const std::string& tail = R"(, "winAnimationColorKey": "w")") {
     return R"({ "cellSettings": { "stateColors": )" + states + R"(, "additionalStateColors": )" + overlays + " }" + tail + " }";
 }
 

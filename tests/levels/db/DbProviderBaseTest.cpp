@@ -55,8 +55,7 @@ TEST_F(DbProviderBaseTest, EveryOperationLeavesTheConnectionClosedAlsoWhenTheWor
     EXPECT_FALSE(provider->Connection().IsOpen());
     EXPECT_THROW(provider->Do([](SqliteCommand&) { throw std::runtime_error("work failed"); }), std::runtime_error);
     EXPECT_FALSE(provider->Connection().IsOpen());
-    EXPECT_THROW(provider->DoTransaction([](SqliteCommand&) { throw std::runtime_error("work failed"); }),
-                 std::runtime_error);
+    EXPECT_THROW(provider->DoTransaction([](SqliteCommand&) { throw std::runtime_error("work failed"); }), std::runtime_error);
     EXPECT_FALSE(provider->Connection().IsOpen());
     EXPECT_EQ(provider->Do<int>([](SqliteCommand&) { return 5; }), 5);
 }

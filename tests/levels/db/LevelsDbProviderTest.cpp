@@ -99,8 +99,8 @@ TEST_F(LevelsDbProviderTest, AnUnusableFileIsLoggedAndUnpackedAgain) {
     const std::vector<std::uint8_t> garbage(3000, 0x5A);
     const std::vector<std::uint8_t> empty;
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases{
-        {"cut short", truncated}, {"damaged pages", scribbled}, {"a table missing", noExpert}, {"a table empty", emptyHard},
-        {"not a database", garbage}, {"zero length", empty}};
+        {"cut short", truncated},     {"damaged pages", scribbled}, {"a table missing", noExpert},
+        {"a table empty", emptyHard}, {"not a database", garbage},  {"zero length", empty}};
 
     for (const auto& [name, bytes] : cases) {
         WriteBytes(Target(), bytes);

@@ -29,8 +29,8 @@ inline std::vector<std::uint8_t> LevelsDatabaseBytes(const std::filesystem::path
             sql += std::string("CREATE TABLE ") + table +
                    " (id INTEGER PRIMARY KEY, width INTEGER, height INTEGER, field_data TEXT);";
             for (int id = 1; id <= perTable; ++id)
-                sql += std::string("INSERT INTO ") + table + " VALUES (" + std::to_string(id) + ", 3, 3, '" +
-                       std::to_string(id) + ",2,3,4,5,6,7,8,9');";
+                sql += std::string("INSERT INTO ") + table + " VALUES (" + std::to_string(id) + ", 3, 3, '" + std::to_string(id) +
+                       ",2,3,4,5,6,7,8,9');";
         }
         command.SetCommandText(sql + extraSql + "COMMIT;");
         command.ExecuteNonQuery();

@@ -59,8 +59,7 @@ TEST_F(UserDbProviderTest, FirstStartCreatesTheSchemaAtVersionTwoAndNothingElse)
     EXPECT_FALSE(provider->ReplacedDamagedDatabase());
     EXPECT_EQ(Scalar(*provider, "PRAGMA user_version"), 2);
     for (const char* object : {"progress", "excluded_levels", "games_started", "games_completed_view"})
-        EXPECT_EQ(Scalar(*provider, std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + object + "'"), 1)
-            << object;
+        EXPECT_EQ(Scalar(*provider, std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + object + "'"), 1) << object;
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"user_data.sqlite3"});
 }
 
@@ -206,11 +205,24 @@ TEST_F(UserDbProviderTest, AFileTheGameMayNotUseOrThatIsNewerIsLeftAsItIs) {
     const fs::path db = DbPath();
     const std::vector<Case> cases{
         {"newer schema",
-         [&] { Open()->Do([](SqliteCommand& c) { c.SetCommandText("PRAGMA user_version = 99"); c.ExecuteNonQuery(); }); },
+         [&] {
+             Open()->Do([](SqliteCommand& c) {
+                 c.SetCommandText("PRAGMA user_version = 99");
+                 c.ExecuteNonQuery();
+             });
+         },
          "schema version 99, newer than this game's 2", false},
-        {"file without permissions", [&] { Open(); fs::permissions(db, fs::perms::none); },
+        {"file without permissions",
+         [&] {
+             Open();
+             fs::permissions(db, fs::perms::none);
+         },
          "may not read or write the user database", true},
-        {"read-only file", [&] { Open(); fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
+        {"read-only file",
+         [&] {
+             Open();
+             fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
          "may not read or write the user database", true},
         {"read-only folder",
          [&] {
@@ -246,7 +258,8 @@ TEST_F(UserDbProviderTest, AFileTheGameMayNotUseOrThatIsNewerIsLeftAsItIs) {
         }();
         EXPECT_NE(seen.find(c.expected), std::string::npos) << c.name << ": " << seen;
         if (c.needsUnprivileged) {
-            EXPECT_NE(seen.find(std::string(c.name) == "read-only folder" ? folder.Path().string() : db.string()), std::string::npos)
+            EXPECT_NE(seen.find(std::string(c.name) == "read-only folder" ? folder.Path().string() : db.string()),
+                      std::string::npos)
                 << c.name << ": " << seen;
         }
         fs::permissions(folder.Path(), fs::perms::all);
@@ -271,7 +284,8 @@ TEST_F(UserDbProviderTest, MissingTablesIndexesAndViewsAreMadeAgainAndTheRestIsK
     EXPECT_EQ(repaired, (std::vector<std::string>{"games_completed_view", "games_started", "games_started_completed",
                                                   "games_started_difficulty", "progress"}));
     EXPECT_EQ(Scalar(*provider, "SELECT level_id FROM excluded_levels WHERE difficulty=3"), 17);
-    EXPECT_EQ(Scalar(*provider, "SELECT COUNT(*) FROM progress") + Scalar(*provider, "SELECT COUNT(*) FROM games_completed_view"), 0);
+    EXPECT_EQ(Scalar(*provider, "SELECT COUNT(*) FROM progress") + Scalar(*provider, "SELECT COUNT(*) FROM games_completed_view"),
+              0);
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"user_data.sqlite3"});
     EXPECT_FALSE(log.Lines().empty());
     EXPECT_TRUE(Open()->RepairedObjects().empty());
@@ -296,7 +310,8 @@ TEST_F(UserDbProviderTest, SavesGoToTheWriteAheadLogAndASecondConnectionReadsThe
     EXPECT_THROW(provider->Do([](SqliteCommand& command) {
         command.SetCommandText("SELECT * FROM no_such_table");
         command.ExecuteScalar();
-    }), Data::Sqlite::SqliteException);
+    }),
+                 Data::Sqlite::SqliteException);
     EXPECT_FALSE(provider->Connection().IsOpen());
     EXPECT_EQ(Scalar(*provider, "PRAGMA synchronous"), 1) << "NORMAL";
 }

@@ -10,7 +10,6 @@
 inline std::string UserDbScript() {
     for (const auto& resource : Engine::EmbeddedResources())
         if (std::string(resource.path) == "sql/user_data_init.sql")
-            return std::string(reinterpret_cast<const char*>(resource.begin),
-                               reinterpret_cast<const char*>(resource.end));
+            return std::string(reinterpret_cast<const char*>(resource.begin), reinterpret_cast<const char*>(resource.end));
     return {};
 }

@@ -92,8 +92,11 @@ TEST_F(SqliteLevelProviderTest, FieldDataIsParsedAsCommaSeparatedIntegers) {
         const char* text;
         std::vector<int> numbers;
     };
-    const std::vector<Case> cases{{"1,2,,3", {1, 2, 3}}, {",1,2,3,", {1, 2, 3}}, {" 1, 2 ,3", {1, 2, 3}},
-                                  {"-1,0,2147483647", {-1, 0, 2147483647}}, {"+1,\t2\r\n,3\n", {1, 2, 3}}};
+    const std::vector<Case> cases{{"1,2,,3", {1, 2, 3}},
+                                  {",1,2,3,", {1, 2, 3}},
+                                  {" 1, 2 ,3", {1, 2, 3}},
+                                  {"-1,0,2147483647", {-1, 0, 2147483647}},
+                                  {"+1,\t2\r\n,3\n", {1, 2, 3}}};
     std::string sql;
     for (std::size_t i = 0; i < cases.size(); ++i)
         sql += "INSERT INTO easy VALUES (" + std::to_string(100 + i) + ", 3, 1, '" + cases[i].text + "');";
@@ -106,13 +109,14 @@ TEST_F(SqliteLevelProviderTest, FieldDataIsParsedAsCommaSeparatedIntegers) {
 }
 
 TEST_F(SqliteLevelProviderTest, ARowThatCannotMakeALevelIsAnErrorNamingIt) {
-    Make("INSERT INTO medium VALUES (200, 3, 1, '1,x,3');"
-         "INSERT INTO medium VALUES (201, 3, 1, '1,2');"
-         "INSERT INTO medium VALUES (202, 3, 1, '1,99999999999,3');"
-         "INSERT INTO medium VALUES (203, 0, 0, '');"
-         "INSERT INTO medium VALUES (204, 3, 1, '1.5,2,3');"
-         "INSERT INTO medium VALUES (205, 3, 1, '1, ,2,3');"
-         "INSERT INTO medium VALUES (206, 3, 1, '1,+-2,3');");
+    Make(
+        "INSERT INTO medium VALUES (200, 3, 1, '1,x,3');"
+        "INSERT INTO medium VALUES (201, 3, 1, '1,2');"
+        "INSERT INTO medium VALUES (202, 3, 1, '1,99999999999,3');"
+        "INSERT INTO medium VALUES (203, 0, 0, '');"
+        "INSERT INTO medium VALUES (204, 3, 1, '1.5,2,3');"
+        "INSERT INTO medium VALUES (205, 3, 1, '1, ,2,3');"
+        "INSERT INTO medium VALUES (206, 3, 1, '1,+-2,3');");
     LevelConfig config;
     for (const int id : {200, 201, 203, 204, 205, 206}) {
         try {
@@ -127,10 +131,13 @@ TEST_F(SqliteLevelProviderTest, ARowThatCannotMakeALevelIsAnErrorNamingIt) {
 }
 
 TEST_F(SqliteLevelProviderTest, TheDrawPassesOverBadRowsForAnotherOfTheSameDifficultyAndLogsThem) {
-    Make("INSERT INTO hard VALUES (300, 3, 1, '1,x,3');"
-         "INSERT INTO hard VALUES (301, 3, 1, '1,2');"
-         "INSERT INTO hard VALUES (302, 16, 16, '" + std::string(511, ',') + "');"
-         "INSERT INTO hard VALUES (303, 'wide', 1, '1');");
+    Make(
+        "INSERT INTO hard VALUES (300, 3, 1, '1,x,3');"
+        "INSERT INTO hard VALUES (301, 3, 1, '1,2');"
+        "INSERT INTO hard VALUES (302, 16, 16, '" +
+        std::string(511, ',') +
+        "');"
+        "INSERT INTO hard VALUES (303, 'wide', 1, '1');");
     Tests::LogRecorder log;
     // Only the bad rows and one good level are candidates: every draw ends on the good one.
     const std::vector<int> excluded{1, 2, 3, 4};
@@ -145,7 +152,8 @@ TEST_F(SqliteLevelProviderTest, TheDrawPassesOverBadRowsForAnotherOfTheSameDiffi
     std::set<std::string> named;
     for (const auto& [level, line] : log.Lines())
         for (const int id : {300, 301, 302, 303})
-            if (level == Engine::LogLevel::Warning && line.find("level " + std::to_string(id) + " of table hard") != std::string::npos)
+            if (level == Engine::LogLevel::Warning &&
+                line.find("level " + std::to_string(id) + " of table hard") != std::string::npos)
                 named.insert(std::to_string(id));
     EXPECT_EQ(named.size(), 4u);
 

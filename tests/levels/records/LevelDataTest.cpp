@@ -18,9 +18,7 @@ using Game::Levels::LevelConfig;
 using Game::Levels::LevelData;
 using Game::Levels::TutorialLevelConfig;
 
-LevelConfig Square(int side) {
-    return LevelConfig(7, GameDifficulty::Medium, side, side, std::vector<int>(side * side, 1));
-}
+LevelConfig Square(int side) { return LevelConfig(7, GameDifficulty::Medium, side, side, std::vector<int>(side * side, 1)); }
 
 TEST(LevelData, NewGameOnNineByNineStartsBlankWithEmptyHistoryOfEightyOneCells) {
     LevelData data(Square(9), 15.0f, 3);

@@ -21,8 +21,8 @@ constexpr const char* TwoSolutions = "2 1\n4\n4\n";
 constexpr const char* NoSolution = "2 2\n1 1\n1 1\n";
 
 TEST(PuzzleImport, APlayablePuzzleFromTextCodeOrFile) {
-    const std::string code = PuzzleCode::Encode(5, 5, std::vector<int>{2, 2, 3, 4, 5, 2, 3, 4, 5, 1, 3, 4, 5, 1, 2,
-                                                                        4, 5, 1, 2, 3, 5, 1, 2, 3, 3});
+    const std::string code =
+        PuzzleCode::Encode(5, 5, std::vector<int>{2, 2, 3, 4, 5, 2, 3, 4, 5, 1, 3, 4, 5, 1, 2, 4, 5, 1, 2, 3, 5, 1, 2, 3, 3});
     for (const auto& result : {PuzzleImport::FromText(Unique5x5), PuzzleImport::FromCode(" " + code + "\n")}) {
         ASSERT_TRUE(result.Ok()) << result.error;
         EXPECT_FALSE(result.severalSolutions);
@@ -56,7 +56,11 @@ TEST(PuzzleImport, EveryProblemIsNamed) {
         {"too many cells", "16 16\n", false, "16 x 16 is more than 255 cells"},
         {"two puzzles", std::string(Unique5x5) + "\n" + Unique5x5, false, "2 puzzles; a file to play holds one puzzle"},
         {"nothing", " \n\n", false, "no puzzle"},
-        {"UTF-16", std::string("\xFF\xFE" "1\0 \0", 6), false, "UTF-16"},
+        {"UTF-16",
+         std::string("\xFF\xFE"
+                     "1\0 \0",
+                     6),
+         false, "UTF-16"},
         {"a zero", "1 2\n0 1\n", false, "the number 0 in row 1, column 1 is outside 1 to 1023"},
         {"a mistyped code", mistyped, true, "check character does not match"},
         {"a cut code", code.substr(0, 6), true, "too short"},
@@ -76,10 +80,10 @@ TEST(PuzzleImport, ASizeCountsWithTheDifficultyOfItsCells) {
         GameDifficulty bySize, hints;
     };
     const std::vector<Case> cases{
-        {4, 4, GameDifficulty::None, GameDifficulty::Easy},     {5, 5, GameDifficulty::Easy, GameDifficulty::Easy},
-        {6, 8, GameDifficulty::Easy, GameDifficulty::Easy},     {7, 7, GameDifficulty::Medium, GameDifficulty::Medium},
-        {8, 10, GameDifficulty::Medium, GameDifficulty::Medium}, {9, 9, GameDifficulty::Hard, GameDifficulty::Hard},
-        {10, 12, GameDifficulty::Hard, GameDifficulty::Hard},    {11, 11, GameDifficulty::Expert, GameDifficulty::Expert},
+        {4, 4, GameDifficulty::None, GameDifficulty::Easy},       {5, 5, GameDifficulty::Easy, GameDifficulty::Easy},
+        {6, 8, GameDifficulty::Easy, GameDifficulty::Easy},       {7, 7, GameDifficulty::Medium, GameDifficulty::Medium},
+        {8, 10, GameDifficulty::Medium, GameDifficulty::Medium},  {9, 9, GameDifficulty::Hard, GameDifficulty::Hard},
+        {10, 12, GameDifficulty::Hard, GameDifficulty::Hard},     {11, 11, GameDifficulty::Expert, GameDifficulty::Expert},
         {15, 15, GameDifficulty::Expert, GameDifficulty::Expert}, {17, 15, GameDifficulty::None, GameDifficulty::Expert},
         {255, 1, GameDifficulty::None, GameDifficulty::Expert},
     };

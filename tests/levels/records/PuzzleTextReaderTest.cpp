@@ -29,8 +29,7 @@ TEST(PuzzleTextReader, ReadsShadingAfterTheNumbers) {
     const auto items = PuzzleTextReader::Read("2 2\n1 1\n2 3\nx -\n- X\n", true);
     ASSERT_EQ(items.size(), 1u);
     ASSERT_TRUE(items[0].Ok()) << items[0].error;
-    EXPECT_EQ(items[0].shading,
-              (std::vector<CellState>{CellState::Black, CellState::White, CellState::White, CellState::Black}));
+    EXPECT_EQ(items[0].shading, (std::vector<CellState>{CellState::Black, CellState::White, CellState::White, CellState::Black}));
 }
 
 TEST(PuzzleTextReader, MalformedPuzzleIsReportedWithItsNumberAndLineAndTheOthersAreStillRead) {
@@ -47,9 +46,11 @@ TEST(PuzzleTextReader, MalformedPuzzleIsReportedWithItsNumberAndLineAndTheOthers
         {"number with junk", "1 2\n1 2x\n", false, "puzzle 2, line 6: '2x' in row 1 is not a number"},
         {"too many cells", "16 16\n", false, "puzzle 2, line 5: 16 x 16 is more than 255 cells"},
         {"missing row", "3 2\n1 2\n2 1\n", false, "puzzle 2, line 8: missing row 3 of 3"},
-        {"bad header", "2\n1 2\n", false, "puzzle 2, line 5: the first line must hold the number of rows and the number of columns"},
+        {"bad header", "2\n1 2\n", false,
+         "puzzle 2, line 5: the first line must hold the number of rows and the number of columns"},
         {"empty size", "0 3\n", false, "puzzle 2, line 5: a puzzle needs at least one row and one column, not 0 x 3"},
-        {"extra line", "1 2\n1 2\n2 1\n", false, "puzzle 2, line 7: a line follows the last row; separate puzzles with a blank line"},
+        {"extra line", "1 2\n1 2\n2 1\n", false,
+         "puzzle 2, line 7: a line follows the last row; separate puzzles with a blank line"},
         {"missing shading row", "1 2\n1 2\n", true, "puzzle 2, line 7: missing shading row 1 of 1"},
         {"bad shading mark", "1 2\n1 2\nx o\n", true, "puzzle 2, line 7: 'o' in shading row 1 is neither x nor -"},
     };

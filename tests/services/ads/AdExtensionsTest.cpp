@@ -29,10 +29,13 @@ public:
     }
     void Hide(bool animate, std::function<void()> onComplete) override {
         _log.push_back(std::string("splash:hide") + (animate ? ":animated" : ""));
-        After(0.4f, [this, onComplete = std::move(onComplete)] {
-            visible = false;
-            if (onComplete) onComplete();
-        }, "splash:hidden");
+        After(
+            0.4f,
+            [this, onComplete = std::move(onComplete)] {
+                visible = false;
+                if (onComplete) onComplete();
+            },
+            "splash:hidden");
     }
     bool visible = false;
 
@@ -98,8 +101,8 @@ TEST_F(AdExtensionsTest, ALoadedInterstitialShowsAtOnceOverTheSplashAndTheCaller
     Advance(0.25f);
     EXPECT_EQ(log.back(), "splash:hide:animated");
     Advance(0.25f);
-    EXPECT_EQ(log, (std::vector<std::string>{"splash:show:ads:animated", "splash:shown", "splash:hide:animated",
-                                             "splash:hidden", "done"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"splash:show:ads:animated", "splash:shown", "splash:hide:animated", "splash:hidden",
+                                             "done"}));
     EXPECT_FALSE(splash.visible);
 }
 
@@ -136,9 +139,9 @@ TEST_F(AdExtensionsTest, TheRewardedLoaderClosesOnEveryOutcomeThenOneCallbackRun
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"watched", [](RecordingAdsController& a) { a.FinishRewarded(true); },
-         {"loader:show", "loader:close", "finished:1"}},
-        {"closed early", [](RecordingAdsController& a) { a.FinishRewarded(false); },
+        {"watched", [](RecordingAdsController& a) { a.FinishRewarded(true); }, {"loader:show", "loader:close", "finished:1"}},
+        {"closed early",
+         [](RecordingAdsController& a) { a.FinishRewarded(false); },
          {"loader:show", "loader:close", "finished:0"}},
         {"no video", [](RecordingAdsController& a) { a.FailRewarded(); }, {"loader:show", "loader:close", "failed"}},
     };

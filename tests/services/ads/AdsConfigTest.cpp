@@ -14,13 +14,12 @@ using Ads::AdsConfig;
 TEST(AdsConfig, ThePackagedSettingsReadAndHoldAWellFormedKey) {
     const AdsConfig config = AdsConfig::FromResource();
     EXPECT_EQ(config.appKey.size(), 48u);
-    EXPECT_TRUE(std::all_of(config.appKey.begin(), config.appKey.end(),
-                            [](unsigned char c) { return std::isxdigit(c) != 0; }));
+    EXPECT_TRUE(std::all_of(config.appKey.begin(), config.appKey.end(), [](unsigned char c) { return std::isxdigit(c) != 0; }));
     EXPECT_GT(config.fillRate, 0.0);
     EXPECT_FALSE(config.failLoading);
     EXPECT_FALSE(config.failShowing);
-    for (const char* placement : {"game_start", "game_restart", "game_continue", "game_unpause", "game_win", "get_hint",
-                                  "clear_statistics"}) {
+    for (const char* placement :
+         {"game_start", "game_restart", "game_continue", "game_unpause", "game_win", "get_hint", "clear_statistics"}) {
         auto it = config.placements.find(placement);
         ASSERT_NE(it, config.placements.end()) << placement;
         EXPECT_TRUE(it->second.enabled) << placement;

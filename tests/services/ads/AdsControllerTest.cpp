@@ -74,9 +74,10 @@ TEST_F(AdsControllerTest, InitializeConfiguresTheSdkInOrderWhateverTheConsent) {
         Ads::AdsController controller(freshSdk, Key, fresh.DispatcherHandle());
         controller.Initialize(consent);
         const std::vector<std::string> expected = {
-            "mute:on", "autocache:IBR:on", "smart:off",
-            "init:" + Key + ":IBR:" + (consent ? "consent" : "noconsent"),
-            "banner-callbacks", "interstitial-callbacks", "rewarded-callbacks"};
+            "mute:on",           "autocache:IBR:on",
+            "smart:off",         "init:" + Key + ":IBR:" + (consent ? "consent" : "noconsent"),
+            "banner-callbacks",  "interstitial-callbacks",
+            "rewarded-callbacks"};
         EXPECT_EQ(freshSdk->calls, expected) << "consent " << consent;
         EXPECT_EQ(freshSdk->initialization, &controller);
     }
@@ -148,8 +149,8 @@ TEST_F(AdsControllerTest, WithoutAnInterstitialTheCallerIsCalledAtOnce) {
         bool wait;
         bool online;
     };
-    for (const Case& c : {Case{"no wait", false, true}, Case{"no wait, offline", false, false},
-                          Case{"wait, offline", true, false}}) {
+    for (const Case& c :
+         {Case{"no wait", false, true}, Case{"no wait, offline", false, false}, Case{"wait, offline", true, false}}) {
         Engine::AppInfo::SetInternetReachable(c.online);
         Caller caller;
         ads->ShowInterstitial(c.wait, "game_unpause", caller.OnInterstitial());
@@ -208,9 +209,9 @@ TEST_F(AdsControllerTest, AnInterstitialLoadingDuringTheWaitIsShownWithTheReques
 
 TEST_F(AdsControllerTest, EveryInterstitialFailureFinishesAWaitingRequest) {
     using Failure = void (Ads::IInterstitialAdListener::*)();
-    for (Failure failure : {&Ads::IInterstitialAdListener::OnInterstitialFailedToLoad,
-                            &Ads::IInterstitialAdListener::OnInterstitialShowFailed,
-                            &Ads::IInterstitialAdListener::OnInterstitialExpired}) {
+    for (Failure failure :
+         {&Ads::IInterstitialAdListener::OnInterstitialFailedToLoad, &Ads::IInterstitialAdListener::OnInterstitialShowFailed,
+          &Ads::IInterstitialAdListener::OnInterstitialExpired}) {
         Caller caller;
         ads->ShowInterstitial(true, "game_start", caller.OnInterstitial());
         Advance(1.0f);
@@ -335,9 +336,9 @@ TEST_F(AdsControllerTest, ARewardedVideoLoadingDuringTheWaitIsShownAndFinishes) 
 
 TEST_F(AdsControllerTest, ARewardedFailureWhileLoadingOrShowingFinishesWithoutSuccess) {
     using Failure = void (Ads::IRewardedVideoAdListener::*)();
-    for (Failure failure : {&Ads::IRewardedVideoAdListener::OnRewardedVideoFailedToLoad,
-                            &Ads::IRewardedVideoAdListener::OnRewardedVideoShowFailed,
-                            &Ads::IRewardedVideoAdListener::OnRewardedVideoExpired}) {
+    for (Failure failure :
+         {&Ads::IRewardedVideoAdListener::OnRewardedVideoFailedToLoad, &Ads::IRewardedVideoAdListener::OnRewardedVideoShowFailed,
+          &Ads::IRewardedVideoAdListener::OnRewardedVideoExpired}) {
         Caller caller;
         ads->ShowRewarded(true, "get_hint", caller.OnFinished(), caller.OnFail());
         (sdk->rewarded->*failure)();
@@ -421,8 +422,9 @@ TEST_F(AdsControllerTest, CallbacksFromAnotherThreadAreHandledOnTheMainThread) {
     const auto mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> heardOn;
     ads->ShowInterstitial(true, "game_start", [&] { heardOn.push_back(std::this_thread::get_id()); });
-    ads->ShowRewarded(true, "get_hint", [&](bool) { heardOn.push_back(std::this_thread::get_id()); },
-                      [&] { heardOn.push_back(std::this_thread::get_id()); });
+    ads->ShowRewarded(
+        true, "get_hint", [&](bool) { heardOn.push_back(std::this_thread::get_id()); },
+        [&] { heardOn.push_back(std::this_thread::get_id()); });
 
     std::thread sdkThread([this] {
         sdk->loaded = {AdSdkType::Interstitial, AdSdkType::RewardedVideo};

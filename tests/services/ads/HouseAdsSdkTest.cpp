@@ -156,8 +156,7 @@ TEST_F(HouseAdsSdkTest, NothingLoadsBeforeInitialisationOrWithABadKey) {
         bool initialise;
     };
     for (const Case& c : {Case{"not initialised", Key, false}, Case{"short key", "abc123", true},
-                          Case{"not hexadecimal", std::string(47, 'a') + "g", true},
-                          Case{"empty key", "", true}}) {
+                          Case{"not hexadecimal", std::string(47, 'a') + "g", true}, Case{"empty key", "", true}}) {
         RecordingListener heard;
         HouseAdsSdk sdk(Config(), 1, AtOnce);
         sdk.SetInterstitialCallbacks(&heard);
@@ -168,11 +167,9 @@ TEST_F(HouseAdsSdkTest, NothingLoadsBeforeInitialisationOrWithABadKey) {
         EXPECT_FALSE(sdk.IsLoaded(AdSdkType::Interstitial)) << c.name;
         EXPECT_FALSE(sdk.Show(AdShowStyle::Interstitial)) << c.name;
         if (c.initialise)
-            EXPECT_EQ(heard.Events(),
-                      std::vector<std::string>{"init:The application key must be 48 hexadecimal characters."})
+            EXPECT_EQ(heard.Events(), std::vector<std::string>{"init:The application key must be 48 hexadecimal characters."})
                 << c.name;
-        else
-            EXPECT_TRUE(heard.Events().empty()) << c.name;
+        else EXPECT_TRUE(heard.Events().empty()) << c.name;
     }
 }
 
@@ -257,8 +254,7 @@ TEST_F(HouseAdsSdkTest, ARewardedVideoRewardsOnlyWhenWatchedToTheEnd) {
     listener.Clear();
     ASSERT_TRUE(sdk->Show(AdShowStyle::RewardedVideo, "get_hint"));
     Advance(6.25f);
-    EXPECT_EQ(listener.Events(),
-              (std::vector<std::string>{"rewarded:shown", "rewarded:finished:1:hint", "rewarded:closed:end"}));
+    EXPECT_EQ(listener.Events(), (std::vector<std::string>{"rewarded:shown", "rewarded:finished:1:hint", "rewarded:closed:end"}));
 
     Advance(1.0f);
     listener.Clear();

@@ -37,9 +37,12 @@ public:
     bool CanShow(AdType type, const Placement& placement = std::nullopt) override {
         canShowPlacements.push_back(placement);
         switch (type) {
-            case AdType::Banner: return canShowBanner;
-            case AdType::Interstitial: return canShowInterstitial;
-            case AdType::Rewarded: return canShowRewarded;
+            case AdType::Banner:
+                return canShowBanner;
+            case AdType::Interstitial:
+                return canShowInterstitial;
+            case AdType::Rewarded:
+                return canShowRewarded;
         }
         throw Engine::ArgumentOutOfRangeException("type");
     }
@@ -48,8 +51,7 @@ public:
         requests.push_back({AdType::Rewarded, wait, placement});
         _rewardedCallers.emplace_back(std::move(onFinished), std::move(onFail));
     }
-    void ShowInterstitial(bool wait, const Placement& placement = std::nullopt,
-                          std::function<void()> onFinished = {}) override {
+    void ShowInterstitial(bool wait, const Placement& placement = std::nullopt, std::function<void()> onFinished = {}) override {
         requests.push_back({AdType::Interstitial, wait, placement});
         _interstitialCallers.push_back(std::move(onFinished));
     }

@@ -13,8 +13,8 @@ TEST(RecordingAdsController, KeepsTheControllersPromisesToItsCallers) {
     RecordingAdsController ads;
     std::vector<std::string> heard;
     ads.ShowInterstitial(true, "game_start", [&] { heard.push_back("interstitial"); });
-    ads.ShowRewarded(true, "get_hint", [&](bool w) { heard.push_back(w ? "watched" : "skipped"); },
-                     [&] { heard.push_back("failed"); });
+    ads.ShowRewarded(
+        true, "get_hint", [&](bool w) { heard.push_back(w ? "watched" : "skipped"); }, [&] { heard.push_back("failed"); });
     ads.ShowRewarded(false, "clear_statistics", {}, [&] { heard.push_back("failed 2"); });
     ads.ShowBanner(std::nullopt, [&] { heard.push_back("banner"); });
 

@@ -12,7 +12,12 @@ using Tovera::Analytics::AnalyticsValue;
 
 TEST(AnalyticsData, KeepsInsertionOrderAndEachValuesOwnKind) {
     AnalyticsData data;
-    data.Add("z", 1).Add("a", std::int64_t{2}).Add("m", 1.5f).Add("text", "literal").Add("flag", true).Add("none", AnalyticsValue{});
+    data.Add("z", 1)
+        .Add("a", std::int64_t{2})
+        .Add("m", 1.5f)
+        .Add("text", "literal")
+        .Add("flag", true)
+        .Add("none", AnalyticsValue{});
     std::vector<std::string> names;
     for (const auto& [name, value] : data) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"z", "a", "m", "text", "flag", "none"}));

@@ -43,19 +43,21 @@ TEST(CloudAnalyticsProvider, RecordsEventsAndBoolPropertiesAsTheSdkGetsThem) {
     cloud.LogEvent("game_quit", AnalyticsData().Add("level_id", 5).Add("time", 1.1f).Add("altTab", true).Add("from", "menu"));
     cloud.SetUserProperty("notifications_enabled", true);
     cloud.SetUserProperty("notifications_enabled", false);
-    EXPECT_EQ(folder.Records("analytics.jsonl"),
-              (std::vector<std::string>{
-                  R"({"sdk":"cloud","kind":"event","name":"tutorial_open"})",
-                  R"({"sdk":"cloud","kind":"event","name":"game_quit","params":{"level_id":5,"time":1.1,"altTab":"true","from":"menu"}})",
-                  R"({"sdk":"cloud","kind":"user_property","name":"notifications_enabled","value":"True"})",
-                  R"({"sdk":"cloud","kind":"user_property","name":"notifications_enabled","value":"False"})",
-              }));
+    EXPECT_EQ(
+        folder.Records("analytics.jsonl"),
+        (std::vector<std::string>{
+            R"({"sdk":"cloud","kind":"event","name":"tutorial_open"})",
+            R"({"sdk":"cloud","kind":"event","name":"game_quit","params":{"level_id":5,"time":1.1,"altTab":"true","from":"menu"}})",
+            R"({"sdk":"cloud","kind":"user_property","name":"notifications_enabled","value":"True"})",
+            R"({"sdk":"cloud","kind":"user_property","name":"notifications_enabled","value":"False"})",
+        }));
 }
 
 TEST(CloudAnalyticsProvider, SetOnceAndMapPropertiesAreNotSupportedAndRecordNothing) {
     QuendaTests::TempDataFolder folder;
     CloudAnalyticsProvider cloud(JsonLinesWriter(folder.Path(), CloudAnalyticsProvider::FileName));
     EXPECT_THROW(cloud.SetOnceUserProperty("settings_zen_mode", true), Engine::NotSupportedException);
-    EXPECT_THROW(cloud.SetUserProperty("settings_dark_mode", AnalyticsData().Add("enabled", true)), Engine::NotSupportedException);
+    EXPECT_THROW(cloud.SetUserProperty("settings_dark_mode", AnalyticsData().Add("enabled", true)),
+                 Engine::NotSupportedException);
     EXPECT_TRUE(folder.Records("analytics.jsonl").empty());
 }

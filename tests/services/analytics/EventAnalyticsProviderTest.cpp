@@ -22,15 +22,16 @@ TEST(EventAnalyticsProvider, RecordsEveryCallWithValuesInTheirOwnTypes) {
     events.SetUserProperty("settings_zen_mode", false);
     events.SetUserProperty("settings_dark_mode", AnalyticsData().Add("is_sync_dark_mode", true).Add("enabled", false));
     EXPECT_TRUE(events.ClientInitialized());
-    EXPECT_EQ(folder.Records("analytics.jsonl"),
-              (std::vector<std::string>{
-                  R"({"sdk":"events","kind":"initialize"})",
-                  R"({"sdk":"events","kind":"event","name":"statistics_open"})",
-                  R"({"sdk":"events","kind":"event","name":"game_start","params":{"level_id":12,"restarted":false,"time":7.13}})",
-                  R"({"sdk":"events","kind":"user_property_once","name":"settings_vibration","value":true})",
-                  R"({"sdk":"events","kind":"user_property","name":"settings_zen_mode","value":false})",
-                  R"({"sdk":"events","kind":"user_property","name":"settings_dark_mode","value":{"is_sync_dark_mode":true,"enabled":false}})",
-              }));
+    EXPECT_EQ(
+        folder.Records("analytics.jsonl"),
+        (std::vector<std::string>{
+            R"({"sdk":"events","kind":"initialize"})",
+            R"({"sdk":"events","kind":"event","name":"statistics_open"})",
+            R"({"sdk":"events","kind":"event","name":"game_start","params":{"level_id":12,"restarted":false,"time":7.13}})",
+            R"({"sdk":"events","kind":"user_property_once","name":"settings_vibration","value":true})",
+            R"({"sdk":"events","kind":"user_property","name":"settings_zen_mode","value":false})",
+            R"({"sdk":"events","kind":"user_property","name":"settings_dark_mode","value":{"is_sync_dark_mode":true,"enabled":false}})",
+        }));
 }
 
 TEST(EventAnalyticsProvider, TakesNoKeyOrAThirtyTwoDigitHexKeyAndNeverRecordsIt) {

@@ -16,8 +16,8 @@ namespace QuendaTests {
 
 class FakeAnalyticsProvider final : public Tovera::Analytics::Provider::IToveraAnalyticsProvider {
 public:
-    explicit FakeAnalyticsProvider(std::string name = "fake",
-                                   std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>())
+    explicit FakeAnalyticsProvider(std::string name = "fake", std::shared_ptr<std::vector<std::string>> journal =
+                                                                  std::make_shared<std::vector<std::string>>())
         : _name(std::move(name)), journal(std::move(journal)) {}
 
     void Initialize() override { Record("initialize"); }

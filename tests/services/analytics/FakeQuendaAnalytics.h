@@ -100,8 +100,9 @@ private:
     }
     static std::string Level(int id, GameDifficulty d) { return std::to_string(id) + " " + Name(d); }
     static std::string Play(const Game::Levels::LevelConfig& c, const Game::Levels::LevelData& d) {
-        return Level(c.id, c.difficulty) + " clicks=" + std::to_string(d.clickCount) + " time=" + Number(d.TimeWithoutPenalties()) +
-               " hints=" + std::to_string(d.hints) + " used=" + std::to_string(d.hintsUsed);
+        return Level(c.id, c.difficulty) + " clicks=" + std::to_string(d.clickCount) +
+               " time=" + Number(d.TimeWithoutPenalties()) + " hints=" + std::to_string(d.hints) +
+               " used=" + std::to_string(d.hintsUsed);
     }
 };
 

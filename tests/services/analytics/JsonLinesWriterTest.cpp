@@ -32,18 +32,20 @@ TEST(JsonLinesWriter, AppendsOneCompactLinePerRecordTimeFirstMembersInOrder) {
     QuendaTests::TempDataFolder folder;
     {
         std::ofstream earlier(folder.Path() / "log.jsonl");
-        earlier << R"({"earlier":true})" << "\n";
+        earlier << R"({"earlier":true})"
+                << "\n";
     }
     auto now = At(2026, 12, 23, 7, 3, 8, 5);
     JsonLinesWriter writer(folder.Path(), "log.jsonl", [&] { return now; });
     EXPECT_TRUE(writer.Append({{"z", 1}, {"a", "two"}, {"nested", {{"b", false}, {"a", nullptr}}}}));
     now += seconds(1);
     EXPECT_TRUE(writer.Append(nlohmann::ordered_json::object()));
-    EXPECT_EQ(folder.RawLines("log.jsonl"), (std::vector<std::string>{
-                                                R"({"earlier":true})",
-                                                R"({"time":"2026-12-23T07:03:08.005Z","z":1,"a":"two","nested":{"b":false,"a":null}})",
-                                                R"({"time":"2026-12-23T07:03:09.005Z"})",
-                                            }));
+    EXPECT_EQ(folder.RawLines("log.jsonl"),
+              (std::vector<std::string>{
+                  R"({"earlier":true})",
+                  R"({"time":"2026-12-23T07:03:08.005Z","z":1,"a":"two","nested":{"b":false,"a":null}})",
+                  R"({"time":"2026-12-23T07:03:09.005Z"})",
+              }));
 }
 
 TEST(JsonLinesWriter, CreatesTheFileOnlyWithTheFirstRecord) {
@@ -98,7 +100,8 @@ TEST(JsonLinesWriter, TextThatIsNotUtf8StillGivesAValidLine) {
 TEST(JsonLinesWriter, AFileAboutToPassItsLimitMovesAsideForAFreshOne) {
     QuendaTests::TempDataFolder folder;
     // Each record here is 42 bytes with its newline; three fit in 130 bytes.
-    JsonLinesWriter writer(folder.Path(), "log.jsonl", [] { return system_clock::time_point{}; }, 130);
+    JsonLinesWriter writer(
+        folder.Path(), "log.jsonl", [] { return system_clock::time_point{}; }, 130);
     for (int i = 0; i < 5; ++i) writer.Append({{"n", i}});
     std::vector<int> older, current;
     for (const auto& line : folder.Lines("log.jsonl.1")) older.push_back(line["n"]);

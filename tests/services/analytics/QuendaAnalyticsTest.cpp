@@ -104,7 +104,7 @@ TEST_F(QuendaAnalyticsTest, EachEventCarriesItsParametersInOrderAndReachesItsSdk
     struct Case {
         const char* what;
         std::function<void(QuendaAnalytics&, Game::Field::FieldModel&)> call;
-        std::string event;      // name and parameters as the providers heard them
+        std::string event;  // name and parameters as the providers heard them
         bool alsoMainSdk;
     };
     const Case cases[] = {
@@ -114,8 +114,10 @@ TEST_F(QuendaAnalyticsTest, EachEventCarriesItsParametersInOrderAndReachesItsSdk
          "game_start {level_id:3,difficulty:\"expert\",from:\"menu\",restarted:false}", true},
         {"continue", [](auto& a, auto&) { a.LogGameContinue(12, GameDifficulty::Medium, true); },
          "game_continue {level_id:12,difficulty:\"medium\",altTab:true}", true},
-        {"quit", [](auto& a, auto& m) { a.LogGameQuit(m.levelConfig, m.levelData, false); }, "game_quit {" + play + ",altTab:false}", true},
-        {"completed", [](auto& a, auto& m) { a.LogGameCompleted(m.levelConfig, m.levelData); }, "game_completed {" + play + "}", true},
+        {"quit", [](auto& a, auto& m) { a.LogGameQuit(m.levelConfig, m.levelData, false); },
+         "game_quit {" + play + ",altTab:false}", true},
+        {"completed", [](auto& a, auto& m) { a.LogGameCompleted(m.levelConfig, m.levelData); }, "game_completed {" + play + "}",
+         true},
         {"drop", [](auto& a, auto& m) { a.LogGameDrop(40, GameDifficulty::Easy, m.levelData); },
          "game_drop {level_id:40,difficulty:\"easy\",clicks:23,time:70f,hints:1,hints_used:2}", true},
         {"hint click", [](auto& a, auto& m) { a.LogHintClick(m.levelConfig, m.levelData, false); },
@@ -158,7 +160,8 @@ TEST_F(QuendaAnalyticsTest, TimesAreThirtyTwoBitFloatsRoundedToHundredthsWithHal
 
     const struct {
         float in, out;
-    } cases[] = {{7.125f, 7.13f}, {7.124f, 7.12f}, {0.0f, 0.0f}, {0.375f, 0.38f}, {2.675f, 2.67f}, {59.995f, 59.99f},  // these two floats lie just below the half
+    } cases[] = {{7.125f, 7.13f},          {7.124f, 7.12f},  {0.0f, 0.0f},
+                 {0.375f, 0.38f},          {2.675f, 2.67f},  {59.995f, 59.99f},  // these two floats lie just below the half
                  {123456.78f, 123456.78f}, {-1.125f, -1.13f}};
     for (const auto& c : cases) EXPECT_EQ(QuendaAnalytics::RoundTime(c.in), c.out) << c.in;
 }
@@ -242,14 +245,15 @@ TEST(QuendaAnalytics, DesktopFacadeRecordsBothSdksInTheDataFolderOnlyAfterConsen
     analytics->LogTutorialCompleted(7.125f);
     analytics->LogStatisticsOpen();
     analytics->SetSettingsDarkMode(false, true);
-    EXPECT_EQ(folder.Records("analytics.jsonl"),
-              (std::vector<std::string>{
-                  R"({"sdk":"events","kind":"initialize"})",
-                  R"({"sdk":"events","kind":"event","name":"game_start","params":{"level_id":12,"difficulty":"easy","from":"menu","restarted":false}})",
-                  R"({"sdk":"cloud","kind":"event","name":"game_start","params":{"level_id":12,"difficulty":"easy","from":"menu","restarted":"false"}})",
-                  R"({"sdk":"events","kind":"event","name":"tutorial_completed","params":{"time":7.13}})",
-                  R"({"sdk":"cloud","kind":"event","name":"tutorial_completed","params":{"time":7.13}})",
-                  R"({"sdk":"events","kind":"event","name":"statistics_open"})",
-                  R"({"sdk":"events","kind":"user_property","name":"settings_dark_mode","value":{"is_sync_dark_mode":false,"enabled":true}})",
-              }));
+    EXPECT_EQ(
+        folder.Records("analytics.jsonl"),
+        (std::vector<std::string>{
+            R"({"sdk":"events","kind":"initialize"})",
+            R"({"sdk":"events","kind":"event","name":"game_start","params":{"level_id":12,"difficulty":"easy","from":"menu","restarted":false}})",
+            R"({"sdk":"cloud","kind":"event","name":"game_start","params":{"level_id":12,"difficulty":"easy","from":"menu","restarted":"false"}})",
+            R"({"sdk":"events","kind":"event","name":"tutorial_completed","params":{"time":7.13}})",
+            R"({"sdk":"cloud","kind":"event","name":"tutorial_completed","params":{"time":7.13}})",
+            R"({"sdk":"events","kind":"event","name":"statistics_open"})",
+            R"({"sdk":"events","kind":"user_property","name":"settings_dark_mode","value":{"is_sync_dark_mode":false,"enabled":true}})",
+        }));
 }

@@ -56,8 +56,8 @@ TEST(SettingsAnalyticsAdapter, TheRealFacadeReportsSettingChangesOnlyAfterConsen
     analytics.Initialize();
     adapter.InitSettingsParams(settings);
     settings.SetZenMode(false);
-    EXPECT_EQ(*events->journal,
-              (std::vector<std::string>{"events: initialize", "cloud: initialize", "events: set_once settings_vibration true",
-                                        "events: set_once settings_long_tap_marking true", "events: set_once settings_zen_mode true",
-                                        "events: set_once settings_highlight_mistakes true", "events: set settings_zen_mode false"}));
+    EXPECT_EQ(*events->journal, (std::vector<std::string>{
+                                    "events: initialize", "cloud: initialize", "events: set_once settings_vibration true",
+                                    "events: set_once settings_long_tap_marking true", "events: set_once settings_zen_mode true",
+                                    "events: set_once settings_highlight_mistakes true", "events: set settings_zen_mode false"}));
 }

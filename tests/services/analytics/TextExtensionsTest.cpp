@@ -17,10 +17,10 @@ TEST(TextExtensions, ToSnakeCaseSplitsAtUpperCaseLetters) {
         {"E", "e"},
         {"x", "x"},
         {"", ""},
-        {"HTTPServer", "h_t_t_p_server"},   // every capital starts a word
+        {"HTTPServer", "h_t_t_p_server"},  // every capital starts a word
         {"Level2Id", "level2_id"},
         {"Already_Snake", "already__snake"},
-        {"Invariant", "invariant"},          // no dotless i
+        {"Invariant", "invariant"},               // no dotless i
         {"\xc3\x84rgerNow", "\xc3\x84rger_now"},  // UTF-8 copied as it is
     };
     for (const auto& c : cases) EXPECT_EQ(TextExtensions::ToSnakeCase(c.in), c.out) << c.in;

@@ -70,8 +70,9 @@ TEST(ToveraAnalyticsBase, IdleUntilInitializedThenForwardsUnchanged) {
     facade.SetOnceUserProperty("once", false);
     facade.SetUserProperty("flag", true);
     facade.SetUserProperty("map", data);
-    EXPECT_EQ(facade.provider->calls, (std::vector<std::string>{"initialize", "event plain", "event with {a:1,b:\"x\"}",
-                                                                 "set_once once false", "set flag true", "set map {a:1,b:\"x\"}"}));
+    EXPECT_EQ(facade.provider->calls,
+              (std::vector<std::string>{"initialize", "event plain", "event with {a:1,b:\"x\"}", "set_once once false",
+                                        "set flag true", "set map {a:1,b:\"x\"}"}));
 }
 
 TEST(ToveraAnalyticsBase, AFailedStartLeavesItIdleAndMayBeRetried) {

@@ -14,10 +14,22 @@ namespace QuendaTests {
 
 class FakeNativeDialog final : public Tovera::NativeUtils::INativeDialogBuilder {
 public:
-    INativeDialogBuilder& SetMessage(const std::string& text) override { message = text; return *this; }
-    INativeDialogBuilder& SetPositiveButton(const std::string& text) override { positive = text; return *this; }
-    INativeDialogBuilder& SetNegativeButton(const std::string& text) override { negative = text; return *this; }
-    INativeDialogBuilder& SetCanceledOnTouchOutside(bool value) override { cancelOnTouchOutside = value; return *this; }
+    INativeDialogBuilder& SetMessage(const std::string& text) override {
+        message = text;
+        return *this;
+    }
+    INativeDialogBuilder& SetPositiveButton(const std::string& text) override {
+        positive = text;
+        return *this;
+    }
+    INativeDialogBuilder& SetNegativeButton(const std::string& text) override {
+        negative = text;
+        return *this;
+    }
+    INativeDialogBuilder& SetCanceledOnTouchOutside(bool value) override {
+        cancelOnTouchOutside = value;
+        return *this;
+    }
     void Show(Completion onComplete) override {
         shown = true;
         completion = std::move(onComplete);

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Exceptions.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/MainThreadDispatcher.h"
 #include "services/native/ApplicationUtils_Desktop.h"
@@ -16,7 +17,6 @@
 #include "services/native/RateUsProvider_Desktop.h"
 #include "services/native/ScreenUtils_Desktop.h"
 #include "services/native/StatusBarUtils_Desktop.h"
-#include "engine/core/Exceptions.h"
 
 using namespace Tovera::NativeUtils;
 using Tovera::RateUs::RateUsProvider_Desktop;
@@ -150,10 +150,8 @@ TEST(ApplicationUtils_Desktop, DarkThemeFollowsTheBuildSettingAndTheDesktopSchem
         bool enabled;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, false, false},
-        {std::nullopt, true, true, true},
-        {std::nullopt, false, true, false},
-        {false, true, false, true},
+        {std::nullopt, std::nullopt, false, false}, {std::nullopt, true, true, true},
+        {std::nullopt, false, true, false},         {false, true, false, true},
         {true, std::nullopt, true, false},
     };
     for (const auto& c : cases) {

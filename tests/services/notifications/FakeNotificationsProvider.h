@@ -24,7 +24,8 @@ public:
         std::optional<std::string> largeIcon, smallIcon;
     };
 
-    explicit FakeNotificationsProvider(std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>())
+    explicit FakeNotificationsProvider(
+        std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>())
         : journal(std::move(journal)) {}
 
     int ScheduleNotification(const std::string& title, const std::string& text, std::chrono::local_seconds fireTime,

@@ -24,9 +24,10 @@ TEST(NotificationsProvider_Desktop, RegistersTheDefaultChannelWhenMade) {
     QuendaTests::TempDataFolder folder;
     NotificationsProvider_Desktop provider(JsonLinesWriter(folder.Path(), NotificationsProvider_Desktop::FileName), std::nullopt,
                                            std::nullopt);
-    EXPECT_EQ(folder.Records("notifications.jsonl"),
-              (std::vector<std::string>{
-                  R"({"kind":"channel","id":"default_channel","name":"Default Channel","description":"Generic notifications","importance":3})"}));
+    EXPECT_EQ(
+        folder.Records("notifications.jsonl"),
+        (std::vector<std::string>{
+            R"({"kind":"channel","id":"default_channel","name":"Default Channel","description":"Generic notifications","importance":3})"}));
 }
 
 TEST(NotificationsProvider_Desktop, IconsAreTheGivenOnesElseTheDefaultsElseEmpty) {
@@ -75,5 +76,6 @@ TEST(NotificationsProvider_Desktop, KeepsAndRecordsScheduledNotificationsUntilCa
 
 TEST(NotificationsProvider_Desktop, FormatsLocalTimesWithoutAZone) {
     EXPECT_EQ(NotificationsProvider_Desktop::FormatLocal(FridayEvening), "2026-12-25T18:58:00");
-    EXPECT_EQ(NotificationsProvider_Desktop::FormatLocal(local_days(year(2028) / February / 29) + seconds(1)), "2028-02-29T00:00:01");
+    EXPECT_EQ(NotificationsProvider_Desktop::FormatLocal(local_days(year(2028) / February / 29) + seconds(1)),
+              "2028-02-29T00:00:01");
 }

@@ -30,8 +30,8 @@ TEST(WeeklyReminder, FirstFiresOnTheFirstFridayStrictlyAfterToday) {
         local_days date;
         local_days friday;
     } cases[] = {
-        {"Monday", Dec(21), Dec(25)},   {"Tuesday", Dec(22), Dec(25)},  {"Wednesday", Dec(23), Dec(25)},
-        {"Thursday", Dec(24), Dec(25)}, {"Friday", Dec(25), Jan1},      {"Saturday", Dec(26), Jan1},
+        {"Monday", Dec(21), Dec(25)},   {"Tuesday", Dec(22), Dec(25)}, {"Wednesday", Dec(23), Dec(25)},
+        {"Thursday", Dec(24), Dec(25)}, {"Friday", Dec(25), Jan1},     {"Saturday", Dec(26), Jan1},
         {"Sunday", Dec(27), Jan1},
     };
     for (const auto& c : cases) {

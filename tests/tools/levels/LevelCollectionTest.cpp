@@ -39,8 +39,7 @@ struct Range {
     int maxSide;
 };
 
-const std::map<std::string, Range> kTables = {
-    {"easy", {5, 6}}, {"medium", {7, 8}}, {"hard", {9, 10}}, {"expert", {11, 15}}};
+const std::map<std::string, Range> kTables = {{"easy", {5, 6}}, {"medium", {7, 8}}, {"hard", {9, 10}}, {"expert", {11, 15}}};
 
 std::string Gunzip(const unsigned char* begin, const unsigned char* end) {
     z_stream zs{};
@@ -96,8 +95,8 @@ protected:
         const std::string bytes = Gunzip(found->begin, found->end);
         ASSERT_FALSE(bytes.empty()) << "levels.gz does not unpack";
 
-        const auto file = std::filesystem::temp_directory_path() /
-                          ("quenda-levels-test-" + std::to_string(getpid()) + ".sqlite3");
+        const auto file =
+            std::filesystem::temp_directory_path() / ("quenda-levels-test-" + std::to_string(getpid()) + ".sqlite3");
         {
             std::ofstream out(file, std::ios::binary);
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -105,11 +104,9 @@ protected:
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         sqlite3_stmt* stmt = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &stmt,
-                                     nullptr),
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &stmt, nullptr),
                   SQLITE_OK);
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            _tableNames.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        while (sqlite3_step(stmt) == SQLITE_ROW) _tableNames.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
         sqlite3_finalize(stmt);
         for (const auto& [name, range] : kTables) {
             if (!_tableNames.count(name)) continue;
@@ -227,8 +224,8 @@ TEST_F(LevelCollection, EveryLevelIsSolvedByTheHintSolverAsItsDifficultySays) {
             ASSERT_EQ(exact.solutionCount, 1);
             const auto& solution = exact.solutions[0];
 
-            const Game::Levels::LevelConfig config(level.id, Game::Levels::GameDifficulty::None, level.width,
-                                                   level.height, numbers);
+            const Game::Levels::LevelConfig config(level.id, Game::Levels::GameDifficulty::None, level.width, level.height,
+                                                   numbers);
             std::vector<CellState> rulesOnly(numbers.size(), CellState::White);
             LevelBooster::TryBoost(LevelBooster::ResolverConfig(), config, rulesOnly, checker, false, nullptr);
             EXPECT_EQ(shadingOf(rulesOnly) == solution, !expert) << "rules alone";

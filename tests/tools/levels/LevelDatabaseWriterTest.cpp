@@ -19,9 +19,8 @@ namespace {
 class LevelDatabaseWriter : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() /
-               ("quenda-levelgen-test-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir = std::filesystem::temp_directory_path() / ("quenda-levelgen-test-" + std::to_string(getpid()) + "-" +
+                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
     }
@@ -44,8 +43,7 @@ TEST_F(LevelDatabaseWriter, WritesFieldDataAsCommaSeparatedIntegers) {
 
 TEST_F(LevelDatabaseWriter, WritesOneTablePerDifficultyWithIdsFromOne) {
     const auto file = _dir / "levels.sqlite3";
-    Writer::WriteDatabase(
-        file, {LevelTable{"easy", {LevelRow{2, 1, {1, 2}}, LevelRow{1, 2, {2, 1}}}}, LevelTable{"expert", {}}});
+    Writer::WriteDatabase(file, {LevelTable{"easy", {LevelRow{2, 1, {1, 2}}, LevelRow{1, 2, {2, 1}}}}, LevelTable{"expert", {}}});
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
@@ -98,8 +96,7 @@ TEST_F(LevelDatabaseWriter, AFailedWriteLeavesTheOldFileInPlace) {
     // A table name SQLite refuses makes the database write fail half way.
     const auto database = _dir / "levels.sqlite3";
     { std::ofstream(database) << "old"; }
-    EXPECT_THROW(Writer::WriteDatabase(database, {LevelTable{"easy", {}}, LevelTable{"easy", {}}}),
-                 WriteError);
+    EXPECT_THROW(Writer::WriteDatabase(database, {LevelTable{"easy", {}}, LevelTable{"easy", {}}}), WriteError);
     EXPECT_EQ(Read(database), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_dir), {}), 2) << "a temporary file was left";
 }

@@ -13,8 +13,8 @@ TEST(LevelGenOptions, ReadsEveryOptionAndDefaultsTheRest) {
     EXPECT_EQ(defaults.seed, 1u);
     EXPECT_EQ(defaults.Plans().size(), 4u);
 
-    const auto o = LevelGenOptions::Parse({"--seed", "18446744073709551615", "--count", "7", "--difficulty", "Hard",
-                                           "--gzip", "r/levels.gz", "--threads", "3", "--out", "o"});
+    const auto o = LevelGenOptions::Parse({"--seed", "18446744073709551615", "--count", "7", "--difficulty", "Hard", "--gzip",
+                                           "r/levels.gz", "--threads", "3", "--out", "o"});
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.gzip, "r/levels.gz");
     EXPECT_EQ(o.threads, 3);

@@ -17,9 +17,8 @@ namespace {
 LevelTable RunOnce(const DifficultyPlan& plan, int threads, DifficultyReport& report) {
     const PuzzleGrader grader;
     std::ostringstream progress;
-    LevelGenerator generator(20261223, threads,
-                             [&](const DifficultyPlan& d, const GeneratedPuzzle& p) { return grader.Evaluate(d, p); },
-                             progress);
+    LevelGenerator generator(
+        20261223, threads, [&](const DifficultyPlan& d, const GeneratedPuzzle& p) { return grader.Evaluate(d, p); }, progress);
     auto table = generator.Run(plan, report);
     EXPECT_NE(progress.str().find(plan.name), std::string::npos) << "no progress line";
     return table;

@@ -67,8 +67,8 @@ TEST(PuzzleGenerator, ShadesSoThatNoFurtherCellCouldBeShaded) {
             for (int c = 0; c < size * size; ++c) {
                 if (shaded[c]) continue;
                 const int x = c % size, y = c / size;
-                const bool touches = (x > 0 && shaded[c - 1]) || (x < size - 1 && shaded[c + 1]) ||
-                                     (y > 0 && shaded[c - size]) || (y < size - 1 && shaded[c + size]);
+                const bool touches = (x > 0 && shaded[c - 1]) || (x < size - 1 && shaded[c + 1]) || (y > 0 && shaded[c - size]) ||
+                                     (y < size - 1 && shaded[c + size]);
                 if (touches) continue;
                 shaded[c] = 1;
                 EXPECT_FALSE(connected(shaded, size)) << "size " << size << " seed index " << k << " cell " << c;
@@ -98,8 +98,7 @@ TEST(PuzzleGenerator, GivesTheSamePuzzleForTheSameSeed) {
 TEST(PuzzleGenerator, DerivesDistinctSeedsPerStreamAndIndex) {
     std::set<std::uint64_t> seeds;
     for (std::uint64_t stream = 1; stream <= 4; ++stream)
-        for (std::uint64_t index = 0; index < 500; ++index)
-            seeds.insert(PuzzleGenerator::DeriveSeed(20261223, stream, index));
+        for (std::uint64_t index = 0; index < 500; ++index) seeds.insert(PuzzleGenerator::DeriveSeed(20261223, stream, index));
     EXPECT_EQ(seeds.size(), 2000u);
     EXPECT_NE(PuzzleGenerator::DeriveSeed(1, 1, 0), PuzzleGenerator::DeriveSeed(2, 1, 0));
 }

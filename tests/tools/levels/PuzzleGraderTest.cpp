@@ -6,7 +6,6 @@
 #include "game/hints/LevelBooster.h"
 #include "game/solution/QuendaSolutionChecker.h"
 
-
 using namespace Tools::LevelGen;
 
 namespace {
@@ -51,8 +50,7 @@ TEST(PuzzleGrader, AcceptsExactlyWhatEachDifficultyAsksFor) {
         } else if (!rulesSolve) {
             // Rejected although the rules are stuck: the search ran out of work or ended on
             // another field.
-            const auto level = Game::Levels::LevelConfig(0, Game::Levels::GameDifficulty::None, size, size,
-                                                         puzzle->numbers);
+            const auto level = Game::Levels::LevelConfig(0, Game::Levels::GameDifficulty::None, size, size, puzzle->numbers);
             std::vector<Game::CellState> field(puzzle->numbers.size(), Game::CellState::White);
             Game::Hints::LevelBooster::BoostReport report;
             Game::Hints::LevelBooster::TryBoost(Game::Hints::LevelBooster::ResolverConfig(), level, field,

@@ -62,10 +62,8 @@ TEST(SolveCommand, DefaultPrintsTheExactSolversSolutionAndWhetherItIsUnique) {
         EXPECT_EQ(r.exitCode, SolveCommand::ExitOk);
         EXPECT_EQ(r.err, "");
         const std::string header = r.out.substr(0, r.out.find('\n') + 1);
-        if (c.output != nullptr)
-            EXPECT_EQ(r.out, header + c.output + "\n");
-        else
-            EXPECT_NE(r.out.find("solutions: 1\ncode: "), std::string::npos) << r.out;
+        if (c.output != nullptr) EXPECT_EQ(r.out, header + c.output + "\n");
+        else EXPECT_NE(r.out.find("solutions: 1\ncode: "), std::string::npos) << r.out;
     }
 }
 
@@ -95,8 +93,7 @@ TEST(SolveCommand, ExplainListsTheHintSolversDeductionsWithTheirRules) {
     EXPECT_EQ(budget.exitCode, SolveCommand::ExitOk);
     EXPECT_NE(budget.out.find("\n4. row 3 column 4 shaded (from the solution)\n5. "), std::string::npos) << budget.out;
     EXPECT_EQ(budget.out.find("(search)"), std::string::npos);
-    EXPECT_NE(budget.out.find("solved: yes\nrule deductions: 42\nsearch cells: 0\nfrom the solution: 1\n"),
-              std::string::npos)
+    EXPECT_NE(budget.out.find("solved: yes\nrule deductions: 42\nsearch cells: 0\nfrom the solution: 1\n"), std::string::npos)
         << budget.out;
 }
 
@@ -150,7 +147,7 @@ TEST(SolveCommand, CountCountsEveryShadingTheRulesAcceptUnlessNeededIsAsked) {
     struct Case {
         const char* name;
         const char* input;
-        const char* anyShading;     // output between the header and the time line
+        const char* anyShading;  // output between the header and the time line
         const char* neededShading;
     };
     const std::vector<Case> cases{
@@ -163,9 +160,8 @@ TEST(SolveCommand, CountCountsEveryShadingTheRulesAcceptUnlessNeededIsAsked) {
     for (const auto& c : cases) {
         for (const bool needed : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (needed ? " --needed" : ""));
-            const auto r = RunTool(needed ? std::vector<std::string>{"--needed", "--count"}
-                                          : std::vector<std::string>{"--count"},
-                                   c.input);
+            const auto r =
+                RunTool(needed ? std::vector<std::string>{"--needed", "--count"} : std::vector<std::string>{"--count"}, c.input);
             EXPECT_EQ(r.exitCode, SolveCommand::ExitOk);
             EXPECT_EQ(r.err, "");
             const std::string header = r.out.substr(0, r.out.find('\n') + 1);
@@ -179,12 +175,12 @@ TEST(SolveCommand, CountCountsEveryShadingTheRulesAcceptUnlessNeededIsAsked) {
 
 TEST(SolveCommand, BadPuzzlesAreReportedWithNumberAndLineAndTheOthersStillRun) {
     const std::string input =
-        "1 3\n4 4 4\n"          // 1: lines 1-2, fine
-        "\n2 2\n1 2\n3\n"       // 2: line 6, a row of the wrong length
-        "\n1 2\n1 two\n"        // 3: line 9, not a number
-        "\n16 16\n1\n"          // 4: line 11, more than 255 cells
-        "\n1 3\n4 4 4\n"        // 5: fine
-        "\n2 2\n1 2\n";         // 6: lines 17-18; the second row, line 19, is missing
+        "1 3\n4 4 4\n"     // 1: lines 1-2, fine
+        "\n2 2\n1 2\n3\n"  // 2: line 6, a row of the wrong length
+        "\n1 2\n1 two\n"   // 3: line 9, not a number
+        "\n16 16\n1\n"     // 4: line 11, more than 255 cells
+        "\n1 3\n4 4 4\n"   // 5: fine
+        "\n2 2\n1 2\n";    // 6: lines 17-18; the second row, line 19, is missing
     const auto r = RunTool({"--steps"}, input);
     EXPECT_EQ(r.exitCode, SolveCommand::ExitBadInput);
     for (const char* expected : {"puzzle 2, line 6:", "puzzle 3, line 9:", "puzzle 4, line 11:", "puzzle 6, line 19:"})
@@ -240,11 +236,29 @@ TEST(SolveCommand, InputThatHoldsNoPuzzleCollectionIsRefusedWithItsReason) {
         {"a folder", {folder.string()}, "", SolveCommand::ExitUsage, "cannot read " + folder.string() + ": Is a directory"},
         {"an empty file", {emptyFile.string()}, "", SolveCommand::ExitBadInput, emptyFile.string() + " holds no puzzle"},
         {"blank input", {}, "\n  \n\t\n", SolveCommand::ExitBadInput, "standard input holds no puzzle"},
-        {"a UTF-8 byte-order mark", {}, "\xEF\xBB\xBF" "1 3\n4 4 4\n", SolveCommand::ExitOk, "Puzzle 1 (1 x 3)\nx - x\n"},
-        {"a UTF-16 byte-order mark", {}, std::string("\xFF\xFE" "1\0 \0" "3\0", 8), SolveCommand::ExitBadInput, "UTF-16"},
-        {"a line longer than any row", {}, "1 3\n" + std::string(100000, '4') + "\n\n1 3\n4 4 4\n", SolveCommand::ExitBadInput,
+        {"a UTF-8 byte-order mark",
+         {},
+         "\xEF\xBB\xBF"
+         "1 3\n4 4 4\n",
+         SolveCommand::ExitOk,
+         "Puzzle 1 (1 x 3)\nx - x\n"},
+        {"a UTF-16 byte-order mark",
+         {},
+         std::string("\xFF\xFE"
+                     "1\0 \0"
+                     "3\0",
+                     8),
+         SolveCommand::ExitBadInput,
+         "UTF-16"},
+        {"a line longer than any row",
+         {},
+         "1 3\n" + std::string(100000, '4') + "\n\n1 3\n4 4 4\n",
+         SolveCommand::ExitBadInput,
          "puzzle 1, line 2: the line is longer than 4096 bytes"},
-        {"endless input", {}, std::string(SolveCommand::MaxInputBytes + 1, '\n'), SolveCommand::ExitBadInput,
+        {"endless input",
+         {},
+         std::string(SolveCommand::MaxInputBytes + 1, '\n'),
+         SolveCommand::ExitBadInput,
          "larger than 32 MiB"},
     };
     for (const auto& c : cases) {

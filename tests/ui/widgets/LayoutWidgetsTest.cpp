@@ -165,9 +165,7 @@ protected:
         data.position = data.pressPosition = world;
         handler->OnPointerClick(data);
     }
-    Vector2 LinkCentre() const {
-        return RectTransform::Of(*object).TransformPoint(label->Layout().Links().at(0).rect.Center());
-    }
+    Vector2 LinkCentre() const { return RectTransform::Of(*object).TransformPoint(label->Layout().Links().at(0).rect.Center()); }
     std::size_t Opened() const { return platform->Calls().size(); }
 
     std::unique_ptr<Engine::PlatformBackend> previous;

@@ -60,9 +60,9 @@ TEST_F(LinearGradientTest, CornerColoursFollowTheAngle) {
         float angle;
         Color bottomLeft, topLeft, topRight, bottomRight;
     };
-    for (Case c : {Case{0, kBottom, kTop, kTop, kBottom}, Case{90, kBottom, kBottom, kTop, kTop},
-                   Case{45, kBottom, mid, kTop, mid}, Case{180, kTop, kBottom, kBottom, kTop},
-                   Case{-90, kTop, kTop, kBottom, kBottom}}) {
+    for (Case c :
+         {Case{0, kBottom, kTop, kTop, kBottom}, Case{90, kBottom, kBottom, kTop, kTop}, Case{45, kBottom, mid, kTop, mid},
+          Case{180, kTop, kBottom, kBottom, kTop}, Case{-90, kTop, kTop, kBottom, kBottom}}) {
         gradient->SetAngle(c.angle);
         Engine::Mesh mesh = Corners(*gradient, {10, 20, 50, 50});
         EXPECT_EQ(mesh.vertices[0].color, Bytes(c.bottomLeft)) << c.angle;

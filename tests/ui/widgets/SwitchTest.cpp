@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "data/TempPreferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestScene.h"
 #include "services/native/FakeApplicationUtils.h"
 #include "services/native/NativeUtil.h"
 #include "settings/SettingsProvider.h"
-#include "data/TempPreferences.h"
 #include "ui/widgets/QuendaSwitch.h"
 
 using Engine::Color;

@@ -173,7 +173,8 @@ GameObject* ToolkitGallery::Build(Runtime& runtime, const Palette& palette) {
             image->SetRadius(8);
             image->SetColor(state == 1 ? palette.blackCell : state == 2 ? palette.grayCell : palette.surface);
             cell->AddComponent<Button>()->OnClick.Add([report, i] { report("Cell " + std::to_string(i) + " tapped"); });
-            AddLabel(cell, "number", std::to_string(i % 9 + 1), 52 * 0.55f, state == 1 ? palette.blackNumber : palette.text, true);
+            AddLabel(cell, "number", std::to_string(i % 9 + 1), 52 * 0.55f, state == 1 ? palette.blackNumber : palette.text,
+                     true);
         }
     }
 
@@ -188,7 +189,10 @@ GameObject* ToolkitGallery::Build(Runtime& runtime, const Palette& palette) {
         WeakRef<CanvasGroup> groupRef(group);
         runtime.GetTweens()
             .To<float>([groupRef] { return groupRef ? groupRef->Alpha() : 0.0f; },
-                       [groupRef](const float& a) { if (groupRef) groupRef->SetAlpha(a); }, 0.2f, 1.2f)
+                       [groupRef](const float& a) {
+                           if (groupRef) groupRef->SetAlpha(a);
+                       },
+                       0.2f, 1.2f)
             ->SetEase(Ease::InOutSine)
             .SetLoops(-1, LoopType::Yoyo)
             .SetLink(fade);

@@ -45,9 +45,9 @@ GameObject* AddImage(GameObject& parent, const char* name, std::string_view key,
 // A glyph that says what the creative promotes, drawn in the accent colour.
 std::string_view IconOf(const std::string& creative) {
     if (creative == "house.tutorial") return "?";
-    if (creative == "house.statistics") return "\xE2\x96\xA4";     // square with lines
-    if (creative == "house.dark_theme") return "\xE2\x97\x90";     // half-filled circle
-    return "\xE2\x98\x85";                                          // star
+    if (creative == "house.statistics") return "\xE2\x96\xA4";  // square with lines
+    if (creative == "house.dark_theme") return "\xE2\x97\x90";  // half-filled circle
+    return "\xE2\x98\x85";                                      // star
 }
 
 void Place(GameObject& object, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Vector2 offsetMin,
@@ -252,10 +252,8 @@ void HouseAdOverlayView::Refresh() {
         fill.SetOffsetMax({0, 0});
     }
     if (!_localization) return;
-    if (rewarded)
-        _localization->BindTextFormat(_status, left > 0 ? "ads.house.reward_in" : "ads.house.reward_earned", {left});
-    else
-        _localization->BindText(_status, "ads.house.label");
+    if (rewarded) _localization->BindTextFormat(_status, left > 0 ? "ads.house.reward_in" : "ads.house.reward_earned", {left});
+    else _localization->BindText(_status, "ads.house.label");
 }
 
 void HouseAdOverlayView::StopTimer() {

@@ -51,16 +51,17 @@ public:
     }
 
     template <class T, class TS>
-        requires std::derived_from<T, IConfigurableWindow<TS>>
-    std::shared_ptr<T> Open(const TS& data, bool isPopup, WindowTransition transition = WindowTransition::AnimateOpening) {
+    requires std::derived_from<T, IConfigurableWindow<TS>> std::shared_ptr<T> Open(
+        const TS& data, bool isPopup, WindowTransition transition = WindowTransition::AnimateOpening) {
         auto controller = std::make_shared<T>();
-        OpenWindow(controller, [&] { static_cast<IConfigurableWindow<TS>&>(*controller).Initialize(data); }, isPopup, transition);
+        OpenWindow(
+            controller, [&] { static_cast<IConfigurableWindow<TS>&>(*controller).Initialize(data); }, isPopup, transition);
         return controller;
     }
 
     template <class T, class TS>
-        requires std::derived_from<T, IConfigurableWindow<TS>>
-    std::shared_ptr<T> Open(const TS& data, WindowTransition transition = WindowTransition::AnimateOpening) {
+    requires std::derived_from<T, IConfigurableWindow<TS>> std::shared_ptr<T> Open(
+        const TS& data, WindowTransition transition = WindowTransition::AnimateOpening) {
         return Open<T, TS>(data, false, transition);
     }
 

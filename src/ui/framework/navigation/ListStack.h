@@ -69,7 +69,8 @@ public:
 private:
     void CheckIndex(int index) const {
         if (index < 0 || index >= _size)
-            throw Engine::ArgumentOutOfRangeException("index", "Index was out of range. Must be non-negative and less than the size of the collection.");
+            throw Engine::ArgumentOutOfRangeException(
+                "index", "Index was out of range. Must be non-negative and less than the size of the collection.");
     }
 
     std::vector<T> _array;

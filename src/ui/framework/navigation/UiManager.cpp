@@ -14,7 +14,8 @@ using Interfaces::WindowTransition;
 UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings)
     : UiManager(root, settings, std::make_unique<NavigationStack>()) {}
 
-UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings, std::unique_ptr<Interfaces::INavigationStack> navigationStack)
+UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings,
+                     std::unique_ptr<Interfaces::INavigationStack> navigationStack)
     : _settings(settings), _navStack(std::move(navigationStack)), _root(&root) {
     if (!_navStack) throw Engine::ArgumentNullException("navigationStack");
     _rootDestroying = root.Destroying.Subscribe([this] { RootOnDestroying(); });

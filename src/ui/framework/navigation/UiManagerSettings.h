@@ -37,14 +37,15 @@ public:
 
     template <class TView>
     UiManagerSettings& Add(std::string objectName, std::function<void(Engine::GameObject&)> prepare = {}) {
-        return Add(typeid(TView), [objectName = std::move(objectName), prepare = std::move(prepare)](Engine::GameObject& parent)
-                       -> WindowBase::AWindowView& {
-            auto* object = Engine::GameObject::Create(objectName, &parent);
-            Engine::UI::RectTransform::Of(*object).Set(Engine::UI::AnchorPreset::StretchAll);
-            object->AddComponent<Engine::UI::Canvas>();
-            if (prepare) prepare(*object);
-            return *object->AddComponent<TView>();
-        });
+        return Add(typeid(TView),
+                   [objectName = std::move(objectName),
+                    prepare = std::move(prepare)](Engine::GameObject& parent) -> WindowBase::AWindowView& {
+                       auto* object = Engine::GameObject::Create(objectName, &parent);
+                       Engine::UI::RectTransform::Of(*object).Set(Engine::UI::AnchorPreset::StretchAll);
+                       object->AddComponent<Engine::UI::Canvas>();
+                       if (prepare) prepare(*object);
+                       return *object->AddComponent<TView>();
+                   });
     }
 
     UiManagerSettings& Add(std::type_index type, Spawner spawn) {

@@ -39,10 +39,11 @@ void DefaultPopupWindowAnimation::PlayCloseAnimation(bool /*pop*/, Callback anim
     Stop();
     Play(
         [this](Engine::TweenManager& tweens, Engine::Sequence& sequence) {
-            if (m_canvasGroup) sequence.Join(WindowTweens::FadeGroup(tweens, *m_canvasGroup, 0.0f, Duration, Engine::Ease::OutQuart));
+            if (m_canvasGroup)
+                sequence.Join(WindowTweens::FadeGroup(tweens, *m_canvasGroup, 0.0f, Duration, Engine::Ease::OutQuart));
             if (m_backingBackground)
-                sequence.Join(
-                    WindowTweens::FadeColor(tweens, *m_backingBackground, Engine::Color::Clear(), Duration, Engine::Ease::OutQuart));
+                sequence.Join(WindowTweens::FadeColor(tweens, *m_backingBackground, Engine::Color::Clear(), Duration,
+                                                      Engine::Ease::OutQuart));
         },
         std::move(animationFinished));
 }

@@ -49,7 +49,8 @@ void GenericPopupWindowView::Initialize(const GenericPopupWindowSettings& settin
     Bind(m_subtitleText, settings.MessageKey, settings.MessageArgs);
     auto& localization = Localization::LocalizationProvider::Required();
     const auto flags = static_cast<std::int32_t>(settings.Buttons);
-    if ((flags & static_cast<std::int32_t>(PopupButtons::Ok)) && m_okButtonText) localization.BindText(m_okButtonText, settings.OkButtonKey);
+    if ((flags & static_cast<std::int32_t>(PopupButtons::Ok)) && m_okButtonText)
+        localization.BindText(m_okButtonText, settings.OkButtonKey);
     if ((flags & static_cast<std::int32_t>(PopupButtons::Cancel)) && m_cancelButtonText)
         localization.BindText(m_cancelButtonText, settings.CancelButtonKey);
 

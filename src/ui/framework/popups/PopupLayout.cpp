@@ -44,7 +44,8 @@ struct ButtonParts {
     ColorThemes::ThemedGraphic* labelThemed;
 };
 
-ButtonParts AddButton(GameObject& row, const char* name, std::string_view backgroundKey, std::string_view textKey, float outline) {
+ButtonParts AddButton(GameObject& row, const char* name, std::string_view backgroundKey, std::string_view textKey,
+                      float outline) {
     auto* object = GameObject::Create(name, &row);
     RectTransform::Of(*object);
     object->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(48);
@@ -107,7 +108,8 @@ PopupLayout PopupLayout::Build(GameObject& view) {
     row->SetChildForceExpand(true, false);
     rowObject->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(48);
 
-    const ButtonParts cancel = AddButton(*rowObject, "Cancel", Keys::PopupCancelButton, Keys::PopupCancelButtonText, OutlineWidth);
+    const ButtonParts cancel =
+        AddButton(*rowObject, "Cancel", Keys::PopupCancelButton, Keys::PopupCancelButtonText, OutlineWidth);
     const ButtonParts ok = AddButton(*rowObject, "Ok", Keys::PopupOkButton, Keys::PopupOkButtonText, 0);
     fitter->AddSingleLine(*cancel.label, cancel.label->FontSize());
     fitter->AddSingleLine(*ok.label, ok.label->FontSize());

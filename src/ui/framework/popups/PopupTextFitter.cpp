@@ -38,9 +38,9 @@ std::vector<float> PopupTextFitter::ShareRow() {
     const float count = static_cast<float>(active.size());
     std::vector<float> rooms;
     for (std::size_t i = 0; i < active.size(); ++i) {
-        float share = width / count;                                     // every label fits half
+        float share = width / count;  // every label fits half
         if (widest > width / count && total <= width) share = needs[i] + (width - total) / count;
-        else if (total > width) share = needs[i] * width / total;      // all shrink by one ratio
+        else if (total > width) share = needs[i] * width / total;  // all shrink by one ratio
         auto* element = active[i]->label->GetGameObject().Parent()->GetComponent<Engine::UI::LayoutElement>();
         if (element) element->SetPreferredWidth(share);
         rooms.push_back(share - 2 * ButtonTextPadding);
@@ -75,8 +75,9 @@ void PopupTextFitter::Fit() {
     for (SingleLine& s : _singleLine) {
         s.fittedWidth = -1.0f;
         if (!s.label->GetGameObject().ActiveInHierarchy()) continue;
-        const float available = rooms.empty() ? Engine::UI::RectTransform::Of(s.label->GetGameObject()).Size().x - 2 * ButtonTextPadding
-                                              : rooms[next++];
+        const float available = rooms.empty()
+                                    ? Engine::UI::RectTransform::Of(s.label->GetGameObject()).Size().x - 2 * ButtonTextPadding
+                                    : rooms[next++];
         if (available <= 0) continue;
         s.label->SetFontSize(s.fontSize);
         float size = s.fontSize;

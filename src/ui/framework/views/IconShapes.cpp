@@ -67,7 +67,8 @@ void Statistics(Engine::GameObject& parent, std::string_view colorKey) {
 
 void Back(Engine::GameObject& parent, std::string_view colorKey) {
     Part(parent, "Shaft", {16, Stroke}, {1, 0}, colorKey, Stroke / 2);
-    for (float angle : {45.0f, -45.0f}) Part(parent, "Head", {9.5f, Stroke}, {-4.2f, angle > 0 ? 3.2f : -3.2f}, colorKey, Stroke / 2, angle);
+    for (float angle : {45.0f, -45.0f})
+        Part(parent, "Head", {9.5f, Stroke}, {-4.2f, angle > 0 ? 3.2f : -3.2f}, colorKey, Stroke / 2, angle);
 }
 
 void Pause(Engine::GameObject& parent, std::string_view colorKey) {

@@ -34,7 +34,7 @@ public:
     // Keeps the object's rectangle as wide as its parent less margin on each side, at
     // most maxWidth, centred.
     static Engine::UI::MaxWidthFitter& KeepInColumn(Engine::GameObject& object, float margin = 0.0f,
-                                                   float maxWidth = ColumnMaxWidth);
+                                                    float maxWidth = ColumnMaxWidth);
 };
 
 }  // namespace UI::Framework::Views

@@ -54,7 +54,8 @@ ThemedButton AddThemedButton(GameObject& parent, const char* name, const ButtonS
     result.image->SetOutlineWidth(style.outline);
     object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(style.fillKey), style.keepAlpha);
     result.button = object->AddComponent<Engine::UI::Button>();
-    result.label = AddThemedLabel(*object, "Label", {.size = 20, .bold = true, .colorKey = style.textKey, .keepAlpha = style.keepAlpha});
+    result.label =
+        AddThemedLabel(*object, "Label", {.size = 20, .bold = true, .colorKey = style.textKey, .keepAlpha = style.keepAlpha});
     return result;
 }
 
@@ -77,8 +78,13 @@ TitleBar AddTitleBar(GameObject& parent, float height, float titleInset) {
     barRect.Set(AnchorPreset::TopStretch, {0, height});
     barRect.SetPivot({0.5f, 1.0f});
 
-    auto back = AddThemedButton(*result.bar, "Back", {.height = 44, .width = 44, .radius = 22, .outline = 2,
-                                                     .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+    auto back = AddThemedButton(*result.bar, "Back",
+                                {.height = 44,
+                                 .width = 44,
+                                 .radius = 22,
+                                 .outline = 2,
+                                 .fillKey = Keys::ButtonSecondary,
+                                 .textKey = Keys::ButtonSecondaryText});
     RectTransform::Of(back.button->GetGameObject()).Set(AnchorPreset::MiddleLeft, {44, 44}, {16, 0});
     back.label->SetText("\u2190");
     result.back = back.button;

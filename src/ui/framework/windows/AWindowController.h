@@ -98,7 +98,8 @@ protected:
 
     // The manager that opened the window, for opening more and going back.
     Interfaces::IUiManager& uiManager() const {
-        if (!_uiManager) throw Engine::InvalidOperationException("The window is not initialized yet: open it through a UiManager");
+        if (!_uiManager)
+            throw Engine::InvalidOperationException("The window is not initialized yet: open it through a UiManager");
         return *_uiManager;
     }
     // The window's view; null once the view's object has been destroyed.

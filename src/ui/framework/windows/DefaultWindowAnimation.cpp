@@ -44,7 +44,8 @@ void DefaultWindowAnimation::PlayShowAnimation(bool /*push*/, Callback animation
     auto sequence = tweens.CreateSequence();
     if (m_frame) sequence->Join(WindowTweens::MoveLocalX(tweens, *m_frame, 0.0f, Duration, Engine::Ease::OutCubic));
     if (m_backingBackground)
-        sequence->Join(WindowTweens::FadeColor(tweens, *m_backingBackground, m_backingBackgroundColor, Duration, Engine::Ease::OutCubic));
+        sequence->Join(
+            WindowTweens::FadeColor(tweens, *m_backingBackground, m_backingBackgroundColor, Duration, Engine::Ease::OutCubic));
     if (!m_frame && !m_backingBackground) sequence->AppendInterval(Duration);
     sequence->SetLink(&GetGameObject());
     sequence->OnComplete([this, animationFinished = std::move(animationFinished)] {

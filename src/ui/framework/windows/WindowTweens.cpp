@@ -30,10 +30,12 @@ Engine::TweenPtr WindowTweens::FadeColor(Engine::TweenManager& tweens, Engine::U
     // Colours have no arithmetic of their own, so the tween runs a fraction and blends.
     Engine::UI::Graphic* graphic = &target;
     auto from = std::make_shared<Engine::Color>();
-    auto tween = tweens.To<float>([graphic, from] {
-        *from = graphic->GetColor();
-        return 0.0f;
-    }, [graphic, from, color](const float& t) { graphic->SetColor(Engine::Color::Lerp(*from, color, t)); }, 1.0f, duration);
+    auto tween = tweens.To<float>(
+        [graphic, from] {
+            *from = graphic->GetColor();
+            return 0.0f;
+        },
+        [graphic, from, color](const float& t) { graphic->SetColor(Engine::Color::Lerp(*from, color, t)); }, 1.0f, duration);
     tween->SetEase(ease).SetLink(&target.GetGameObject());
     return tween;
 }
@@ -42,16 +44,19 @@ Engine::TweenPtr WindowTweens::Scale(Engine::TweenManager& tweens, RectTransform
                                      Engine::Ease ease) {
     RectTransform* rect = &target;
     auto tween = tweens.To<float>([rect] { return rect->LocalScale().x; },
-                                  [rect](const float& v) { rect->SetLocalScale({v, v}); }, scale, duration);
+                                  [rect](const float& v) {
+                                      rect->SetLocalScale({v, v});
+                                  },
+                                  scale, duration);
     tween->SetEase(ease).SetLink(&target.Owner());
     return tween;
 }
 
-Engine::TweenPtr WindowTweens::FadeGroup(Engine::TweenManager& tweens, Engine::UI::CanvasGroup& target, float alpha, float duration,
-                                         Engine::Ease ease) {
+Engine::TweenPtr WindowTweens::FadeGroup(Engine::TweenManager& tweens, Engine::UI::CanvasGroup& target, float alpha,
+                                         float duration, Engine::Ease ease) {
     Engine::UI::CanvasGroup* group = &target;
-    auto tween = tweens.To<float>([group] { return group->Alpha(); }, [group](const float& v) { group->SetAlpha(v); }, alpha,
-                                  duration);
+    auto tween =
+        tweens.To<float>([group] { return group->Alpha(); }, [group](const float& v) { group->SetAlpha(v); }, alpha, duration);
     tween->SetEase(ease).SetLink(&target.GetGameObject());
     return tween;
 }

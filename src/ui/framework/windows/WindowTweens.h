@@ -25,8 +25,8 @@ public:
 
     static Engine::TweenPtr MoveLocalX(Engine::TweenManager& tweens, Engine::UI::RectTransform& target, float x, float duration,
                                        Engine::Ease ease);
-    static Engine::TweenPtr FadeColor(Engine::TweenManager& tweens, Engine::UI::Graphic& target, Engine::Color color, float duration,
-                                      Engine::Ease ease);
+    static Engine::TweenPtr FadeColor(Engine::TweenManager& tweens, Engine::UI::Graphic& target, Engine::Color color,
+                                      float duration, Engine::Ease ease);
     static Engine::TweenPtr Scale(Engine::TweenManager& tweens, Engine::UI::RectTransform& target, float scale, float duration,
                                   Engine::Ease ease);
     static Engine::TweenPtr FadeGroup(Engine::TweenManager& tweens, Engine::UI::CanvasGroup& target, float alpha, float duration,

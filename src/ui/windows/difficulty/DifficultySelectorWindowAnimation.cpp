@@ -50,12 +50,15 @@ void DifficultySelectorWindowAnimation::Slide(float frameY, Engine::Color backdr
                 Engine::UI::RectTransform* frame = m_frame;
                 sequence.Join(tweens
                                   .To<float>([frame] { return frame->AnchoredPosition().y; },
-                                             [frame](const float& y) { frame->SetAnchoredPosition({frame->AnchoredPosition().x, y}); },
+                                             [frame](const float& y) {
+                                                 frame->SetAnchoredPosition({frame->AnchoredPosition().x, y});
+                                             },
                                              frameY, Duration)
                                   ->SetEase(ease)
                                   .shared_from_this());
             }
-            if (m_backingBackground) sequence.Join(WindowTweens::FadeColor(tweens, *m_backingBackground, backdrop, Duration, ease));
+            if (m_backingBackground)
+                sequence.Join(WindowTweens::FadeColor(tweens, *m_backingBackground, backdrop, Duration, ease));
         },
         std::move(onComplete));
 }

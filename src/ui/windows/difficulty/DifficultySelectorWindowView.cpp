@@ -110,8 +110,10 @@ void DifficultySelectorWindowView::Build() {
     // Rounded buttons of the sheet's column with their labels over them; restart is drawn
     // as a frame (the secondary look), the difficulties filled.
     const auto restart = Views::AddThemedButton(*contentObject, "Restart",
-                                                {.height = ButtonHeight, .outline = OutlineWidth,
-                                                 .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+                                                {.height = ButtonHeight,
+                                                 .outline = OutlineWidth,
+                                                 .fillKey = Keys::ButtonSecondary,
+                                                 .textKey = Keys::ButtonSecondaryText});
     m_restartButton = restart.button;
     m_restartButtonText = restart.label;
     const std::pair<GameDifficulty, Engine::UI::Label**> difficulties[] = {{GameDifficulty::Easy, &m_easyModeButtonText},

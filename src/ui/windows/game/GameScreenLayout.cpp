@@ -89,7 +89,8 @@ void GameScreenLayout::Arrange(Arrangement arrangement) {
             layout->SetOffsetMax({-(SideWidth + FieldMargin), -FieldMargin});
         } else {
             layout->SetOffsetMin({FieldMargin, BannerHeight + BottomBarHeight + FieldMargin});
-            layout->SetOffsetMax({-FieldMargin, -(TopBarHeight + (_topReserve > 0 ? _topReserve : StatusBarHeight) + FieldMargin)});
+            layout->SetOffsetMax(
+                {-FieldMargin, -(TopBarHeight + (_topReserve > 0 ? _topReserve : StatusBarHeight) + FieldMargin)});
         }
     }
 }

@@ -5,9 +5,9 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
-#include "engine/platform/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/WeakRef.h"
@@ -16,8 +16,6 @@
 #include "game/hints/HintConfigProvider.h"
 #include "game/hints/HintReason.h"
 #include "gameplay/field/FieldController.h"
-#include "localization/LocalizationManager.h"
-#include "localization/LocalizationProvider.h"
 #include "gameplay/field/FieldView.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "levels/provider/ILevelProvider.h"
@@ -25,6 +23,8 @@
 #include "levels/records/PuzzleImport.h"
 #include "levels/records/TutorialLevelConfig.h"
 #include "levels/save/ISaveManager.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
 #include "services/ads/AdExtensions.h"
 #include "services/ads/IAdsController.h"
 #include "services/analytics/ICrashReporter.h"
@@ -33,8 +33,8 @@
 #include "settings/SettingsProvider.h"
 #include "statistics/IStatisticsManager.h"
 #include "themes/ThemesManagerProvider.h"
-#include "ui/framework/popups/ExitPopupWindowController.h"
 #include "ui/framework/notices/INotices.h"
+#include "ui/framework/popups/ExitPopupWindowController.h"
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 #include "ui/framework/popups/HintOfferPopupController.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
@@ -83,9 +83,9 @@ void ShowInterstitial(const Tovera::UI::WindowServices& platform, bool wait, con
         return;
     }
     if (platform.loadingScreen)
-        Ads::AdExtensions::ShowInterstitialWithLoader(*platform.ads, *platform.loadingScreen, wait, placement, std::move(onFinished));
-    else
-        platform.ads->ShowInterstitial(wait, placement, std::move(onFinished));
+        Ads::AdExtensions::ShowInterstitialWithLoader(*platform.ads, *platform.loadingScreen, wait, placement,
+                                                      std::move(onFinished));
+    else platform.ads->ShowInterstitial(wait, placement, std::move(onFinished));
 }
 
 void ShowRewarded(const Tovera::UI::WindowServices& platform, bool wait, const char* placement,
@@ -97,8 +97,7 @@ void ShowRewarded(const Tovera::UI::WindowServices& platform, bool wait, const c
     if (platform.loadingScreen)
         Ads::AdExtensions::ShowRewardedWithLoader(*platform.ads, *platform.loadingScreen, wait, placement, std::move(onFinished),
                                                   std::move(onFail));
-    else
-        platform.ads->ShowRewarded(wait, placement, std::move(onFinished), std::move(onFail));
+    else platform.ads->ShowRewarded(wait, placement, std::move(onFinished), std::move(onFail));
 }
 
 }  // namespace
@@ -145,8 +144,7 @@ void GameWindowController::Initialize(const GameWindowSettings& settings) {
     const auto& hosting = InstalledTutorial();
     if (_isTutorial && hosting.createFieldController)
         _fieldController = hosting.createFieldController(*v->fieldView(), ViewSettings(handed), *handed.settings);
-    else
-        _fieldController = std::make_unique<Field::FieldController>(*v->fieldView(), ViewSettings(handed), *handed.settings);
+    else _fieldController = std::make_unique<Field::FieldController>(*v->fieldView(), ViewSettings(handed), *handed.settings);
     v->SetTopReserve(_isTutorial ? TutorialPanelHeight : 0.0f);
 
     std::shared_ptr<const Levels::LevelConfig> config = settings.config;
@@ -410,10 +408,10 @@ void GameWindowController::Restart() {
     if (auto* analytics = services().analytics) analytics->LogGameDrop(config->id, config->difficulty, model->levelData);
     if (auto* statistics = services().statistics) statistics->AddStartedLevel(config->id, config->difficulty);
     ShowInterstitial(services(), false, "game_restart", Guarded([this, config] {
-        Initialize(GameWindowSettings(Id, config, true));
-        // A window that is already the active one starts the new clock itself.
-        if (_subscribed) FieldModel()->StartTimeTracker();
-    }));
+                         Initialize(GameWindowSettings(Id, config, true));
+                         // A window that is already the active one starts the new clock itself.
+                         if (_subscribed) FieldModel()->StartTimeTracker();
+                     }));
 }
 
 void GameWindowController::OnKey(Engine::KeyEventData& key) {
@@ -436,24 +434,46 @@ void GameWindowController::OnKey(Engine::KeyEventData& key) {
     std::optional<Field::FieldStroke> cellAction;
     void (GameWindowController::*command)() = nullptr;
     switch (key.key) {
-        case Key::Left: case Key::A: dx = -1; break;
-        case Key::Right: case Key::D: dx = 1; break;
-        case Key::Up: case Key::W: dy = -1; break;
-        case Key::Down: case Key::S: dy = 1; break;
+        case Key::Left:
+        case Key::A:
+            dx = -1;
+            break;
+        case Key::Right:
+        case Key::D:
+            dx = 1;
+            break;
+        case Key::Up:
+        case Key::W:
+            dy = -1;
+            break;
+        case Key::Down:
+        case Key::S:
+            dy = 1;
+            break;
         case Key::Space:
             cellAction = m.shift ? Field::FieldStroke::LongPress : Field::FieldStroke::Tap;
             break;
-        case Key::Enter: cellAction = Field::FieldStroke::Tap; break;
-        case Key::G: case Key::Period: cellAction = Field::FieldStroke::MarkGray; break;
-        case Key::Backspace: command = &GameWindowController::ViewOnUndoClick; break;
+        case Key::Enter:
+            cellAction = Field::FieldStroke::Tap;
+            break;
+        case Key::G:
+        case Key::Period:
+            cellAction = Field::FieldStroke::MarkGray;
+            break;
+        case Key::Backspace:
+            command = &GameWindowController::ViewOnUndoClick;
+            break;
         case Key::Z:
             if (m.ctrl) command = m.shift ? &GameWindowController::ViewOnRedoClick : &GameWindowController::ViewOnUndoClick;
             break;
         case Key::Y:
             if (m.ctrl) command = &GameWindowController::ViewOnRedoClick;
             break;
-        case Key::H: command = &GameWindowController::ViewOnHintClick; break;
-        default: return;
+        case Key::H:
+            command = &GameWindowController::ViewOnHintClick;
+            break;
+        default:
+            return;
     }
     auto* events = Engine::EventSystem::CurrentOrNull();
     const bool moves = dx != 0 || dy != 0;
@@ -472,7 +492,8 @@ void GameWindowController::OnKey(Engine::KeyEventData& key) {
         return;
     }
     if (cellAction) {
-        if (*cellAction == Field::FieldStroke::LongPress && !(services().settings && services().settings->LongTapMarking())) return;
+        if (*cellAction == Field::FieldStroke::LongPress && !(services().settings && services().settings->LongTapMarking()))
+            return;
         field->MoveCursor(0, 0);
         _fieldController->PlayCell(field->CursorIndex(), *cellAction);
         return;
@@ -497,14 +518,16 @@ void GameWindowController::ViewOnHintClick() {
     if (!model || Paused()) return;
     if (_hintsOff) {
         Tovera::UI::UiManagerExtensions::OpenGenericPopup(
-            uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(HintsOffPopupId, "game.hints_off.title", "game.hints_off.message"));
+            uiManager(),
+            Tovera::UI::GenericPopupWindowSettings::Info(HintsOffPopupId, "game.hints_off.title", "game.hints_off.message"));
         return;
     }
     auto* analytics = services().analytics;
     if (!model->HasHint()) {
         Pause(false);
         Tovera::UI::UiManagerExtensions::OpenGenericPopup(
-            uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(NoHintsPopupId, "game.no_hints.title", "game.no_hints.subtitle"));
+            uiManager(),
+            Tovera::UI::GenericPopupWindowSettings::Info(NoHintsPopupId, "game.no_hints.title", "game.no_hints.subtitle"));
         if (analytics) analytics->LogHintClick(model->levelConfig, model->levelData, false);
         return;
     }
@@ -533,20 +556,18 @@ void GameWindowController::ViewOnHintClick() {
 }
 
 void GameWindowController::ShowHintVideo() {
-    ShowRewarded(
-        services(), true, "get_hint",
-        Guarded([this](bool watched) {
-            UnPause();
-            auto* m = FieldModel();
-            if (!watched || !m) return;
-            m->AddHints(1);
-            Save(SaveMode::ProgressAndTime);
-            if (auto* a = services().analytics) a->LogHintReceived(m->levelConfig, m->levelData);
-        }),
-        Guarded([this] {
-            // The game resumes once the player has read why no hint came.
-            Tovera::UI::UiManagerExtensions::OpenAdErrorPopup(uiManager(), Guarded([this] { UnPause(); }));
-        }));
+    ShowRewarded(services(), true, "get_hint", Guarded([this](bool watched) {
+                     UnPause();
+                     auto* m = FieldModel();
+                     if (!watched || !m) return;
+                     m->AddHints(1);
+                     Save(SaveMode::ProgressAndTime);
+                     if (auto* a = services().analytics) a->LogHintReceived(m->levelConfig, m->levelData);
+                 }),
+                 Guarded([this] {
+                     // The game resumes once the player has read why no hint came.
+                     Tovera::UI::UiManagerExtensions::OpenAdErrorPopup(uiManager(), Guarded([this] { UnPause(); }));
+                 }));
 }
 
 // Every puzzle but the tutorial's can be passed on by its code.
@@ -611,12 +632,11 @@ void GameWindowController::Show(bool push, bool animation, Callback animationFin
 void GameWindowController::OpenTutorial() {
     const auto& hosting = InstalledTutorial();
     if (!hosting.open || !_fieldController) return;
-    _tutorial = hosting.open(
-        *this, *_fieldController, Guarded([this] { uiManager().Back(WindowTransition::AnimateClosing); }),
-        [this] {
+    _tutorial =
+        hosting.open(*this, *_fieldController, Guarded([this] { uiManager().Back(WindowTransition::AnimateClosing); }), [this] {
             Tovera::UI::UiManagerExtensions::OpenGenericPopup(
                 uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(TutorialId, "game.tutorial_v2.skip_warning.title",
-                                                                         "game.tutorial_v2.skip_warning.message"));
+                                                                          "game.tutorial_v2.skip_warning.message"));
             return true;
         });
 }
@@ -632,16 +652,17 @@ void GameWindowController::OnWin() {
     if (_isTutorial) {
         if (_tutorial) _tutorial->Unsubscribe();
         // The player leaves with the tutorial's finish button once the popup is closed.
-        _winDelay = tweens.DelayedCall(WinScreenDelay, Guarded([this] {
-            if (_tutorial) _tutorial->Subscribe();
-            // With the tutorial's overlay the player leaves by its finish button; a bare
-            // tutorial level closes with the message.
-            std::function<void(DialogResult)> onClose;
-            if (!_tutorial) onClose = Guarded([this](DialogResult) { uiManager().Back(WindowTransition::AnimateClosing); });
-            Tovera::UI::UiManagerExtensions::OpenGenericPopup(
-                uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(TutorialId, "game.tutorial_v2.completed.title",
-                                                                         "game.tutorial_v2.completed.message", onClose));
-        }));
+        _winDelay = tweens.DelayedCall(
+            WinScreenDelay, Guarded([this] {
+                if (_tutorial) _tutorial->Subscribe();
+                // With the tutorial's overlay the player leaves by its finish button; a bare
+                // tutorial level closes with the message.
+                std::function<void(DialogResult)> onClose;
+                if (!_tutorial) onClose = Guarded([this](DialogResult) { uiManager().Back(WindowTransition::AnimateClosing); });
+                Tovera::UI::UiManagerExtensions::OpenGenericPopup(
+                    uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(TutorialId, "game.tutorial_v2.completed.title",
+                                                                              "game.tutorial_v2.completed.message", onClose));
+            }));
         return;
     }
     _won = true;
@@ -650,18 +671,16 @@ void GameWindowController::OnWin() {
     if (handed.saves) handed.saves->DeleteSave();
     _canSave = false;
     if (handed.analytics) handed.analytics->LogGameCompleted(model->levelConfig, model->levelData);
-    _winDelay = tweens.DelayedCall(
-        WinScreenDelay,
-        Guarded([this] {
-            const auto& now = services();
-            if (now.ads) now.ads->HideBanner();
-            if (now.rateUs && now.rateUs->CanShow()) {
-                OpenWinScreen();
-                return;
-            }
-            ShowInterstitial(now, false, "game_win", Guarded([this] { OpenWinScreen(); }));
-        }),
-        true);
+    _winDelay = tweens.DelayedCall(WinScreenDelay, Guarded([this] {
+                                       const auto& now = services();
+                                       if (now.ads) now.ads->HideBanner();
+                                       if (now.rateUs && now.rateUs->CanShow()) {
+                                           OpenWinScreen();
+                                           return;
+                                       }
+                                       ShowInterstitial(now, false, "game_win", Guarded([this] { OpenWinScreen(); }));
+                                   }),
+                                   true);
 }
 
 void GameWindowController::OpenWinScreen() {

@@ -7,8 +7,7 @@ namespace Game {
 GameWindowSettings::GameWindowSettings(std::string startedFrom, Levels::GameDifficulty difficulty)
     : difficulty(difficulty), startedFrom(std::move(startedFrom)) {}
 
-GameWindowSettings::GameWindowSettings(std::string startedFrom, std::shared_ptr<const Levels::LevelConfig> config,
-                                       bool restarted)
+GameWindowSettings::GameWindowSettings(std::string startedFrom, std::shared_ptr<const Levels::LevelConfig> config, bool restarted)
     : difficulty(config ? config->difficulty : Levels::GameDifficulty::None),
       config(std::move(config)),
       startedFrom(std::move(startedFrom)),

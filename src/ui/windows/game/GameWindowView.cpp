@@ -20,10 +20,10 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/safearea/SafeArea.h"
 #include "ui/framework/views/IconShapes.h"
+#include "ui/framework/views/TextSizeFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
-#include "ui/framework/views/TextSizeFitter.h"
 #include "ui/windows/game/PauseCardLayout.h"
 #include "ui/windows/game/StatusBarView.h"
 
@@ -48,7 +48,6 @@ Engine::UI::Image* AddImage(GameObject& parent, const char* name, AnchorPreset p
     RectTransform::Of(image->GetGameObject()).Set(preset, size, position);
     return image;
 }
-
 
 // A round icon button of the bars; its icon is drawn by the caller inside it.
 template <class TButton = Engine::UI::Button>
@@ -126,33 +125,42 @@ void GameWindowView::Build() {
     continueObject->AddComponent<Engine::UI::Image>()->SetRadius(PauseCardLayout::ContinueHeight / 2);
     Theme(*continueObject, Keys::Accent);
     m_continueButtons.push_back(continueObject->AddComponent<Engine::UI::Button>());
-    m_continueButtonText = Views::AddThemedLabel(*continueObject, "Text", {.size = 20, .bold = true, .colorKey = Keys::AccentText});
+    m_continueButtonText =
+        Views::AddThemedLabel(*continueObject, "Text", {.size = 20, .bold = true, .colorKey = Keys::AccentText});
     auto restart = Views::AddThemedButton(*_pauseScreen, "Restart",
-                                          {.height = PauseCardLayout::RestartHeight, .radius = PauseCardLayout::RestartHeight / 2,
-                                           .outline = 2, .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+                                          {.height = PauseCardLayout::RestartHeight,
+                                           .radius = PauseCardLayout::RestartHeight / 2,
+                                           .outline = 2,
+                                           .fillKey = Keys::ButtonSecondary,
+                                           .textKey = Keys::ButtonSecondaryText});
     m_restartButton = restart.button;
     m_restartButtonText = restart.label;
     m_restartButtonText->SetFontSize(18);
     // The keys of a desktop game, small under the buttons.
     auto* keysObject = GameObject::Create("Keys", _pauseScreen);
-    m_keysText = Views::AddThemedLabel(*keysObject, "Text", {.size = PauseCardLayout::KeysSize, .bold = false, .colorKey = Keys::TextSecondary});
+    m_keysText = Views::AddThemedLabel(*keysObject, "Text",
+                                       {.size = PauseCardLayout::KeysSize, .bold = false, .colorKey = Keys::TextSecondary});
     m_keysText->SetWrap(true);
     // The same list as a table where the card has the room: keys beside what they do.
     auto* tableObject = GameObject::Create("KeyTable", _pauseScreen);
-    auto* keyNames = Views::AddThemedLabel(*tableObject, "Keys", {.size = PauseCardLayout::KeysSize, .bold = true,
-                                                                  .colorKey = Keys::TextSecondary});
+    auto* keyNames = Views::AddThemedLabel(*tableObject, "Keys",
+                                           {.size = PauseCardLayout::KeysSize, .bold = true, .colorKey = Keys::TextSecondary});
     keyNames->SetAlignment(Engine::UI::Alignment::UpperRight);
-    auto* keyActions = Views::AddThemedLabel(*tableObject, "Actions", {.size = PauseCardLayout::KeysSize, .bold = false,
-                                                                       .colorKey = Keys::TextSecondary});
+    auto* keyActions = Views::AddThemedLabel(*tableObject, "Actions",
+                                             {.size = PauseCardLayout::KeysSize, .bold = false, .colorKey = Keys::TextSecondary});
     keyActions->SetAlignment(Engine::UI::Alignment::UpperLeft);
     for (auto* column : {keyNames, keyActions}) column->SetWrap(false);
     // The puzzle's code to pass on, and a button that copies it.
     auto* codeObject = GameObject::Create("Code", _pauseScreen);
-    m_codeText = Views::AddThemedLabel(*codeObject, "Text", {.size = PauseCardLayout::CodeSize, .bold = false, .colorKey = Keys::TextSecondary});
+    m_codeText = Views::AddThemedLabel(*codeObject, "Text",
+                                       {.size = PauseCardLayout::CodeSize, .bold = false, .colorKey = Keys::TextSecondary});
     m_codeText->SetWrap(true);
     auto copy = Views::AddThemedButton(*_pauseScreen, "Copy",
-                                       {.height = PauseCardLayout::CopyHeight, .radius = PauseCardLayout::CopyHeight / 2,
-                                        .outline = 2, .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+                                       {.height = PauseCardLayout::CopyHeight,
+                                        .radius = PauseCardLayout::CopyHeight / 2,
+                                        .outline = 2,
+                                        .fillKey = Keys::ButtonSecondary,
+                                        .textKey = Keys::ButtonSecondaryText});
     m_copyButton = copy.button;
     m_copyButtonText = copy.label;
     m_copyButtonText->SetFontSize(15);
@@ -179,8 +187,10 @@ void GameWindowView::Build() {
     AddImage(hintObject, "Bulb", AnchorPreset::Center, {16, 16}, {0, 3}, Keys::CellHintStar, 8);
     AddImage(hintObject, "Base", AnchorPreset::Center, {8, 4}, {0, -8}, Keys::ButtonSecondaryText, 1.5f);
     auto* badge = AddImage(hintObject, "Badge", AnchorPreset::TopRight, {22, 22}, {-2, -2}, Keys::Badge, 11);
-    auto* badgeText = Views::AddThemedLabel(badge->GetGameObject(), "Count", {.size = 13, .bold = true, .colorKey = Keys::BadgeText});
-    auto* badgeIcon = Views::AddThemedLabel(badge->GetGameObject(), "Plus", {.size = 15, .bold = true, .colorKey = Keys::BadgeText, .text = "+"});
+    auto* badgeText =
+        Views::AddThemedLabel(badge->GetGameObject(), "Count", {.size = 13, .bold = true, .colorKey = Keys::BadgeText});
+    auto* badgeIcon = Views::AddThemedLabel(badge->GetGameObject(), "Plus",
+                                            {.size = 15, .bold = true, .colorKey = Keys::BadgeText, .text = "+"});
     m_hintButtonView->SetParts(&badge->GetGameObject(), badgeText, &badgeIcon->GetGameObject());
 
     // Why the last hint's cell is right; placed by the screen layout, shown for a while.
@@ -285,16 +295,17 @@ void GameWindowView::OnSubscribe() {
     Listen(m_copyButton, copyCodeClick);
 }
 
-void GameWindowView::OnUnSubscribe() {
-    _clicks.clear();
-}
+void GameWindowView::OnUnSubscribe() { _clicks.clear(); }
 
 void GameWindowView::HighlightHintButton() {
     if (!m_hintButton) return;
     if (_hintPulse) _hintPulse->Kill();
     auto* rect = &RectTransform::Of(m_hintButton->GetGameObject());
     auto& tweens = GetRuntime().GetTweens();
-    auto tween = tweens.To<float>([rect] { return rect->LocalScale().x; }, [rect](const float& s) { rect->SetLocalScale({s, s}); },
+    auto tween = tweens.To<float>([rect] { return rect->LocalScale().x; },
+                                  [rect](const float& s) {
+                                      rect->SetLocalScale({s, s});
+                                  },
                                   HintPulseScale, HintPulseDuration);
     tween->SetLoops(-1, Engine::LoopType::Yoyo).SetLink(&m_hintButton->GetGameObject());
     _hintPulse = tween;
@@ -305,8 +316,10 @@ void GameWindowView::StopHintButtonHighlight() {
     if (_hintPulse) _hintPulse->Kill();
     auto* rect = &RectTransform::Of(m_hintButton->GetGameObject());
     auto tween = GetRuntime().GetTweens().To<float>([rect] { return rect->LocalScale().x; },
-                                                    [rect](const float& s) { rect->SetLocalScale({s, s}); }, 1.0f,
-                                                    HintPulseDuration);
+                                                    [rect](const float& s) {
+                                                        rect->SetLocalScale({s, s});
+                                                    },
+                                                    1.0f, HintPulseDuration);
     tween->SetLink(&m_hintButton->GetGameObject());
     _hintPulse = tween;
 }

@@ -18,8 +18,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
-#include "ui/windows/game/GameScreenLayout.h"
 #include "ui/framework/windows/AWindowView.h"
+#include "ui/windows/game/GameScreenLayout.h"
 
 namespace Engine::UI {
 class Button;

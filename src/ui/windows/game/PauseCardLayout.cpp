@@ -63,8 +63,8 @@ void PauseCardLayout::Apply() {
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     auto& codeObject = *_parts.code->GetGameObject().Parent();
     const bool withCode = codeObject.ActiveSelf();
-    if (card == _placedFor && scale == _placedScale && _parts.keys->Text() == _placedKeys &&
-        _parts.code->Text() == _placedCode && withCode == _placedWithCode)
+    if (card == _placedFor && scale == _placedScale && _parts.keys->Text() == _placedKeys && _parts.code->Text() == _placedCode &&
+        withCode == _placedWithCode)
         return;
     _placedFor = card;
     _placedScale = scale;
@@ -85,9 +85,9 @@ void PauseCardLayout::Apply() {
     Engine::Vector2 table;
     // The table's lines are short; it may take the card's whole width.
     const bool asTable = room > 0 && FillTable() && TableFits(card.x - 2 * Padding, room, table);
-    const auto keysSize = room > 0 && !asTable ? Tovera::UI::TextSizeFitter::LargestFitting(*_parts.keys, {inner, room}, KeysSize,
-                                                                                          KeysMinimumSize)
-                                               : std::nullopt;
+    const auto keysSize = room > 0 && !asTable
+                              ? Tovera::UI::TextSizeFitter::LargestFitting(*_parts.keys, {inner, room}, KeysSize, KeysMinimumSize)
+                              : std::nullopt;
     if (keysObject.ActiveSelf() != keysSize.has_value()) keysObject.SetActive(keysSize.has_value());
     if (tableObject.ActiveSelf() != asTable) tableObject.SetActive(asTable);
     const float keysHeight = asTable ? table.y : keysSize ? _parts.keys->PreferredSize(inner).y : 0.0f;

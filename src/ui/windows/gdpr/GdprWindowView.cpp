@@ -140,8 +140,11 @@ void GdprWindowView::Build() {
     // Page 2's own links open as addresses.
     m_page2Text->GetGameObject().AddComponent<Tovera::UI::RichTextLinkHandler>();
     auto back = Views::AddThemedButton(*m_page2, "Back",
-                                       {.height = BackButtonHeight, .radius = 12, .outline = Tovera::UI::PopupLayout::OutlineWidth,
-                                        .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
+                                       {.height = BackButtonHeight,
+                                        .radius = 12,
+                                        .outline = Tovera::UI::PopupLayout::OutlineWidth,
+                                        .fillKey = Keys::ButtonSecondary,
+                                        .textKey = Keys::ButtonSecondaryText});
     m_page2BackButton = back.button;
     m_page2BackButtonText = back.label;
     m_page2BackButtonText->SetFontSize(16);

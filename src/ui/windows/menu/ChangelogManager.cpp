@@ -28,9 +28,10 @@ ChangelogManager::ChangelogManager() {
         Prefs::SetHintsExplanationShown(true);
         Prefs::SetHintsExplanation2Shown(true);
     }));
-    _steps->push_back(Step("hints_explanation_2", &Prefs::HintsExplanation2Shown, [] { Prefs::SetHintsExplanation2Shown(true); }));
-    _steps->push_back(Step("dark_theme_explanation", &Prefs::DarkThemeExplanationShown,
-                           [] { Prefs::SetDarkThemeExplanationShown(true); }));
+    _steps->push_back(
+        Step("hints_explanation_2", &Prefs::HintsExplanation2Shown, [] { Prefs::SetHintsExplanation2Shown(true); }));
+    _steps->push_back(
+        Step("dark_theme_explanation", &Prefs::DarkThemeExplanationShown, [] { Prefs::SetDarkThemeExplanationShown(true); }));
 }
 
 void ChangelogManager::Initialize(bool isFirstRun) {

@@ -102,7 +102,8 @@ void MenuWindowController::OnContinue() {
         return;
     }
     ShowInterstitial("game_continue", [this, config, data] {
-        uiManager().Open<Game::GameWindowController>(Game::GameWindowSettings(Id, config, data), WindowTransition::AnimateOpening);
+        uiManager().Open<Game::GameWindowController>(Game::GameWindowSettings(Id, config, data),
+                                                     WindowTransition::AnimateOpening);
     });
 }
 

@@ -16,8 +16,8 @@
 #include "localization/LocalizationProvider.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
-#include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/IconShapes.h"
+#include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
 
 namespace UI::Windows {
@@ -46,8 +46,7 @@ void MenuWindowView::Awake() {
                                                                       {m_statisticsButton, &statisticsButtonClick},
                                                                       {m_playButton, &onPlay},
                                                                       {m_continueButton, &onContinue}};
-    for (const auto& [button, event] : links)
-        _clicks.push_back(button->OnClick.Subscribe([event] { event->Raise(); }));
+    for (const auto& [button, event] : links) _clicks.push_back(button->OnClick.Subscribe([event] { event->Raise(); }));
 }
 
 void MenuWindowView::Build() {
@@ -62,7 +61,8 @@ void MenuWindowView::Build() {
     titleRect.SetAnchorMin({0.0f, TitleAnchorMin});
     titleRect.SetAnchorMax({1.0f, TitleAnchorMax});
     titleRect.SetSizeDelta({0, 0});
-    auto* title = Views::AddThemedLabel(*titleObject, "Text", {.size = TitleFontSize, .bold = true, .colorKey = Keys::TextPrimary});
+    auto* title =
+        Views::AddThemedLabel(*titleObject, "Text", {.size = TitleFontSize, .bold = true, .colorKey = Keys::TextPrimary});
     // The game's name is the same in every language.
     title->SetText("Quenda");
 
@@ -79,12 +79,15 @@ void MenuWindowView::Build() {
     group->SetControlChildSize(true, true);
     group->SetChildForceExpand(true, false);
 
-    const auto play = Views::AddThemedButton(*column, "Play", {.height = ButtonHeight, .fillKey = Keys::Accent, .textKey = Keys::AccentText});
+    const auto play =
+        Views::AddThemedButton(*column, "Play", {.height = ButtonHeight, .fillKey = Keys::Accent, .textKey = Keys::AccentText});
     m_playButton = play.button;
     m_playButtonText = play.label;
-    const auto resume = Views::AddThemedButton(*column, "Continue", {.height = ButtonHeight, .outline = OutlineWidth,
-                                                                   .fillKey = Keys::ButtonSecondary,
-                                                                   .textKey = Keys::ButtonSecondaryText});
+    const auto resume = Views::AddThemedButton(*column, "Continue",
+                                               {.height = ButtonHeight,
+                                                .outline = OutlineWidth,
+                                                .fillKey = Keys::ButtonSecondary,
+                                                .textKey = Keys::ButtonSecondaryText});
     m_continueButton = resume.button;
     m_continueButtonText = resume.label;
 
@@ -98,8 +101,12 @@ void MenuWindowView::Build() {
     rowGroup->SetControlChildSize(true, true);
     rowGroup->SetChildForceExpand(false, false);
     // Icons of one size and weight in the text colour: a gear, a question mark, bars.
-    const Views::ButtonStyle round{.height = RoundButtonSize, .width = RoundButtonSize, .radius = RoundButtonSize / 2,
-                                   .outline = OutlineWidth, .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText};
+    const Views::ButtonStyle round{.height = RoundButtonSize,
+                                   .width = RoundButtonSize,
+                                   .radius = RoundButtonSize / 2,
+                                   .outline = OutlineWidth,
+                                   .fillKey = Keys::ButtonSecondary,
+                                   .textKey = Keys::ButtonSecondaryText};
     m_optionsButton = Views::AddThemedButton(*row, "Options", round).button;
     Views::IconShapes::Gear(m_optionsButton->GetGameObject(), Keys::ButtonSecondaryText);
     const auto tutorial = Views::AddThemedButton(*row, "Tutorial", round);

@@ -20,8 +20,7 @@ namespace {
 using Engine::GameObject;
 namespace Keys = ::ColorThemes::ColorKeys;
 
-Engine::UI::Label* AddLine(GameObject& column, const char* name, float height, float size, bool bold,
-                           std::string_view colorKey) {
+Engine::UI::Label* AddLine(GameObject& column, const char* name, float height, float size, bool bold, std::string_view colorKey) {
     auto* line = GameObject::Create(name, &column);
     Engine::UI::RectTransform::Of(*line);
     line->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(height);

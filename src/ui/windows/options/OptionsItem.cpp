@@ -53,8 +53,8 @@ OptionsItem* OptionsItem::Create(GameObject& parent, const char* name) {
 
     auto* valueObject = GameObject::Create("Value", row);
     RectTransform::Of(*valueObject).Set(AnchorPreset::MiddleRight, {ValueWidth, Height}, {-16, 0});
-    item->m_optionValue = Views::AddThemedLabel(*valueObject, "Label",
-                                                {.size = 16, .bold = false, .colorKey = Keys::TextSecondary});
+    item->m_optionValue =
+        Views::AddThemedLabel(*valueObject, "Label", {.size = 16, .bold = false, .colorKey = Keys::TextSecondary});
     item->m_optionValue->SetAlignment(Engine::UI::Alignment::MiddleRight);
     return item;
 }

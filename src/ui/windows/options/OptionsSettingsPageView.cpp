@@ -48,8 +48,8 @@ Engine::UI::Label* AddTip(GameObject& column, const char* name) {
     rect.Set(Engine::UI::AnchorPreset::StretchAll);
     rect.SetOffsetMin({16, 0});
     rect.SetOffsetMax({-16, 0});
-    auto* label = UI::Framework::Views::AddThemedLabel(*textObject, "Label",
-                                                       {.size = 14, .bold = false, .colorKey = Keys::TextSecondary});
+    auto* label =
+        UI::Framework::Views::AddThemedLabel(*textObject, "Label", {.size = 14, .bold = false, .colorKey = Keys::TextSecondary});
     label->SetAlignment(Engine::UI::Alignment::UpperLeft);
     label->SetWrap(true);
     return label;
@@ -93,9 +93,15 @@ void OptionsSettingsPageView::Awake() {
 }
 
 std::vector<Engine::UI::Label*> OptionsSettingsPageView::BoundLabels() const {
-    return {m_vibrationSwitchItem->Text, m_syncDarkModeSwitchItem->Text, m_darkModeSwitchItem->Text,
-            m_zenModeSwitchItem->Text,   m_zenModeTipText,               m_longTapSwitchItem->Text,
-            m_longTapTipText,            m_highlightMistakesSwitchItem->Text, m_hintReasonsSwitchItem->Text,
+    return {m_vibrationSwitchItem->Text,
+            m_syncDarkModeSwitchItem->Text,
+            m_darkModeSwitchItem->Text,
+            m_zenModeSwitchItem->Text,
+            m_zenModeTipText,
+            m_longTapSwitchItem->Text,
+            m_longTapTipText,
+            m_highlightMistakesSwitchItem->Text,
+            m_hintReasonsSwitchItem->Text,
             m_languageOption->m_optionName,
             m_languageOption->m_optionValue};
 }
@@ -147,13 +153,14 @@ void OptionsSettingsPageView::OnSyncSwitched(bool on) {
 
 void OptionsSettingsPageView::OnSubscribe() {
     _switches.clear();
-    _switches.push_back(m_vibrationSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { VibrationSwitchClick.Raise(on); }));
+    _switches.push_back(
+        m_vibrationSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { VibrationSwitchClick.Raise(on); }));
     _switches.push_back(m_syncDarkModeSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { OnSyncSwitched(on); }));
     _switches.push_back(m_darkModeSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { DarkModeSwitchClick.Raise(on); }));
     _switches.push_back(m_zenModeSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { ZenModeSwitchClick.Raise(on); }));
     _switches.push_back(m_longTapSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { LongTapSwitchClick.Raise(on); }));
-    _switches.push_back(
-        m_highlightMistakesSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { HighlightMistakesSwitchClick.Raise(on); }));
+    _switches.push_back(m_highlightMistakesSwitchItem->Switch->StateChanged.Subscribe(
+        [this](bool on) { HighlightMistakesSwitchClick.Raise(on); }));
     _switches.push_back(
         m_hintReasonsSwitchItem->Switch->StateChanged.Subscribe([this](bool on) { HintReasonsSwitchClick.Raise(on); }));
     _switches.push_back(m_languageOption->click.Subscribe([this] { languageClick.Raise(); }));

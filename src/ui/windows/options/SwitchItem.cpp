@@ -40,8 +40,8 @@ SwitchItem* SwitchItem::Create(GameObject& parent, const char* name, const Setti
     textRect.Set(AnchorPreset::StretchAll);
     textRect.SetOffsetMin({16, 0});
     textRect.SetOffsetMax({-(TrackWidth + 28), 0});
-    item->Text = UI::Framework::Views::AddThemedLabel(*textObject, "Label",
-                                                      {.size = 18, .bold = false, .colorKey = Keys::TextPrimary});
+    item->Text =
+        UI::Framework::Views::AddThemedLabel(*textObject, "Label", {.size = 18, .bold = false, .colorKey = Keys::TextPrimary});
     item->Text->SetAlignment(Engine::UI::Alignment::MiddleLeft);
 
     auto* switchObject = GameObject::Create("Switch", row);

@@ -98,14 +98,14 @@ void StatisticsWindowPageView::Awake() {
 
 void StatisticsWindowPageView::OnDestroy() {
     if (auto* localization = Localization::LocalizationProvider::Instance())
-        for (auto* label : {m_gamesWonText, m_gamesStartedText, m_winRateText, m_bestTimeText, m_avgTimeText, m_minClicksText,
-                            m_avgClicksText})
+        for (auto* label :
+             {m_gamesWonText, m_gamesStartedText, m_winRateText, m_bestTimeText, m_avgTimeText, m_minClicksText, m_avgClicksText})
             localization->UnbindText(label);
 }
 
 void StatisticsWindowPageView::Reset() {
-    for (auto* label : {m_gamesWonValueText, m_gamesStartedValueText, m_winRateValueText, m_bestTimeValueText,
-                        m_avgTimeValueText, m_minClicksValueText, m_avgClicksValueText})
+    for (auto* label : {m_gamesWonValueText, m_gamesStartedValueText, m_winRateValueText, m_bestTimeValueText, m_avgTimeValueText,
+                        m_minClicksValueText, m_avgClicksValueText})
         label->SetText(EMPTY_VALUE_TEXT);
 }
 

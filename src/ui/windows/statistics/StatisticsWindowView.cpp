@@ -44,11 +44,16 @@ constexpr float ResetAreaHeight = 88.0f;
 
 const char* DifficultyKey(GameDifficulty difficulty) {
     switch (difficulty) {
-        case GameDifficulty::Easy: return "difficulty.easy";
-        case GameDifficulty::Medium: return "difficulty.medium";
-        case GameDifficulty::Hard: return "difficulty.hard";
-        case GameDifficulty::Expert: return "difficulty.expert";
-        default: throw Engine::ArgumentOutOfRangeException("difficulty", "No page shows this difficulty");
+        case GameDifficulty::Easy:
+            return "difficulty.easy";
+        case GameDifficulty::Medium:
+            return "difficulty.medium";
+        case GameDifficulty::Hard:
+            return "difficulty.hard";
+        case GameDifficulty::Expert:
+            return "difficulty.expert";
+        default:
+            throw Engine::ArgumentOutOfRangeException("difficulty", "No page shows this difficulty");
     }
 }
 
@@ -100,9 +105,9 @@ void StatisticsWindowView::Awake() {
     resetRect.Set(AnchorPreset::BottomStretch, {0, ResetAreaHeight}, {0, TabBarHeight});
     resetRect.SetPivot({0.5f, 0.0f});
     Views::ScreenScaling::KeepInColumn(*resetArea);
-    auto reset = Views::AddThemedButton(*resetArea, "Reset", {.height = 52, .radius = 14, .outline = 2,
-                                                              .fillKey = Keys::ButtonSecondary,
-                                                              .textKey = Keys::ButtonSecondaryText});
+    auto reset = Views::AddThemedButton(
+        *resetArea, "Reset",
+        {.height = 52, .radius = 14, .outline = 2, .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText});
     auto& resetButtonRect = RectTransform::Of(reset.button->GetGameObject());
     resetButtonRect.Set(AnchorPreset::StretchAll);
     resetButtonRect.SetOffsetMin({40, 18});
@@ -139,7 +144,6 @@ void StatisticsWindowView::Awake() {
     for (std::size_t i = 0; i < m_tabButtonsTexts.size(); ++i)
         localization.BindText(m_tabButtonsTexts[i], DifficultyKey(m_difficulties[i]));
 }
-
 
 void StatisticsWindowView::OnDestroy() {
     StopPagesAnimation(false);
@@ -233,9 +237,8 @@ void StatisticsWindowView::OnSubscribe() {
     _listening.clear();
     _listening.push_back(m_backButton->OnClick.Subscribe([this] { backButtonClick.Raise(); }));
     _listening.push_back(m_clearButton->OnClick.Subscribe([this] { clearButtonClick.Raise(); }));
-    _listening.push_back(m_tabButtonGroup->buttonClick().Subscribe([this](int index) {
-        difficultyChanged.Raise(m_difficulties[static_cast<std::size_t>(index)]);
-    }));
+    _listening.push_back(m_tabButtonGroup->buttonClick().Subscribe(
+        [this](int index) { difficultyChanged.Raise(m_difficulties[static_cast<std::size_t>(index)]); }));
     _listening.push_back(m_swipeController->swipeBegin.Subscribe([this] { OnSwipeBegin(); }));
     _listening.push_back(m_swipeController->drag.Subscribe([this](float delta) { OnDrag(delta); }));
     _listening.push_back(m_swipeController->released.Subscribe([this](float delta) { OnReleased(delta); }));

@@ -10,9 +10,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
+#include "engine/tween/Tween.h"
 #include "levels/records/GameDifficulty.h"
 #include "statistics/StatisticsData.h"
-#include "engine/tween/Tween.h"
 #include "ui/framework/windows/AWindowView.h"
 
 namespace Engine::UI {

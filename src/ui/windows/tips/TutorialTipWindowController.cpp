@@ -11,7 +11,8 @@ void TutorialTipWindowController::Initialize(const TutorialTipWindowSettings& se
 void TutorialTipWindowController::BeforeShow() {
     _currentStep = 0;
     // The menu's buttons have their places only once the frame is laid out.
-    if (auto* v = view()) v->NextFrame(Guarded([this] {
+    if (auto* v = view())
+        v->NextFrame(Guarded([this] {
             if (auto* shown = view()) shown->ShowStep(0, false);
         }));
 }

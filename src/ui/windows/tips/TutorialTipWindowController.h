@@ -16,9 +16,8 @@
 
 namespace UI::Windows {
 
-class TutorialTipWindowController final
-    : public Tovera::UI::WindowBase::AWindowController<TutorialTipWindowView>,
-      public Tovera::UI::Interfaces::IConfigurableWindow<TutorialTipWindowSettings> {
+class TutorialTipWindowController final : public Tovera::UI::WindowBase::AWindowController<TutorialTipWindowView>,
+                                          public Tovera::UI::Interfaces::IConfigurableWindow<TutorialTipWindowSettings> {
 public:
     static constexpr const char* Id = "tutorial_tip";
 

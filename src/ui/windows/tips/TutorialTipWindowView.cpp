@@ -87,8 +87,8 @@ void TutorialTipWindowView::Awake() {
 
     // Wide enough for the longest label ("Verstanden") with a margin on either side.
     constexpr float OkWidth = 168;
-    auto ok = Views::AddThemedButton(*bubble, "Ok", {.height = 44, .width = OkWidth, .radius = 12, .fillKey = Keys::Accent,
-                                                     .textKey = Keys::AccentText});
+    auto ok = Views::AddThemedButton(
+        *bubble, "Ok", {.height = 44, .width = OkWidth, .radius = 12, .fillKey = Keys::Accent, .textKey = Keys::AccentText});
     RectTransform::Of(ok.button->GetGameObject()).Set(AnchorPreset::BottomRight, {OkWidth, 44}, {-16, 14});
     m_okButton = ok.button;
     m_okButtonText = ok.label;
@@ -161,8 +161,8 @@ void TutorialTipWindowView::CopyButton(Engine::UI::Button& button) {
     // The bubble stays on top of the copy.
     copy->SetSiblingIndex(m_textBackground->Owner().GetSiblingIndex());
     if (auto* label = source.GetComponentInChildren<Engine::UI::Label>()) {
-        auto* text = Views::AddThemedLabel(*copy, "Label", {.size = label->FontSize(), .bold = label->Bold(),
-                                                           .colorKey = Keys::ButtonSecondaryText});
+        auto* text = Views::AddThemedLabel(
+            *copy, "Label", {.size = label->FontSize(), .bold = label->Bold(), .colorKey = Keys::ButtonSecondaryText});
         if (auto* themed = label->GetGameObject().GetComponent<Tovera::ColorThemes::ThemedGraphic>())
             text->GetGameObject().GetComponent<Tovera::ColorThemes::ThemedGraphic>()->SetKey(themed->Key());
         text->SetText(label->Text());
@@ -205,7 +205,9 @@ void TutorialTipWindowView::ShowStep(int index, bool animate) {
     _tween->SetEase(Engine::Ease::OutCubic);
 }
 
-void TutorialTipWindowView::OnSubscribe() { _okClick = m_okButton->OnClick.Subscribe([this] { okButtonClick.Raise(); }); }
+void TutorialTipWindowView::OnSubscribe() {
+    _okClick = m_okButton->OnClick.Subscribe([this] { okButtonClick.Raise(); });
+}
 
 void TutorialTipWindowView::OnUnSubscribe() { _okClick.Reset(); }
 

@@ -49,12 +49,12 @@ void WinScreenController::Show(bool push, bool animation, Callback animationFini
     }
     rateUs->PrepareDialog();
     AWindowController::Show(push, animation, Guarded([this, rateUs, finished = std::move(animationFinished)] {
-        // Set before the window is subscribed, so the buttons stay off while asking.
-        _rateUsRequest = true;
-        OnUnSubscribe();
-        if (finished) finished();
-        rateUs->RequestShow(Guarded([this] { OnRateUsFinished(); }));
-    }));
+                                // Set before the window is subscribed, so the buttons stay off while asking.
+                                _rateUsRequest = true;
+                                OnUnSubscribe();
+                                if (finished) finished();
+                                rateUs->RequestShow(Guarded([this] { OnRateUsFinished(); }));
+                            }));
 }
 
 void WinScreenController::OnRateUsFinished() {

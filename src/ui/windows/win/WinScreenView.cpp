@@ -53,12 +53,12 @@ GameObject* AddRow(GameObject& parent, const char* name, float height) {
     return object;
 }
 
-
 // A score of the card: its caption over its value.
 void AddScore(GameObject& row, const char* name, Engine::UI::Label*& caption, Engine::UI::Label*& value) {
     auto* cell = GameObject::Create(name, &row);
     RectTransform::Of(*cell);
-    caption = Views::AddThemedLabel(*cell, "Caption", {.size = 14, .bold = false, .colorKey = Keys::TextSecondary, .keepAlpha = true});
+    caption =
+        Views::AddThemedLabel(*cell, "Caption", {.size = 14, .bold = false, .colorKey = Keys::TextSecondary, .keepAlpha = true});
     RectTransform::Of(caption->GetGameObject()).SetAnchors({0, 0.55f}, {1, 1});
     value = Views::AddThemedLabel(*cell, "Value", {.size = 20, .bold = true, .colorKey = Keys::TextPrimary, .keepAlpha = true});
     RectTransform::Of(value->GetGameObject()).SetAnchors({0, 0}, {1, 0.55f});
@@ -112,14 +112,17 @@ void WinScreenView::Build() {
                                                                         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
 
     // A glyph, not a word: the star needs no translation.
-    m_winText = Views::AddThemedLabel(*AddRow(*columnObject, "Win", 96), "Star", {.size = 80, .bold = true, .colorKey = Keys::Accent, .keepAlpha = true});
+    m_winText = Views::AddThemedLabel(*AddRow(*columnObject, "Win", 96), "Star",
+                                      {.size = 80, .bold = true, .colorKey = Keys::Accent, .keepAlpha = true});
     m_winText->SetText("\u2605");
-    m_titleText = Views::AddThemedLabel(*AddRow(*columnObject, "Title", 40), "Text", {.size = 28, .bold = true, .colorKey = Keys::TextPrimary, .keepAlpha = true});
+    m_titleText = Views::AddThemedLabel(*AddRow(*columnObject, "Title", 40), "Text",
+                                        {.size = 28, .bold = true, .colorKey = Keys::TextPrimary, .keepAlpha = true});
 
     auto* trend = AddRow(*columnObject, "Trend", 56);
     m_trendContainer = &RectTransform::Of(*trend);
     m_trendGroup = trend->AddComponent<Engine::UI::CanvasGroup>();
-    m_trendText = Views::AddThemedLabel(*trend, "Text", {.size = 20, .bold = false, .colorKey = Keys::TextSecondary, .keepAlpha = true});
+    m_trendText =
+        Views::AddThemedLabel(*trend, "Text", {.size = 20, .bold = false, .colorKey = Keys::TextSecondary, .keepAlpha = true});
     m_trendText->SetWrap(true);
     m_trendText->SetBalancedWrap(true);
 
@@ -137,11 +140,11 @@ void WinScreenView::Build() {
     AddScore(*scores, "Clicks", m_clicksCaption, m_clicksValue);
 
     AddRow(*columnObject, "Gap", 8);
-    const auto newGame = Views::AddThemedButton(
-        *columnObject, "NewGame", {.fillKey = Keys::Accent, .textKey = Keys::AccentText, .keepAlpha = true});
-    const auto backToMenu = Views::AddThemedButton(*columnObject, "BackToMenu",
-                                                   {.outline = OutlineWidth, .fillKey = Keys::ButtonSecondary,
-                                                    .textKey = Keys::ButtonSecondaryText, .keepAlpha = true});
+    const auto newGame = Views::AddThemedButton(*columnObject, "NewGame",
+                                                {.fillKey = Keys::Accent, .textKey = Keys::AccentText, .keepAlpha = true});
+    const auto backToMenu = Views::AddThemedButton(
+        *columnObject, "BackToMenu",
+        {.outline = OutlineWidth, .fillKey = Keys::ButtonSecondary, .textKey = Keys::ButtonSecondaryText, .keepAlpha = true});
     m_newGameButton = newGame.button;
     m_newGameButtonImage = newGame.image;
     m_newGameButtonText = newGame.label;
@@ -204,8 +207,12 @@ void WinScreenView::StartBreathing() {
     StopBreathing();
     RectTransform* rect = &RectOf(*m_trendText);
     auto& tweens = GetRuntime().GetTweens();
-    _trendTextTween = tweens.To<float>([rect] { return rect->LocalScale().x; },
-                                       [rect](const float& s) { rect->SetLocalScale({s, s}); }, 0.97f, 0.4f)
+    _trendTextTween = tweens
+                          .To<float>([rect] { return rect->LocalScale().x; },
+                                     [rect](const float& s) {
+                                         rect->SetLocalScale({s, s});
+                                     },
+                                     0.97f, 0.4f)
                           ->SetEase(Engine::Ease::InOutSine)
                           .SetLoops(-1, Engine::LoopType::Yoyo)
                           .SetLink(&GetGameObject())

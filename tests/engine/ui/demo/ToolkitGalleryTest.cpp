@@ -65,9 +65,9 @@ TEST(ToolkitGallery, ScreenshotHasThePhoneSizeAndTheColoursWhereTheyBelong) {
     Rect play = shot.RectOf("gallery/safe/buttons/play");
     EXPECT_EQ(shot.At(play.x + 10, play.Center().y), Bytes(palette.accent));
     // Cell 1 is black, cell 3 gray, cell 0 white: look near a corner, clear of the number.
-    for (auto [path, color] : {std::pair{"gallery/safe/grid/cell1", palette.blackCell},
-                               std::pair{"gallery/safe/grid/cell3", palette.grayCell},
-                               std::pair{"gallery/safe/grid/cell0", palette.surface}}) {
+    for (auto [path, color] :
+         {std::pair{"gallery/safe/grid/cell1", palette.blackCell}, std::pair{"gallery/safe/grid/cell3", palette.grayCell},
+          std::pair{"gallery/safe/grid/cell0", palette.surface}}) {
         Rect cell = shot.RectOf(path);
         EXPECT_EQ(shot.At(cell.x + 7, cell.y + 7), Bytes(color)) << path;
         EXPECT_NE(shot.At(cell.x, cell.y), Bytes(color)) << path << ": the corner is rounded off";
@@ -80,8 +80,8 @@ TEST(ToolkitGallery, ScreenshotHasThePhoneSizeAndTheColoursWhereTheyBelong) {
     for (const auto& piece : label->Layout().Pieces()) {
         if (piece.run < 0 || !runs[piece.run].IsSprite()) continue;
         sawSprite = true;
-        Engine::Vector2 centre = shot.host->GetUi().WorldToScreen(
-            Engine::UI::RectTransform::Of(*cardText).TransformPoint(piece.rect.Center()));
+        Engine::Vector2 centre =
+            shot.host->GetUi().WorldToScreen(Engine::UI::RectTransform::Of(*cardText).TransformPoint(piece.rect.Center()));
         EXPECT_EQ(shot.At(centre.x, centre.y), Bytes(palette.text));
     }
     EXPECT_TRUE(sawSprite);

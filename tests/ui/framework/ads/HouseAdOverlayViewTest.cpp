@@ -173,8 +173,9 @@ TEST_F(HouseAdOverlay, FailuresAreReportedWithTheirReason) {
     int finished = 0;
     ads->ShowInterstitial(false, "game_unpause", [&] { ++finished; });
     std::vector<std::string> heard;
-    ads->ShowRewarded(false, "get_hint", [&](bool watched) { heard.push_back(watched ? "watched" : "not watched"); },
-                      [&] { heard.push_back("failed"); });
+    ads->ShowRewarded(
+        false, "get_hint", [&](bool watched) { heard.push_back(watched ? "watched" : "not watched"); },
+        [&] { heard.push_back("failed"); });
     scene.Frame();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(heard, std::vector<std::string>{"not watched"});
@@ -184,15 +185,16 @@ TEST_F(HouseAdOverlay, FailuresAreReportedWithTheirReason) {
     sdk->SetFailLoading(true);
     Advance(12.0f);  // the retry of the failed cache fails too: nothing is loaded
     int failed = 0;
-    ads->ShowRewarded(true, "clear_statistics", [](bool) {}, [&] { ++failed; });
+    ads->ShowRewarded(
+        true, "clear_statistics", [](bool) {}, [&] { ++failed; });
     Advance(5.1f);
     EXPECT_EQ(failed, 1);
-    ads->ShowRewarded(false, "get_hint", [](bool) {}, [&] { ++failed; });
+    ads->ShowRewarded(
+        false, "get_hint", [](bool) {}, [&] { ++failed; });
     EXPECT_EQ(failed, 2);
-    EXPECT_EQ(events, (std::vector<std::string>{"ad_failed interstitial game_unpause show_failed",
-                                                "ad_failed rewarded get_hint show_failed",
-                                                "ad_failed rewarded clear_statistics timeout",
-                                                "ad_failed rewarded get_hint no_fill"}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "ad_failed interstitial game_unpause show_failed", "ad_failed rewarded get_hint show_failed",
+                          "ad_failed rewarded clear_statistics timeout", "ad_failed rewarded get_hint no_fill"}));
 }
 
 TEST_F(HouseAdOverlay, ScreenshotsOfTheBannerTheInterstitialAndTheRewardedCardInBothThemes) {

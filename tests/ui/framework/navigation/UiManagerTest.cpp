@@ -23,7 +23,8 @@ class UiManager : public ::testing::Test, public FrameworkTest::FrameworkTestSce
 protected:
     // Records the manager's events into the log, in order with the windows' hooks.
     void WatchEvents() {
-        ui->WindowChanged.Add([this](IWindowController* w) { log.push_back("WindowChanged(" + (w ? w->WindowId() : "none") + ")"); });
+        ui->WindowChanged.Add(
+            [this](IWindowController* w) { log.push_back("WindowChanged(" + (w ? w->WindowId() : "none") + ")"); });
         ui->WindowClosing.Add([this](IWindowController& w) { log.push_back("WindowClosing(" + w.WindowId() + ")"); });
         ui->BeforeRootDestroying.Add([this] { log.push_back("BeforeRootDestroying"); });
     }
@@ -57,14 +58,15 @@ TEST_F(UiManager, FullWindowLifecycleRunsInOrder) {
     WatchEvents();
     Take();
     auto w2 = ui->Open<W2>();
-    EXPECT_EQ(Take(), (Log{"W2.constructed", "W2.view.OnInitialized", "W2.OnInitialize", "W1.OnUnSubscribe",
-                           "W1.view.OnUnSubscribe", "W2.BeforeShow", "W2.Show(t,anim)", "WindowChanged(window_2)", "W2.OnOpened"}));
+    EXPECT_EQ(Take(),
+              (Log{"W2.constructed", "W2.view.OnInitialized", "W2.OnInitialize", "W1.OnUnSubscribe", "W1.view.OnUnSubscribe",
+                   "W2.BeforeShow", "W2.Show(t,anim)", "WindowChanged(window_2)", "W2.OnOpened"}));
     Advance(0.5f);
     EXPECT_EQ(Take(), (Log{"W1.Close(f,now)", "W2.view.OnSubscribe", "W2.OnSubscribe"}));
 
     EXPECT_TRUE(ui->Back());
-    EXPECT_EQ(Take(), (Log{"WindowClosing(window_2)", "W2.OnUnSubscribe", "W2.view.OnUnSubscribe", "W1.BeforeShow", "W1.Show(f,now)",
-                           "W2.Close(t,anim)", "WindowChanged(window_1)"}));
+    EXPECT_EQ(Take(), (Log{"WindowClosing(window_2)", "W2.OnUnSubscribe", "W2.view.OnUnSubscribe", "W1.BeforeShow",
+                           "W1.Show(f,now)", "W2.Close(t,anim)", "WindowChanged(window_1)"}));
     Advance(0.5f);
     EXPECT_EQ(Take(), (Log{"W2.Dispose", "W1.view.OnSubscribe", "W1.OnSubscribe"}));
     EXPECT_TRUE(w2->disposed);
@@ -138,7 +140,8 @@ TEST_F(UiManager, CloseByTypeRemovesAWindowFurtherDownAndReportsTheTop) {
     WatchEvents();
     Take();
     EXPECT_TRUE(ui->Close<W1>());
-    EXPECT_EQ(Take(), (Log{"WindowClosing(window_3)", "W1.OnUnSubscribe", "W1.view.OnUnSubscribe", "W1.Close(t,now)", "W1.Dispose"}))
+    EXPECT_EQ(Take(),
+              (Log{"WindowClosing(window_3)", "W1.OnUnSubscribe", "W1.view.OnUnSubscribe", "W1.Close(t,now)", "W1.Dispose"}))
         << "removed at once: no transition, no WindowChanged, the top untouched";
     EXPECT_TRUE(w3->subscribed);
     EXPECT_EQ(ui->WindowsCount(), 2);
@@ -193,9 +196,11 @@ TEST_F(UiManager, RootDestructionClosesEveryWindowFromTheTop) {
     Take();
     scene.canvasObject->Destroy();
     scene.Frame();
-    const Log expected{"BeforeRootDestroying", "WindowClosing(window_2)", "W2.OnUnSubscribe", "W2.view.OnUnSubscribe",
-                       "W2.Close(t,now)", "W2.Dispose", "W1.BeforeShow", "W1.Show(f,now)", "W1.view.OnSubscribe", "W1.OnSubscribe",
-                       "WindowClosing(window_1)", "W1.OnUnSubscribe", "W1.view.OnUnSubscribe", "W1.Close(t,now)", "W1.Dispose",
+    const Log expected{"BeforeRootDestroying",  "WindowClosing(window_2)", "W2.OnUnSubscribe",
+                       "W2.view.OnUnSubscribe", "W2.Close(t,now)",         "W2.Dispose",
+                       "W1.BeforeShow",         "W1.Show(f,now)",          "W1.view.OnSubscribe",
+                       "W1.OnSubscribe",        "WindowClosing(window_1)", "W1.OnUnSubscribe",
+                       "W1.view.OnUnSubscribe", "W1.Close(t,now)",         "W1.Dispose",
                        "WindowChanged(none)"};
     EXPECT_EQ(Take(), expected);
     EXPECT_EQ(ui->WindowsCount(), 0);

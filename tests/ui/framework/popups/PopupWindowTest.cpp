@@ -32,7 +32,8 @@ using W1 = TestWindow<1>;
 // Services first, so they outlive the scene's views.
 class PopupWindow : public ::testing::Test, protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 protected:
-    std::shared_ptr<GenericPopupWindowController> OpenGeneric(Buttons buttons, std::string messageKey = "game.no_hints.subtitle") {
+    std::shared_ptr<GenericPopupWindowController> OpenGeneric(Buttons buttons,
+                                                              std::string messageKey = "game.no_hints.subtitle") {
         GenericPopupWindowSettings settings("test_popup", "game.no_hints.title", std::move(messageKey), buttons,
                                             [this](DialogResult r) { answers.push_back(r); });
         auto popup = UiManagerExtensions::OpenGenericPopup(*ui, settings);
@@ -77,8 +78,8 @@ TEST_F(PopupWindow, WithoutButtonsTheBackKeyFallsBackToGoingBack) {
 
 TEST_F(PopupWindow, InfoPopupShowsOneButtonInTheSingleButtonColours) {
     ui->Open<W1>(WindowTransition::None);
-    auto popup = UiManagerExtensions::OpenGenericPopup(*ui, GenericPopupWindowSettings::Info("info", "common.ad_error.title",
-                                                                                              "common.ad_error.message"));
+    auto popup = UiManagerExtensions::OpenGenericPopup(
+        *ui, GenericPopupWindowSettings::Info("info", "common.ad_error.title", "common.ad_error.message"));
     const auto& view = ViewOf(*popup);
     EXPECT_TRUE(view.m_okButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(view.m_cancelButton->GetGameObject().ActiveSelf());
@@ -222,7 +223,8 @@ TEST_F(PopupWindow, TheExitRowSharesItsWidthByTheLabelsNeedsAtTheFullSize) {
         scene.ui.UpdateLayout();
         auto* view = exit->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
         const float pad = Tovera::UI::PopupTextFitter::ButtonTextPadding;
-        for (auto [button, label] : {std::pair{view->m_okButton, view->m_okButtonText}, std::pair{view->m_cancelButton, view->m_cancelButtonText}}) {
+        for (auto [button, label] :
+             {std::pair{view->m_okButton, view->m_okButtonText}, std::pair{view->m_cancelButton, view->m_cancelButtonText}}) {
             const float width = Engine::UI::RectTransform::Of(button->GetGameObject()).Size().x;
             EXPECT_LE(label->PreferredSize().x, width - 2 * pad + 0.5f) << label->Text();
             EXPECT_FLOAT_EQ(label->FontSize(), 17.0f) << label->Text();

@@ -137,7 +137,8 @@ TEST_F(SafeArea, ASecondListenerIsDestroyedAndTheFirstKeepsWorking) {
     extra->AddComponent<SafeAreaListener>();
     Engine::Log::RemoveSink(sink);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("SafeAreaListener cannot have multiple instances. This object will be destroyed!"), std::string::npos);
+    EXPECT_NE(warnings[0].find("SafeAreaListener cannot have multiple instances. This object will be destroyed!"),
+              std::string::npos);
     scene.Frame();
     EXPECT_EQ(&SafeAreaListener::instance(), &first);
     int reports = 0;

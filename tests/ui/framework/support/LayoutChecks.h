@@ -92,7 +92,8 @@ public:
         const float density = _density;
         const Engine::Vector2 screen = _ui.ScreenSize();
         auto inside = [&](const Element& e) {
-            EXPECT_TRUE(e.box.x >= -0.5f && e.box.y >= -0.5f && e.box.XMax() <= screen.x + 0.5f && e.box.YMax() <= screen.y + 0.5f)
+            EXPECT_TRUE(e.box.x >= -0.5f && e.box.y >= -0.5f && e.box.XMax() <= screen.x + 0.5f &&
+                        e.box.YMax() <= screen.y + 0.5f)
                 << e.path << " leaves the window: " << Show(e.box);
         };
         for (const auto& e : _controls) {
@@ -127,16 +128,17 @@ private:
         auto* graphic = object.GetComponent<Engine::UI::Graphic>();
         if (!graphic || graphic->GetColor().a >= 0.01f) {
             auto& rt = Engine::UI::RectTransform::Of(object);
-            if (auto* button = object.GetComponent<Engine::UI::Button>(); button && button->Enabled() && button->Navigable() && IsControl(object))
+            if (auto* button = object.GetComponent<Engine::UI::Button>();
+                button && button->Enabled() && button->Navigable() && IsControl(object))
                 _controls.push_back({PathOf(object, _root), &object, _ui.ScreenRectOf(rt)});
             if (auto* label = object.GetComponent<Engine::UI::Label>(); label && !Squeezed(label->PlainText()).empty()) {
                 const auto& pieces = label->Layout().Pieces();
                 if (!pieces.empty()) {
                     Engine::Rect local = pieces.front().rect;
                     for (const auto& piece : pieces)
-                        local = Engine::Rect::FromMinMax({std::min(local.x, piece.rect.x), std::min(local.y, piece.rect.y)},
-                                                         {std::max(local.XMax(), piece.rect.XMax()),
-                                                          std::max(local.YMax(), piece.rect.YMax())});
+                        local = Engine::Rect::FromMinMax(
+                            {std::min(local.x, piece.rect.x), std::min(local.y, piece.rect.y)},
+                            {std::max(local.XMax(), piece.rect.XMax()), std::max(local.YMax(), piece.rect.YMax())});
                     _texts.push_back({PathOf(object, _root) + " \"" + label->PlainText() + "\"", &object, ScreenBox(rt, local)});
                     _labels.push_back(label);
                 }

@@ -17,11 +17,12 @@ class AWindowView : public ::testing::Test, public FrameworkTest::FrameworkTestS
 protected:
     template <int N>
     TestView<N>& ViewOf() {
-        auto& view = root->GetViewOrSpawn(typeid(TestView<N>), [this](Engine::GameObject& parent) -> Tovera::UI::WindowBase::AWindowView& {
-            for (const auto& t : settings.Views())
-                if (t.type == typeid(TestView<N>)) return t.spawn(parent);
-            throw std::logic_error("no template");
-        });
+        auto& view =
+            root->GetViewOrSpawn(typeid(TestView<N>), [this](Engine::GameObject& parent) -> Tovera::UI::WindowBase::AWindowView& {
+                for (const auto& t : settings.Views())
+                    if (t.type == typeid(TestView<N>)) return t.spawn(parent);
+                throw std::logic_error("no template");
+            });
         return static_cast<TestView<N>&>(view);
     }
 };

@@ -53,8 +53,8 @@ protected:
             windowsWhenReported = ui->WindowsCount();
         };
         auto selector = ui->Open<DifficultySelectorWindowController>(data, true);
-        view = static_cast<DifficultySelectorWindowView*>(
-            selector->ViewTransform()->GetComponent<DifficultySelectorWindowView>());
+        view =
+            static_cast<DifficultySelectorWindowView*>(selector->ViewTransform()->GetComponent<DifficultySelectorWindowView>());
         Advance(0.4f);
         return selector;
     }
@@ -83,11 +83,14 @@ TEST_F(DifficultySelector, EachWayOutReportsItsChoiceOnlyAfterTheSheetHasClosed)
         {"medium", tab(GameDifficulty::Medium), {false, GameDifficulty::Medium}},
         {"hard", tab(GameDifficulty::Hard), {false, GameDifficulty::Hard}},
         {"expert", tab(GameDifficulty::Expert), {false, GameDifficulty::Expert}},
-        {"restart", [](DifficultySelectorWindowView& v) -> Engine::GameObject& { return v.m_restartButton->GetGameObject(); },
+        {"restart",
+         [](DifficultySelectorWindowView& v) -> Engine::GameObject& { return v.m_restartButton->GetGameObject(); },
          {true, GameDifficulty::None}},
-        {"close button", [](DifficultySelectorWindowView& v) -> Engine::GameObject& { return v.m_closeButtons.at(1)->GetGameObject(); },
+        {"close button",
+         [](DifficultySelectorWindowView& v) -> Engine::GameObject& { return v.m_closeButtons.at(1)->GetGameObject(); },
          {false, GameDifficulty::None}},
-        {"backdrop", [](DifficultySelectorWindowView& v) -> Engine::GameObject& { return v.m_closeButtons.at(0)->GetGameObject(); },
+        {"backdrop",
+         [](DifficultySelectorWindowView& v) -> Engine::GameObject& { return v.m_closeButtons.at(0)->GetGameObject(); },
          {false, GameDifficulty::None}},
         {"back key", nullptr, {false, GameDifficulty::None}},
     };

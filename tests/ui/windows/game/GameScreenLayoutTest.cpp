@@ -79,7 +79,8 @@ protected:
         for (const auto& [name, object] : parts) ExpectInsideScreen(*object, name);
         for (std::size_t i = 0; i < parts.size(); ++i)
             for (std::size_t j = i + 1; j < parts.size(); ++j)
-                EXPECT_FALSE(Overlap(Pixels(*parts[i].second), Pixels(*parts[j].second))) << parts[i].first << " and " << parts[j].first;
+                EXPECT_FALSE(Overlap(Pixels(*parts[i].second), Pixels(*parts[j].second)))
+                    << parts[i].first << " and " << parts[j].first;
         // Whole cells inside the field.
         const Engine::Rect field = Pixels(view->fieldView()->GetGameObject());
         for (int index : {0, 14, 210, 224}) {
@@ -118,17 +119,16 @@ TEST_P(GameScreenAtWindowSize, EverythingFitsAndTheFieldTakesTheRoomLeft) {
         << "area " << area.width << "x" << area.height << ", field " << field.width << "x" << field.height;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, GameScreenAtWindowSize,
-    ::testing::Values(WindowCase{"portrait_phone", 412, 860, 1, Arrangement::Stacked, 23},
-                      WindowCase{"phone_density_3", 1080, 2340, 2.625f, Arrangement::Stacked, 60},
-                      WindowCase{"tall", 500, 1400, 1, Arrangement::Stacked, 28},
-                      WindowCase{"square", 900, 900, 1, Arrangement::Stacked, 36},
-                      WindowCase{"landscape_1280x800", 1280, 800, 1, Arrangement::Sides, 40},
-                      WindowCase{"landscape_1920x1080", 1920, 1080, 1, Arrangement::Sides, 54},
-                      WindowCase{"landscape_2560x1440_density_2", 2560, 1440, 2, Arrangement::Sides, 72},
-                      WindowCase{"small_320x568", 320, 568, 1, Arrangement::Stacked, 18}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, GameScreenAtWindowSize,
+                         ::testing::Values(WindowCase{"portrait_phone", 412, 860, 1, Arrangement::Stacked, 23},
+                                           WindowCase{"phone_density_3", 1080, 2340, 2.625f, Arrangement::Stacked, 60},
+                                           WindowCase{"tall", 500, 1400, 1, Arrangement::Stacked, 28},
+                                           WindowCase{"square", 900, 900, 1, Arrangement::Stacked, 36},
+                                           WindowCase{"landscape_1280x800", 1280, 800, 1, Arrangement::Sides, 40},
+                                           WindowCase{"landscape_1920x1080", 1920, 1080, 1, Arrangement::Sides, 54},
+                                           WindowCase{"landscape_2560x1440_density_2", 2560, 1440, 2, Arrangement::Sides, 72},
+                                           WindowCase{"small_320x568", 320, 568, 1, Arrangement::Stacked, 18}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameScreenLayoutTest, AResizeWhilePlayingLaysTheScreenOutAgainAndKeepsTheGame) {
     Resize(412, 860, 1);

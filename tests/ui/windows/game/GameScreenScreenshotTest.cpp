@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <utility>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -19,8 +19,8 @@
 #include "themes/QuendaThemeKey.h"
 #include "ui/framework/navigation/FocusRing.h"
 #include "ui/framework/popups/ExitPopupWindowView.h"
-#include "ui/framework/views/IconShapes.h"
 #include "ui/framework/support/OffscreenScreenshot.h"
+#include "ui/framework/views/IconShapes.h"
 #include "ui/windows/game/GameTestScene.h"
 #include "ui/windows/game/StatusBarView.h"
 
@@ -28,9 +28,7 @@ namespace {
 
 namespace Keys = ColorThemes::ColorKeys;
 
-class GameScreenScreenshot : public ::testing::Test,
-                             public GameScreenTest::Scene,
-                             protected FrameworkTest::OffscreenScreenshot {
+class GameScreenScreenshot : public ::testing::Test, public GameScreenTest::Scene, protected FrameworkTest::OffscreenScreenshot {
 protected:
     void Render(const std::string& name) {
         scene.Frame();
@@ -124,8 +122,8 @@ TEST_F(GameScreenScreenshot, PolishedLookInBothThemes) {
         const auto button = Engine::UI::RectTransform::Of(exit->m_cancelButton->GetGameObject()).GetWorldCorners();
         const float ringAt = (Tovera::UI::FocusRing::Gap + Tovera::UI::FocusRing::Width / 2) * unit;
         const Engine::Vector2 left{button[0].x - ringAt, (button[0].y + button[2].y) / 2};
-        ExpectNear(renderer->ReadPixel(static_cast<int>(left.x), static_cast<int>(height - left.y)), themes.GetColor(Keys::FocusRing),
-                   "the focus ring left of the button");
+        ExpectNear(renderer->ReadPixel(static_cast<int>(left.x), static_cast<int>(height - left.y)),
+                   themes.GetColor(Keys::FocusRing), "the focus ring left of the button");
         ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
         ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
         Advance(0.5f);

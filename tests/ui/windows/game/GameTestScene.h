@@ -41,7 +41,6 @@
 #include "ui/framework/popups/HintOfferPopupView.h"
 #include "ui/framework/support/FrameworkTestScene.h"
 #include "ui/framework/support/PopupServices.h"
-#include "ui/framework/popups/HintOfferPopupView.h"
 #include "ui/windows/difficulty/DifficultySelectorWindowView.h"
 #include "ui/windows/game/GameWindowController.h"
 #include "ui/windows/game/GameWindowView.h"

@@ -12,10 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "levels/records/PuzzleCode.h"
 #include "ui/framework/navigation/FocusRing.h"
 #include "ui/framework/notices/INotices.h"
 #include "ui/framework/popups/GenericPopupWindowView.h"
-#include "levels/records/PuzzleCode.h"
 #include "ui/widgets/CounterButton.h"
 #include "ui/windows/game/GameTestScene.h"
 #include "ui/windows/game/StatusBarView.h"
@@ -354,9 +354,7 @@ TEST_F(GameWindowController, UndoTakesBackTheLastMove) {
 
 TEST_F(GameWindowController, RedoMakesAnUndoneMoveAgainUntilTheNextMove) {
     OpenNew();
-    auto enabled = [&] {
-        return std::pair{view->m_undoButton->IsInteractable(), view->m_redoButton->IsInteractable()};
-    };
+    auto enabled = [&] { return std::pair{view->m_undoButton->IsInteractable(), view->m_redoButton->IsInteractable()}; };
     EXPECT_EQ(enabled(), std::pair(false, false)) << "a new game has nothing to take back";
     TapCell(4);
     EXPECT_EQ(enabled(), std::pair(true, false));
@@ -407,7 +405,11 @@ TEST_F(GameWindowController, NothingChangesTheGameWhilePaused) {
         {"Backspace", [&] { Press(Engine::Key::Backspace); }},
         {"Ctrl+Y", [&] { Press(Engine::Key::Y, {.ctrl = true}); }},
         {"Ctrl+Shift+Z", [&] { Press(Engine::Key::Z, {.shift = true, .ctrl = true}); }},
-        {"arrow and Space", [&] { Press(Engine::Key::Right); Press(Engine::Key::Space); }},
+        {"arrow and Space",
+         [&] {
+             Press(Engine::Key::Right);
+             Press(Engine::Key::Space);
+         }},
         {"Enter", [&] { Press(Engine::Key::Enter); }},
         {"G", [&] { Press(Engine::Key::G); }},
         {"period", [&] { Press(Engine::Key::Period); }},
@@ -529,7 +531,8 @@ TEST_F(GameWindowController, ThePauseScreenRestartsThePuzzleAfterAsking) {
     ASSERT_NE(popup, nullptr);
     Tap(popup->m_okButton);
     Advance(0.5f);
-    EXPECT_TRUE(std::any_of(ads.requests.begin(), ads.requests.end(), [](const auto& r) { return r.placement == "game_restart"; }));
+    EXPECT_TRUE(
+        std::any_of(ads.requests.begin(), ads.requests.end(), [](const auto& r) { return r.placement == "game_restart"; }));
     ads.FinishInterstitial();
     EXPECT_TRUE(Has("LogGameDrop 7 Easy")) << ::testing::PrintToString(analytics->calls);
     EXPECT_TRUE(Has("LogGameStart 7 Easy game restarted=true")) << ::testing::PrintToString(analytics->calls);
@@ -684,7 +687,9 @@ TEST_F(GameWindowController, TheTutorialSavesNothingUndoesNothingAndLeavesWithou
 TEST_F(GameWindowController, NoLevelToChooseIsAClearError) {
     struct NoLevels final : Game::Levels::ILevelProvider {
         bool TryGet(int, GameDifficulty, Game::Levels::LevelConfig&) override { return false; }
-        bool TryGetExcludedOrAny(GameDifficulty, std::span<const int>, bool&, Game::Levels::LevelConfig&) override { return false; }
+        bool TryGetExcludedOrAny(GameDifficulty, std::span<const int>, bool&, Game::Levels::LevelConfig&) override {
+            return false;
+        }
     };
     NoLevels none;
     Hand([&](Tovera::UI::WindowServices& h) { h.levels = &none; });

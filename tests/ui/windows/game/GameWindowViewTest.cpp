@@ -21,7 +21,7 @@ protected:
 
 TEST(StatusBarView, PlayTimeShowsWholeMinutesAndSeconds) {
     const std::vector<std::pair<float, std::string>> cases = {
-        {0.0f, "00:00"},   {59.9f, "00:59"},    {60.0f, "01:00"}, {61.5f, "01:01"},
+        {0.0f, "00:00"},    {59.9f, "00:59"},   {60.0f, "01:00"}, {61.5f, "01:01"},
         {3599.0f, "59:59"}, {3725.0f, "62:05"}, {-2.0f, "00:00"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Game::StatusBarView::FormatTime(seconds), text) << seconds;

@@ -46,10 +46,8 @@ TEST_F(WinScreenController, TrendUsesTotalsStreakAndTime) {
         std::string key;  // or the exact text, when it has arguments
     };
     const std::vector<Case> cases = {
-        {1, 1, 1, 40.0f, "trends.first_win"},
-        {23, 7, 20, 600.0f, "Winning streak: 20!"},
-        {23, 7, 2, 100.0f, "trends.time.very_fast"},
-        {23, 7, 2, 2000.0f, "trends.time.slow"},
+        {1, 1, 1, 40.0f, "trends.first_win"},        {23, 7, 20, 600.0f, "Winning streak: 20!"},
+        {23, 7, 2, 100.0f, "trends.time.very_fast"}, {23, 7, 2, 2000.0f, "trends.time.slow"},
         {23, 7, 2, 600.0f, "trends.default"},
     };
     for (const Case& c : cases) {
@@ -66,7 +64,8 @@ TEST_F(WinScreenController, TrendUsesTotalsStreakAndTime) {
 
 TEST_F(WinScreenController, PlayTimeShowsWholeMinutesAndSeconds) {
     const std::vector<std::pair<float, std::string>> cases = {
-        {0.0f, "00:00"}, {59.9f, "00:59"}, {60.0f, "01:00"}, {425.7f, "07:05"}, {3599.0f, "59:59"}, {7500.0f, "125:00"}, {-3.0f, "00:00"},
+        {0.0f, "00:00"},    {59.9f, "00:59"},    {60.0f, "01:00"}, {425.7f, "07:05"},
+        {3599.0f, "59:59"}, {7500.0f, "125:00"}, {-3.0f, "00:00"},
     };
     OpenWin(Settings(GameDifficulty::Easy, 0, 0));
     for (const auto& [seconds, text] : cases) {
@@ -113,9 +112,12 @@ TEST_F(WinScreenController, NewGameOffersTheSelectorWithRestartAndPassesTheChoic
         std::pair<bool, GameDifficulty> expected;
     };
     const std::vector<Case> cases = {
-        {"expert", [](auto& v) -> Engine::GameObject& { return v.m_tabs.at(GameDifficulty::Expert)->GetGameObject(); },
+        {"expert",
+         [](auto& v) -> Engine::GameObject& { return v.m_tabs.at(GameDifficulty::Expert)->GetGameObject(); },
          {false, GameDifficulty::Expert}},
-        {"restart", [](auto& v) -> Engine::GameObject& { return v.m_restartButton->GetGameObject(); }, {true, GameDifficulty::None}},
+        {"restart",
+         [](auto& v) -> Engine::GameObject& { return v.m_restartButton->GetGameObject(); },
+         {true, GameDifficulty::None}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,9 +23,7 @@ namespace {
 namespace Keys = ColorThemes::ColorKeys;
 using Game::Levels::GameDifficulty;
 
-class WinScreenScreenshot : public ::testing::Test,
-                            public WinScreenTest::Scene,
-                            protected FrameworkTest::OffscreenScreenshot {
+class WinScreenScreenshot : public ::testing::Test, public WinScreenTest::Scene, protected FrameworkTest::OffscreenScreenshot {
 protected:
     void Render(const std::string& name) {
         scene.Frame();

@@ -1,3 +1,3 @@
 #pragma once
-#include "low/Base.h"
 #include "high/inner/Leaf.h"
+#include "low/Base.h"

@@ -1,4 +1,4 @@
 #include "low/Base.h"
 
+#include "generated/NotHere.h"
 #include "high/Top.h"
-  #  include "generated/NotHere.h"

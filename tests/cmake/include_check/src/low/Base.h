@@ -1,4 +1,4 @@
 #pragma once
-#include "low/Base.h"
-#include "high/Top.h"
 #include <vector>
+#include "high/Top.h"
+#include "low/Base.h"
