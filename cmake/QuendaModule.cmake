@@ -1,19 +1,22 @@
-# quenda_module(NAME <target> DIRS <dirs under src/> [EXCLUDE <dirs>] [DEPS <targets>])
+# quenda_module(NAME <target> DIRS <dirs under src/> [DEPS <targets>])
 #
 # One static library per subsystem, built from every .cpp under its folders, so adding a
-# class means adding its two files and nothing else. A module whose folders hold no source
+# class means adding its two files and nothing else. A folder inside them that an earlier
+# module already owns (engine/core inside engine) stays that module's. A module whose folders hold no source
 # yet is built from an empty generated file, so every module is a static library alike.
 # DEPS are also the modules its files may include (see quenda_write_include_rules).
 function(quenda_module)
-  cmake_parse_arguments(M "" "NAME" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "NAME" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
-  foreach(dir IN LISTS M_EXCLUDE)
+  get_property(owned GLOBAL PROPERTY QUENDA_OWNED_DIRS)
+  foreach(dir IN LISTS owned)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${dir}/")
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUENDA_OWNED_DIRS ${M_DIRS})
   if(NOT sources)
     set(placeholder "${CMAKE_CURRENT_BINARY_DIR}/${M_NAME}.empty.cpp")
     file(CONFIGURE OUTPUT "${placeholder}" CONTENT "// ${M_NAME} has no sources yet.\n")

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "levels/records/PuzzleCode.h"
+#include "puzzle/records/PuzzleCode.h"
 
 using Game::Levels::PuzzleCode;
 

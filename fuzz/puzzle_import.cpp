@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "levels/records/PuzzleImport.h"
+#include "puzzle/records/PuzzleImport.h"
 
 using Game::Levels::PuzzleImport;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "levels/records/PuzzleTextReader.h"
+#include "puzzle/records/PuzzleTextReader.h"
 
 using Game::Levels::PuzzleTextReader;
 

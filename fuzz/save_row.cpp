@@ -18,8 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "levels/db/UserDbProvider.h"
-#include "levels/records/LevelData.h"
 #include "levels/save/SqliteSaveManager.h"
+#include "puzzle/records/LevelData.h"
 
 using Data::DbProviders::UserDbProvider;
 using Data::Sqlite::SqliteCommand;

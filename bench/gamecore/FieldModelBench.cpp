@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "game/field/FieldModel.h"
-#include "game/hints/HintConfig.h"
-#include "levels/records/LevelConfig.h"
-#include "levels/records/PuzzleTextReader.h"
 #include "puzzle/AllocationCount.h"
 #include "puzzle/SamplePuzzles.h"
+#include "puzzle/hints/HintConfig.h"
+#include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/PuzzleTextReader.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/settings/SettingsProvider.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
@@ -19,7 +20,6 @@
 #include "gameplay/field/FieldView.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "services/native/NativeUtil.h"
-#include "settings/SettingsProvider.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "themes/ThemesManagerProvider.h"

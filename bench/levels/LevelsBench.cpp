@@ -12,9 +12,9 @@
 #include "LevelGenerator.h"
 #include "PuzzleGenerator.h"
 #include "PuzzleGrader.h"
-#include "game/exact/ExactSolver.h"
-#include "game/hints/LevelBooster.h"
-#include "game/solution/QuendaSolutionChecker.h"
+#include "puzzle/exact/ExactSolver.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 using namespace Tools::LevelGen;
 

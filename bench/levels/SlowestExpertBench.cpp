@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/resources/EmbeddedResource.h"
-#include "game/hints/LevelBooster.h"
-#include "game/solution/QuendaSolutionChecker.h"
 #include "levels/db/Gzip.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 namespace {
 

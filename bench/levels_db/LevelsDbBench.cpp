@@ -11,9 +11,9 @@
 #include "engine/resources/EmbeddedResource.h"
 #include "levels/db/LevelsDbProvider.h"
 #include "levels/db/UserDbProvider.h"
-#include "levels/records/LevelConfig.h"
-#include "levels/records/LevelData.h"
 #include "levels/save/SqliteSaveManager.h"
+#include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/LevelData.h"
 #include "statistics/SqliteStatisticsManager.h"
 #include "support/TempFolder.h"
 

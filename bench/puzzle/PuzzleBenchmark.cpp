@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/hints/LevelBooster.h"
-#include "game/solution/CellIndexSet.h"
-#include "game/solution/QuendaSolutionChecker.h"
-#include "levels/records/PuzzleTextReader.h"
 #include "puzzle/AllocationCount.h"
 #include "puzzle/SamplePuzzles.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/records/PuzzleTextReader.h"
+#include "puzzle/solution/CellIndexSet.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 namespace {
 

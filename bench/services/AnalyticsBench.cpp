@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "levels/records/GameDifficulty.h"
+#include "puzzle/records/GameDifficulty.h"
 #include "services/analytics/QuendaAnalytics.h"
 #include "support/TempFolder.h"
 

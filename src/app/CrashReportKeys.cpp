@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/settings/SettingsProvider.h"
 #include "services/analytics/ICrashReporter.h"
-#include "settings/SettingsProvider.h"
 #include "ui/framework/navigation/IUiManager.h"
 
 namespace App {

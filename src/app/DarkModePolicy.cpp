@@ -1,8 +1,8 @@
 #include "app/DarkModePolicy.h"
 
+#include "data/settings/SettingsProvider.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "services/native/NativeUtil.h"
-#include "settings/SettingsProvider.h"
 #include "themes/IQuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 

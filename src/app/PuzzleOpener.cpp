@@ -8,15 +8,15 @@
 #include "app/PuzzleSource.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "levels/records/LevelData.h"
 #include "levels/save/ISaveManager.h"
 #include "levels/save/ImportedLevelStore.h"
+#include "puzzle/records/LevelData.h"
+#include "screens/game/GameWindowController.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "statistics/IStatisticsManager.h"
 #include "ui/framework/navigation/UiManager.h"
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
-#include "ui/windows/game/GameWindowController.h"
 
 namespace App {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "levels/records/PuzzleImport.h"
+#include "puzzle/records/PuzzleImport.h"
 
 namespace Engine {
 class Runtime;

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "levels/records/PuzzleImport.h"
+#include "puzzle/records/PuzzleImport.h"
 
 namespace App {
 

@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/menu/MenuWindowView.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/ViewBuilder.h"
-#include "ui/windows/menu/MenuWindowView.h"
 
 namespace App {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "levels/records/PuzzleImport.h"
+#include "puzzle/records/PuzzleImport.h"
 
 namespace Ads {
 class IAdsController;

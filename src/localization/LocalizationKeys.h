@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "levels/records/GameDifficulty.h"
+#include "puzzle/records/GameDifficulty.h"
 
 namespace Localization::LocalizationKeys {
 

@@ -8,9 +8,9 @@
 //     stats.AddCompletedLevel(config, levelData);
 //     int streak = stats.GetWinStreak();
 
-#include "levels/records/GameDifficulty.h"
-#include "levels/records/LevelConfig.h"
-#include "levels/records/LevelData.h"
+#include "puzzle/records/GameDifficulty.h"
+#include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/LevelData.h"
 #include "statistics/StatisticsData.h"
 
 namespace Statistics {

@@ -7,9 +7,9 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "game/field/FieldModel.h"
-#include "levels/records/LevelConfig.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
+#include "puzzle/records/LevelConfig.h"
 #include "themes/IThemesManager.h"
 #include "themes/ThemesManagerProvider.h"
 

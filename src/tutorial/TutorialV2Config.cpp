@@ -7,7 +7,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
-#include "levels/records/TutorialLevelConfig.h"
+#include "puzzle/records/TutorialLevelConfig.h"
 
 namespace Game::Tutorial {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "data/prefs/QuendaPrefsManager.h"
+#include "data/settings/SettingsProvider.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "levels/records/TutorialLevelConfig.h"
+#include "puzzle/records/TutorialLevelConfig.h"
 #include "services/analytics/IQuendaAnalytics.h"
-#include "settings/SettingsProvider.h"
 #include "tutorial/HighlightedField.h"
 #include "tutorial/StepControllerClick.h"
 #include "tutorial/StepControllerHintButton.h"

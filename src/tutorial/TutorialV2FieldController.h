@@ -19,8 +19,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/tween/Sequence.h"
-#include "game/solution/CellState.h"
 #include "gameplay/field/FieldController.h"
+#include "puzzle/solution/CellState.h"
 
 namespace Game::Tutorial {
 

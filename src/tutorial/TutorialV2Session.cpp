@@ -2,10 +2,10 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/scene/GameObject.h"
+#include "screens/game/GameWindowController.h"
 #include "tutorial/HighlightedField.h"
 #include "tutorial/TutorialV2FieldController.h"
 #include "tutorial/TutorialV2View.h"
-#include "ui/windows/game/GameWindowController.h"
 
 namespace Game::Tutorial {
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
+#include "screens/game/TutorialHosting.h"
 #include "tutorial/ITutorialGameWindow.h"
 #include "tutorial/TutorialV2Controller.h"
-#include "ui/windows/game/TutorialHosting.h"
 
 namespace Game::Tutorial {
 

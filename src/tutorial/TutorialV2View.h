@@ -19,7 +19,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
-#include "game/solution/CellState.h"
+#include "puzzle/solution/CellState.h"
 #include "tutorial/CellRect.h"
 
 namespace Engine {

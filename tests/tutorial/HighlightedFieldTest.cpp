@@ -6,7 +6,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
-#include "levels/records/LevelConfig.h"
+#include "puzzle/records/LevelConfig.h"
 #include "tutorial/HighlightedRect.h"
 #include "tutorial/StepControllerCommon.h"
 

@@ -8,11 +8,11 @@
 #include "data/prefs/QuendaPrefsManager.h"
 #include "engine/ui/Button.h"
 #include "game/field/FieldModel.h"
+#include "screens/game/GameTestScene.h"
+#include "screens/game/StatusBarView.h"
 #include "tutorial/StepControllerTask.h"
 #include "tutorial/TutorialV2Session.h"
 #include "tutorial/TutorialV2View.h"
-#include "ui/windows/game/GameTestScene.h"
-#include "ui/windows/game/StatusBarView.h"
 
 namespace {
 

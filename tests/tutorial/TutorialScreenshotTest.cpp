@@ -11,12 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/game/GameTestScene.h"
 #include "themes/ColorKeys.h"
 #include "tutorial/HighlightedField.h"
 #include "tutorial/TutorialV2Session.h"
 #include "tutorial/TutorialV2View.h"
 #include "ui/framework/support/OffscreenScreenshot.h"
-#include "ui/windows/game/GameTestScene.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
-#include "game/exact/ExactSolver.h"
-#include "game/hints/LevelBooster.h"
-#include "game/solution/QuendaSolutionChecker.h"
-#include "levels/records/TutorialLevelConfig.h"
+#include "puzzle/exact/ExactSolver.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/records/TutorialLevelConfig.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 #include "themes/QuendaThemesProvider.h"
 #include "tutorial/StepControllerTask.h"
 #include "tutorial/TutorialV2Config.h"

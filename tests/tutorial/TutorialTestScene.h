@@ -11,11 +11,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/hints/HintConfig.h"
 #include "gameplay/field/FieldTestScene.h"
-#include "levels/records/TutorialLevelConfig.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
+#include "puzzle/hints/HintConfig.h"
+#include "puzzle/records/TutorialLevelConfig.h"
 #include "services/analytics/FakeQuendaAnalytics.h"
 #include "tutorial/HighlightedField.h"
 #include "tutorial/ITutorialGameWindow.h"

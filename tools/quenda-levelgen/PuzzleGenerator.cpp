@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/exact/ExactSolver.h"
+#include "puzzle/exact/ExactSolver.h"
 
 namespace Tools::LevelGen {
 

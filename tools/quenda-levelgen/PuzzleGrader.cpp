@@ -1,7 +1,7 @@
 #include "PuzzleGrader.h"
 
-#include "game/hints/LevelBooster.h"
-#include "game/solution/QuendaSolutionChecker.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 namespace Tools::LevelGen {
 

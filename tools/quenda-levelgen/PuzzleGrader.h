@@ -19,7 +19,7 @@
 #include "DifficultyPlan.h"
 #include "GeneratedPuzzle.h"
 #include "Grade.h"
-#include "game/hints/LevelBooster.h"
+#include "puzzle/hints/LevelBooster.h"
 
 namespace Tools::LevelGen {
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
-#include "game/exact/ExactSolver.h"
-#include "game/hints/LevelBooster.h"
-#include "game/solution/CellIndexSet.h"
-#include "game/solution/QuendaSolutionChecker.h"
-#include "levels/records/PuzzleCode.h"
-#include "levels/records/PuzzleTextReader.h"
+#include "puzzle/exact/ExactSolver.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/records/PuzzleCode.h"
+#include "puzzle/records/PuzzleTextReader.h"
+#include "puzzle/solution/CellIndexSet.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 namespace Tools::Solve {
 

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "engine/resources/Resources.h"
-#include "game/hints/HintConfigProvider.h"
 #include "levels/db/DbProviderBase.h"
 #include "levels/provider/ILevelProvider.h"
-#include "levels/records/LevelConfig.h"
 #include "levels/save/LevelConfigJson.h"
+#include "puzzle/hints/HintConfigProvider.h"
+#include "puzzle/records/LevelConfig.h"
 
 namespace Data::User::Migration {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
-#include "game/hints/LevelBooster.h"
-#include "game/history/LevelHistory.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/history/LevelHistory.h"
 
 namespace Game::Field {
 

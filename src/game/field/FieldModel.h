@@ -26,15 +26,15 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/hints/HintConfig.h"
-#include "game/hints/SolverStepData.h"
-#include "game/solution/CellIndexSet.h"
-#include "game/solution/CellState.h"
-#include "game/solution/IQuendaSolutionChecker.h"
-#include "game/solution/QuendaSolutionChecker.h"
 #include "game/stopwatch/Stopwatch.h"
-#include "levels/records/LevelConfig.h"
-#include "levels/records/LevelData.h"
+#include "puzzle/hints/HintConfig.h"
+#include "puzzle/hints/SolverStepData.h"
+#include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/LevelData.h"
+#include "puzzle/solution/CellIndexSet.h"
+#include "puzzle/solution/CellState.h"
+#include "puzzle/solution/IQuendaSolutionChecker.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 namespace Game::Field {
 

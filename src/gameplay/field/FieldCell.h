@@ -24,9 +24,9 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "game/solution/CellState.h"
 #include "gameplay/field/CellAdditionalState.h"
 #include "gameplay/field/CellColor.h"
+#include "puzzle/solution/CellState.h"
 
 namespace Engine::UI {
 class Image;

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "data/settings/SettingsProvider.h"
 #include "game/field/FieldModel.h"
 #include "services/native/NativeUtil.h"
-#include "settings/SettingsProvider.h"
 
 namespace Game::Field {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/settings/SettingsProvider.h"
 #include "engine/core/Exceptions.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/field/FieldModel.h"
-#include "settings/SettingsProvider.h"
 #include "themes/ColorKeys.h"
 #include "themes/IThemeConfig.h"
 #include "themes/IThemesManager.h"

@@ -3,9 +3,9 @@
 // What the game session uses of the field's controller: start a new or a continued game
 // on the field, pause and resume it, and judge it.
 
-#include "game/hints/HintConfig.h"
-#include "levels/records/LevelConfig.h"
-#include "levels/records/LevelData.h"
+#include "puzzle/hints/HintConfig.h"
+#include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/LevelData.h"
 
 namespace Game::Field {
 

@@ -5,7 +5,7 @@
 // all difficulties, the current streak of wins). The win screen fills it from the
 // statistics store and hands it to TrendsManager::GetTrend.
 
-#include "levels/records/GameDifficulty.h"
+#include "puzzle/records/GameDifficulty.h"
 
 namespace Game::Trends {
 

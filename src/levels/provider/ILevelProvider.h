@@ -12,8 +12,8 @@
 #include <span>
 #include <utility>
 
-#include "levels/records/GameDifficulty.h"
-#include "levels/records/LevelConfig.h"
+#include "puzzle/records/GameDifficulty.h"
+#include "puzzle/records/LevelConfig.h"
 
 namespace Game::Levels {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
-#include "game/history/LevelHistory.h"
 #include "levels/db/LevelsDbProvider.h"
+#include "puzzle/history/LevelHistory.h"
 
 namespace Game::Levels {
 

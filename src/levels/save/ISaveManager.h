@@ -12,10 +12,10 @@
 
 #include <vector>
 
-#include "levels/records/GameDifficulty.h"
-#include "levels/records/LevelConfig.h"
-#include "levels/records/LevelData.h"
 #include "levels/save/SaveMode.h"
+#include "puzzle/records/GameDifficulty.h"
+#include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/LevelData.h"
 
 namespace Game::Levels {
 

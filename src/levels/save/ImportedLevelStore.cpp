@@ -5,8 +5,8 @@
 
 #include "engine/resources/Resources.h"
 #include "levels/db/DbProviderBase.h"
-#include "levels/records/PuzzleCode.h"
-#include "levels/records/PuzzleImport.h"
+#include "puzzle/records/PuzzleCode.h"
+#include "puzzle/records/PuzzleImport.h"
 
 namespace Game::Levels {
 

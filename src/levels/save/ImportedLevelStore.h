@@ -13,7 +13,7 @@
 //     LevelConfig level = imported.Keep(imported.level, imported.severalSolutions);
 //     play(level);   // PuzzleImport::IsImported(level) is true
 
-#include "levels/records/LevelConfig.h"
+#include "puzzle/records/LevelConfig.h"
 
 namespace Data::DbProviders {
 class DbProviderBase;

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "levels/records/LevelConfig.h"
+#include "puzzle/records/LevelConfig.h"
 
 namespace Game::Levels {
 

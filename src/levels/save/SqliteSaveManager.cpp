@@ -8,9 +8,9 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/history/LevelHistory.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/save/LevelConfigJson.h"
+#include "puzzle/history/LevelHistory.h"
 
 namespace Game::Levels {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "levels/records/GameDifficulty.h"
+#include "puzzle/records/GameDifficulty.h"
 #include "services/analytics/IToveraAnalytics.h"
 #include "services/analytics/SettingsParams.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Exceptions.h"
-#include "levels/records/LevelConfig.h"
-#include "levels/records/LevelData.h"
+#include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/LevelData.h"
 #include "services/analytics/CloudAnalyticsProvider.h"
 #include "services/analytics/CompositeAnalyticsProvider.h"
 #include "services/analytics/EventAnalyticsProvider.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/QuendaSwitch.h"
 
+#include "data/settings/SettingsProvider.h"
 #include "services/native/NativeUtil.h"
-#include "settings/SettingsProvider.h"
 
 namespace UI {
 

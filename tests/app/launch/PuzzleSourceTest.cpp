@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/storage/TempFolder.h"
-#include "levels/records/PuzzleCode.h"
+#include "puzzle/records/PuzzleCode.h"
 
 namespace {
 

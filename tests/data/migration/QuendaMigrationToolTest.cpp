@@ -16,11 +16,11 @@
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
 #include "engine/support/LogRecorder.h"
-#include "game/hints/HintConfigProvider.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/provider/ILevelProvider.h"
-#include "levels/records/LevelData.h"
 #include "levels/save/SqliteSaveManager.h"
+#include "puzzle/hints/HintConfigProvider.h"
+#include "puzzle/records/LevelData.h"
 
 using Data::DbProviders::UserDbProvider;
 using Data::User::Migration::QuendaMigrationTool;

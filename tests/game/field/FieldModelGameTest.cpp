@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/field/FieldModelTestSupport.h"
-#include "game/hints/LevelBooster.h"
-#include "game/solution/QuendaSolutionChecker.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 namespace FieldTests {
 

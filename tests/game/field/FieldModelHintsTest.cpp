@@ -8,8 +8,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "game/field/FieldModelTestSupport.h"
-#include "game/hints/SolverStepData.h"
-#include "levels/records/LevelData.h"
+#include "puzzle/hints/SolverStepData.h"
+#include "puzzle/records/LevelData.h"
 
 namespace FieldTests {
 

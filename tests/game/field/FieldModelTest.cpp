@@ -8,9 +8,9 @@
 
 #include "engine/core/Exceptions.h"
 #include "game/field/FieldModelTestSupport.h"
-#include "game/history/LevelHistory.h"
-#include "game/solution/CellIndexSet.h"
-#include "levels/records/LevelData.h"
+#include "puzzle/history/LevelHistory.h"
+#include "puzzle/records/LevelData.h"
+#include "puzzle/solution/CellIndexSet.h"
 
 namespace FieldTests {
 

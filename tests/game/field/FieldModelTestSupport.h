@@ -10,8 +10,8 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/field/FieldModel.h"
-#include "game/hints/HintConfig.h"
-#include "levels/records/LevelConfig.h"
+#include "puzzle/hints/HintConfig.h"
+#include "puzzle/records/LevelConfig.h"
 
 namespace FieldTests {
 

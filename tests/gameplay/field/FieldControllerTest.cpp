@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gameplay/field/FieldTestScene.h"
-#include "levels/records/LevelData.h"
+#include "puzzle/records/LevelData.h"
 
 namespace {
 

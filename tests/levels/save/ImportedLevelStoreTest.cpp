@@ -10,8 +10,8 @@
 #include "levels/db/TempFolder.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/db/UserDbScript.h"
-#include "levels/records/PuzzleImport.h"
 #include "levels/save/SqliteSaveManager.h"
+#include "puzzle/records/PuzzleImport.h"
 #include "statistics/SqliteStatisticsManager.h"
 
 namespace {

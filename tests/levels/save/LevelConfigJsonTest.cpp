@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Exceptions.h"
-#include "levels/records/TutorialLevelConfig.h"
+#include "puzzle/records/TutorialLevelConfig.h"
 
 using namespace Game::Levels;
 

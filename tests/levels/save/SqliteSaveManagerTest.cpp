@@ -7,10 +7,10 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "game/history/LevelHistory.h"
 #include "levels/db/TempFolder.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/db/UserDbScript.h"
+#include "puzzle/history/LevelHistory.h"
 
 using namespace Game::Levels;
 using Data::DbProviders::UserDbProvider;

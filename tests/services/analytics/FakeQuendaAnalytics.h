@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "levels/records/GameDifficulty.h"
-#include "levels/records/LevelConfig.h"
-#include "levels/records/LevelData.h"
+#include "puzzle/records/GameDifficulty.h"
+#include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/LevelData.h"
 #include "services/analytics/IQuendaAnalytics.h"
 
 namespace QuendaTests {

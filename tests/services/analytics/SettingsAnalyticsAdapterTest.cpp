@@ -1,4 +1,4 @@
-#include "settings/SettingsAnalyticsAdapter.h"
+#include "data/settings/SettingsAnalyticsAdapter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "data/TempPreferences.h"
+#include "data/settings/SettingsProvider.h"
 #include "services/analytics/FakeAnalyticsProvider.h"
 #include "services/analytics/FakeQuendaAnalytics.h"
 #include "services/analytics/QuendaAnalytics.h"
 #include "services/native/FakeApplicationUtils.h"
-#include "settings/SettingsProvider.h"
 
 using UI::Windows::SettingsAnalyticsAdapter;
 using UI::Windows::SettingsProvider;

@@ -20,10 +20,10 @@
 #include "CanonicalForm.h"
 #include "PuzzleGrader.h"
 #include "engine/resources/EmbeddedResource.h"
-#include "game/exact/ExactSolver.h"
-#include "game/hints/HintConfigProvider.h"
-#include "game/hints/LevelBooster.h"
-#include "game/solution/QuendaSolutionChecker.h"
+#include "puzzle/exact/ExactSolver.h"
+#include "puzzle/hints/HintConfigProvider.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "game/exact/ExactSolver.h"
+#include "puzzle/exact/ExactSolver.h"
 
 using Tools::LevelGen::PuzzleGenerator;
 

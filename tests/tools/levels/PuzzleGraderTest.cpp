@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PuzzleGenerator.h"
-#include "game/hints/LevelBooster.h"
-#include "game/solution/QuendaSolutionChecker.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 using namespace Tools::LevelGen;
 

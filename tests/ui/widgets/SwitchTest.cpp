@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "data/TempPreferences.h"
+#include "data/settings/SettingsProvider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestScene.h"
 #include "services/native/FakeApplicationUtils.h"
 #include "services/native/NativeUtil.h"
-#include "settings/SettingsProvider.h"
 #include "ui/widgets/QuendaSwitch.h"
 
 using Engine::Color;

@@ -1,0 +1,111 @@
+#include "screens/game/StatusBarView.h"
+
+#include <cmath>
+
+#include "engine/core/Format.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "localization/LocalizationKeys.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+
+namespace Game {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::UI::RectTransform;
+
+// One third of the bar, by column.
+Engine::UI::Label* AddColumn(GameObject& parent, const char* name, int column, Engine::UI::Alignment alignment) {
+    auto* object = GameObject::Create(name, &parent);
+    auto& rect = RectTransform::Of(*object);
+    rect.SetAnchors({column / 3.0f, 0.0f}, {(column + 1) / 3.0f, 1.0f});
+    rect.SetSizeDelta({-16, 0});
+    auto* label = object->AddComponent<Engine::UI::Label>();
+    label->SetFontSize(14);
+    label->SetAlignment(alignment);
+    label->SetRaycastTarget(false);
+    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::TextSecondary));
+    return label;
+}
+
+}  // namespace
+
+std::string StatusBarView::FormatTime(float seconds) {
+    const double whole = std::isfinite(seconds) && seconds > 0 ? std::floor(static_cast<double>(seconds)) : 0.0;
+    const auto total = static_cast<long long>(whole);
+    return Engine::Format("{0:00}:{1:00}", total / 60, total % 60);
+}
+
+void StatusBarView::Awake() {
+    if (!m_difficultyText) Build();
+    ReadFormats();
+    if (auto* localization = Localization::LocalizationProvider::Instance())
+        _languageChanged = localization->LanguageChanged.Subscribe([this] { ReadFormats(); });
+}
+
+void StatusBarView::Build() {
+    auto& object = GetGameObject();
+    m_difficultyText = AddColumn(object, "Difficulty", 0, Engine::UI::Alignment::MiddleLeft);
+    m_timePlayedText = AddColumn(object, "TimePlayed", 1, Engine::UI::Alignment::MiddleCenter);
+    m_clicksText = AddColumn(object, "Clicks", 2, Engine::UI::Alignment::MiddleRight);
+}
+
+void StatusBarView::ReadFormats() {
+    auto* localization = Localization::LocalizationProvider::Instance();
+    // Without a localisation the bare values show, which keeps the bar readable.
+    _difficultyFormat = localization ? localization->GetText("game.difficulty") : "{0}";
+    _timePlayedFormat = localization ? localization->GetText("game.time_played") : "{0}";
+    _clicksFormat = localization ? localization->GetText("game.clicks") : "{0}";
+}
+
+void StatusBarView::OnEnable() {
+    WriteDifficulty();
+    WriteTime();
+    WriteClicks();
+}
+
+void StatusBarView::OnDestroy() { _languageChanged.Reset(); }
+
+bool StatusBarView::Writable() const { return GetGameObject().ActiveInHierarchy(); }
+
+void StatusBarView::SetDifficulty(Levels::GameDifficulty difficulty) {
+    _difficulty = difficulty;
+    if (Writable()) WriteDifficulty();
+}
+
+void StatusBarView::SetTimePlayed(float seconds) {
+    _time = seconds;
+    if (Writable()) WriteTime();
+}
+
+void StatusBarView::SetClicksCount(int clicks) {
+    _clicks = clicks;
+    if (Writable()) WriteClicks();
+}
+
+void StatusBarView::WriteDifficulty() {
+    if (!m_difficultyText) return;
+    // The difficulty in the player's language; its enumeration name only without a table.
+    std::string name(Levels::ToString(_difficulty));
+    const auto& keys = Localization::LocalizationKeys::Difficulty::Keys();
+    if (auto* localization = Localization::LocalizationProvider::Instance(); localization && keys.contains(_difficulty))
+        name = localization->GetText(keys.at(_difficulty));
+    else if (localization && _difficulty == Levels::GameDifficulty::None)
+        name = localization->GetText("difficulty.none");  // an imported puzzle of no difficulty's size
+    m_difficultyText->SetText(Engine::Format(_difficultyFormat, name));
+}
+
+void StatusBarView::WriteTime() {
+    if (m_timePlayedText) m_timePlayedText->SetText(Engine::Format(_timePlayedFormat, FormatTime(_time)));
+}
+
+void StatusBarView::WriteClicks() {
+    if (m_clicksText) m_clicksText->SetText(Engine::Format(_clicksFormat, _clicks));
+}
+
+}  // namespace Game

@@ -1,0 +1,58 @@
+#pragma once
+
+// The strip above the field with the game's difficulty, play time and click count. The
+// setters keep the last values and write the texts only while the bar is active; when it
+// becomes active again it writes all three, so values set while it was hidden appear then.
+// The three formats ("game.difficulty", "game.time_played", "game.clicks") are read from
+// the localisation when the view is made and again on every language change.
+//
+//     view->SetTimePlayed(3725.0f);   // "Time 62:05": whole minutes are not capped at 59
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "puzzle/records/GameDifficulty.h"
+
+namespace Engine::UI {
+class Label;
+}
+
+namespace Game {
+
+class StatusBarView final : public Engine::Component {
+public:
+    void SetDifficulty(Levels::GameDifficulty difficulty);
+    void SetTimePlayed(float seconds);
+    void SetClicksCount(int clicks);
+
+    // "mm:ss" with whole minutes and the whole seconds part; negative times show 00:00.
+    static std::string FormatTime(float seconds);
+
+    Engine::UI::Label* m_difficultyText = nullptr;
+    Engine::UI::Label* m_timePlayedText = nullptr;
+    Engine::UI::Label* m_clicksText = nullptr;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void Build();
+    void ReadFormats();
+    bool Writable() const;
+    void WriteDifficulty();
+    void WriteTime();
+    void WriteClicks();
+
+    std::string _difficultyFormat;
+    std::string _timePlayedFormat;
+    std::string _clicksFormat;
+    Levels::GameDifficulty _difficulty = Levels::GameDifficulty::None;
+    float _time = 0.0f;
+    int _clicks = 0;
+    Engine::Subscription _languageChanged;
+};
+
+}  // namespace Game

@@ -1,0 +1,50 @@
+#pragma once
+
+// How the game screen hosts the interactive tutorial, which lives in a layer above it:
+// the tutorial installs a field controller maker and an opener
+// (GameWindowController::InstallTutorial); on a tutorial level the game screen uses them
+// and talks to the open tutorial through ITutorialSession.
+
+#include <functional>
+#include <memory>
+
+#include "gameplay/field/FieldView.h"
+#include "puzzle/records/TutorialLevelConfig.h"
+
+namespace UI::Windows {
+class SettingsProvider;
+}
+
+namespace Game {
+
+class GameWindowController;
+
+namespace Field {
+class FieldController;
+}
+
+class ITutorialSession {
+public:
+    virtual ~ITutorialSession() = default;
+    // The game's hint button while the tutorial runs; ignored where no hint can be given.
+    virtual void ShowHint() = 0;
+    virtual void Subscribe() = 0;
+    virtual void Unsubscribe() = 0;
+    // Reports the tutorial as skipped or completed; the session is destroyed after it.
+    virtual void BeforeExit() = 0;
+};
+
+struct TutorialHosting {
+    // The tutorial's level (its script's puzzle).
+    std::function<std::shared_ptr<const Levels::TutorialLevelConfig>()> level;
+    std::function<std::unique_ptr<Field::FieldController>(Field::FieldView&, const Field::FieldView::Settings&,
+                                                          UI::Windows::SettingsProvider&)>
+        createFieldController;
+    // Opens the tutorial over the game screen once it has appeared. onCompleted closes
+    // the screen; showSkipWarning opens the warning and returns true.
+    std::function<std::unique_ptr<ITutorialSession>(GameWindowController&, Field::FieldController&,
+                                                    std::function<void()> onCompleted, std::function<bool()> showSkipWarning)>
+        open;
+};
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+#include "screens/menu/ChangelogManager.h"
+
+#include <algorithm>
+
+#include "data/prefs/QuendaPrefsManager.h"
+#include "ui/framework/navigation/IUiManager.h"
+#include "ui/framework/popups/UiManagerExtensions.h"
+
+namespace UI::Windows {
+
+namespace {
+
+using Prefs = Data::QuendaPrefsManager;
+
+ChangelogManager::StepData Step(const char* name, std::function<bool()> getter, std::function<void()> setter) {
+    const std::string prefix = std::string("main_menu.on_update.") + name;
+    return {Tovera::UI::GenericPopupWindowSettings::Info(ChangelogManager::WindowId, prefix + ".title", prefix + ".message"),
+            std::move(getter), std::move(setter)};
+}
+
+}  // namespace
+
+ChangelogManager::ChangelogManager() {
+    _steps.emplace();
+    _steps->push_back(Step("new_settings_explanation", &Prefs::NewSettingsExplanationShown,
+                           [] { Prefs::SetNewSettingsExplanationShown(true); }));
+    _steps->push_back(Step("hints_explanation", &Prefs::HintsExplanationShown, [] {
+        Prefs::SetHintsExplanationShown(true);
+        Prefs::SetHintsExplanation2Shown(true);
+    }));
+    _steps->push_back(
+        Step("hints_explanation_2", &Prefs::HintsExplanation2Shown, [] { Prefs::SetHintsExplanation2Shown(true); }));
+    _steps->push_back(
+        Step("dark_theme_explanation", &Prefs::DarkThemeExplanationShown, [] { Prefs::SetDarkThemeExplanationShown(true); }));
+}
+
+void ChangelogManager::Initialize(bool isFirstRun) {
+    if (!_steps) return;
+    if (isFirstRun) {
+        for (auto& step : *_steps)
+            if (!step.Getter()) step.Setter();
+        _steps.reset();
+        return;
+    }
+    if (std::all_of(_steps->begin(), _steps->end(), [](const StepData& step) { return step.Getter(); })) _steps.reset();
+}
+
+bool ChangelogManager::TryShowNext(Tovera::UI::Interfaces::IUiManager& uiManager) {
+    if (!_steps) return false;
+    if (_index >= _steps->size()) {
+        _steps.reset();
+        return false;
+    }
+    for (std::size_t i = _index; i < _steps->size(); ++i) {
+        auto& step = (*_steps)[i];
+        if (step.Getter()) continue;
+        // Copied first: the popup may be answered (and this called again) at once.
+        const auto settings = step.Settings;
+        auto setter = step.Setter;
+        _index = i + 1;
+        Tovera::UI::UiManagerExtensions::OpenGenericPopup(uiManager, settings, Tovera::UI::Interfaces::WindowTransition::None);
+        setter();
+        return true;
+    }
+    // Every remaining step was already seen; the next call drops the sequence.
+    _index = _steps->size();
+    return true;
+}
+
+}  // namespace UI::Windows

@@ -1,0 +1,65 @@
+#include "screens/options/SwitchItem.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "themes/ColorKeys.h"
+#include "themes/ThemedGraphic.h"
+#include "ui/framework/views/ViewBuilder.h"
+#include "ui/widgets/QuendaSwitch.h"
+#include "ui/widgets/ThemedSwitch.h"
+
+namespace UI::Windows {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::UI::AnchorPreset;
+using Engine::UI::RectTransform;
+namespace Keys = ::ColorThemes::ColorKeys;
+
+constexpr float TrackWidth = 52.0f;
+constexpr float TrackHeight = 30.0f;
+constexpr float KnobSize = 24.0f;
+
+}  // namespace
+
+SwitchItem* SwitchItem::Create(GameObject& parent, const char* name, const SettingsProvider* settings) {
+    auto* row = GameObject::Create(name, &parent);
+    RectTransform::Of(*row);
+    row->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(Height);
+    auto* item = row->AddComponent<SwitchItem>();
+
+    auto* textObject = GameObject::Create("Text", row);
+    auto& textRect = RectTransform::Of(*textObject);
+    textRect.Set(AnchorPreset::StretchAll);
+    textRect.SetOffsetMin({16, 0});
+    textRect.SetOffsetMax({-(TrackWidth + 28), 0});
+    item->Text =
+        UI::Framework::Views::AddThemedLabel(*textObject, "Label", {.size = 18, .bold = false, .colorKey = Keys::TextPrimary});
+    item->Text->SetAlignment(Engine::UI::Alignment::MiddleLeft);
+
+    auto* switchObject = GameObject::Create("Switch", row);
+    RectTransform::Of(*switchObject).Set(AnchorPreset::MiddleRight, {TrackWidth, TrackHeight}, {-16, 0});
+    auto* track = switchObject->AddComponent<Engine::UI::Image>();
+    track->SetRadius(TrackHeight / 2);
+    auto* group = switchObject->AddComponent<Engine::UI::CanvasGroup>();
+    auto* knob = GameObject::Create("Knob", switchObject);
+    RectTransform::Of(*knob).Set(AnchorPreset::Center, {KnobSize, KnobSize});
+    auto* knobImage = knob->AddComponent<Engine::UI::Image>();
+    knobImage->SetRadius(KnobSize / 2);
+    knobImage->SetRaycastTarget(false);
+    knob->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::SwitchKnob));
+    item->Switch = switchObject->AddComponent<UI::QuendaSwitch>();
+    item->Switch->SetSettings(settings);
+    item->Switch->SetParts(track, knob, group);
+    switchObject->AddComponent<Tovera::ColorThemes::ThemedSwitch>(std::string(Keys::SwitchOn), std::string(Keys::SwitchOff));
+    return item;
+}
+
+}  // namespace UI::Windows

@@ -1,0 +1,226 @@
+#include "puzzle/exact/ExactSolver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
+
+using Game::Exact::ExactSolver;
+using Counting = Game::Exact::ExactSolver::Counting;
+
+namespace {
+
+struct Grid {
+    int width;
+    int height;
+    std::vector<int> numbers;
+};
+
+// Independent judge of one shading: the three rules plus, when counting needed shading,
+// "every shaded cell repeats an unshaded number of its row or column".
+bool IsSolution(const Grid& g, const std::vector<std::uint8_t>& shaded, Counting counting = Counting::NeededShading) {
+    const int n = g.width * g.height;
+    auto at = [&](int x, int y) { return y * g.width + x; };
+    for (int i = 0; i < n; ++i) {
+        const int x = i % g.width, y = i / g.width;
+        if (shaded[i] && x + 1 < g.width && shaded[i + 1]) return false;
+        if (shaded[i] && y + 1 < g.height && shaded[i + g.width]) return false;
+        bool partner = false;
+        for (int cx = 0; cx < g.width; ++cx) {
+            const int j = at(cx, y);
+            if (j == i || g.numbers[j] != g.numbers[i] || shaded[j]) continue;
+            if (!shaded[i]) return false;
+            partner = true;
+        }
+        for (int cy = 0; cy < g.height; ++cy) {
+            const int j = at(x, cy);
+            if (j == i || g.numbers[j] != g.numbers[i] || shaded[j]) continue;
+            if (!shaded[i]) return false;
+            partner = true;
+        }
+        if (shaded[i] && !partner && counting == Counting::NeededShading) return false;
+    }
+    std::vector<int> stack;
+    std::vector<bool> seen(n, false);
+    int open = 0;
+    for (int i = 0; i < n; ++i) {
+        if (shaded[i]) continue;
+        ++open;
+        if (stack.empty() && !seen[i] && open == 1) {
+            stack.push_back(i);
+            seen[i] = true;
+        }
+    }
+    if (open == 0) return false;
+    int reached = 0;
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        ++reached;
+        const int x = i % g.width, y = i / g.width;
+        const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < g.width ? i + 1 : -1, y > 0 ? i - g.width : -1,
+                             y + 1 < g.height ? i + g.width : -1};
+        for (int j : next) {
+            if (j >= 0 && !shaded[j] && !seen[j]) {
+                seen[j] = true;
+                stack.push_back(j);
+            }
+        }
+    }
+    return reached == open;
+}
+
+int BruteForceCount(const Grid& g, Counting counting = Counting::NeededShading) {
+    const int n = g.width * g.height;
+    int count = 0;
+    std::vector<std::uint8_t> shaded(n);
+    for (std::uint32_t mask = 0; mask < (1u << n); ++mask) {
+        for (int i = 0; i < n; ++i) shaded[i] = (mask >> i) & 1u;
+        if (IsSolution(g, shaded, counting)) ++count;
+    }
+    return count;
+}
+
+Grid RandomGrid(std::mt19937& rng, int width, int height) {
+    const int top = std::max(width, height);
+    std::uniform_int_distribution<int> value(1, top);
+    Grid g{width, height, std::vector<int>(width * height)};
+    for (int& v : g.numbers) v = value(rng);
+    return g;
+}
+
+}  // namespace
+
+struct KnownCase {
+    const char* name;
+    Grid grid;
+    int solutions;    // needed shading only
+    int anyShadings;  // everything the three rules accept
+};
+
+TEST(ExactSolver, CountsKnownSmallFields) {
+    const KnownCase cases[] = {
+        {"single cell", {1, 1, {1}}, 1, 1},
+        {"all different: nothing needs shading, any one cell may go", {2, 2, {1, 2, 2, 1}}, 1, 5},
+        {"only diagonal shading, which cuts the field", {2, 2, {1, 1, 1, 1}}, 0, 0},
+        {"either of two equal cells may go; nothing more without a cut", {2, 2, {1, 2, 1, 3}}, 2, 2},
+        {"one-row line 1 2 1: either end, or needlessly both", {3, 1, {1, 2, 1}}, 2, 3},
+        {"middle of 1 1 1 cannot go alone, ends cut nothing", {3, 1, {1, 1, 1}}, 1, 1},
+        {"two equal neighbours in a column of two: either", {1, 2, {4, 4}}, 2, 2},
+        {"interior shading splits a single row", {5, 1, {1, 2, 3, 2, 1}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ExactSolver solver(c.grid.width, c.grid.height, c.grid.numbers);
+        EXPECT_EQ(solver.Solve(100).solutionCount, c.solutions) << c.name;
+        EXPECT_EQ(BruteForceCount(c.grid), c.solutions) << c.name;
+        ExactSolver strict(c.grid.width, c.grid.height, c.grid.numbers, Counting::AnyShading);
+        EXPECT_EQ(strict.Solve(100).solutionCount, c.anyShadings) << c.name;
+        EXPECT_EQ(BruteForceCount(c.grid, Counting::AnyShading), c.anyShadings) << c.name;
+    }
+}
+
+// The strongest check: on many random small fields the solver's count matches a full
+// enumeration of every shading, and the solution it returns is one of them.
+TEST(ExactSolver, AgreesWithFullEnumerationOnRandomFields) {
+    struct Shape {
+        int width, height, fields;
+    };
+    const Shape shapes[] = {{3, 3, 150}, {4, 3, 100}, {4, 4, 60}, {5, 3, 40}, {2, 5, 40}};
+    std::mt19937 rng(20261223);
+    int unique = 0, multiple = 0, none = 0;
+    for (const auto& shape : shapes) {
+        for (int f = 0; f < shape.fields; ++f) {
+            const Grid g = RandomGrid(rng, shape.width, shape.height);
+            for (const Counting counting : {Counting::NeededShading, Counting::AnyShading}) {
+                const int expected = BruteForceCount(g, counting);
+                ExactSolver solver(g.width, g.height, g.numbers, counting);
+                const auto result = solver.Solve(100000);
+                ASSERT_EQ(result.solutionCount, expected) << shape.width << "x" << shape.height << " field " << f
+                                                          << (counting == Counting::AnyShading ? " (any shading)" : "");
+                ASSERT_EQ(result.solutions.size(), static_cast<size_t>(expected));
+                for (size_t s = 0; s < result.solutions.size(); ++s) {
+                    ASSERT_EQ(result.solutions[s].size(), g.numbers.size());
+                    EXPECT_TRUE(IsSolution(g, result.solutions[s], counting));
+                    for (size_t t = 0; t < s; ++t) EXPECT_NE(result.solutions[s], result.solutions[t]);
+                }
+                if (counting == Counting::NeededShading) (expected == 0 ? none : expected == 1 ? unique : multiple)++;
+            }
+        }
+    }
+    // The random fields must exercise all three outcomes, or the comparison proves little.
+    EXPECT_GT(unique, 10);
+    EXPECT_GT(multiple, 10);
+    EXPECT_GT(none, 10);
+}
+
+TEST(ExactSolver, StopsCountingAtTheLimit) {
+    const Grid g{4,
+                 4,
+                 {1, 3, 2, 2,  //
+                  1, 2, 4, 3,  //
+                  2, 4, 3, 4,  //
+                  3, 1, 2, 1}};
+    const int total = BruteForceCount(g);
+    ASSERT_EQ(total, 4);
+    ExactSolver solver(g.width, g.height, g.numbers);
+    for (int limit : {1, 2, 3}) {
+        const auto result = solver.Solve(limit);
+        EXPECT_EQ(result.solutionCount, limit);
+        ASSERT_EQ(result.solutions.size(), static_cast<size_t>(limit));
+        EXPECT_TRUE(IsSolution(g, result.solutions.back())) << "limit " << limit;
+    }
+    EXPECT_EQ(solver.Solve(total + 5).solutionCount, total);
+}
+
+// Beyond the sizes a full enumeration can reach, every solution found still passes the
+// game's own checker and the needed-shading rule.
+TEST(ExactSolver, FindsOnlySolutionsTheGameAcceptsOnLargeFields) {
+    std::mt19937 rng(99);
+    const Game::SolutionChecker::QuendaSolutionChecker checker;
+    int found = 0;
+    for (int size : {7, 9, 12, 15}) {
+        for (int f = 0; f < 30; ++f) {
+            // A shuffled cyclic Latin square with some cells overwritten: close to a real
+            // puzzle, so fields with one and with several solutions both occur.
+            std::vector<int> rows(size), symbols(size);
+            for (int i = 0; i < size; ++i) rows[i] = symbols[i] = i;
+            std::shuffle(rows.begin(), rows.end(), rng);
+            std::shuffle(symbols.begin(), symbols.end(), rng);
+            Grid g{size, size, std::vector<int>(size * size)};
+            std::uniform_int_distribution<int> value(1, size), percent(0, 99);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    g.numbers[y * size + x] = percent(rng) < 20 ? value(rng) : symbols[(x + rows[y]) % size] + 1;
+            ExactSolver solver(size, size, g.numbers);
+            for (const auto& shaded : solver.Solve(3).solutions) {
+                ++found;
+                std::vector<Game::CellState> colors(shaded.size());
+                for (size_t i = 0; i < shaded.size(); ++i)
+                    colors[i] = shaded[i] ? Game::CellState::Black : Game::CellState::White;
+                EXPECT_TRUE(checker.Check({colors, g.numbers, size, size}, nullptr)) << size << "x" << size << " field " << f;
+                EXPECT_TRUE(IsSolution(g, shaded));
+            }
+        }
+    }
+    EXPECT_GT(found, 20);
+}
+
+TEST(ExactSolver, RejectsBadArguments) {
+    const std::vector<int> four{1, 2, 3, 4};
+    EXPECT_THROW(ExactSolver(0, 4, four), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(ExactSolver(4, -1, four), Engine::ArgumentOutOfRangeException);
+    try {
+        ExactSolver(3, 2, four);
+        FAIL() << "a 3x2 field with 4 numbers was accepted";
+    } catch (const Engine::ArgumentException& e) {
+        EXPECT_EQ(e.ParamName(), "numbers");
+        EXPECT_STREQ(e.what(), "Expected 6 numbers for a 3x2 field, got 4");
+    }
+    ExactSolver solver(2, 2, four);
+    EXPECT_THROW(solver.Solve(0), Engine::ArgumentOutOfRangeException);
+}

@@ -1,0 +1,111 @@
+// The what's-new popups: a first start marks them all seen without showing any; an
+// update shows the unseen ones one after another in their order (the second also marks
+// the third); nothing is shown when all were seen.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/prefs/QuendaPrefsManager.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TempFolder.h"
+#include "screens/menu/ChangelogManager.h"
+#include "ui/framework/support/FrameworkTestScene.h"
+#include "ui/framework/support/PopupServices.h"
+
+namespace {
+
+using UI::Windows::ChangelogManager;
+using Prefs = Data::QuendaPrefsManager;
+using Tovera::UI::Interfaces::WindowTransition;
+
+class ChangelogScene : protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
+public:
+    ChangelogScene() : store(temp / "prefs.json") {
+        Tovera::Data::PrefsStorageProvider_v1::Initialize(&store);
+        ui->Open<FrameworkTest::TestWindow<1>>(WindowTransition::None);
+    }
+    ~ChangelogScene() { Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr); }
+
+    // The flags as "1234" for the ones set.
+    static std::string Seen() {
+        std::string seen;
+        if (Prefs::NewSettingsExplanationShown()) seen += '1';
+        if (Prefs::HintsExplanationShown()) seen += '2';
+        if (Prefs::HintsExplanation2Shown()) seen += '3';
+        if (Prefs::DarkThemeExplanationShown()) seen += '4';
+        return seen;
+    }
+    // Runs the sequence as the menu does: show, answer the popup, show again.
+    std::vector<std::string> Run(ChangelogManager& changelog) {
+        std::vector<std::string> seenAfterEach;
+        while (changelog.TryShowNext(*ui)) {
+            seenAfterEach.push_back(Seen());
+            if (ui->WindowsCount() > 1) {
+                EXPECT_EQ(ui->CurrentWindow()->WindowId(), ChangelogManager::WindowId);
+                ui->Back(WindowTransition::None);
+            }
+            if (seenAfterEach.size() > 8) break;
+        }
+        return seenAfterEach;
+    }
+
+    Tests::TempFolder temp;
+    Engine::PreferenceStore store;
+};
+
+TEST(ChangelogManager, FirstRunMarksEveryPopupSeenAndShowsNone) {
+    ChangelogScene s;
+    ChangelogManager changelog;
+    changelog.Initialize(true);
+    EXPECT_EQ(ChangelogScene::Seen(), "1234");
+    EXPECT_FALSE(changelog.IsActive());
+    EXPECT_FALSE(changelog.TryShowNext(*s.ui));
+    EXPECT_EQ(s.ui->WindowsCount(), 1);
+}
+
+TEST(ChangelogManager, UpdateShowsTheUnseenPopupsInTurn) {
+    struct Case {
+        const char* seenBefore;
+        std::vector<std::string> seenAfterEachShow;
+    };
+    const Case cases[] = {
+        // The second also marks the third, so the third is skipped.
+        {"", {"1", "123", "1234"}},
+        {"12", {"123", "1234"}},
+        {"123", {"1234"}},
+        // After the second nothing unseen is left: one more call says so, then it ends.
+        {"4", {"14", "1234", "1234"}},
+    };
+    for (const Case& c : cases) {
+        ChangelogScene s;
+        const std::string before = c.seenBefore;
+        if (before.find('1') != std::string::npos) Prefs::SetNewSettingsExplanationShown(true);
+        if (before.find('2') != std::string::npos) Prefs::SetHintsExplanationShown(true);
+        if (before.find('3') != std::string::npos) Prefs::SetHintsExplanation2Shown(true);
+        if (before.find('4') != std::string::npos) Prefs::SetDarkThemeExplanationShown(true);
+        ChangelogManager changelog;
+        changelog.Initialize(false);
+        EXPECT_EQ(s.Run(changelog), c.seenAfterEachShow) << "seen before: " << before;
+        EXPECT_FALSE(changelog.IsActive()) << before;
+        EXPECT_EQ(s.ui->WindowsCount(), 1) << before;
+    }
+}
+
+TEST(ChangelogManager, NothingIsShownWhenEveryPopupWasSeen) {
+    ChangelogScene s;
+    Prefs::SetNewSettingsExplanationShown(true);
+    Prefs::SetHintsExplanationShown(true);
+    Prefs::SetHintsExplanation2Shown(true);
+    Prefs::SetDarkThemeExplanationShown(true);
+    ChangelogManager changelog;
+    changelog.Initialize(false);
+    EXPECT_FALSE(changelog.IsActive());
+    EXPECT_FALSE(changelog.TryShowNext(*s.ui));
+    EXPECT_EQ(s.ui->WindowsCount(), 1);
+}
+
+}  // namespace
