@@ -20,6 +20,9 @@ namespace {
 using Game::Levels::GameDifficulty;
 using Game::Levels::LevelConfig;
 
+constexpr const char* kSchemaVersion = "PRAGMA user_version=1";
+constexpr const char* kAddHints = "ALTER TABLE progress ADD COLUMN hints INTEGER NOT NULL\nDEFAULT 1";
+constexpr const char* kAddHintsUsed = "ALTER TABLE progress ADD COLUMN hints_used INTEGER NOT NULL\nDEFAULT 0";
 constexpr const char* kSelectWins = "SELECT timestamp_completed FROM games_started";
 constexpr const char* kSelectDifficulties = "SELECT rowid, difficulty FROM progress";
 constexpr const char* kUpdateHints = "UPDATE progress SET hints=@hints WHERE rowid=@rowid";
@@ -33,9 +36,20 @@ constexpr const char* kDeleteRow = "DELETE FROM progress WHERE rowid=@rowid";
 void MigrationStep1::Execute() {
     auto& levels = Levels();
     const auto& hintConfigs = HintConfigs();
-    UserDb().DoTransaction([&](Sqlite::SqliteCommand& command) {
-        command.SetCommandText(std::string(Engine::Resources::LoadText("sql/migration_1_hints.sql")));
-        command.ExecuteNonQuery();
+    Commit([&](Sqlite::SqliteCommand& command) {
+        // Already done (by a run whose version never reached the preferences): the game is
+        // keyed by its level record and the old identity columns are gone.
+        if (HasColumn(command, "progress", "config") && !HasColumn(command, "progress", "level_id")) return;
+        command.SetCommandText("PRAGMA user_version");
+        if (command.ExecuteScalar().AsInt64() < 1) {
+            command.SetCommandText(kSchemaVersion);
+            command.ExecuteNonQuery();
+        }
+        for (const auto& [column, sql] : {std::pair{"hints", kAddHints}, std::pair{"hints_used", kAddHintsUsed}}) {
+            if (HasColumn(command, "progress", column)) continue;
+            command.SetCommandText(sql);
+            command.ExecuteNonQuery();
+        }
 
         int oldWins = 0;
         command.SetCommandText(kSelectWins);
@@ -79,8 +93,10 @@ void MigrationStep1::Execute() {
             else configByRow[rowid] = std::nullopt;
         }
 
-        command.SetCommandText(kAddConfigColumn);
-        command.ExecuteNonQuery();
+        if (!HasColumn(command, "progress", "config")) {
+            command.SetCommandText(kAddConfigColumn);
+            command.ExecuteNonQuery();
+        }
 
         for (const auto& [rowid, config] : configByRow) {
             command.ClearParameters();

@@ -13,7 +13,15 @@ namespace Data::User::Migration {
 
 Tovera::Data::IStorageProvider& MigrationStep2::Storage() { return Tovera::Data::PrefsStorageProvider_v1::Instance(); }
 
+// Once the legacy key is gone there is nothing left to do, so the step may run again
+// (killed before its version was recorded) without harm. The version is recorded in the
+// user database too, which the step does not otherwise touch.
 void MigrationStep2::Execute() {
+    MoveLegacyRateUsDate();
+    Commit({});
+}
+
+void MigrationStep2::MoveLegacyRateUsDate() {
     auto& storage = Storage();
     if (!storage.HasKey(LegacyRateUsDateKey)) return;
     const std::string legacy = storage.GetValue<std::string>(LegacyRateUsDateKey);

@@ -3,7 +3,8 @@
 // Data version 1 -> 2, preferences only: the legacy "last_rate_us_date" (a JSON date)
 // becomes the rate-us record {"last_time":<that date>,"last_result":false}, an earlier
 // request counted as declined. A legacy date that does not parse is logged and dropped
-// without a record. The legacy key is removed either way and the store flushed.
+// without a record. The legacy key is removed either way and the store flushed; the
+// new version is recorded in the user database.
 
 #include "data/migration/QuendaMigrationStepBase.h"
 
@@ -23,6 +24,9 @@ public:
 
     // The preference storage the step works on: the shared instance.
     static Tovera::Data::IStorageProvider& Storage();
+
+private:
+    static void MoveLegacyRateUsDate();
 };
 
 }  // namespace Data::User::Migration

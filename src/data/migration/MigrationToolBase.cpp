@@ -46,13 +46,13 @@ void MigrationToolBase::SetActualVersion(std::uint64_t version) {
 // With no trustworthy version on disk the next start works it out from the database
 // again (and the steps make their changes so that running one again is harmless): a
 // version that cannot be stored then, a full disk on the first start, need not stop the
-// game. A version read from the store must be stored, or the next start would repeat a
-// step from it.
-void MigrationToolBase::StoreVersion(std::uint64_t version, bool workedOut) {
+// game. Nor need it when the data records its own version. A version read from the
+// store alone must be stored, or the next start would repeat a step from it.
+void MigrationToolBase::StoreVersion(std::uint64_t version, bool mayFail) {
     try {
         SetActualVersion(version);
     } catch (const Engine::StorageException& e) {
-        if (!workedOut) throw;
+        if (!mayFail) throw;
         Engine::Log::Warning("The user-data version {0} was not stored: {1}", version, std::string(e.what()));
         _actualVersion = version;
     }
@@ -61,7 +61,18 @@ void MigrationToolBase::StoreVersion(std::uint64_t version, bool workedOut) {
 bool MigrationToolBase::TryMigrateUserData() {
     std::uint64_t version;
     bool workedOut = false;
-    if (const auto stored = ActualVersion()) {
+    const auto stored = ActualVersion();
+    if (const auto recorded = RecordedVersion()) {
+        version = *recorded;
+        if (stored != recorded) {
+            // Killed after a step's commit and before its key was written (or a key from
+            // another copy of the data): the record of the step is the one to trust.
+            if (stored)
+                Engine::Log::Warning("The stored user-data version {0} differs from the {1} the data records; {1} is used",
+                                     *stored, version);
+            StoreVersion(version, true);
+        }
+    } else if (stored) {
         version = *stored;
     } else {
         auto sherlock = GetVersionSherlock();
@@ -92,7 +103,7 @@ bool MigrationToolBase::TryMigrateUserData() {
         }
         version = step->NewVersion();
         try {
-            StoreVersion(version, workedOut);
+            StoreVersion(version, workedOut || RecordedVersion() == version);
         } catch (...) {
             step->Dispose();
             throw;

@@ -6,6 +6,11 @@
 // step that succeeds moves the stored version on (written and flushed before the next
 // step starts), so an interrupted or failed migration resumes where it stopped.
 //
+// A tool whose data records its own version (RecordedVersion, written by each step in
+// the same commit as its changes) goes by that record: the preference key, written only
+// after the commit, may lag behind it by a step when the game was killed in between, and
+// is then brought in step. A key that cannot be written is then only logged.
+//
 //     QuendaMigrationTool tool(&userDb, &levels, hintConfigProvider);
 //     tool.ActualVersion();
 //     tool.TryMigrateUserData();   // true when a step ran; MigrationFailedException if one failed
@@ -45,6 +50,8 @@ protected:
 
     // Writes and flushes the version at once, and caches it.
     virtual void SetActualVersion(std::uint64_t version);
+    // The version the data itself records, when it records one; it outranks the key.
+    virtual std::optional<std::uint64_t> RecordedVersion() { return std::nullopt; }
     // Null when the tool has no way to determine a version.
     virtual std::unique_ptr<IVersionSherlock> GetVersionSherlock() = 0;
     // The step that starts from actualVersion, ready to execute; false when there is none.
@@ -53,7 +60,9 @@ protected:
     IStorageProvider& Storage() { return _storage; }
 
 private:
-    void StoreVersion(std::uint64_t version, bool workedOut);
+    // mayFail: the version is also known without the key (worked out again, or recorded
+    // with the data), so a key that cannot be written only costs a warning.
+    void StoreVersion(std::uint64_t version, bool mayFail);
 
     IStorageProvider& _storage;
     std::optional<std::uint64_t> _actualVersion;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "data/migration/UserDataVersionTable.h"
 #include "engine/core/Exceptions.h"
-#include "engine/resources/Resources.h"
 #include "levels/db/DbProviderBase.h"
 
 namespace Data::User::Migration {
@@ -34,11 +34,21 @@ const Game::Hints::HintConfigProvider& QuendaMigrationStepBase::HintConfigs() co
     return *_hintConfigProvider;
 }
 
-void QuendaMigrationStepBase::RunScript(const char* resource) const {
-    UserDb().DoTransaction([resource](Sqlite::SqliteCommand& command) {
-        command.SetCommandText(std::string(Engine::Resources::LoadText(resource)));
-        command.ExecuteNonQuery();
+void QuendaMigrationStepBase::Commit(const std::function<void(Sqlite::SqliteCommand&)>& work) const {
+    UserDb().DoTransaction([&](Sqlite::SqliteCommand& command) {
+        if (work) work(command);
+        UserDataVersionTable::Write(command, NewVersion());
     });
+}
+
+bool QuendaMigrationStepBase::HasColumn(Sqlite::SqliteCommand& command, const char* table, const char* column) {
+    command.ClearParameters();
+    command.SetCommandText("SELECT COUNT(*) FROM pragma_table_info(@table) WHERE name=@column");
+    command.AddParameter("@table", table);
+    command.AddParameter("@column", column);
+    const bool found = command.ExecuteScalar().AsInt64() > 0;
+    command.ClearParameters();
+    return found;
 }
 
 }  // namespace Data::User::Migration

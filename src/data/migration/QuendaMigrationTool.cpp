@@ -2,6 +2,7 @@
 
 #include "data/migration/MigrationSteps.h"
 #include "data/migration/QuendaVersionSherlock.h"
+#include "data/migration/UserDataVersionTable.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
 
@@ -27,6 +28,8 @@ QuendaMigrationTool::QuendaMigrationTool(DbProviders::DbProviderBase* userDbProv
 std::unique_ptr<Tovera::Data::Migration::IVersionSherlock> QuendaMigrationTool::GetVersionSherlock() {
     return std::make_unique<QuendaVersionSherlock>(_userDbProvider, Storage());
 }
+
+std::optional<std::uint64_t> QuendaMigrationTool::RecordedVersion() { return UserDataVersionTable::Read(_userDbProvider); }
 
 bool QuendaMigrationTool::TryFindNextStep(std::uint64_t actualVersion, Tovera::Data::Migration::IMigrationStep*& step) {
     QuendaMigrationStepBase* found = MigrationSteps::Find(actualVersion);

@@ -2,7 +2,9 @@
 
 // The game's user-data migration: the steps of MigrationSteps over the user database,
 // the level source and the hint settings per difficulty, with QuendaVersionSherlock for data that
-// carries no version. Start-up makes one, reads ActualVersion, calls TryMigrateUserData
+// carries no version. The version each step reaches is recorded in the user database in
+// the step's own transaction (UserDataVersionTable), and that record outranks the
+// preference key. Start-up makes one, reads ActualVersion, calls TryMigrateUserData
 // and disposes it; a MigrationFailedException is for start-up to show the player.
 //
 //     QuendaMigrationTool tool(&userDb, &levels, hintConfigProvider);
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "data/migration/MigrationToolBase.h"
 
@@ -37,6 +40,7 @@ public:
 protected:
     std::unique_ptr<Tovera::Data::Migration::IVersionSherlock> GetVersionSherlock() override;
     bool TryFindNextStep(std::uint64_t actualVersion, Tovera::Data::Migration::IMigrationStep*& step) override;
+    std::optional<std::uint64_t> RecordedVersion() override;
 
 private:
     DbProviders::DbProviderBase& _userDbProvider;

@@ -20,7 +20,7 @@
 #include "app/NoticeBannerVc.h"
 #include "app/SplashScreenVC.h"
 #include "data/migration/MigrationFailedException.h"
-#include "data/migration/MigrationToolBase.h"
+#include "data/migration/UserDatabaseFile.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/settings/SettingsProvider.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
@@ -486,17 +486,12 @@ TEST_F(ApplicationStartup, FailedMigrationIsShownToThePlayerAndKeepsTheData) {
         answer(Tovera::NativeUtils::NativeDialogResult::Positive);
     };
     Tovera::NativeUtils::NativeUtil::Initialize(hooks);
-    {
-        // A first start leaves a current database; then the stored data version claims
-        // the oldest format, so the first upgrade step meets columns it cannot add.
-        auto& first = Launch();
-        (void)first;
-        scene.reset();
-    }
+    // A database of the first format whose unfinished game is of a difficulty the hint
+    // settings do not know: the first upgrade step cannot give it its hints.
     const auto db = folder / Data::DbProviders::UserDbProvider::FileName;
+    QuendaTests::UserDatabaseFile(db).CreateVersion0();
+    QuendaTests::UserDatabaseFile(db).Exec("INSERT INTO progress (level_id, difficulty, data) VALUES (1, 9, x'00')");
     const auto sizeBefore = std::filesystem::file_size(db);
-    Tovera::Data::PrefsStorageProvider_v1::Instance().SetValue(
-        std::string(Tovera::Data::Migration::MigrationToolBase::VersionKey), std::string("0"));
     EXPECT_THROW(Launch(), Tovera::Data::Migration::MigrationFailedException);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].message.find("could not be upgraded"), std::string::npos) << boxes[0].message;

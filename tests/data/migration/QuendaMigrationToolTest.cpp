@@ -1,6 +1,11 @@
 #include "data/migration/QuendaMigrationTool.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -13,6 +18,7 @@
 #include "data/migration/MigrationFailedException.h"
 #include "data/migration/UserDatabaseFile.h"
 #include "data/migration/VersionFetchingException.h"
+#include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
 #include "engine/support/LogRecorder.h"
@@ -336,4 +342,163 @@ TEST_F(QuendaMigrationToolTest, ANegativeSchemaVersionCannotBeDetermined) {
     QuendaMigrationTool tool(db.get(), &levels, kHints);
     EXPECT_THROW(tool.TryMigrateUserData(), Tovera::Data::Migration::VersionFetchingException);
     EXPECT_EQ(StoredVersion(), "<missing>");
+}
+
+// A game killed between a step's database commit and the preference write that moves the
+// version on: a child process runs the migration and dies by SIGKILL in exactly that
+// window (the preference file is made unwritable after killAfterFlushes good writes, and
+// the first write that then fails kills it). The next start must reach the current
+// version with every step's work done once.
+TEST_F(QuendaMigrationToolTest, AKillAfterAnyStepsCommitStillReachesTheCurrentVersionAtTheNextStart) {
+    // Flush 1 stores the detected version 0; flush 1 + k follows step k's commit.
+    for (int killedAfterStep = 1; killedAfterStep <= 4; ++killedAfterStep) {
+        SCOPED_TRACE(killedAfterStep);
+        std::filesystem::remove(file.Path());
+        std::filesystem::remove(file.Path().string() + "-wal");
+        std::filesystem::remove(file.Path().string() + "-shm");
+        prefs.Store().DeleteAll();
+        prefs.Store().Save();
+        file.CreateVersion0();
+        AddVersion0Game(7, 1, 42.5, 17, "x'000102'");
+        AddCompletedGames(1);
+        const std::filesystem::path blocker = prefs.Folder() / "prefs.json.tmp";
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int flushes = 0;
+            Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler([&](const std::exception* error) {
+                if (error) ::raise(SIGKILL);
+                if (++flushes == killedAfterStep) std::filesystem::create_directory(blocker);
+            });
+            try {
+                auto db = OpenUserDb();
+                Migrate(*db);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(1);  // never killed: the window was missed
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+        std::filesystem::remove(blocker);
+        EXPECT_EQ(StoredVersion(), std::to_string(killedAfterStep - 1));
+
+        prefs.Reopen();
+        auto db = OpenUserDb();
+        Migrate(*db);
+        EXPECT_EQ(StoredVersion(), "4");
+        EXPECT_EQ(file.UserVersion(), "2");
+        EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
+        EXPECT_EQ(file.Rows("SELECT config, time, clicks, hints, data FROM progress"),
+                  (std::vector<std::vector<std::string>>{
+                      {R"({"id":7,"difficulty":1,"width":2,"height":2,"fieldData":[1,2,2,1],"cellsColors":null})", "42.5", "17",
+                       "5", "x'000102'"}}));
+        EXPECT_EQ(file.Scalar("SELECT version FROM user_data_version"), "4");
+        EXPECT_EQ(file.Scalar("SELECT COUNT(*) FROM games_started"), "2");
+    }
+}
+
+// What an earlier game, which kept the version in the preferences alone, left when it was
+// killed after a step's commit: the database is a step ahead of the stored version. The
+// step is not run over its own result (a column added twice failed every start).
+TEST_F(QuendaMigrationToolTest, AStepWhoseVersionWasNeverStoredIsNotRunOverItsOwnResult) {
+    struct Case {
+        const char* name;
+        const char* storedVersion;
+        std::function<void()> build;
+    };
+    const std::vector<Case> cases{
+        {"step 1 done, 0 stored", "0", [&] { file.CreateVersion1(); }},
+        {"step 3 done, 2 stored", "2",
+         [&] {
+             file.CreateVersion1();
+             file.Exec(
+                 "ALTER TABLE progress ADD COLUMN hintsMap BLOB NOT NULL DEFAULT x''; "
+                 "ALTER TABLE progress ADD COLUMN history BLOB NOT NULL DEFAULT x'0051'; PRAGMA user_version=2;");
+         }},
+        {"step 4 done, 3 stored", "3",
+         [&] {
+             auto db = OpenUserDb();
+             db->Dispose();
+             file.Exec(std::string(Engine::Resources::LoadText("sql/migration_4_imported_levels.sql")));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.Path().string() + suffix);
+        prefs.Store().DeleteAll();
+        c.build();
+        file.Exec(
+            R"(INSERT INTO progress (config, time, clicks, hints, hints_used, data) VALUES ('{"id":7}', 5.0, 2, 4, 1, x'01'))");
+        prefs.Store().SetString("com.tovera.data.user_data_version", c.storedVersion);
+        prefs.Store().Save();
+
+        auto db = OpenUserDb();
+        EXPECT_NO_THROW(Migrate(*db));
+        EXPECT_EQ(StoredVersion(), "4");
+        EXPECT_EQ(file.Columns("progress"), kCurrentColumns);
+        EXPECT_EQ(file.Rows("SELECT config, hints, hints_used FROM progress"),
+                  (std::vector<std::vector<std::string>>{{R"({"id":7})", "4", "1"}}));
+        EXPECT_EQ(file.UserVersion(), "2");
+    }
+}
+
+TEST_F(QuendaMigrationToolTest, TheVersionTheDatabaseRecordsOutranksTheStoredKey) {
+    struct Case {
+        const char* name;
+        const char* record;  // the table's row, as SQL values
+        const char* stored;
+        bool expectStep4;  // the imported puzzles' table made
+    };
+    const std::vector<Case> cases{
+        {"recorded ahead of the key", "4", "3", false},
+        {"recorded behind the key", "3", "4", true},
+        {"a text record", "'four'", "3", true},
+        {"a negative record", "-1", "3", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.Path().string() + suffix);
+        prefs.Store().DeleteAll();
+        {
+            auto db = OpenUserDb();
+            db->Dispose();
+        }
+        // A table of another shape than the game's, so any value can stand in it.
+        file.Exec(std::string("CREATE TABLE user_data_version (id INTEGER PRIMARY KEY, version); "
+                              "INSERT INTO user_data_version VALUES (1, ") +
+                  c.record + ")");
+        prefs.Store().SetString("com.tovera.data.user_data_version", c.stored);
+        prefs.Store().Save();
+
+        auto db = OpenUserDb();
+        Migrate(*db);
+        EXPECT_EQ(StoredVersion(), "4");
+        EXPECT_EQ(file.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE name='imported_levels'"), c.expectStep4 ? "1" : "0");
+    }
+}
+
+// A preference file that cannot be written (a full disk, say) no longer matters once the
+// database records each step: the upgrade goes on and the next start agrees with it.
+TEST_F(QuendaMigrationToolTest, AnUnwritablePreferenceFileDoesNotStopAnUpgradeTheDatabaseRecords) {
+    file.CreateVersion1();
+    prefs.Store().SetString("com.tovera.data.user_data_version", "2");
+    prefs.Store().Save();
+    const std::filesystem::path blocker = prefs.Folder() / "prefs.json.tmp";
+    std::filesystem::create_directory(blocker);
+    {
+        auto db = OpenUserDb();
+        EXPECT_TRUE(Migrate(*db));
+    }
+    EXPECT_EQ(StoredVersion(), "2");
+    EXPECT_EQ(file.Scalar("SELECT version FROM user_data_version"), "4");
+    EXPECT_TRUE(log.Contains("was not stored"));
+
+    std::filesystem::remove(blocker);
+    prefs.Reopen();
+    auto db = OpenUserDb();
+    EXPECT_FALSE(Migrate(*db));
+    EXPECT_EQ(StoredVersion(), "4");
 }

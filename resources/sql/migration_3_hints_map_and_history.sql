@@ -1,7 +1,0 @@
-PRAGMA user_version=2;
-
-ALTER TABLE progress ADD COLUMN hintsMap BLOB NOT NULL
-DEFAULT x'';
-
-ALTER TABLE progress ADD COLUMN history BLOB NOT NULL
-DEFAULT x'0051';
