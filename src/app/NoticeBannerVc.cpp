@@ -1,7 +1,5 @@
 #include "app/NoticeBannerVc.h"
 
-#include <sqlite3.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -65,8 +63,8 @@ std::string NoticeBannerVc::ReasonOf(const std::exception& error) const {
     bool full = false;
     std::string reason;
     if (const auto* sqlite = dynamic_cast<const Data::Sqlite::SqliteException*>(&error)) {
-        full = sqlite->ResultCode() == SQLITE_FULL;
-        reason = sqlite3_errstr(sqlite->ResultCode());
+        full = sqlite->IsDiskFull();
+        reason = sqlite->CodeDescription();
     } else {
         const std::string message = error.what();
         full = message.find(std::strerror(ENOSPC)) != std::string::npos;

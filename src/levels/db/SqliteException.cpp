@@ -11,4 +11,8 @@ bool SqliteException::IsCorruption() const noexcept { return _resultCode == SQLI
 
 bool SqliteException::IsBusy() const noexcept { return _resultCode == SQLITE_BUSY || _resultCode == SQLITE_LOCKED; }
 
+bool SqliteException::IsDiskFull() const noexcept { return _resultCode == SQLITE_FULL; }
+
+std::string SqliteException::CodeDescription() const { return sqlite3_errstr(_resultCode); }
+
 }  // namespace Data::Sqlite

@@ -20,6 +20,10 @@ public:
     bool IsCorruption() const noexcept;
     // Another connection holds a lock that did not clear within the busy timeout.
     bool IsBusy() const noexcept;
+    // The disk (or the file system's quota) has no room for the write.
+    bool IsDiskFull() const noexcept;
+    // SQLite's own short English description of the result code ("database is locked").
+    std::string CodeDescription() const;
 
 private:
     int _resultCode;

@@ -1,3 +1,4 @@
 #pragma once
+#include <SDL.h>
 #include "high/inner/Leaf.h"
 #include "low/Base.h"

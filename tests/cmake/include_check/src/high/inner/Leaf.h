@@ -1,2 +1,3 @@
 #pragma once
+#include <SDL2/SDL_ttf.h>
 #include "low/Base.h"
