@@ -265,9 +265,9 @@ void ApplicationInitializer::BuildInterface() {
     auto themes = std::make_shared<ColorThemes::QuendaThemesManager>(*m_themesProvider);
     SetThemesManager(themes);
     Tovera::ColorThemes::ThemesManagerProvider::Initialize(themes.get());
-    _statusBar = std::make_unique<StatusBarPolicy>(*themes, *m_themesProvider);
-    _darkMode = std::make_unique<DarkModePolicy>(*_settings, GlobalEvents::instance().ApplicationFocus, *themes,
-                                                 *m_themesProvider, _analytics.get());
+    _statusBar = std::make_unique<StatusBarPolicy>(*themes);
+    _darkMode =
+        std::make_unique<DarkModePolicy>(*_settings, GlobalEvents::instance().ApplicationFocus, *themes, _analytics.get());
     themes->SetTheme(_darkMode->InEffect() ? ColorThemes::QuendaThemeKey::Dark : ColorThemes::QuendaThemeKey::Light);
     Engine::WeakRef<ApplicationInitializer> self(this);
     runtime.GetTweens().DelayedCall(0.1f, [self] {

@@ -77,7 +77,7 @@ class IWindowController;
 }
 }  // namespace Tovera::UI
 namespace ColorThemes {
-class IQuendaThemesManager;
+class QuendaThemesManager;
 class QuendaThemesProvider;
 }  // namespace ColorThemes
 namespace Game::Field {
@@ -163,7 +163,7 @@ public:
     Game::Trends::QuendaTrendsManager* trendsManager() const { return _trendsManager.get(); }
     UI::Windows::ChangelogManager* changelogManager() const { return _changelogManager.get(); }
     Analytics::IQuendaAnalytics* analytics() const { return _analytics.get(); }
-    ColorThemes::IQuendaThemesManager* themesManager() const { return _themesManager.get(); }
+    ColorThemes::QuendaThemesManager* themesManager() const { return _themesManager.get(); }
 
     // Editor references, passed through.
     LoadingScreenVc* loadingScreen() const { return m_loadingScreen; }
@@ -195,7 +195,7 @@ protected:
     void SetTrendsManager(std::shared_ptr<Game::Trends::QuendaTrendsManager> value) { _trendsManager = std::move(value); }
     void SetChangelogManager(std::shared_ptr<UI::Windows::ChangelogManager> value) { _changelogManager = std::move(value); }
     void SetAnalytics(std::shared_ptr<Analytics::IQuendaAnalytics> value) { _analytics = std::move(value); }
-    void SetThemesManager(std::shared_ptr<ColorThemes::IQuendaThemesManager> value) { _themesManager = std::move(value); }
+    void SetThemesManager(std::shared_ptr<ColorThemes::QuendaThemesManager> value) { _themesManager = std::move(value); }
     void SetIsFirstRun(bool value) { _isFirstRun = value; }
     // Becomes true at most once.
     void MarkSdkInitialized() { _sdkInitialized = true; }
@@ -272,7 +272,7 @@ private:
     std::shared_ptr<Game::Trends::QuendaTrendsManager> _trendsManager;
     std::shared_ptr<UI::Windows::ChangelogManager> _changelogManager;
     std::shared_ptr<Analytics::IQuendaAnalytics> _analytics;
-    std::shared_ptr<ColorThemes::IQuendaThemesManager> _themesManager;
+    std::shared_ptr<ColorThemes::QuendaThemesManager> _themesManager;
     bool _isFirstRun = false;
     bool _isAnyGameStartedThisSession = false;
     bool _sdkInitialized = false;

@@ -6,7 +6,7 @@
 // system's scheme may have changed meanwhile); a change it makes is told to analytics
 // once analytics has started.
 //
-//     DarkModePolicy darkMode(settings, focusEvent, themes, themesProvider, analytics);
+//     DarkModePolicy darkMode(settings, focusEvent, themes, analytics);
 //     themes.SetTheme(darkMode.InEffect() ? QuendaThemeKey::Dark : QuendaThemeKey::Light);
 
 #include "engine/core/Event.h"
@@ -16,9 +16,8 @@ namespace Analytics {
 class IQuendaAnalytics;
 }
 namespace ColorThemes {
-class IQuendaThemesManager;
-class QuendaThemesProvider;
-}  // namespace ColorThemes
+class QuendaThemesManager;
+}
 namespace UI::Windows {
 class SettingsProvider;
 }
@@ -29,8 +28,7 @@ class DarkModePolicy {
 public:
     // Everything passed must outlive the policy; analytics may be null.
     DarkModePolicy(UI::Windows::SettingsProvider& settings, Engine::Event<bool>& applicationFocus,
-                   ColorThemes::IQuendaThemesManager& themes, const ColorThemes::QuendaThemesProvider& themesProvider,
-                   Analytics::IQuendaAnalytics* analytics);
+                   ColorThemes::QuendaThemesManager& themes, Analytics::IQuendaAnalytics* analytics);
 
     // True when dark mode is in effect (following the system or the setting).
     bool InEffect() const;
@@ -39,8 +37,7 @@ public:
 
 private:
     UI::Windows::SettingsProvider& _settings;
-    ColorThemes::IQuendaThemesManager& _themes;
-    const ColorThemes::QuendaThemesProvider& _themesProvider;
+    ColorThemes::QuendaThemesManager& _themes;
     Analytics::IQuendaAnalytics* _analytics;
     Engine::Subscription _syncChanged;
     Engine::Subscription _darkChanged;

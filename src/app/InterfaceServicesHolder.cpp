@@ -4,7 +4,7 @@
 
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
-#include "themes/IQuendaThemesManager.h"
+#include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "themes/ThemesManagerProvider.h"
 
@@ -15,7 +15,7 @@ namespace App {
 InterfaceServicesHolder::~InterfaceServicesHolder() { ClearProviders(_localization.get(), _themes.get()); }
 
 void InterfaceServicesHolder::Keep(std::shared_ptr<Localization::LocalizationManager> localization,
-                                   std::shared_ptr<ColorThemes::IQuendaThemesManager> themes,
+                                   std::shared_ptr<ColorThemes::QuendaThemesManager> themes,
                                    std::unique_ptr<ColorThemes::QuendaThemesProvider> themesProvider) {
     _localization = std::move(localization);
     _themes = std::move(themes);
@@ -23,7 +23,7 @@ void InterfaceServicesHolder::Keep(std::shared_ptr<Localization::LocalizationMan
 }
 
 void InterfaceServicesHolder::ClearProviders(const Localization::LocalizationManager* localization,
-                                             const ColorThemes::IQuendaThemesManager* themes) {
+                                             const ColorThemes::QuendaThemesManager* themes) {
     if (localization && Localization::LocalizationProvider::Instance() == localization)
         Localization::LocalizationProvider::Initialize(nullptr);
     if (themes && Tovera::ColorThemes::ThemesManagerProvider::Instance() == themes)

@@ -11,7 +11,7 @@
 #include "engine/scene/Component.h"
 
 namespace ColorThemes {
-class IQuendaThemesManager;
+class QuendaThemesManager;
 class QuendaThemesProvider;
 }  // namespace ColorThemes
 namespace Localization {
@@ -25,16 +25,16 @@ public:
     ~InterfaceServicesHolder() override;
 
     void Keep(std::shared_ptr<Localization::LocalizationManager> localization,
-              std::shared_ptr<ColorThemes::IQuendaThemesManager> themes,
+              std::shared_ptr<ColorThemes::QuendaThemesManager> themes,
               std::unique_ptr<ColorThemes::QuendaThemesProvider> themesProvider);
 
     // Clears the providers where they still hand out these services.
     static void ClearProviders(const Localization::LocalizationManager* localization,
-                               const ColorThemes::IQuendaThemesManager* themes);
+                               const ColorThemes::QuendaThemesManager* themes);
 
 private:
     std::shared_ptr<Localization::LocalizationManager> _localization;
-    std::shared_ptr<ColorThemes::IQuendaThemesManager> _themes;
+    std::shared_ptr<ColorThemes::QuendaThemesManager> _themes;
     std::unique_ptr<ColorThemes::QuendaThemesProvider> _themesProvider;
 };
 

@@ -3,22 +3,19 @@
 #include "engine/core/Exceptions.h"
 #include "services/native/NativeUtil.h"
 #include "services/native/StatusBarStyle.h"
-#include "themes/IQuendaThemesManager.h"
-#include "themes/QuendaThemesProvider.h"
+#include "themes/QuendaThemesManager.h"
 
 namespace App {
 
-StatusBarPolicy::StatusBarPolicy(ColorThemes::IQuendaThemesManager& themes,
-                                 const ColorThemes::QuendaThemesProvider& themesProvider)
-    : _themes(themes), _themesProvider(themesProvider) {
-    _themeChanged = themes.ThemeChanged().Subscribe([this](const Tovera::ColorThemes::IThemeConfig&) { Update(); });
+StatusBarPolicy::StatusBarPolicy(ColorThemes::QuendaThemesManager& themes) : _themes(themes) {
+    _themeChanged = themes.ThemeChanged().Subscribe([this](const ColorThemes::QuendaThemeConfig&) { Update(); });
 }
 
 void StatusBarPolicy::Update() {
-    const auto* theme = _themes.CurrentTheme();
-    if (!theme) return;
+    const auto key = _themes.CurrentKey();
+    if (!key) return;
     using Tovera::NativeUtils::StatusBarStyle;
-    switch (_themesProvider.GetIdByTheme(*theme)) {
+    switch (*key) {
         case ColorThemes::QuendaThemeKey::Light:
             Tovera::NativeUtils::NativeUtil::StatusBar().SetStyle(StatusBarStyle::DarkForeground);
             break;

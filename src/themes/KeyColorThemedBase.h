@@ -16,7 +16,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/render/Color.h"
-#include "themes/IThemeConfig.h"
+#include "themes/QuendaThemeConfig.h"
 #include "themes/ThemedBase.h"
 
 namespace Tovera::ColorThemes {
@@ -47,7 +47,7 @@ protected:
         ThemedBase::Awake();
     }
 
-    void OnThemeChanged(const IThemeConfig& theme) override {
+    void OnThemeChanged(const QuendaThemeConfig& theme) override {
         _lastTheme = &theme;
         if (_key == IGNORED_KEY) return;
         Engine::Color color;

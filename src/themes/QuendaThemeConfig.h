@@ -1,7 +1,8 @@
 #pragma once
 
 // One of the game's themes: colour key -> colour, read from its table in
-// "themes.json". Colours are written "#RRGGBB" or "#RRGGBBAA".
+// "themes.json". Colours are written "#RRGGBB" or "#RRGGBBAA". GetColor and the indexer
+// throw KeyNotFoundException for a key the theme lacks; TryGetColor reports it instead.
 //
 //     auto theme = ColorThemes::QuendaThemeConfig::FromJson(table, "Light");
 //     theme.GetColor("cell_white");
@@ -13,11 +14,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "themes/IThemeConfig.h"
+#include "engine/render/Color.h"
 
 namespace ColorThemes {
 
-class QuendaThemeConfig : public Tovera::ColorThemes::IThemeConfig {
+class QuendaThemeConfig {
 public:
     QuendaThemeConfig() = default;
     explicit QuendaThemeConfig(std::map<std::string, Engine::Color, std::less<>> colors) : _colors(std::move(colors)) {}
@@ -26,8 +27,9 @@ public:
     // naming the theme and the key.
     static QuendaThemeConfig FromJson(const nlohmann::json& table, std::string_view themeName);
 
-    Engine::Color GetColor(std::string_view key) const override;
-    bool TryGetColor(std::string_view key, Engine::Color& color) const override;
+    Engine::Color GetColor(std::string_view key) const;
+    bool TryGetColor(std::string_view key, Engine::Color& color) const;
+    Engine::Color operator[](std::string_view key) const { return GetColor(key); }
     std::vector<std::string> Keys() const;
 
 private:

@@ -65,21 +65,4 @@ const QuendaThemeConfig* QuendaThemesProvider::TryGetThemeById(QuendaThemeKey ke
     return it == m_themes.end() ? nullptr : &it->second;
 }
 
-QuendaThemeKey QuendaThemesProvider::GetIdByTheme(const Tovera::ColorThemes::IThemeConfig& theme) const {
-    QuendaThemeKey key;
-    if (!TryGetIdByTheme(theme, key)) throw Engine::KeyNotFoundException("The theme is not one of this provider's", "theme");
-    return key;
-}
-
-bool QuendaThemesProvider::TryGetIdByTheme(const Tovera::ColorThemes::IThemeConfig& theme, QuendaThemeKey& key) const {
-    for (const auto& [id, config] : m_themes) {
-        if (&config == &theme) {
-            key = id;
-            return true;
-        }
-    }
-    key = QuendaThemeKey::Light;
-    return false;
-}
-
 }  // namespace ColorThemes

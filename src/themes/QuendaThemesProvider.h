@@ -11,13 +11,12 @@
 #include <map>
 #include <string_view>
 
-#include "themes/IThemesProvider.h"
 #include "themes/QuendaThemeConfig.h"
 #include "themes/QuendaThemeKey.h"
 
 namespace ColorThemes {
 
-class QuendaThemesProvider : public Tovera::ColorThemes::IThemesProvider<QuendaThemeKey> {
+class QuendaThemesProvider {
 public:
     explicit QuendaThemesProvider(std::map<QuendaThemeKey, QuendaThemeConfig> themes) : m_themes(std::move(themes)) {}
 
@@ -30,14 +29,7 @@ public:
     // Throws KeyNotFoundException for a key with no theme.
     const QuendaThemeConfig& GetThemeById(QuendaThemeKey key) const;
     const QuendaThemeConfig* TryGetThemeById(QuendaThemeKey key) const;
-    // Finds the theme by identity; throws KeyNotFoundException naming "theme" for one
-    // this provider does not hold.
-    QuendaThemeKey GetIdByTheme(const Tovera::ColorThemes::IThemeConfig& theme) const;
-    // Light and false when the theme is not one of these.
-    bool TryGetIdByTheme(const Tovera::ColorThemes::IThemeConfig& theme, QuendaThemeKey& key) const;
-
-    const Tovera::ColorThemes::IThemeConfig& operator[](QuendaThemeKey key) const override { return GetThemeById(key); }
-    QuendaThemeKey operator[](const Tovera::ColorThemes::IThemeConfig& theme) const { return GetIdByTheme(theme); }
+    const QuendaThemeConfig& operator[](QuendaThemeKey key) const { return GetThemeById(key); }
 
     // Movable only while no manager holds one of its themes.
     QuendaThemesProvider(QuendaThemesProvider&&) = default;

@@ -1,6 +1,6 @@
 #include "themes/ThemedBase.h"
 
-#include "themes/IThemesManager.h"
+#include "themes/QuendaThemesManager.h"
 #include "themes/ThemesManagerProvider.h"
 
 namespace Tovera::ColorThemes {
@@ -15,8 +15,9 @@ void ThemedBase::Awake() {
 void ThemedBase::OnEnable() {
     if (!_themesManager) return;
     if (!_themeChanged.Active())
-        _themeChanged = _themesManager->ThemeChanged().Subscribe([this](const IThemeConfig& theme) { OnThemeChanged(theme); });
-    const IThemeConfig* current = _themesManager->CurrentTheme();
+        _themeChanged =
+            _themesManager->ThemeChanged().Subscribe([this](const QuendaThemeConfig& theme) { OnThemeChanged(theme); });
+    const QuendaThemeConfig* current = _themesManager->CurrentTheme();
     if (current && current != _lastTheme) {
         _lastTheme = current;
         OnThemeChanged(*current);

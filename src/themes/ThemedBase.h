@@ -11,25 +11,29 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
+namespace ColorThemes {
+class QuendaThemeConfig;
+class QuendaThemesManager;
+}  // namespace ColorThemes
+
 namespace Tovera::ColorThemes {
 
-class IThemeConfig;
-class IThemesManager;
+using ::ColorThemes::QuendaThemeConfig;
 
 class ThemedBase : public Engine::Component {
 public:
     static constexpr const char* IGNORED_KEY = "_";
 
-    const IThemeConfig* LastTheme() const { return _lastTheme; }
+    const QuendaThemeConfig* LastTheme() const { return _lastTheme; }
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    virtual void OnThemeChanged(const IThemeConfig& theme) { _lastTheme = &theme; }
+    virtual void OnThemeChanged(const QuendaThemeConfig& theme) { _lastTheme = &theme; }
 
-    IThemesManager* _themesManager = nullptr;
-    const IThemeConfig* _lastTheme = nullptr;
+    ::ColorThemes::QuendaThemesManager* _themesManager = nullptr;
+    const QuendaThemeConfig* _lastTheme = nullptr;
 
 private:
     Engine::Subscription _themeChanged;

@@ -3,10 +3,10 @@
 namespace Tovera::ColorThemes {
 
 namespace {
-IThemesManager* instance = nullptr;
+::ColorThemes::QuendaThemesManager* instance = nullptr;
 }
 
-IThemesManager* ThemesManagerProvider::Instance() { return instance; }
-void ThemesManagerProvider::Initialize(IThemesManager* manager) { instance = manager; }
+::ColorThemes::QuendaThemesManager* ThemesManagerProvider::Instance() { return instance; }
+void ThemesManagerProvider::Initialize(::ColorThemes::QuendaThemesManager* manager) { instance = manager; }
 
 }  // namespace Tovera::ColorThemes

@@ -3,15 +3,17 @@
 // Where themed components find the application's themes manager. Start-up sets it
 // once; tests set their own and clear it after.
 
-namespace Tovera::ColorThemes {
+namespace ColorThemes {
+class QuendaThemesManager;
+}
 
-class IThemesManager;
+namespace Tovera::ColorThemes {
 
 class ThemesManagerProvider {
 public:
     // Null until Initialize.
-    static IThemesManager* Instance();
-    static void Initialize(IThemesManager* manager);
+    static ::ColorThemes::QuendaThemesManager* Instance();
+    static void Initialize(::ColorThemes::QuendaThemesManager* manager);
 };
 
 }  // namespace Tovera::ColorThemes

@@ -10,7 +10,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
 #include "puzzle/records/LevelConfig.h"
-#include "themes/IThemesManager.h"
+#include "themes/QuendaThemesManager.h"
 #include "themes/ThemesManagerProvider.h"
 
 namespace Game::Tutorial {

@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/field/CellsNumberUtil.h"
-#include "themes/IThemeConfig.h"
-#include "themes/IThemesManager.h"
+#include "themes/QuendaThemeConfig.h"
+#include "themes/QuendaThemesManager.h"
 #include "themes/ThemedBase.h"
 #include "ui/widgets/LongPressButton.h"
 
@@ -90,14 +90,14 @@ void FieldCell::SetCellHeight(float height) {
     m_star->SetFontSize(star);
 }
 
-void FieldCell::Initialize(int number, const Settings& settings, Tovera::ColorThemes::IThemesManager* themesManager) {
+void FieldCell::Initialize(int number, const Settings& settings, ColorThemes::QuendaThemesManager* themesManager) {
     Uninitialize();
     _settings = &settings;
     _themesManager = themesManager;
     m_text->SetText(CellsNumberUtil::StrForInt(number));
     if (_themesManager)
         _themeSubscription = _themesManager->ThemeChanged().Subscribe(
-            [this](const Tovera::ColorThemes::IThemeConfig& theme) { OnThemeChanged(theme); });
+            [this](const ColorThemes::QuendaThemeConfig& theme) { OnThemeChanged(theme); });
 }
 
 void FieldCell::Uninitialize() {
@@ -218,7 +218,7 @@ void FieldCell::UpdateStateInternal(bool animate, bool killPrevTween) {
     m_star->SetColor(look.text);
 }
 
-void FieldCell::OnThemeChanged(const Tovera::ColorThemes::IThemeConfig&) { UpdateStateInternal(IsAnimating(), true); }
+void FieldCell::OnThemeChanged(const ColorThemes::QuendaThemeConfig&) { UpdateStateInternal(IsAnimating(), true); }
 
 void FieldCell::PlayBlink(CellAdditionalState overlay) {
     StopTween(true);

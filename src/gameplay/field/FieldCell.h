@@ -33,10 +33,10 @@ class Image;
 class Label;
 }  // namespace Engine::UI
 
-namespace Tovera::ColorThemes {
-class IThemesManager;
-class IThemeConfig;
-}  // namespace Tovera::ColorThemes
+namespace ColorThemes {
+class QuendaThemesManager;
+class QuendaThemeConfig;
+}  // namespace ColorThemes
 
 namespace Tovera::UI {
 class LongPressButton;
@@ -65,7 +65,7 @@ public:
 
     // Uninitialises first, then shows the number and follows theme changes. The settings
     // and the themes manager must outlive the cell's initialisation.
-    void Initialize(int number, const Settings& settings, Tovera::ColorThemes::IThemesManager* themesManager);
+    void Initialize(int number, const Settings& settings, ColorThemes::QuendaThemesManager* themesManager);
     // Stops the animation and the theme listener.
     void Uninitialize();
 
@@ -126,14 +126,14 @@ private:
     void PlayBlink(CellAdditionalState overlay);
     // The three colour tweens (background, number, star) to a look, joined in the sequence.
     void JoinColorTweens(Engine::Sequence& sequence, const Look& look, float atSeconds);
-    void OnThemeChanged(const Tovera::ColorThemes::IThemeConfig& theme);
+    void OnThemeChanged(const ColorThemes::QuendaThemeConfig& theme);
 
     Engine::UI::Image* m_background = nullptr;
     Tovera::UI::LongPressButton* m_button = nullptr;
     Engine::UI::Label* m_text = nullptr;
     Engine::UI::Label* m_star = nullptr;
     const Settings* _settings = nullptr;
-    Tovera::ColorThemes::IThemesManager* _themesManager = nullptr;
+    ColorThemes::QuendaThemesManager* _themesManager = nullptr;
     Engine::Subscription _themeSubscription;
     Engine::TweenPtr _tween;
     CellState _state = CellState::White;

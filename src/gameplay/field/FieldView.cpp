@@ -14,8 +14,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/field/FieldModel.h"
 #include "themes/ColorKeys.h"
-#include "themes/IThemeConfig.h"
-#include "themes/IThemesManager.h"
+#include "themes/QuendaThemeConfig.h"
+#include "themes/QuendaThemesManager.h"
 #include "themes/ThemedGraphic.h"
 
 namespace Game::Field {
@@ -36,7 +36,7 @@ void FieldView::OnDestroy() {
         if (marker) marker->GetGameObject().Destroy();
 }
 
-void FieldView::SetServices(UI::Windows::SettingsProvider* settingsProvider, Tovera::ColorThemes::IThemesManager* themesManager) {
+void FieldView::SetServices(UI::Windows::SettingsProvider* settingsProvider, ColorThemes::QuendaThemesManager* themesManager) {
     _settingsProvider = settingsProvider;
     _themesManager = themesManager;
 }

@@ -36,8 +36,8 @@ class GridLayoutGroup;
 class Image;
 }  // namespace Engine::UI
 
-namespace Tovera::ColorThemes {
-class IThemesManager;
+namespace ColorThemes {
+class QuendaThemesManager;
 }
 
 namespace UI::Windows {
@@ -73,7 +73,7 @@ public:
     // adds) a GridLayoutGroup on this object.
     void SetCellsContainer(Engine::UI::GridLayoutGroup* grid) { m_cellsContainer = grid; }
     Engine::UI::GridLayoutGroup* CellsContainer() const { return m_cellsContainer; }
-    void SetServices(UI::Windows::SettingsProvider* settingsProvider, Tovera::ColorThemes::IThemesManager* themesManager);
+    void SetServices(UI::Windows::SettingsProvider* settingsProvider, ColorThemes::QuendaThemesManager* themesManager);
 
     // Settings and model must outlive the initialisation (until Uninitialize or the next
     // Initialize). InvalidOperationException when SetServices was not called.
@@ -153,7 +153,7 @@ private:
 
     Engine::UI::GridLayoutGroup* m_cellsContainer = nullptr;
     UI::Windows::SettingsProvider* _settingsProvider = nullptr;
-    Tovera::ColorThemes::IThemesManager* _themesManager = nullptr;
+    ColorThemes::QuendaThemesManager* _themesManager = nullptr;
     const Settings* _settings = nullptr;
     FieldModel* _model = nullptr;
     std::stack<FieldCell*, std::vector<FieldCell*>> _cellsPool;

@@ -16,7 +16,7 @@
 #include "localization/LocalizationProvider.h"
 #include "services/native/ExternalLinks.h"
 #include "themes/ColorKeys.h"
-#include "themes/IThemesManager.h"
+#include "themes/QuendaThemesManager.h"
 #include "themes/ThemedGraphic.h"
 #include "themes/ThemesManagerProvider.h"
 #include "ui/framework/popups/PopupLayout.h"

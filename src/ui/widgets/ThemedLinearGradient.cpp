@@ -1,6 +1,6 @@
 #include "ui/widgets/ThemedLinearGradient.h"
 
-#include "themes/IThemeConfig.h"
+#include "themes/QuendaThemeConfig.h"
 #include "ui/widgets/LinearGradient.h"
 
 namespace Tovera::ColorThemes {
@@ -11,7 +11,7 @@ void ThemedLinearGradient::Awake() {
     ThemedBase::Awake();
 }
 
-void ThemedLinearGradient::OnThemeChanged(const IThemeConfig& theme) {
+void ThemedLinearGradient::OnThemeChanged(const QuendaThemeConfig& theme) {
     ThemedBase::OnThemeChanged(theme);
     if (!_gradient) return;
     if (_color1 != IGNORED_KEY) _gradient->SetColor1(theme[_color1]);

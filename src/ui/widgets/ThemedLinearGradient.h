@@ -25,7 +25,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnThemeChanged(const IThemeConfig& theme) override;
+    void OnThemeChanged(const QuendaThemeConfig& theme) override;
 
 private:
     std::string _color1;

@@ -1,6 +1,6 @@
 #include "ui/widgets/ThemedSwitch.h"
 
-#include "themes/IThemeConfig.h"
+#include "themes/QuendaThemeConfig.h"
 #include "ui/widgets/Switch.h"
 
 namespace Tovera::ColorThemes {
@@ -11,7 +11,7 @@ void ThemedSwitch::Awake() {
     ThemedBase::Awake();
 }
 
-void ThemedSwitch::OnThemeChanged(const IThemeConfig& theme) {
+void ThemedSwitch::OnThemeChanged(const QuendaThemeConfig& theme) {
     ThemedBase::OnThemeChanged(theme);
     const Engine::Color on = theme[_colorBgOn];
     const Engine::Color off = theme[_colorBgOff];

@@ -43,7 +43,7 @@
 #include "services/analytics/CrashReporter_Desktop.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "services/native/NativeUtil.h"
-#include "themes/IQuendaThemesManager.h"
+#include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "ui/framework/navigation/UiManager.h"
 

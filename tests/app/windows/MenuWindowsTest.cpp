@@ -57,7 +57,7 @@
 #include "services/native/FakeApplicationUtils.h"
 #include "services/native/NativeUtil.h"
 #include "statistics/IStatisticsManager.h"
-#include "themes/IQuendaThemesManager.h"
+#include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "ui/framework/navigation/UiManager.h"
 #include "ui/framework/popups/GenericPopupWindowView.h"

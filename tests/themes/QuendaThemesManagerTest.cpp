@@ -1,90 +1,78 @@
-#include "themes/ThemesManager.h"
+#include "themes/QuendaThemesManager.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
-#include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 
 namespace {
 
 using ColorThemes::QuendaThemeConfig;
 using ColorThemes::QuendaThemeKey;
+using ColorThemes::QuendaThemesManager;
 using ColorThemes::QuendaThemesProvider;
-using Tovera::ColorThemes::IThemeConfig;
 
 QuendaThemesProvider TwoThemes() {
     return QuendaThemesProvider({{QuendaThemeKey::Light, QuendaThemeConfig({{"text", Engine::Color(0, 0, 0)}})},
                                  {QuendaThemeKey::Dark, QuendaThemeConfig({{"text", Engine::Color(1, 1, 1)}})}});
 }
 
-TEST(ThemesManager, NotifiesOnEverySetThemeEvenTheCurrentOne) {
+TEST(QuendaThemesManager, NotifiesOnEverySetThemeEvenTheCurrentOne) {
     const auto provider = TwoThemes();
-    Tovera::ColorThemes::ThemesManager manager;
-    std::vector<const IThemeConfig*> seen;
-    manager.ThemeChanged().Add([&](const IThemeConfig& theme) { seen.push_back(&theme); });
+    QuendaThemesManager manager(provider);
+    std::vector<const QuendaThemeConfig*> seen;
+    manager.ThemeChanged().Add([&](const QuendaThemeConfig& theme) { seen.push_back(&theme); });
     const auto& light = provider.GetThemeById(QuendaThemeKey::Light);
-    manager.SetTheme(light);
-    manager.SetTheme(light);
-    EXPECT_EQ(seen, (std::vector<const IThemeConfig*>{&light, &light}));
+    manager.SetTheme(QuendaThemeKey::Light);
+    manager.SetTheme(QuendaThemeKey::Light);
+    EXPECT_EQ(seen, (std::vector<const QuendaThemeConfig*>{&light, &light}));
     EXPECT_EQ(manager.CurrentTheme(), &light);
+    EXPECT_EQ(manager.CurrentKey(), QuendaThemeKey::Light);
     EXPECT_EQ(manager.GetColor("text"), Engine::Color(0, 0, 0));
+
+    manager.SetTheme(QuendaThemeKey::Dark);
+    EXPECT_EQ(manager.CurrentTheme(), &provider.GetThemeById(QuendaThemeKey::Dark));
+    EXPECT_EQ(manager.CurrentKey(), QuendaThemeKey::Dark);
+    EXPECT_EQ(manager.GetColor("text"), Engine::Color(1, 1, 1));
+    EXPECT_EQ(seen.size(), 3u);
 }
 
-TEST(ThemesManager, ColorBeforeAnyThemeOrForAMissingKeyFails) {
+TEST(QuendaThemesManager, ColorBeforeAnyThemeOrForAMissingKeyOrThemeFails) {
     const auto provider = TwoThemes();
-    Tovera::ColorThemes::ThemesManager manager;
+    QuendaThemesManager manager(provider);
     EXPECT_EQ(manager.CurrentTheme(), nullptr);
+    EXPECT_EQ(manager.CurrentKey(), std::nullopt);
     EXPECT_THROW(manager.GetColor("text"), Engine::InvalidOperationException);
-    manager.SetTheme(provider.GetThemeById(QuendaThemeKey::Dark));
+    manager.SetTheme(QuendaThemeKey::Dark);
     try {
         manager.GetColor("no_such_key");
         FAIL();
     } catch (const Engine::KeyNotFoundException& e) {
         EXPECT_EQ(e.Key(), "no_such_key");
     }
-}
 
-TEST(ThemesManager, KeyedSwitchNeedsAProvider) {
-    Tovera::ColorThemes::TypedThemesManager<QuendaThemeKey> bare;
-    try {
-        bare.SetTheme(QuendaThemeKey::Dark);
-        FAIL();
-    } catch (const Engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "ThemesManager not fully initialized!");
-    }
-
-    const auto provider = TwoThemes();
-    ColorThemes::QuendaThemesManager themes(provider);
-    ColorThemes::IQuendaThemesManager& service = themes;
+    // A key with no theme leaves the current one and tells no listener.
     int changes = 0;
-    service.ThemeChanged().Add([&](const IThemeConfig&) { ++changes; });
-    service.SetTheme(QuendaThemeKey::Dark);
-    EXPECT_EQ(service.GetColor("text"), Engine::Color(1, 1, 1));
-    EXPECT_EQ(service.CurrentTheme(), &provider.GetThemeById(QuendaThemeKey::Dark));
-    EXPECT_EQ(changes, 1);
+    manager.ThemeChanged().Add([&](const QuendaThemeConfig&) { ++changes; });
+    EXPECT_THROW(manager.SetTheme(static_cast<QuendaThemeKey>(7)), Engine::KeyNotFoundException);
+    EXPECT_EQ(manager.CurrentKey(), QuendaThemeKey::Dark);
+    EXPECT_EQ(changes, 0);
 }
 
-TEST(QuendaThemesProvider, FindsThemesByKeyAndKeysByTheme) {
+TEST(QuendaThemesProvider, FindsThemesByKey) {
     const auto provider = TwoThemes();
-    const auto& dark = provider.GetThemeById(QuendaThemeKey::Dark);
-    EXPECT_EQ(provider.GetIdByTheme(dark), QuendaThemeKey::Dark);
-    EXPECT_EQ(provider[dark], QuendaThemeKey::Dark);
-
-    const QuendaThemeConfig stranger({{"text", Engine::Color()}});
-    QuendaThemeKey key = QuendaThemeKey::Dark;
-    EXPECT_FALSE(provider.TryGetIdByTheme(stranger, key));
-    EXPECT_EQ(key, QuendaThemeKey::Light);
+    EXPECT_EQ(&provider[QuendaThemeKey::Dark], &provider.GetThemeById(QuendaThemeKey::Dark));
+    EXPECT_EQ(provider.TryGetThemeById(QuendaThemeKey::Light), &provider.GetThemeById(QuendaThemeKey::Light));
+    EXPECT_EQ(provider.TryGetThemeById(static_cast<QuendaThemeKey>(7)), nullptr);
     try {
-        provider.GetIdByTheme(stranger);
+        provider.GetThemeById(static_cast<QuendaThemeKey>(7));
         FAIL();
     } catch (const Engine::KeyNotFoundException& e) {
-        EXPECT_EQ(e.Key(), "theme");
+        EXPECT_EQ(e.Key(), "key");
     }
-    EXPECT_EQ(provider.TryGetThemeById(static_cast<QuendaThemeKey>(7)), nullptr);
-    EXPECT_THROW(provider.GetThemeById(static_cast<QuendaThemeKey>(7)), Engine::KeyNotFoundException);
 }
 
 TEST(QuendaThemesProvider, MalformedFilesNameWhatIsWrong) {

@@ -1,0 +1,20 @@
+#include "themes/QuendaThemesManager.h"
+
+#include "engine/core/Exceptions.h"
+#include "themes/QuendaThemesProvider.h"
+
+namespace ColorThemes {
+
+void QuendaThemesManager::SetTheme(QuendaThemeKey key) {
+    const QuendaThemeConfig& theme = _themes.GetThemeById(key);
+    _currentTheme = &theme;
+    _currentKey = key;
+    _themeChanged.Raise(theme);
+}
+
+Engine::Color QuendaThemesManager::GetColor(std::string_view key) const {
+    if (!_currentTheme) throw Engine::InvalidOperationException("The themes manager has no theme yet: call SetTheme first");
+    return _currentTheme->GetColor(key);
+}
+
+}  // namespace ColorThemes
