@@ -4,7 +4,7 @@
 // (WinScreenController::SetRateUsRequest), so the screens never look the services up.
 
 #include "app/RateUsHelper.h"
-#include "screens/win/IRateUsRequest.h"
+#include "gameplay/session/IRateUsRequest.h"
 
 namespace App {
 

@@ -1,16 +1,16 @@
 #pragma once
 
-// Runs one game on the game screen, from choosing the level to the win screen: it sets
-// up the field model and field controller, keeps the status bar and the hint counter up
-// to date, handles pause, undo, hints (a rewarded video for an extra one), back and the
-// exit popup, saves the unfinished game while it is played (a new game at once, then at
-// the clock's reports when something changed), records the win and, 1.6 s after it
-// (and an interstitial), opens the win screen, whose new game plays on in this window.
-// On the desktop the keyboard plays too (arrows or WASD move the field's cursor, Space
-// or Enter taps, G or a period keeps, Shift+Space shades and surrounds, Ctrl+Z or
-// Backspace undoes, Ctrl+Y or Ctrl+Shift+Z redoes, H asks for a hint, P pauses and
-// continues), and the pause screen can restart the puzzle after asking. While paused,
-// nothing but continuing, restarting and leaving changes the game.
+// The game screen's view controller: it shows the game that its GameSession runs (the
+// session chooses the level, saves, times pauses and adverts, pays for hints and runs the
+// win; see gameplay/session/GameSession.h) and turns the player's input into the
+// session's and the field's calls. It keeps the status bar, the hint button, the undo
+// and redo buttons, the pause screen and the puzzle code up to date, opens the exit,
+// restart, hint and advert-error popups and, when the session says so, the win screen,
+// whose new game plays on in this window. On the desktop the keyboard plays too (arrows
+// or WASD move the field's cursor, Space or Enter taps, G or a period keeps, Shift+Space
+// shades and surrounds, Ctrl+Z or Backspace undoes, Ctrl+Y or Ctrl+Shift+Z redoes, H asks
+// for a hint, P pauses and continues), and the pause screen can restart the puzzle after
+// asking. While paused, nothing but continuing, restarting and leaving changes the game.
 // With a TutorialLevelConfig the game is the tutorial: nothing is saved or logged,
 // undo does nothing and back leaves without asking.
 //
@@ -30,9 +30,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/input/Key.h"
-#include "engine/tween/Sequence.h"
-#include "levels/save/SaveMode.h"
-#include "screens/game/GameWindowSettings.h"
+#include "gameplay/session/GameSession.h"
+#include "gameplay/session/GameWindowSettings.h"
 #include "screens/game/GameWindowView.h"
 #include "screens/game/TutorialHosting.h"
 #include "ui/framework/navigation/IConfigurableWindow.h"
@@ -55,10 +54,6 @@ public:
     static constexpr const char* NoHintsPopupId = "game_no_hints_popup";
     static constexpr const char* RestartPopupId = "game_restart_popup";
     static constexpr const char* HintsOffPopupId = "game_hints_off_popup";
-    static constexpr const char* StartedFromWinScreen = "win_screen";
-    static constexpr float WinScreenDelay = 1.6f;
-    // A pause at least this long (real time) earns an interstitial on continue.
-    static constexpr double PauseAdSeconds = 60.0;
 
     GameWindowController();
     ~GameWindowController() override;
@@ -70,7 +65,7 @@ public:
     static std::optional<GameWindowSettings> TutorialSettings();
     static constexpr float TutorialPanelHeight = 236.0f;  // the tutorial sets its own on opening
 
-    std::string WindowId() const override { return _isTutorial ? TutorialId : Id; }
+    std::string WindowId() const override { return IsTutorial() ? TutorialId : Id; }
 
     using AWindowController::Initialize;
     // "Can't get level config" (InvalidOperationException) when no level can be chosen.
@@ -85,16 +80,12 @@ public:
     void HighlightHintButton();
     void StopHintButtonHighlight();
 
+    // The game's policy; null before the window is initialised.
+    GameSession* Session() const { return _session.get(); }
     // The model of the game under way; null before Initialize and after Dispose.
     Field::FieldModel* FieldModel() const;
-    bool IsTutorial() const { return _isTutorial; }
-    bool CanSave() const { return _canSave; }
-    // An imported puzzle with several solutions: no hint could say which one a cell is
-    // of, so the hint button only says why there are none.
-    bool HintsOff() const { return _hintsOff; }
-    bool Paused() const;
-    // The pending 1.6 s wait after a win, for tests and the tutorial.
-    const Engine::SequencePtr& WinDelay() const { return _winDelay; }
+    bool IsTutorial() const { return _session && _session->IsTutorial(); }
+    bool Paused() const { return _session && _session->Paused(); }
 
 protected:
     void OnInitialize() override;
@@ -103,61 +94,35 @@ protected:
     void OnEscape() override;
 
 private:
-    void SetUp(bool isNewGame);
-    void ReleaseFieldController();
+    void SetUp();
     void ListenToModel();
-    void Save(Levels::SaveMode mode);
-    void SaveIfChanged();
-    void OnPlayingTimeChanged();
-    void Pause(bool startAdTimer);
-    void UnPause();
+    void ShowPaused(bool paused);
     void Vibrate();
     // The line that says why the hint just given is right, unless switched off.
     void ShowHintReason();
     // The pause screen's puzzle code.
     void ShowPuzzleCode();
-    void OnWin();
+    void OnWon();
+    void OnWinScreenDue();
     void OpenTutorial();
     void OpenWinScreen();
-    void OnNewGameFromWinScreen(bool restart, Levels::GameDifficulty difficulty);
-    void OnApplicationFocus(bool hasFocus);
-    void OnApplicationPause(bool paused);
 
     void ViewOnBackPressed();
-    void ViewOnPauseClick();
-    void ViewOnContinueClick();
     void ViewOnUndoClick();
     void ViewOnRedoClick();
     void ViewOnRestartClick();
-    void Restart();
     void OnKey(Engine::KeyEventData& key);
     void RefreshHistoryButtons();
     void ViewOnHintClick();
-    // Asks for the rewarded video of a hint, once the player accepted the offer.
-    void ShowHintVideo();
 
-    bool _isTutorial = false;
-    bool _hintsOff = false;
+    // Declared first, so the listeners below go before it.
+    std::unique_ptr<GameSession> _session;
     std::unique_ptr<ITutorialSession> _tutorial;
-    std::unique_ptr<Field::FieldController> _fieldController;
     std::unique_ptr<StatusBarController> _statusBar;
-    bool _canSave = false;
-    std::optional<double> _pausedSince;
-    bool _fieldChanged = false;
-    bool _timeChanged = false;
-    // The mode a failed save needed, until a save succeeds.
-    std::optional<Levels::SaveMode> _unsavedMode;
-
-    GameWindowSettings _settings;
-    bool _won = false;
-    Engine::SequencePtr _winDelay;
-    // A hint's own changes neither mark the field as changed nor save the time.
-    bool _applyingHint = false;
     std::string _puzzleCode;
     std::vector<Engine::Subscription> _modelListeners;
-    Engine::Subscription _focus;
+    std::vector<Engine::Subscription> _sessionListeners;
     Engine::Subscription _zenMode;
-    Engine::Subscription _systemPause;
     bool _subscribed = false;
 };
 

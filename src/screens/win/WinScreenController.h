@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/core/Subscription.h"
-#include "screens/win/IRateUsRequest.h"
+#include "gameplay/session/IRateUsRequest.h"
 #include "screens/win/WinScreenSettings.h"
 #include "screens/win/WinScreenView.h"
 #include "ui/framework/navigation/IConfigurableWindow.h"

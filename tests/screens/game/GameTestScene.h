@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/system/Random.h"
 #include "engine/time/ManualClock.h"
+#include "engine/ui/Button.h"
 #include "game/field/FieldModel.h"
 #include "gameplay/field/FieldView.h"
 #include "gameplay/trends/QuendaTrendsManager.h"

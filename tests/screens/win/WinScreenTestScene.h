@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "gameplay/session/IRateUsRequest.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "screens/difficulty/DifficultySelectorWindowView.h"
-#include "screens/win/IRateUsRequest.h"
 #include "screens/win/WinScreenController.h"
 #include "screens/win/WinScreenView.h"
 #include "statistics/IStatisticsManager.h"

@@ -1,4 +1,4 @@
-#include "screens/game/GameWindowSettings.h"
+#include "gameplay/session/GameWindowSettings.h"
 
 #include "puzzle/records/TutorialLevelConfig.h"
 

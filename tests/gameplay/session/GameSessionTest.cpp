@@ -1,0 +1,209 @@
+#include "gameplay/session/GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UiTestScene.h"
+#include "game/field/FieldModel.h"
+#include "gameplay/field/FieldController.h"
+#include "gameplay/field/FieldView.h"
+#include "gameplay/field/FieldViewSettingsSO.h"
+#include "screens/game/GameTestScene.h"
+#include "themes/QuendaThemesManager.h"
+#include "themes/QuendaThemesProvider.h"
+#include "themes/ThemesManagerProvider.h"
+#include "ui/framework/windows/WindowServices.h"
+#include "ui/widgets/LongPressButton.h"
+
+namespace {
+
+using Game::CellState;
+using Game::GameSession;
+using Game::Levels::GameDifficulty;
+using Game::Levels::SaveMode;
+using GameScreenTest::TwoMoveLevelId;
+
+// The session with no screen above it: the real stores under a bare field view.
+class GameSessionTest : public ::testing::Test, protected GameScreenTest::Services {
+protected:
+    GameSessionTest()
+        : Services(std::string("(") + std::to_string(TwoMoveLevelId) + ", 3, 3, '" + GameScreenTest::TwoMoveLevel + "')") {
+        themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
+        Tovera::ColorThemes::ThemesManagerProvider::Initialize(&themes);
+        view = scene.Add("Field", Engine::UI::AnchorPreset::Center, {300, 300})->AddComponent<Game::Field::FieldView>();
+        view->SetServices(gameSettings.get(), &themes);
+        handed.settings = gameSettings.get();
+        handed.levels = levels.get();
+        handed.saves = saves.get();
+        handed.statistics = statistics.get();
+        handed.analytics = analytics.get();
+        handed.hintConfigs = &hints;
+        handed.ads = &ads;
+        handed.crashReporter = &crash;
+        handed.applicationFocus = &applicationFocus;
+        handed.applicationPause = &applicationPause;
+        session = MakeSession();
+    }
+    ~GameSessionTest() override {
+        session.reset();
+        Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
+    }
+
+    std::unique_ptr<GameSession> MakeSession() {
+        return std::make_unique<GameSession>([this]() -> const Tovera::UI::WindowServices& { return handed; });
+    }
+    // A game as the screen starts one: the level chosen, then the field started and its clock.
+    Game::Field::FieldModel& Start(const Game::GameWindowSettings& settings = Game::GameWindowSettings("menu",
+                                                                                                       GameDifficulty::Easy)) {
+        session->ChooseLevel(settings);
+        session->Start(std::make_unique<Game::Field::FieldController>(*view, viewSettings, *gameSettings));
+        session->Activate();
+        scene.Frame();
+        return *session->Model();
+    }
+    void Tap(int cell) { view->Cell(cell)->Button()->onClick().Raise(); }
+    void Play(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) scene.Frame(0.05f);
+    }
+    Game::Levels::LevelData Stored() {
+        Game::Levels::LevelConfig config;
+        Game::Levels::LevelData data;
+        EXPECT_TRUE(saves->TryLoad(config, data)) << "no unfinished game stored";
+        return data;
+    }
+
+    ColorThemes::QuendaThemesProvider themesProvider = ColorThemes::QuendaThemesProvider::FromResource();
+    ColorThemes::QuendaThemesManager themes{themesProvider};
+    Game::Field::FieldView::Settings viewSettings = Game::Field::FieldViewSettingsSO::FromResource().settings;
+    EngineTest::UiTestScene scene;
+    Game::Field::FieldView* view = nullptr;
+    Tovera::UI::WindowServices handed;
+    Engine::Event<bool> applicationFocus;
+    Engine::Event<bool> applicationPause;
+    std::unique_ptr<GameSession> session;
+};
+
+TEST_F(GameSessionTest, SavesANewGameWholeAtOnceThenAtEachClockReportWhatChanged) {
+    Start();
+    EXPECT_EQ(saves->modes, (std::vector<SaveMode>{SaveMode::All})) << "before the first move";
+    Tap(4);
+    EXPECT_EQ(saves->modes.size(), 1u) << "a move waits for the clock's report";
+    Play(1.05f);
+    EXPECT_EQ(saves->modes.back(), SaveMode::ProgressAndTime);
+    Play(1.0f);
+    EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly) << "the move was saved already";
+    const auto reports = saves->modes.size();
+    applicationPause.Raise(true);
+    EXPECT_EQ(saves->modes.size(), reports) << "nothing changed since the report";
+    EXPECT_EQ(Stored().cellsColors[4], CellState::Black);
+}
+
+// The way out of a game that gives no clock report time to come: leaving it (its window
+// closing, also when the application closes) and the application going to the background.
+TEST_F(GameSessionTest, AMoveInTheLastSecondIsStoredWhenTheGameGoesAndPlaysOnAtTheNextStart) {
+    struct Case {
+        const char* name;
+        std::function<void()> goAway;
+        bool savesAfter;
+    };
+    const Case cases[] = {
+        {"left", [&] { session->Leave(); }, false},
+        {"sent to the background", [&] { applicationPause.Raise(true); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saves->DeleteSave();
+        saves->modes.clear();
+        session = MakeSession();
+        Start();
+        Play(1.05f);
+        Tap(4);
+        Play(0.3f);
+        const auto beforeLeaving = saves->modes.size();
+        c.goAway();
+        ASSERT_EQ(saves->modes.size(), beforeLeaving + 1);
+        EXPECT_EQ(saves->modes.back(), SaveMode::ProgressAndTime);
+        const auto stored = Stored();
+        EXPECT_EQ(stored.cellsColors[4], CellState::Black);
+        EXPECT_EQ(stored.clickCount, 1);
+        Play(2.0f);
+        EXPECT_EQ(saves->modes.size() > beforeLeaving + 1, c.savesAfter) << "a game left saves nothing more";
+        session->Dispose();
+
+        // The next start continues it from the store.
+        auto config = std::make_shared<Game::Levels::LevelConfig>();
+        auto data = std::make_shared<Game::Levels::LevelData>();
+        ASSERT_TRUE(saves->TryLoad(*config, *data));
+        session = MakeSession();
+        auto& model = Start(Game::GameWindowSettings("menu", config, data));
+        EXPECT_EQ(model.GetCell(4), CellState::Black);
+        EXPECT_EQ(model.levelData.clickCount, 1);
+        Tap(6);
+        EXPECT_TRUE(model.Completed()) << "the stored move counts toward the win";
+        session->Dispose();
+    }
+}
+
+TEST_F(GameSessionTest, AWinIsRecordedAtOnceAndTheWinScreenIsDueAfterTheDelayAndTheAdvert) {
+    Start();
+    int won = 0, due = 0;
+    auto onWon = session->won.Subscribe([&] { ++won; });
+    auto onDue = session->winScreenDue.Subscribe([&] { ++due; });
+    Tap(4);
+    Tap(6);
+    EXPECT_EQ(won, 1);
+    EXPECT_FALSE(saves->UnfinishedGameExists());
+    EXPECT_EQ(statistics->GetWinsTotal(), 1);
+    EXPECT_FALSE(session->CanSave());
+    const float time = session->Model()->levelData.timePlayed;
+    Play(1.5f);
+    EXPECT_EQ(due, 0);
+    EXPECT_FLOAT_EQ(session->Model()->levelData.timePlayed, time) << "the clock stopped with the win";
+    Play(0.2f);
+    ASSERT_FALSE(ads.requests.empty());
+    EXPECT_EQ(ads.requests.back().placement, "game_win");
+    EXPECT_EQ(due, 0) << "the advert comes first";
+    ads.FinishInterstitial();
+    EXPECT_EQ(due, 1);
+    session->Leave();
+    EXPECT_FALSE(saves->UnfinishedGameExists()) << "a won game is not stored again on the way out";
+}
+
+TEST_F(GameSessionTest, OnlyAMinuteOnThePauseScreenEarnsAnAdvertOnContinue) {
+    struct Case {
+        const char* name;
+        bool adTimer;
+        double pausedFor;
+        bool advert;
+    };
+    const Case cases[] = {
+        {"half a minute", true, 30.0, false},
+        {"a minute", true, 60.0, true},
+        // The pause for a hint's question starts no timer however long it lasts.
+        {"paused for a message", false, 120.0, false},
+    };
+    Start();
+    std::vector<bool> shown;
+    auto onPaused = session->pausedChanged.Subscribe([&](bool paused) { shown.push_back(paused); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ads.requests.clear();
+        shown.clear();
+        session->Pause(c.adTimer);
+        EXPECT_TRUE(session->Paused());
+        scene.runtime.GetManualClock()->Advance(c.pausedFor);
+        session->Continue();
+        const bool asked = !ads.requests.empty() && ads.requests.back().placement == "game_unpause";
+        EXPECT_EQ(asked, c.advert);
+        EXPECT_EQ(session->Paused(), c.advert) << "the game goes on once the advert is over";
+        if (asked) ads.FinishInterstitial();
+        EXPECT_FALSE(session->Paused());
+        EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+    }
+}
+
+}  // namespace
