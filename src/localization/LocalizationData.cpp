@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/storage/CappedFile.h"
 
 namespace Localization {
@@ -17,6 +18,7 @@ namespace {
 
 LocalizationData LocalizationData::Parse(std::string_view json, std::string_view source) {
     if (json.size() > MaxTableBytes) Fail(source, "it is larger than " + Engine::CappedFile::SizeText(MaxTableBytes));
+    if (const auto problem = Engine::JsonNesting::Problem(json)) Fail(source, *problem);
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);

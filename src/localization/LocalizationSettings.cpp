@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/CappedFile.h"
 #include "localization/Culture.h"
@@ -34,6 +35,7 @@ LocalizationSettings LocalizationSettings::FromJson(std::string_view json, std::
     };
     if (json.size() > LocalizationData::MaxTableBytes)
         fail("it is larger than " + Engine::CappedFile::SizeText(LocalizationData::MaxTableBytes));
+    if (const auto problem = Engine::JsonNesting::Problem(json)) fail(*problem);
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);

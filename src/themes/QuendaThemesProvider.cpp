@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/CappedFile.h"
 
@@ -20,6 +21,8 @@ QuendaThemesProvider QuendaThemesProvider::FromJson(std::string_view json, std::
     const std::string file(source);
     if (json.size() > MaxFileBytes)
         throw Engine::FormatException("Themes " + file + ": it is larger than " + Engine::CappedFile::SizeText(MaxFileBytes));
+    if (const auto problem = Engine::JsonNesting::Problem(json))
+        throw Engine::FormatException("Themes " + file + ": " + *problem);
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);

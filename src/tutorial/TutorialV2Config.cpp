@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/resources/Resources.h"
 #include "puzzle/records/TutorialLevelConfig.h"
 
@@ -103,6 +104,8 @@ constexpr std::array<const char*, 5> TaskNames{"None", "ABA", "AABA", "DoubleCor
 
 TutorialV2Config TutorialV2Config::FromJson(std::string_view json, std::string_view source) {
     Reader reader(source);
+    if (const auto problem = Engine::JsonNesting::Problem(json))
+        throw Engine::FormatException(std::string(source) + ": " + *problem);
     Json root;
     try {
         root = Json::parse(json);
@@ -161,7 +164,7 @@ std::shared_ptr<const Levels::TutorialLevelConfig> TutorialV2Config::LevelConfig
         std::vector<int> numbers;
         bool valid = false;
         try {
-            const Json parsed = Json::parse(m_levelConfigJson);
+            const Json parsed = Engine::JsonNesting::Problem(m_levelConfigJson) ? Json() : Json::parse(m_levelConfigJson);
             if (parsed.is_array()) {
                 valid = true;
                 for (const Json& item : parsed) {

@@ -7,6 +7,7 @@
 
 #include "data/storage/DateTime.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 
 namespace Data::User::Migration {
@@ -28,6 +29,7 @@ void MigrationStep2::MoveLegacyRateUsDate() {
     if (legacy.empty()) return;
 
     try {
+        if (const auto problem = Engine::JsonNesting::Problem(legacy)) throw Engine::FormatException(*problem);
         const auto lastTime = nlohmann::json::parse(legacy).get<Tovera::Data::DateTime>();
         nlohmann::ordered_json record;
         record["last_time"] = lastTime.ToRoundTripString();

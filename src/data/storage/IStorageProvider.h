@@ -39,6 +39,7 @@
 
 #include "data/storage/InvariantNumberText.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 
 namespace Tovera::Data {
 
@@ -146,6 +147,8 @@ public:
         } else {
             const std::string text = ReadString(key, std::string());
             if (text.empty()) return defaultValue;
+            if (const auto problem = Engine::JsonNesting::Problem(text))
+                throw Engine::FormatException("Preference \"" + key + "\" does not hold JSON of the requested type: " + *problem);
             try {
                 return nlohmann::json::parse(text).template get<T>();
             } catch (const nlohmann::json::exception& error) {

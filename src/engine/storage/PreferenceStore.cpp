@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/storage/CappedFile.h"
 #include "engine/storage/StorageException.h"
@@ -160,7 +161,9 @@ void PreferenceStore::Load() {
         if (fs::is_directory(status)) throw Unreadable("it is a folder");
         json root;
         try {
-            root = json::parse(ReadWhole(_file));
+            const std::string text = ReadWhole(_file);
+            if (const auto problem = JsonNesting::Problem(text)) throw Unreadable(*problem);
+            root = json::parse(text);
         } catch (const json::exception& e) {
             // Not only parse_error: a number past a double's range (1e400) is out_of_range.
             throw Unreadable(e.what());

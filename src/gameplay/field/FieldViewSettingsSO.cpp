@@ -7,6 +7,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/resources/Resources.h"
 
 namespace Game::Field {
@@ -56,6 +57,7 @@ const json& Object(const json& parent, const char* name, std::string_view source
 }  // namespace
 
 FieldViewSettingsSO FieldViewSettingsSO::FromJson(std::string_view text, std::string_view source) {
+    if (const auto problem = Engine::JsonNesting::Problem(text)) Fail(source, *problem);
     json root;
     try {
         root = json::parse(text);

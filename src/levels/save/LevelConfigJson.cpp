@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 
 namespace Game::Levels {
 
@@ -66,6 +67,8 @@ std::string LevelConfigJson::ToJson(const LevelConfig& config) {
 }
 
 std::optional<LevelConfig> LevelConfigJson::FromJson(std::string_view text) {
+    if (const auto problem = Engine::JsonNesting::Problem(text))
+        throw Engine::FormatException("The level config is not valid JSON: " + *problem);
     Json json;
     try {
         json = Json::parse(text);

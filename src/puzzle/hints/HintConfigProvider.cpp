@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 
 namespace Game::Hints {
 
@@ -72,6 +73,7 @@ HintConfig ParseConfig(const std::string& difficulty, const nlohmann::json& node
 HintConfigProvider::HintConfigProvider(std::map<Levels::GameDifficulty, HintConfig> configs) : _configs(std::move(configs)) {}
 
 HintConfigProvider HintConfigProvider::FromJson(std::string_view text) {
+    if (const auto problem = Engine::JsonNesting::Problem(text)) Fail(*problem);
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text.begin(), text.end());

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/CappedFile.h"
 #include "engine/storage/StorageException.h"
@@ -61,6 +62,8 @@ std::string ReadString(const Json& object, const char* name, const std::string& 
 }  // namespace
 
 AdsConfig AdsConfig::Parse(std::string_view json) {
+    if (const auto problem = Engine::JsonNesting::Problem(json))
+        throw Engine::FormatException("Advert settings are not valid JSON: " + *problem);
     Json root;
     try {
         root = Json::parse(json);
@@ -119,6 +122,8 @@ AdsConfig AdsConfig::FromFileOverResource(const std::filesystem::path& file, std
     } catch (const Engine::StorageException& e) {
         throw Engine::FormatException("Advert settings \"" + name + "\" cannot be read: " + e.Reason() + ".");
     }
+    if (const auto problem = Engine::JsonNesting::Problem(text))
+        throw Engine::FormatException("Advert settings \"" + name + "\" are not valid JSON: " + *problem + ".");
     Json over;
     try {
         over = Json::parse(text);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/resources/Resources.h"
 
 namespace Tovera::NativeUtils {
@@ -23,6 +24,8 @@ std::string Address(const nlohmann::json& json, const char* member) {
 }  // namespace
 
 ExternalLinks ExternalLinks::Parse(std::string_view text) {
+    if (const auto problem = Engine::JsonNesting::Problem(text))
+        throw Engine::FormatException(std::string(ResourceName) + ": " + *problem);
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) throw Engine::FormatException(std::string(ResourceName) + " is not a JSON object");
     ExternalLinks links;

@@ -216,6 +216,13 @@ TEST_F(PrefsStorageProvider_v1Test, UnreadableTextIsAnErrorNamingTheKey) {
     } catch (const Engine::FormatException& error) {
         EXPECT_NE(std::string(error.what()).find("\"json\""), std::string::npos) << error.what();
     }
+    store.SetString("deep", std::string(100000, '[') + std::string(100000, ']'));
+    try {
+        storage.GetValue<Record>("deep");
+        FAIL();
+    } catch (const Engine::FormatException& error) {
+        EXPECT_NE(std::string(error.what()).find("deeper than 64 levels"), std::string::npos) << error.what();
+    }
     // Nothing was changed by the failed reads.
     EXPECT_EQ(store.GetString("json"), "{not json");
 }

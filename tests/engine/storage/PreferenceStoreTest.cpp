@@ -144,6 +144,9 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
         "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"string\": 5}}}",
         "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"bool\": true}}}",
         "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"int\": 1, \"float\": 2}}}",
+        // A few hundred kilobytes nested so deep that a copy of the parsed value overflowed the stack.
+        "{\"format\": \"quenda-preferences\", \"version\": 1, \"values\": {\"a\": {\"int\": 1}, \"b\": " +
+            std::string(200000, '[') + std::string(200000, ']') + "}}",
     };
     for (const std::string& text : corrupt) {
         SCOPED_TRACE(text);

@@ -60,4 +60,12 @@ TEST(LevelConfigJson, MalformedTextIsAFormatErrorNamingTheProblem) {
             EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << text << " -> " << e.what();
         }
     }
+    // A damaged row nested deep enough that reading its members by recursion would overflow the stack.
+    const std::string deep = R"({"id":1,"fieldData":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    try {
+        LevelConfigJson::FromJson(deep);
+        ADD_FAILURE() << "deep nesting accepted";
+    } catch (const Engine::FormatException& e) {
+        EXPECT_NE(std::string(e.what()).find("deeper than 64 levels"), std::string::npos) << e.what();
+    }
 }

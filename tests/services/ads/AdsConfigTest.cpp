@@ -116,6 +116,8 @@ TEST(AdsConfigTest, AFileLaysItsMembersOverThePackagedSettings) {
         {"not an object", "[1]", "JSON object"},
         {"a bad member", R"({"fillRate": 2})", "\"fillRate\""},
         {"too large", std::string(AdsConfig::MaxFileBytes + 1, ' '), "larger than 1 MiB"},
+        // Under the size cap, and deep enough that merging it by recursion overflowed the stack.
+        {"nested too deep", R"({"reward": )" + std::string(200000, '[') + std::string(200000, ']') + "}", "deeper than 64"},
     };
     for (const Case& c : cases) {
         const auto path = temp / (std::string("case_") + c.what);
