@@ -8,6 +8,7 @@
 #include "app/PuzzleSource.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/CappedFile.h"
 #include "levels/save/ISaveManager.h"
 #include "levels/save/ImportedLevelStore.h"
 #include "puzzle/records/LevelData.h"
@@ -121,7 +122,7 @@ void PuzzleOpener::Play(const Game::Levels::PuzzleImport::Result& puzzle, const 
 }
 
 void PuzzleOpener::OpenFile(const std::string& path) {
-    const auto puzzle = PuzzleSource::FromFile(path);
+    const auto puzzle = PuzzleSource::FromFile(path, Engine::CappedFile::Accept::RegularOnly);
     if (!puzzle.Ok()) {
         Engine::Log::Warning("The dropped file is not a puzzle to play: {0}", puzzle.error);
         const auto& problem = puzzle.problem;

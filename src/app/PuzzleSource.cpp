@@ -31,10 +31,10 @@ PuzzleImport::Result PuzzleSource::FromArgument(std::string_view argument) {
     return result;
 }
 
-PuzzleImport::Result PuzzleSource::FromFile(const std::filesystem::path& path) {
+PuzzleImport::Result PuzzleSource::FromFile(const std::filesystem::path& path, Engine::CappedFile::Accept accept) {
     PuzzleImport::Result result;
     try {
-        result = PuzzleImport::FromText(Engine::CappedFile::Read(path, MaxFileBytes));
+        result = PuzzleImport::FromText(Engine::CappedFile::Read(path, MaxFileBytes, accept));
     } catch (const Engine::StorageException& e) {
         result.error = e.Reason();
         result.problem = {Game::Levels::PuzzleProblem::Kind::Unreadable, {}, 0, {e.Reason()}};

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/storage/CappedFile.h"
 #include "puzzle/records/PuzzleImport.h"
 
 namespace App {
@@ -25,8 +26,10 @@ public:
     // digits only; a file again when it has a folder or an extension in it; else an error
     // saying it is neither.
     static Game::Levels::PuzzleImport::Result FromArgument(std::string_view argument);
-    // Errors start with the file's name as given.
-    static Game::Levels::PuzzleImport::Result FromFile(const std::filesystem::path& path);
+    // Errors start with the file's name as given. A file dropped on the window is read
+    // with RegularOnly: a FIFO or a device there is refused, not waited on.
+    static Game::Levels::PuzzleImport::Result FromFile(const std::filesystem::path& path,
+                                                       Engine::CappedFile::Accept accept = Engine::CappedFile::Accept::AnyFile);
 };
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/storage/SafeFile.h"
 #include "engine/storage/StorageException.h"
 
 namespace Engine {
@@ -29,9 +30,8 @@ std::string CappedFile::SizeText(std::size_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
-std::string CappedFile::Read(const std::filesystem::path& file, std::size_t maxBytes) {
-    const Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (in.fd < 0) throw StorageException("Cannot read", file, std::strerror(errno));
+std::string CappedFile::Read(const std::filesystem::path& file, std::size_t maxBytes, Accept accept) {
+    const Descriptor in{accept == Accept::RegularOnly ? SafeFile::OpenRegularForReading(file) : SafeFile::OpenForReading(file)};
     std::string text;
     char buffer[64 * 1024];
     while (true) {

@@ -27,7 +27,8 @@ std::string_view Env(const char* name) {
 // root, a read-only mount or a full disk.
 void CheckWritable(const fs::path& folder) {
     fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::unlink(probe.c_str());  // a file or link left by a killed start; never written through
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         throw StorageException("Cannot write in the data folder", folder, std::strerror(errno));
     }

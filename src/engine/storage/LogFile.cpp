@@ -9,6 +9,9 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
+#include "engine/storage/SafeFile.h"
 #include "engine/storage/StorageException.h"
 
 namespace Engine {
@@ -37,9 +40,22 @@ struct LogFile::State {
     std::uintmax_t size = 0;
     bool closed = false;  // the LogFile is gone; a late line from another thread is dropped
 
+    // Why the file could not be opened, for the constructor's error.
+    std::string problem;
+
+    // Never through a link, nor into a FIFO that would hold the game until read.
     void Open() {
-        file = std::fopen(path.c_str(), "ae");
         size = 0;
+        try {
+            const int fd = SafeFile::OpenForAppending(path, 0644);
+            file = ::fdopen(fd, "a");
+            if (!file) {
+                problem = std::strerror(errno);
+                ::close(fd);
+            }
+        } catch (const StorageException& e) {
+            problem = e.Reason();
+        }
         if (file) {
             std::error_code ec;
             std::uintmax_t existing = std::filesystem::file_size(path, ec);
@@ -88,7 +104,7 @@ LogFile::LogFile(std::filesystem::path path, std::uintmax_t maxBytes) : _state(s
     std::uintmax_t existing = std::filesystem::file_size(state.path, ec);
     if (!ec && existing >= state.maxBytes) state.Rotate();
     state.Open();
-    if (!state.file) throw StorageException("Cannot open the log file", state.path, std::strerror(errno));
+    if (!state.file) throw StorageException("Cannot open the log file", state.path, state.problem);
     _sink = Log::AddSink([state = _state](LogLevel level, std::string_view message) { state->Append(level, message); });
 }
 

@@ -9,7 +9,8 @@
 //
 // The sink is registered for the object's lifetime; a line that another thread is
 // writing while the object goes away is finished or dropped, never written to freed
-// memory. A file that cannot be opened is a StorageException from the constructor; a
+// memory. A file that cannot be opened is a StorageException from the constructor, and so
+// is a symbolic link or a FIFO in its place (never written through, never waited on); a
 // later write failure is ignored, since the log must never stop the game.
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/storage/CappedFile.h"
+#include "engine/storage/SafeFile.h"
 #include "engine/storage/StorageException.h"
 
 namespace Engine {
@@ -123,7 +124,7 @@ constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
 
 std::string ReadWhole(const fs::path& file) {
     try {
-        return CappedFile::Read(file, MaxFileBytes);
+        return CappedFile::Read(file, MaxFileBytes, CappedFile::Accept::RegularOnly);
     } catch (const StorageException& e) {
         throw Unreadable(e.Reason());
     }
@@ -325,8 +326,12 @@ void PreferenceStore::Save() {
     const std::string text = Serialize();
     fs::path temp = _file;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw StorageException("Cannot save the preferences to", temp, std::strerror(errno));
+    int fd = -1;
+    try {
+        fd = SafeFile::CreateFresh(temp, 0644);
+    } catch (const StorageException& e) {
+        throw StorageException("Cannot save the preferences to", temp, e.Reason());
+    }
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && ok) {

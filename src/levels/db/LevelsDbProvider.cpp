@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <system_error>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/SafeFile.h"
+#include "engine/storage/StorageException.h"
 #include "levels/db/Gzip.h"
 #include "levels/db/SqliteException.h"
 #include "levels/provider/SqliteLevelProvider.h"
@@ -28,8 +31,18 @@ constexpr GameDifficulty Difficulties[] = {GameDifficulty::Easy, GameDifficulty:
 // Writes bytes to path and forces them to disk before returning, so the rename that
 // follows can never publish a file whose content is still in flight.
 void WriteDurably(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw std::system_error(errno, std::generic_category(), "Cannot create " + path.string());
+    int fd = -1;
+    try {
+        fd = Engine::SafeFile::CreateFresh(path, 0644);
+    } catch (const Engine::StorageException& e) {
+        throw std::system_error(EIO, std::generic_category(), e.what());
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        throw std::system_error(error, std::generic_category(), "Cannot create " + path.string());
+    }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
                          ::fsync(::fileno(file)) == 0;
     const int error = errno;
@@ -37,7 +50,27 @@ void WriteDurably(const fs::path& path, const std::vector<std::uint8_t>& bytes) 
     if (!written || !closed) throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
 }
 
+bool ProcessAlive(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
 }  // namespace
+
+// A game killed while unpacking leaves "levels.sqlite3.PID.new"; no later start would
+// reuse that name, so one whose process is gone is removed here. A live game's is its own.
+void LevelsDbProvider::RemoveStaleTemporaries(const fs::path& target) {
+    std::error_code error;
+    const std::string prefix = target.filename().string() + ".";
+    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - 4, 4, ".new") != 0)
+            continue;
+        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (ProcessAlive(std::stol(digits))) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
 
 LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder)
     : LevelsDbProvider(dataFolder, [] { return Engine::Resources::LoadBytes(ResourceName); }) {}
@@ -45,10 +78,21 @@ LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder)
 LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder, PackageLoader loadPackage)
     : DbProviderBase(CreateConnectionFromPath(fs::path(dataFolder) / FileName, true)),
       _path(fs::absolute(fs::path(dataFolder) / FileName)) {
-    if (fs::exists(_path)) {
-        const std::string problem = FindProblem(_path);
-        if (problem.empty()) return;
-        Engine::Log::Warning("The levels database {0} cannot be used ({1}); unpacking it again", _path.string(), problem);
+    RemoveStaleTemporaries(_path);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(_path, error))) {
+        // Not a file SQLite could open without waiting (a FIFO) or at all (a link into a
+        // loop): never opened, and the unpacked file is renamed over it (over the link
+        // itself, not where it leads). The file holds nothing but the packaged levels.
+        const auto status = fs::status(_path, error);
+        if (error || !fs::is_regular_file(status)) {
+            Engine::Log::Warning("The levels database {0} is not a regular file ({1}); unpacking it again", _path.string(),
+                                 error ? error.message() : "a special file");
+        } else {
+            const std::string problem = FindProblem(_path);
+            if (problem.empty()) return;
+            Engine::Log::Warning("The levels database {0} cannot be used ({1}); unpacking it again", _path.string(), problem);
+        }
     }
     if (!loadPackage) throw Engine::ArgumentNullException("loadPackage");
     const std::vector<std::uint8_t> bytes = Gzip::Decompress(loadPackage());

@@ -9,7 +9,9 @@
 //
 // At construction an existing file must show the four difficulty tables readable and
 // non-empty; a file that does not (cut short by a crash, say) is logged and unpacked
-// again. The unpacked bytes go to a temporary file that is checked the same way and then
+// again, and so is one that is no regular file at all (a FIFO, a link into a loop), which
+// is never opened. A temporary left by a game killed while unpacking is removed.
+// The unpacked bytes go to a temporary file that is checked the same way and then
 // renamed over the real name, so a crash never leaves half a file behind it. A valid file
 // is used unchanged, also when a newer game ships other levels. A damaged package (or a
 // package that does not hold a valid levels database) is an error, and nothing is
@@ -53,6 +55,7 @@ public:
 
 private:
     static void Unpack(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
+    static void RemoveStaleTemporaries(const std::filesystem::path& target);
 
     std::filesystem::path _path;
     bool _unpacked = false;

@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SafeFile.h"
 #include "engine/storage/StorageException.h"
 #include "levels/db/SqliteException.h"
 #include "levels/db/SqliteTransaction.h"
@@ -152,9 +152,15 @@ void UserDbProvider::CheckAccess(const fs::path& path) {
 
 UserDbProvider::FileState UserDbProvider::Inspect(const fs::path& path, std::string& problem, const std::string& locking) {
     std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) return FileState::Missing;
+    // A FIFO would hold the game in SQLite's open for good, and a link that leads nowhere
+    // (or round in a loop) can never be a database: either is moved aside like damage.
     const auto status = fs::status(path, error);
-    if (!fs::exists(status)) return FileState::Missing;
-    if (fs::is_regular_file(status) && fs::file_size(path, error) == 0 && !error) return FileState::Empty;
+    if (error || !fs::is_regular_file(status)) {
+        problem = error ? error.message() : "it is not a regular file";
+        return FileState::Damaged;
+    }
+    if (fs::file_size(path, error) == 0 && !error) return FileState::Empty;
 
     SqliteConnection connection("Version=3;" + locking + "Uri=" + path.string());
     try {
@@ -273,9 +279,10 @@ void UserDbProvider::Build(const fs::path& path, const std::string& initScript) 
     const fs::path temp = WithSuffix(path, "." + std::to_string(::getpid()) + ".new");
     RemoveIfExists(JournalOf(temp));
     RemoveIfExists(temp);
-    {
-        std::ofstream create(temp, std::ios::binary);
-        if (!create) throw SqliteException("Cannot create the user database '" + temp.string() + "'", SQLITE_CANTOPEN);
+    try {
+        ::close(Engine::SafeFile::CreateFresh(temp, 0644));
+    } catch (const Engine::StorageException& e) {
+        throw SqliteException("Cannot create the user database '" + temp.string() + "': " + e.Reason(), SQLITE_CANTOPEN);
     }
     try {
         SqliteConnection connection("Version=3;Uri=" + temp.string());

@@ -1,12 +1,16 @@
 #include "services/analytics/JsonLinesWriter.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <string_view>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SafeFile.h"
+#include "engine/storage/StorageException.h"
 
 namespace Tovera::Analytics {
 
@@ -47,11 +51,25 @@ bool JsonLinesWriter::Append(const nlohmann::ordered_json& record) {
         if (error) Engine::Log::Warning("Cannot rotate {0}: {1}", _file.string(), error.message());
     }
 
-    std::ofstream out(_file, std::ios::binary | std::ios::app);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out) out.flush();
-    if (!out) {
-        Engine::Log::Error("Cannot write the record to {0}: {1}", _file.string(), std::strerror(errno));
+    // Never through a link planted at the name, nor into a FIFO that would hold the game.
+    int fd = -1;
+    try {
+        fd = Engine::SafeFile::OpenForAppending(_file, 0644);
+    } catch (const Engine::StorageException& e) {
+        Engine::Log::Error("Cannot write the record to {0}: {1}", _file.string(), e.Reason());
+        return false;
+    }
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    const int writeError = errno;
+    ::close(fd);
+    if (!rest.empty()) {
+        Engine::Log::Error("Cannot write the record to {0}: {1}", _file.string(), std::strerror(writeError));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "app/PuzzleSource.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -44,6 +45,18 @@ TEST(PuzzleSource, AnArgumentIsReadAsThePlayerMeantIt) {
         const auto result = PuzzleSource::FromArgument(c.argument);
         EXPECT_NE(result.error.find(c.expected), std::string::npos) << c.argument << ": " << result.error;
     }
+}
+
+// A FIFO dropped on the window froze the game waiting for a writer; from the command line
+// one without a writer reads as empty rather than waiting.
+TEST(PuzzleSource, AFifoIsNeverWaitedOnAndADroppedOneIsRefused) {
+    Tests::TempFolder temp;
+    const auto fifo = temp.Path() / "puzzle.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto dropped = PuzzleSource::FromFile(fifo, Engine::CappedFile::Accept::RegularOnly);
+    EXPECT_FALSE(dropped.Ok());
+    EXPECT_NE(dropped.error.find("puzzle.txt: it is not a regular file"), std::string::npos) << dropped.error;
+    EXPECT_FALSE(PuzzleSource::FromArgument(fifo.string()).Ok());
 }
 
 }  // namespace

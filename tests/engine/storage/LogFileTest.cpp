@@ -1,6 +1,12 @@
 #include "engine/storage/LogFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
 
 #include <atomic>
 #include <memory>
@@ -89,6 +95,35 @@ TEST(LogFile, ClosingWhileOtherThreadsLogIsSafe) {
 TEST(LogFile, UnopenableFileIsStorageError) {
     Tests::TempFolder temp;
     EXPECT_THROW(Engine::LogFile file(temp / "missing/quenda.log"), Engine::StorageException);
+}
+
+// A FIFO in its place held the start for good; a link made the game append to its target.
+TEST(LogFile, AFifoOrALinkInItsPlaceIsRefusedWithoutWaitingOrWritingThrough) {
+    Tests::TempFolder temp;
+    const auto log = temp / "quenda.log";
+    const auto victim = temp / "other-file";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0); }, "it is not a regular file"},
+        {"a link", [&] { std::filesystem::create_symlink(victim, log); }, "it is a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(log);
+        std::ofstream(victim) << "kept";
+        c.plant();
+        try {
+            Engine::LogFile file(log);
+            ADD_FAILURE() << "opened";
+        } catch (const Engine::StorageException& e) {
+            EXPECT_EQ(e.Reason(), c.reason);
+        }
+        EXPECT_EQ(ReadFile(victim), "kept");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <cmath>
 #include <cstdint>
@@ -196,17 +199,46 @@ TEST_F(PreferenceStoreTest, FolderInPlaceOfFileIsSetAside) {
     EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
 }
 
-TEST_F(PreferenceStoreTest, AFileLinkedToAnEndlessDeviceIsSetAsideUnread) {
-    fs::create_symlink("/dev/zero", file);
-    Tests::LogRecorder recorder;
+// A FIFO without a writer used to hold the start for good, holding the lock.
+TEST_F(PreferenceStoreTest, ASpecialFileInPlaceOfTheFileIsSetAsideUnreadWithoutWaiting) {
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        fs::file_type setAside;
+    };
+    const std::vector<Case> cases{
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, fs::file_type::symlink},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, fs::file_type::fifo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(temp.Path());
+        fs::create_directories(temp.Path());
+        c.plant();
+        Tests::LogRecorder recorder;
+        PreferenceStore store(file);
+        ASSERT_TRUE(store.SetAsidePath());
+        EXPECT_EQ(fs::symlink_status(*store.SetAsidePath()).type(), c.setAside) << "moved itself, not what it points to";
+        EXPECT_TRUE(recorder.Contains("it is not a regular file"));
+        store.SetInt("a", 1);
+        store.Save();
+        EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
+    }
+    EXPECT_TRUE(fs::exists("/dev/zero"));
+}
+
+// Whoever can write a shared data folder must not make a save overwrite another file.
+TEST_F(PreferenceStoreTest, ALinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
+    const fs::path victim = temp / "other-file";
+    WriteFile(victim, "the player's other file");
+    fs::create_symlink(victim, temp / "prefs.json.tmp");
     PreferenceStore store(file);
-    ASSERT_TRUE(store.SetAsidePath());
-    EXPECT_TRUE(fs::is_symlink(*store.SetAsidePath())) << "the link is moved, not what it points to";
-    EXPECT_TRUE(recorder.Contains("larger than 8 MiB"));
     store.SetInt("a", 1);
     store.Save();
+    EXPECT_EQ(ReadFile(victim), "the player's other file");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp / "prefs.json.tmp")));
     EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
-    EXPECT_TRUE(fs::exists("/dev/zero"));
 }
 
 TEST_F(PreferenceStoreTest, SaveLeavesNoTemporaryAndIgnoresAStaleOne) {

@@ -1,6 +1,11 @@
 #include "levels/db/LevelsDbProvider.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include <fstream>
 #include <iterator>
@@ -116,6 +121,43 @@ TEST_F(LevelsDbProviderTest, AnUnusableFileIsLoggedAndUnpackedAgain) {
         ASSERT_EQ(warnings.size(), 1u) << name;
         EXPECT_NE(warnings[0].find(Target().string()), std::string::npos) << warnings[0];
     }
+}
+
+// A FIFO held the start in SQLite's open for good; a link into a loop failed every start.
+TEST_F(LevelsDbProviderTest, ASpecialFileOrABrokenLinkInItsPlaceIsReplacedWithoutBeingOpened) {
+    const fs::path elsewhere = scratch.Path() / "elsewhere";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(Target().c_str(), 0644), 0); }},
+        {"a link into a loop", [&] { fs::create_symlink(Target(), Target()); }},
+        {"a link to nothing", [&] { fs::create_symlink(elsewhere, Target()); }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(Target());
+        plant();
+        LevelsDbProvider provider(data.Path(), CountingLoader(package));
+        EXPECT_TRUE(provider.Unpacked());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Target())));
+        EXPECT_EQ(ReadBytes(Target()), unpackedBytes);
+        EXPECT_FALSE(fs::exists(elsewhere)) << "the unpacked file went in place of the link, not through it";
+    }
+}
+
+// A game killed while unpacking left its temporary for good; a running game's (here the
+// test's parent stands in for one) stays.
+TEST_F(LevelsDbProviderTest, ATemporaryOfAGameThatIsGoneIsRemoved) {
+    pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path stale = data.File("levels.sqlite3." + std::to_string(gone) + ".new");
+    const fs::path live = data.File("levels.sqlite3." + std::to_string(::getppid()) + ".new");
+    const fs::path other = data.File("levels.sqlite3.notes.new");
+    for (const auto& path : {stale, live, other}) WriteBytes(path, {1, 2, 3});
+    LevelsDbProvider provider(data.Path(), CountingLoader(package));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
 }
 
 TEST_F(LevelsDbProviderTest, ABadPackageFailsAndWritesNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -144,6 +145,24 @@ TEST_F(UserDbProviderTest, AFileThatIsNotADatabaseIsMovedAsideUnchangedLoggedAnd
         return line.first == Engine::LogLevel::Error && line.second.find(backup.string()) != std::string::npos;
     });
     EXPECT_TRUE(logged);
+}
+
+// A FIFO held the start in SQLite's open for good (with the lock held, and no window).
+TEST_F(UserDbProviderTest, AFifoOrABrokenLinkInItsPlaceIsMovedAsideUnopenedAndReplaced) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(DbPath().c_str(), 0644), 0); }},
+        {"a link into a loop", [&] { fs::create_symlink(DbPath(), DbPath()); }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        plant();
+        auto provider = Open();
+        ASSERT_TRUE(provider->ReplacedDamagedDatabase());
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(*provider->DamagedDatabaseBackup())));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(DbPath())));
+        EXPECT_EQ(Scalar(*provider, "PRAGMA user_version"), 2);
+    }
 }
 
 TEST_F(UserDbProviderTest, ADatabaseWithDamagedPagesIsMovedAsideAndEarlierBackupsAreKept) {

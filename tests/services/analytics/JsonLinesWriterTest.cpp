@@ -1,6 +1,10 @@
 #include "services/analytics/JsonLinesWriter.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <iterator>
 
 #include <chrono>
 #include <fstream>
@@ -85,6 +89,27 @@ TEST(JsonLinesWriter, AFileThatCannotBeWrittenIsLoggedAndDroppedNotThrown) {
     EXPECT_FALSE(written);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains("log.jsonl"));
+}
+
+// Whoever can write the data folder must not redirect the records into another file, nor
+// hold the game with a FIFO: either is logged and the record dropped.
+TEST(JsonLinesWriter, ALinkOrAFifoAtItsNameIsNeitherWrittenThroughNorWaitedOn) {
+    QuendaTests::TempDataFolder folder;
+    const auto file = folder.Path() / "log.jsonl";
+    const auto victim = folder.Path() / "other-file";
+    std::ofstream(victim) << "kept";
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a link");
+        std::filesystem::remove(file);
+        if (fifo) ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        else std::filesystem::create_symlink(victim, file);
+        Tests::LogRecorder log;
+        JsonLinesWriter writer(folder.Path(), "log.jsonl");
+        EXPECT_FALSE(writer.Append({{"a", 1}}));
+        EXPECT_TRUE(log.Contains(fifo ? "it is not a regular file" : "it is a symbolic link"));
+    }
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
 }
 
 TEST(JsonLinesWriter, TextThatIsNotUtf8StillGivesAValidLine) {
