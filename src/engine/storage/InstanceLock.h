@@ -1,8 +1,10 @@
 #pragma once
 
-// Keeps a second game off the same data folder: an advisory lock on a small file in the
-// folder ("quenda.lock"), held for the object's lifetime. The system drops the lock when
-// the process ends in any way, so a game killed with SIGKILL never leaves a stale lock.
+// Keeps a second game off the same data folder: an advisory lock on the folder itself and
+// on a small file in it ("quenda.lock", which earlier versions lock alone), held for the
+// object's lifetime. Deleting or replacing the file does not free the folder's lock. The
+// system drops the locks when the process ends in any way, so a game killed with SIGKILL
+// never leaves a stale lock.
 //
 //     Engine::InstanceLock lock(dataFolder.File(Engine::InstanceLock::DefaultFileName));
 //     if (!lock.Held()) tell the player the game is already running, and leave;
@@ -29,6 +31,7 @@ public:
     bool Held() const noexcept { return _held; }
 
 private:
+    int _folderFd = -1;
     int _fd = -1;
     bool _held = false;
 };

@@ -6,7 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/storage/TempFolder.h"
 
@@ -43,6 +48,34 @@ TEST(InstanceLock, OneHolderPerFolderAndNoStaleLockAfterAKill) {
     ::waitpid(child, nullptr, 0);
     ::close(ready[0]);
     ::close(ready[1]);
+    EXPECT_TRUE(Engine::InstanceLock(file).Held());
+}
+
+// Deleting the lock file, or planting something else in its place, let a second game start
+// on the same folder while the first still ran.
+TEST(InstanceLock, TheLockHoldsWhateverBecomesOfTheLockFile) {
+    Tests::TempFolder temp;
+    const auto file = temp / "quenda.lock";
+    const auto victim = temp / "other-file";
+    struct Case {
+        const char* name;
+        std::function<void()> replace;
+    };
+    const std::vector<Case> cases{
+        {"deleted", [&] { std::filesystem::remove(file); }},
+        {"a link", [&] { std::filesystem::create_symlink(victim, file); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::InstanceLock first(file);
+        ASSERT_TRUE(first.Held());
+        std::filesystem::remove(file);
+        c.replace();
+        EXPECT_FALSE(Engine::InstanceLock(file).Held());
+        EXPECT_FALSE(std::filesystem::exists(victim)) << "nothing made through the link";
+    }
+    std::filesystem::remove(file);
     EXPECT_TRUE(Engine::InstanceLock(file).Held());
 }
 
