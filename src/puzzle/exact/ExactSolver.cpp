@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Exceptions.h"
 
@@ -44,185 +45,269 @@ ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers, Co
     }
     _peerStart[_cells] = static_cast<int>(_peers.size());
 
-    _queue.reserve(_cells * 2);
-    _order.resize(_cells);
-    _low.resize(_cells);
-    _stack.reserve(_cells);
-    _edgeIndex.resize(_cells);
-    _parent.resize(_cells);
+    _openPeers.resize(_cells);
+    _state.resize(_cells);
+    _trail.reserve(_cells);
+    _chainParent.resize(static_cast<size_t>(_cells) + 1);
+    _chainSize.resize(static_cast<size_t>(_cells) + 1);
+    _chainNext.resize(static_cast<size_t>(_cells) + 1);
+    _unionsAtCell.resize(_cells);
+    _unions.reserve(static_cast<size_t>(_cells) * 2);
+    _candidates.reserve(static_cast<size_t>(_cells) * 4);
 }
 
 ExactSolver::Result ExactSolver::Solve(int limit) {
     if (limit < 1) throw Engine::ArgumentOutOfRangeException("limit", "Limit must be at least 1");
     Result result;
-    std::vector<std::uint8_t> state(_cells, Unknown);
-    _queue.clear();
-    Search(state, limit, result);
+    std::fill(_state.begin(), _state.end(), Unknown);
+    for (int i = 0; i < _cells; ++i) _openPeers[i] = _peerStart[i + 1] - _peerStart[i];
+    for (int i = 0; i <= _cells; ++i) {
+        _chainParent[i] = i;
+        _chainSize[i] = 1;
+        _chainNext[i] = i;
+    }
+    // The border's chain is looked at through every border cell: weigh it so, so that a
+    // join walks the border only when that is the cheaper side.
+    _chainSize[_cells] = std::max(1, (_width + _height) / 2);
+    _unions.clear();
+    _trail.clear();
+    _propagated = 0;
+    for (int i = 0; i < _cells; ++i) {
+        // A number that nothing in its lines repeats never needs shading; in a field one
+        // cell wide every inner cell is a cut.
+        if (_counting == Counting::NeededShading && _openPeers[i] == 0) Assign(i, Unshaded);
+        else if (ClosesLoop(i)) Assign(i, Unshaded);
+    }
+    Search(limit, result);
     return result;
 }
 
-bool ExactSolver::Assign(std::vector<std::uint8_t>& state, int cell, std::uint8_t value) {
-    if (state[cell] == value) return true;
-    if (state[cell] != Unknown) return false;
-    state[cell] = value;
-    _queue.push_back(cell);
+bool ExactSolver::Assign(int cell, std::uint8_t value) {
+    if (_state[cell] == value) return true;
+    if (_state[cell] != Unknown) return false;
+    if (value == Unshaded) {
+        _state[cell] = value;
+        _trail.push_back(cell);
+        return true;
+    }
+    // A closed ring cuts the open cells inside it from those outside.
+    if (ClosesLoop(cell)) return false;
+    int roots[8];
+    const int joined = static_cast<int>(_runRoots.size());
+    std::copy(_runRoots.begin(), _runRoots.end(), roots);
+    // Joining two chains makes a cut of every open cell that touches both at corners; all
+    // such cells touch one of the smaller chains, so only those are walked.
+    _candidates.clear();
+    if (joined >= 2) {
+        const int largest = *std::max_element(roots, roots + joined, [&](int a, int b) { return _chainSize[a] < _chainSize[b]; });
+        for (int r = 0; r < joined; ++r)
+            if (roots[r] != largest) CollectCorners(roots[r]);
+    }
+    _unionsAtCell[cell] = static_cast<int>(_unions.size());
+    for (int r = 0; r < joined; ++r) Unite(cell, roots[r]);
+    for (int p = _peerStart[cell]; p < _peerStart[cell + 1]; ++p) --_openPeers[_peers[p]];
+    _state[cell] = value;
+    _trail.push_back(cell);
+    for (const int candidate : _candidates)
+        if (_state[candidate] == Unknown && ClosesLoop(candidate)) Assign(candidate, Unshaded);
     return true;
 }
 
-bool ExactSolver::ApplyQueue(std::vector<std::uint8_t>& state) {
-    // The queue grows while it is walked, so index rather than iterate.
-    for (size_t q = 0; q < _queue.size(); ++q) {
-        const int cell = _queue[q];
-        if (state[cell] == Shaded) {
-            for (int k = 0; k < 4; ++k) {
-                const int n = _neighbours[cell * 4 + k];
-                if (n >= 0 && !Assign(state, n, Unshaded)) return false;
+void ExactSolver::UndoTo(std::size_t mark) {
+    while (_trail.size() > mark) {
+        const int cell = _trail.back();
+        _trail.pop_back();
+        if (_state[cell] == Shaded) {
+            for (int p = _peerStart[cell]; p < _peerStart[cell + 1]; ++p) ++_openPeers[_peers[p]];
+            while (static_cast<int>(_unions.size()) > _unionsAtCell[cell]) {
+                const int child = _unions.back();
+                _unions.pop_back();
+                const int parent = _chainParent[child];
+                _chainSize[parent] -= _chainSize[child];
+                _chainParent[child] = child;
+                std::swap(_chainNext[child], _chainNext[parent]);
+            }
+        }
+        _state[cell] = Unknown;
+    }
+    _propagated = mark;
+}
+
+int ExactSolver::Find(int cell) const {
+    while (_chainParent[cell] != cell) cell = _chainParent[cell];
+    return cell;
+}
+
+void ExactSolver::Unite(int a, int b) {
+    a = Find(a);
+    b = Find(b);
+    if (a == b) return;
+    if (_chainSize[a] < _chainSize[b]) std::swap(a, b);
+    _chainParent[b] = a;
+    _chainSize[a] += _chainSize[b];
+    // Splicing the two member rings; the same swap splits them again.
+    std::swap(_chainNext[a], _chainNext[b]);
+    _unions.push_back(b);
+}
+
+void ExactSolver::CollectCorners(int root) {
+    int member = root;
+    do {
+        if (member == _cells) {
+            for (int i = 0; i < _cells; ++i) {
+                const int x = i % _width, y = i / _width;
+                if (_state[i] == Unknown && (x == 0 || y == 0 || x == _width - 1 || y == _height - 1)) _candidates.push_back(i);
             }
         } else {
-            for (int p = _peerStart[cell]; p < _peerStart[cell + 1]; ++p) {
-                if (!Assign(state, _peers[p], Shaded)) return false;
+            const int x = member % _width, y = member / _width;
+            for (const int dy : {-1, 1}) {
+                for (const int dx : {-1, 1}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= _width || ny >= _height) continue;
+                    const int n = ny * _width + nx;
+                    if (_state[n] == Unknown) _candidates.push_back(n);
+                }
             }
         }
+        member = _chainNext[member];
+    } while (member != root);
+}
+
+bool ExactSolver::ClosesLoop(int cell) {
+    // The eight cells around, in turn; outside the field counts as the border's chain.
+    static constexpr int dx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    static constexpr int dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    const int x = cell % _width, y = cell / _width;
+    int kind[8];  // -1 open, otherwise a cell of the chain (_cells for the border)
+    int firstOpen = -1;
+    for (int k = 0; k < 8; ++k) {
+        const int nx = x + dx[k], ny = y + dy[k];
+        if (nx < 0 || ny < 0 || nx >= _width || ny >= _height) {
+            kind[k] = _cells;
+            continue;
+        }
+        const int n = ny * _width + nx;
+        if (_state[n] != Shaded) {
+            kind[k] = -1;
+            if (firstOpen < 0) firstOpen = k;
+            continue;
+        }
+        if ((k & 1) == 0) return true;  // two shaded cells side by side
+        kind[k] = n;
     }
-    _queue.clear();
+    _runRoots.clear();
+    if (firstOpen < 0) return true;  // a one-cell field: nothing would stay open
+    // One chain per run of shaded or outside cells, the runs split by open cells: the same
+    // chain in two runs is a ring through this cell. (A shaded corner cell always has open
+    // cells on both sides, so a run is one corner cell or a stretch of the outside.)
+    bool inRun = false;
+    for (int step = 1; step <= 8; ++step) {
+        const int k = (firstOpen + step) & 7;
+        if (kind[k] < 0) {
+            inRun = false;
+            continue;
+        }
+        if (inRun) continue;
+        inRun = true;
+        const int root = Find(kind[k]);
+        for (int r : _runRoots)
+            if (r == root) return true;
+        _runRoots.push_back(root);
+    }
+    return false;
+}
+
+void ExactSolver::CheckCorners(int cell) {
+    // A shading that joined at most one chain can make a cut only of the open cells at its
+    // own corners.
+    const int x = cell % _width, y = cell / _width;
+    for (const int dy : {-1, 1}) {
+        for (const int dx : {-1, 1}) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= _width || ny >= _height) continue;
+            const int n = ny * _width + nx;
+            if (_state[n] == Unknown && ClosesLoop(n)) Assign(n, Unshaded);
+        }
+    }
+}
+
+bool ExactSolver::CheckShadedPartner(int cell) {
+    const int open = _openPeers[cell];
+    if (open == 0) return false;
+    if (open > 1) return true;
+    for (int p = _peerStart[cell]; p < _peerStart[cell + 1]; ++p) {
+        const int peer = _peers[p];
+        if (_state[peer] != Shaded) return Assign(peer, Unshaded);
+    }
     return true;
 }
 
-bool ExactSolver::CheckPartners(std::vector<std::uint8_t>& state, bool& changed) {
-    for (int cell = 0; cell < _cells; ++cell) {
-        if (state[cell] == Unshaded) continue;
-        int open = 0, last = -1;
-        for (int p = _peerStart[cell]; p < _peerStart[cell + 1]; ++p) {
-            if (state[_peers[p]] != Shaded) {
-                ++open;
-                last = _peers[p];
-                if (open > 1) break;
-            }
-        }
-        if (state[cell] == Shaded) {
-            if (open == 0) return false;
-            if (open == 1 && state[last] == Unknown) {
-                Assign(state, last, Unshaded);
-                changed = true;
-            }
-        } else if (open == 0) {
+bool ExactSolver::PropagateCell(int cell) {
+    if (_state[cell] == Unshaded) {
+        for (int p = _peerStart[cell]; p < _peerStart[cell + 1]; ++p)
+            if (!Assign(_peers[p], Shaded)) return false;
+        return true;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const int n = _neighbours[cell * 4 + k];
+        if (n >= 0 && !Assign(n, Unshaded)) return false;
+    }
+    CheckCorners(cell);
+    if (_counting != Counting::NeededShading) return true;
+    // The shading took one open partner from each of its peers: only they and the cell
+    // itself can have run short.
+    if (!CheckShadedPartner(cell)) return false;
+    for (int p = _peerStart[cell]; p < _peerStart[cell + 1]; ++p) {
+        const int peer = _peers[p];
+        if (_state[peer] == Shaded) {
+            if (!CheckShadedPartner(peer)) return false;
+        } else if (_state[peer] == Unknown && _openPeers[peer] == 0) {
             // Nothing left to repeat this number, so shading it would be needless.
-            Assign(state, cell, Unshaded);
-            changed = true;
+            Assign(peer, Unshaded);
         }
     }
     return true;
 }
 
-bool ExactSolver::CheckConnectivity(std::vector<std::uint8_t>& state, bool& changed) {
-    // Articulation points of the graph of cells that are not shaded: shading one would cut
-    // off a part that cannot be shaded entirely (it holds a cell with a shaded neighbour or
-    // two touching cells), so each must stay unshaded.
-    int root = -1, open = 0;
-    for (int i = 0; i < _cells; ++i) {
-        _order[i] = -1;
-        if (state[i] != Shaded) {
-            ++open;
-            if (root < 0) root = i;
-        }
-    }
-    if (root < 0) return false;
-
-    int timer = 0, rootChildren = 0, visited = 1;
-    _stack.clear();
-    _order[root] = _low[root] = timer++;
-    _edgeIndex[root] = 0;
-    _parent[root] = -1;
-    _stack.push_back(root);
-    while (!_stack.empty()) {
-        const int v = _stack.back();
-        if (_edgeIndex[v] < 4) {
-            const int w = _neighbours[v * 4 + _edgeIndex[v]++];
-            if (w < 0 || state[w] == Shaded) continue;
-            if (_order[w] < 0) {
-                _parent[w] = v;
-                _order[w] = _low[w] = timer++;
-                _edgeIndex[w] = 0;
-                _stack.push_back(w);
-                ++visited;
-                if (v == root) ++rootChildren;
-            } else if (w != _parent[v]) {
-                _low[v] = std::min(_low[v], _order[w]);
-            }
-        } else {
-            _stack.pop_back();
-            const int p = _parent[v];
-            if (p < 0) continue;
-            _low[p] = std::min(_low[p], _low[v]);
-            if (p != root && _low[v] >= _order[p] && state[p] == Unknown) {
-                Assign(state, p, Unshaded);
-                changed = true;
-            }
-        }
-    }
-    if (visited != open) return false;
-    if (rootChildren >= 2 && state[root] == Unknown) {
-        Assign(state, root, Unshaded);
-        changed = true;
+bool ExactSolver::Propagate() {
+    while (_propagated < _trail.size()) {
+        if (!PropagateCell(_trail[_propagated++])) return false;
     }
     return true;
 }
 
-bool ExactSolver::Propagate(std::vector<std::uint8_t>& state) {
-    for (;;) {
-        if (!ApplyQueue(state)) {
-            _queue.clear();
-            return false;
-        }
-        bool changed = false;
-        if (_counting == Counting::NeededShading && !CheckPartners(state, changed)) {
-            _queue.clear();
-            return false;
-        }
-        if (changed) continue;
-        if (!CheckConnectivity(state, changed)) {
-            _queue.clear();
-            return false;
-        }
-        if (!changed) return true;
-    }
-}
-
-int ExactSolver::ChooseCell(const std::vector<std::uint8_t>& state) const {
+int ExactSolver::ChooseCell() const {
     // The cell with most open partners: shading or keeping it decides the most.
     int best = -1, bestOpen = -1;
     for (int cell = 0; cell < _cells; ++cell) {
-        if (state[cell] != Unknown) continue;
-        int open = 0;
-        for (int p = _peerStart[cell]; p < _peerStart[cell + 1]; ++p) {
-            if (state[_peers[p]] != Shaded) ++open;
-        }
-        if (open > bestOpen) {
+        if (_state[cell] != Unknown) continue;
+        if (_openPeers[cell] > bestOpen) {
             best = cell;
-            bestOpen = open;
+            bestOpen = _openPeers[cell];
         }
     }
     return best;
 }
 
-void ExactSolver::Search(std::vector<std::uint8_t>& state, int limit, Result& result) {
+void ExactSolver::Search(int limit, Result& result) {
     ++result.nodes;
-    if (!Propagate(state)) return;
-    const int cell = ChooseCell(state);
+    if (!Propagate()) return;
+    const int cell = ChooseCell();
     if (cell < 0) {
-        auto& shaded = result.solutions.emplace_back(_cells);
-        for (int i = 0; i < _cells; ++i) shaded[i] = state[i] == Shaded ? 1 : 0;
+        std::vector<std::uint8_t> shaded(_state.size());
+        std::transform(_state.begin(), _state.end(), shaded.begin(), [](std::uint8_t v) { return v == Shaded ? 1 : 0; });
+        result.solutions.push_back(std::move(shaded));
         ++result.solutionCount;
         return;
     }
-    {
-        std::vector<std::uint8_t> shadedBranch(state);
-        Assign(shadedBranch, cell, Shaded);
-        Search(shadedBranch, limit, result);
-    }
+    const std::size_t mark = _trail.size();
+    Assign(cell, Shaded);
+    Search(limit, result);
+    UndoTo(mark);
     if (result.solutionCount >= limit) return;
-    Assign(state, cell, Unshaded);
-    Search(state, limit, result);
+    Assign(cell, Unshaded);
+    Search(limit, result);
+    UndoTo(mark);
 }
 
 }  // namespace Game::Exact

@@ -25,9 +25,21 @@
 // whose shading would split the unshaded region stays unshaded; a shaded cell with only
 // one possible partner left keeps that partner unshaded; a cell whose number no open cell
 // of its lines repeats stays unshaded; these last two only when counting needed shading)
-// and branches depth first on the remaining cells.
+// and branches depth first on the open cell with most open partners, shaded first.
+// Decisions are kept on one trail and taken back on the way up instead of copying the
+// field per branch. Each cell's count of open partners follows every shading, so the
+// partner rules look only at the cells a shading touched. Connectivity is kept the same
+// way: the shaded cells form chains that touch at corners, and the open cells stay
+// connected exactly while no chain closes a ring (the field's outside counting as one
+// chain), so a shading is checked against the chains around it and the cells it could
+// make cuts of are found among its corners and those of the chains it joins, never by a
+// scan of the field. The fixed point does not depend on the order the rules run in, so
+// the search visits the same nodes and finds the same solutions in the same order as a
+// plain copy-per-branch search with a full articulation scan; the level generator's
+// repairs, which follow the second solution found, stay reproducible.
 // An object keeps work buffers between calls: use one per thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -63,13 +75,21 @@ public:
 private:
     enum : std::uint8_t { Unknown = 0, Shaded = 1, Unshaded = 2 };
 
-    bool Propagate(std::vector<std::uint8_t>& state);
-    bool Assign(std::vector<std::uint8_t>& state, int cell, std::uint8_t value);
-    bool ApplyQueue(std::vector<std::uint8_t>& state);
-    bool CheckPartners(std::vector<std::uint8_t>& state, bool& changed);
-    bool CheckConnectivity(std::vector<std::uint8_t>& state, bool& changed);
-    int ChooseCell(const std::vector<std::uint8_t>& state) const;
-    void Search(std::vector<std::uint8_t>& state, int limit, Result& result);
+    bool Assign(int cell, std::uint8_t value);
+    void UndoTo(std::size_t mark);
+    bool Propagate();
+    bool PropagateCell(int cell);
+    bool CheckShadedPartner(int cell);
+    // Shading the cell would close a ring of shaded cells (touching at corners, outside
+    // the field counting as shaded), or a side neighbour is shaded already. Leaves in
+    // _runRoots the chain of each run of shaded cells around it.
+    bool ClosesLoop(int cell);
+    void CheckCorners(int cell);
+    void CollectCorners(int root);
+    int Find(int cell) const;
+    void Unite(int a, int b);
+    int ChooseCell() const;
+    void Search(int limit, Result& result);
 
     int _width;
     int _height;
@@ -81,13 +101,26 @@ private:
     std::vector<int> _peers;
     // Orthogonal neighbours per cell, -1 where there is none.
     std::vector<int> _neighbours;
-    // Work buffers reused across the search.
-    std::vector<int> _queue;
-    std::vector<int> _order;
-    std::vector<int> _low;
-    std::vector<int> _stack;
-    std::vector<int> _edgeIndex;
-    std::vector<int> _parent;
+    // The search state: one value per cell, the assigned cells in order (the trail), how
+    // far the rules have looked at it, and per cell the partners not shaded.
+    std::vector<std::uint8_t> _state;
+    std::vector<int> _trail;
+    std::size_t _propagated = 0;
+    std::vector<int> _openPeers;
+    // The shaded cells as chains of cells touching at corners, outside the field one more
+    // node (_cells): union by size without path compression, so that a union is undone by
+    // popping it, and each chain's members on a ring (_chainNext). The open cells are
+    // connected exactly while no chain closes a ring, so a shading is refused when it
+    // would close one, and a cell whose shading would is kept: a shading that joins at
+    // most one chain can make such cells only at its own corners; one that joins two, at
+    // the corners of the smaller ones' cells.
+    std::vector<int> _chainParent;
+    std::vector<int> _chainSize;
+    std::vector<int> _chainNext;
+    std::vector<int> _unions;        // the roots attached under another, in order
+    std::vector<int> _unionsAtCell;  // per cell, _unions' size before its shading
+    std::vector<int> _runRoots;
+    std::vector<int> _candidates;
 };
 
 }  // namespace Game::Exact

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -93,6 +94,135 @@ Grid RandomGrid(std::mt19937& rng, int width, int height) {
     for (int& v : g.numbers) v = value(rng);
     return g;
 }
+
+// The same rules the solver propagates, written the plain way: the field copied for each
+// branch and every rule re-checked over the whole field until nothing changes, cuts found
+// by taking each open cell out and flooding. Branching is the solver's (most open
+// partners, then lowest index; shaded first), so the two must visit the same nodes and
+// find the same solutions in the same order, which the level generator relies on.
+class PlainSearch {
+public:
+    PlainSearch(const Grid& g, Counting counting) : _g(g), _counting(counting), _cells(g.width * g.height) {
+        for (int i = 0; i < _cells; ++i) {
+            const int x = i % g.width, y = i / g.width;
+            std::vector<int> peers;
+            for (int j = 0; j < _cells; ++j)
+                if (j != i && g.numbers[j] == g.numbers[i] && (j % g.width == x || j / g.width == y)) peers.push_back(j);
+            _peers.push_back(peers);
+        }
+    }
+
+    ExactSolver::Result Solve(int limit) {
+        ExactSolver::Result result;
+        Search(std::vector<std::uint8_t>(_cells, Unknown), limit, result);
+        return result;
+    }
+
+private:
+    enum : std::uint8_t { Unknown, Shaded, Unshaded };
+
+    std::vector<int> Neighbours(int i) const {
+        const int x = i % _g.width, y = i / _g.width;
+        std::vector<int> out;
+        if (x > 0) out.push_back(i - 1);
+        if (x + 1 < _g.width) out.push_back(i + 1);
+        if (y > 0) out.push_back(i - _g.width);
+        if (y + 1 < _g.height) out.push_back(i + _g.width);
+        return out;
+    }
+
+    // Whether the cells not shaded, less `without`, are connected (and there are some).
+    bool Connected(const std::vector<std::uint8_t>& s, int without) const {
+        std::vector<bool> seen(_cells, false);
+        std::vector<int> stack;
+        int open = 0;
+        for (int i = 0; i < _cells; ++i) {
+            if (s[i] == Shaded || i == without) continue;
+            if (open++ == 0) {
+                stack.push_back(i);
+                seen[i] = true;
+            }
+        }
+        int reached = 0;
+        while (!stack.empty()) {
+            const int i = stack.back();
+            stack.pop_back();
+            ++reached;
+            for (int n : Neighbours(i))
+                if (s[n] != Shaded && n != without && !seen[n]) {
+                    seen[n] = true;
+                    stack.push_back(n);
+                }
+        }
+        return reached == open;
+    }
+
+    int OpenPeers(const std::vector<std::uint8_t>& s, int i) const {
+        return static_cast<int>(std::count_if(_peers[i].begin(), _peers[i].end(), [&](int p) { return s[p] != Shaded; }));
+    }
+
+    bool Propagate(std::vector<std::uint8_t>& s) const {
+        for (bool changed = true; changed;) {
+            changed = false;
+            auto set = [&](int i, std::uint8_t v) {
+                if (s[i] == v) return true;
+                if (s[i] != Unknown) return false;
+                s[i] = v;
+                changed = true;
+                return true;
+            };
+            for (int i = 0; i < _cells; ++i) {
+                if (s[i] == Shaded) {
+                    for (int n : Neighbours(i))
+                        if (!set(n, Unshaded)) return false;
+                } else if (s[i] == Unshaded) {
+                    for (int p : _peers[i])
+                        if (!set(p, Shaded)) return false;
+                }
+                if (_counting == Counting::NeededShading && s[i] != Unshaded) {
+                    const int open = OpenPeers(s, i);
+                    if (s[i] == Shaded && open == 0) return false;
+                    if (s[i] == Shaded && open == 1)
+                        for (int p : _peers[i])
+                            if (s[p] != Shaded) set(p, Unshaded);
+                    if (s[i] == Unknown && open == 0) set(i, Unshaded);
+                }
+            }
+            if (!Connected(s, -1)) return false;
+            for (int i = 0; i < _cells; ++i)
+                if (s[i] == Unknown && !Connected(s, i)) set(i, Unshaded);
+        }
+        return true;
+    }
+
+    void Search(std::vector<std::uint8_t> s, int limit, ExactSolver::Result& result) const {
+        ++result.nodes;
+        if (!Propagate(s)) return;
+        int best = -1, bestOpen = -1;
+        for (int i = 0; i < _cells; ++i)
+            if (s[i] == Unknown && OpenPeers(s, i) > bestOpen) {
+                best = i;
+                bestOpen = OpenPeers(s, i);
+            }
+        if (best < 0) {
+            for (auto& v : s) v = v == Shaded ? 1 : 0;
+            result.solutions.push_back(std::move(s));
+            ++result.solutionCount;
+            return;
+        }
+        auto branch = s;
+        branch[best] = Shaded;
+        Search(branch, limit, result);
+        if (result.solutionCount >= limit) return;
+        s[best] = Unshaded;
+        Search(s, limit, result);
+    }
+
+    const Grid& _g;
+    Counting _counting;
+    int _cells;
+    std::vector<std::vector<int>> _peers;
+};
 
 }  // namespace
 
@@ -223,4 +353,91 @@ TEST(ExactSolver, RejectsBadArguments) {
     }
     ExactSolver solver(2, 2, four);
     EXPECT_THROW(solver.Solve(0), Engine::ArgumentOutOfRangeException);
+}
+
+// The trail, the partner counts and the chains of shaded cells are shortcuts to the same
+// fixed point: on random fields, Latin squares with a few cells changed among them, the
+// solver visits exactly the nodes of the plain search and finds its solutions in its
+// order. (A change of order would change every puzzle the level generator makes.)
+TEST(ExactSolver, VisitsTheSameNodesAndSolutionsAsThePlainSearch) {
+    std::mt19937 rng(4242);
+    std::int64_t nodes = 0;
+    for (const auto& [width, height] : {std::pair{4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 6}, {1, 7}, {7, 2}}) {
+        for (int f = 0; f < 25; ++f) {
+            Grid g = RandomGrid(rng, width, height);
+            if (f % 2 == 1) {
+                // Mostly a cyclic Latin square: fewer repeats, deeper searches.
+                std::uniform_int_distribution<int> percent(0, 99);
+                for (int i = 0; i < width * height; ++i)
+                    if (percent(rng) >= 15) g.numbers[i] = (i % width + i / width) % std::max(width, height) + 1;
+            }
+            for (const Counting counting : {Counting::NeededShading, Counting::AnyShading}) {
+                const auto expected = PlainSearch(g, counting).Solve(4);
+                const auto actual = ExactSolver(g.width, g.height, g.numbers, counting).Solve(4);
+                ASSERT_EQ(actual.solutions, expected.solutions) << width << "x" << height << " field " << f;
+                ASSERT_EQ(actual.nodes, expected.nodes) << width << "x" << height << " field " << f;
+                nodes += actual.nodes;
+            }
+        }
+    }
+    EXPECT_GT(nodes, 1000) << "the fields should make the search branch";
+}
+
+// Puzzles of the sizes a player may bring, up to 30 x 30, made like the generator's (a
+// Latin square, a maximal shading, the shaded cells renumbered to repeat a kept number):
+// the shading is a solution, so the solver must find one, and whatever it finds must pass
+// the game's own checker.
+TEST(ExactSolver, SolvesLargePuzzlesUpToThirtyByThirty) {
+    std::mt19937 rng(30);
+    const Game::SolutionChecker::QuendaSolutionChecker checker;
+    for (const int size : {16, 20, 25, 30}) {
+        for (int f = 0; f < 4; ++f) {
+            Grid g{size, size, std::vector<int>(size * size)};
+            std::vector<int> rows(size), symbols(size);
+            for (int i = 0; i < size; ++i) rows[i] = symbols[i] = i;
+            std::shuffle(rows.begin(), rows.end(), rng);
+            std::shuffle(symbols.begin(), symbols.end(), rng);
+            for (int i = 0; i < size * size; ++i) g.numbers[i] = symbols[(i % size + rows[i / size]) % size] + 1;
+            std::vector<std::uint8_t> shading(size * size, 0);
+            std::vector<int> order(size * size);
+            for (int i = 0; i < size * size; ++i) order[i] = i;
+            std::shuffle(order.begin(), order.end(), rng);
+            // A maximal shading: no two shaded cells touch and the rest stays connected. The
+            // Latin square repeats nothing, so the three rules hold throughout.
+            for (int i : order) {
+                const int x = i % size, y = i / size;
+                if ((x > 0 && shading[i - 1]) || (x + 1 < size && shading[i + 1]) || (y > 0 && shading[i - size]) ||
+                    (y + 1 < size && shading[i + size]))
+                    continue;
+                shading[i] = 1;
+                if (!IsSolution(g, shading, Counting::AnyShading)) shading[i] = 0;
+            }
+            for (int i = 0; i < size * size; ++i) {
+                if (!shading[i]) continue;
+                const int x = i % size, y = i / size;
+                std::vector<int> kept;
+                for (int j = 0; j < size; ++j) {
+                    if (j != x && !shading[y * size + j]) kept.push_back(g.numbers[y * size + j]);
+                    if (j != y && !shading[j * size + x]) kept.push_back(g.numbers[j * size + x]);
+                }
+                g.numbers[i] = kept[std::uniform_int_distribution<std::size_t>(0, kept.size() - 1)(rng)];
+            }
+            ASSERT_TRUE(IsSolution(g, shading));
+            for (const Counting counting : {Counting::NeededShading, Counting::AnyShading}) {
+                const auto result = ExactSolver(size, size, g.numbers, counting).Solve(2);
+                ASSERT_GE(result.solutionCount, 1) << size << "x" << size << " puzzle " << f;
+                for (const auto& shaded : result.solutions) {
+                    std::vector<Game::CellState> colors(shaded.size());
+                    for (size_t i = 0; i < shaded.size(); ++i)
+                        colors[i] = shaded[i] ? Game::CellState::Black : Game::CellState::White;
+                    EXPECT_TRUE(checker.Check({colors, g.numbers, size, size}, nullptr))
+                        << size << "x" << size << " puzzle " << f;
+                    EXPECT_TRUE(IsSolution(g, shaded, counting));
+                }
+                if (result.solutionCount == 1) {
+                    EXPECT_EQ(result.solutions.front(), shading) << size << "x" << size;
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,72 @@
+// The exact solver on large puzzles (16 x 16 to 30 x 30, see LargePuzzles.h), counting up to
+// two solutions as the generator and the puzzle import do. Each run goes once over the
+// whole set; "worst_us" is the slowest single puzzle (each puzzle's best time over the
+// runs, so that a busy machine's pauses do not count) and "worst_nodes" its search nodes,
+// so a fault that makes one puzzle slow shows even when the mean hides it.
+// bench/exact/compare_with_sat.sh sets the same puzzles against a SAT solver.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "exact/LargePuzzles.h"
+#include "game/exact/ExactSolver.h"
+
+namespace {
+
+using Counting = Game::Exact::ExactSolver::Counting;
+
+const std::vector<Bench::LargePuzzle>& Puzzles() {
+    static const auto puzzles = Bench::MakeLargePuzzles();
+    return puzzles;
+}
+
+void Run(benchmark::State& state, Counting counting, bool generated) {
+    const auto& all = Puzzles();
+    std::vector<double> best(all.size(), 1e300);
+    std::vector<std::int64_t> nodesOf(all.size(), 0);
+    std::int64_t nodes = 0, puzzles = 0;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const auto& p = all[k];
+            if ((p.name.rfind("generated", 0) == 0) != generated) continue;
+            const auto start = std::chrono::steady_clock::now();
+            Game::Exact::ExactSolver solver(p.size, p.size, p.numbers, counting);
+            const auto result = solver.Solve(2);
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            benchmark::DoNotOptimize(result.solutionCount);
+            nodes += result.nodes;
+            ++puzzles;
+            best[k] = std::min(best[k], us);
+            nodesOf[k] = result.nodes;
+        }
+    }
+    double worst = 0;
+    std::int64_t worstNodes = 0;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (nodesOf[k] > 0 && best[k] > worst) {
+            worst = best[k];
+            worstNodes = nodesOf[k];
+        }
+    }
+    state.counters["puzzles/run"] = benchmark::Counter(static_cast<double>(puzzles), benchmark::Counter::kAvgIterations);
+    state.counters["nodes/puzzle"] = static_cast<double>(nodes) / static_cast<double>(std::max<std::int64_t>(puzzles, 1));
+    state.counters["worst_us"] = worst;
+    state.counters["worst_nodes"] = static_cast<double>(worstNodes);
+}
+
+void BM_ExactGeneratedNeeded(benchmark::State& state) { Run(state, Counting::NeededShading, true); }
+void BM_ExactGeneratedAny(benchmark::State& state) { Run(state, Counting::AnyShading, true); }
+void BM_ExactNearNeeded(benchmark::State& state) { Run(state, Counting::NeededShading, false); }
+void BM_ExactNearAny(benchmark::State& state) { Run(state, Counting::AnyShading, false); }
+
+BENCHMARK(BM_ExactGeneratedNeeded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactGeneratedAny)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactNearNeeded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactNearAny)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
