@@ -17,8 +17,8 @@
 
 #include "exact/LargePuzzles.h"
 #include "exact/SatReference.h"
-#include "game/exact/ExactSolver.h"
-#include "levels/records/PuzzleTextReader.h"
+#include "puzzle/exact/ExactSolver.h"
+#include "puzzle/records/PuzzleTextReader.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "exact/LargePuzzles.h"
-#include "game/exact/ExactSolver.h"
+#include "puzzle/exact/ExactSolver.h"
 
 namespace {
 
