@@ -1,6 +1,5 @@
 #include "app/ApplicationInitializer.h"
 
-#include <chrono>
 #include <exception>
 
 #include "app/CrashReportKeys.h"
@@ -19,7 +18,6 @@
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/settings/SettingsAnalyticsAdapter.h"
 #include "data/settings/SettingsProvider.h"
-#include "data/storage/DateTime.h"
 #include "data/storage/IStorageProvider.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
@@ -33,7 +31,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/field/FieldModel.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "levels/db/LevelsDbProvider.h"
@@ -45,11 +42,9 @@
 #include "localization/LocalizationProvider.h"
 #include "puzzle/hints/HintConfigProvider.h"
 #include "screens/difficulty/DifficultySelectorWindowView.h"
-#include "screens/game/GameWindowController.h"
 #include "screens/game/GameWindowView.h"
-#include "screens/gdpr/GdprWindowController.h"
+#include "screens/gdpr/GdprWindowView.h"
 #include "screens/menu/ChangelogManager.h"
-#include "screens/menu/MenuWindowController.h"
 #include "screens/menu/MenuWindowView.h"
 #include "screens/options/OptionsWindowView.h"
 #include "screens/statistics/StatisticsWindowView.h"
@@ -74,11 +69,9 @@
 #include "ui/framework/navigation/UiManagerSettings.h"
 #include "ui/framework/navigation/UiRoot.h"
 #include "ui/framework/popups/ExitPopupWindowView.h"
-#include "ui/framework/popups/GenericPopupWindowSettings.h"
 #include "ui/framework/popups/GenericPopupWindowView.h"
 #include "ui/framework/popups/HintOfferPopupView.h"
 #include "ui/framework/popups/StatisticsResetPopupView.h"
-#include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/framework/views/ScreenScaling.h"
 
 namespace App {
@@ -128,14 +121,14 @@ void ApplicationInitializer::Awake() {
 }
 
 void ApplicationInitializer::StartUp(const StartupOptions& options) {
-    if (_stage != Stage::Created) throw Engine::InvalidOperationException("Start-up has already run");
+    if (_sequence) throw Engine::InvalidOperationException("Start-up has already run");
     _options = options;
     _ads = options.ads ? options.ads : &Ads::AdsController::instance();
     Engine::FrameRate::SetTarget(60);
     BuildServices();
     BuildInterface();
-    _stage = Stage::WaitingForConsent;
-    RequestConsent();
+    _sequence = std::make_unique<StartupSequence>(*this, options);
+    _sequence->Begin();
 }
 
 void ApplicationInitializer::BuildServices() {
@@ -147,12 +140,12 @@ void ApplicationInitializer::BuildServices() {
         // need not stop this one.
         Engine::Log::Warning("A setting could not be stored: {0}", std::string(e.what()));
     }
-    SetSettings(settings);
+    _settings = settings;
     Note("settings");
 
     auto localization = std::make_shared<Localization::LocalizationManager>(Localization::LocalizationSettings::FromResource(),
                                                                             Prefs::SettingsLanguage());
-    SetLocalization(localization);
+    _localization = localization;
     Localization::LocalizationProvider::Initialize(localization.get());
     _ownsGlobals = true;
     Note("localization");
@@ -181,7 +174,7 @@ void ApplicationInitializer::BuildServices() {
             {"startup_repaired_database", "startup.damaged_database.title", "startup.repaired_database.message"});
     _levelsDb = std::make_unique<Data::DbProviders::LevelsDbProvider>(folder);
     auto levels = std::make_shared<Game::Levels::SqliteLevelProvider>(*_levelsDb, Engine::Runtime::Current().GetRandom());
-    SetLevelProvider(levels);
+    _levelProvider = levels;
     Note("databases");
 
     _hintConfigs = std::make_unique<Game::Hints::HintConfigProvider>(
@@ -214,23 +207,23 @@ void ApplicationInitializer::BuildServices() {
     Note("migration");
 
     _importedLevels = std::make_unique<Game::Levels::ImportedLevelStore>(*_userDb);
-    SetStatisticsManager(std::make_shared<Statistics::SqliteStatisticsManager>(*_userDb));
+    _statisticsManager = std::make_shared<Statistics::SqliteStatisticsManager>(*_userDb);
     auto saves = std::make_shared<Game::Levels::SqliteSaveManager>(*_userDb);
     // A saved game that cannot be played is set aside now, so the menu offers only what works.
     if (saves->SetAsideUnplayableSave())
         _startupNotices.push_back({"startup_damaged_save", "startup.damaged_save.title", "startup.damaged_save.message"});
-    SetSaveManager(saves);
-    SetTrendsManager(std::make_shared<Game::Trends::QuendaTrendsManager>(*localization));
+    _saveManager = saves;
+    _trendsManager = std::make_shared<Game::Trends::QuendaTrendsManager>(*localization);
     Note("statistics");
 
-    SetIsFirstRun(!Prefs::IsNotFirstOpened());
+    _isFirstRun = !Prefs::IsNotFirstOpened();
     auto changelog = std::make_shared<UI::Windows::ChangelogManager>();
     changelog->Initialize(isFirstRun());
-    SetChangelogManager(changelog);
+    _changelogManager = changelog;
     Note("changelog");
 
-    SetAnalytics(Analytics::QuendaAnalytics::CreateDesktop(_options.dataFolder,
-                                                           std::make_shared<Ads::AdsEventLog_Desktop>(_options.dataFolder)));
+    _analytics = Analytics::QuendaAnalytics::CreateDesktop(_options.dataFolder,
+                                                           std::make_shared<Ads::AdsEventLog_Desktop>(_options.dataFolder));
     Note("analytics");
 }
 
@@ -263,7 +256,7 @@ void ApplicationInitializer::BuildInterface() {
     _themesProviderOwned = std::make_unique<ColorThemes::QuendaThemesProvider>(ColorThemes::QuendaThemesProvider::FromResource());
     m_themesProvider = _themesProviderOwned.get();
     auto themes = std::make_shared<ColorThemes::QuendaThemesManager>(*m_themesProvider);
-    SetThemesManager(themes);
+    _themesManager = themes;
     Tovera::ColorThemes::ThemesManagerProvider::Initialize(themes.get());
     _statusBar = std::make_unique<StatusBarPolicy>(*themes);
     _darkMode =
@@ -350,29 +343,7 @@ void ApplicationInitializer::SetUpCrashKeys() {
     HandDownServices();
 }
 
-void ApplicationInitializer::RequestConsent() {
-    if (Prefs::GdprAccepted().value_or(false)) {
-        OnGdprFinished(true);
-        return;
-    }
-    Tovera::UI::PopupWindowBaseSettings popup;
-    popup.OnClose = [self = Engine::WeakRef<ApplicationInitializer>(this)](Tovera::UI::DialogResult result) {
-        auto* app = self.Get();
-        if (!app) return;
-        const bool accepted = result == Tovera::UI::DialogResult::Ok;
-        // A decline is stored too, and asked again at the next start.
-        Prefs::SetGdprAccepted(accepted);
-        app->OnGdprFinished(accepted);
-    };
-    _uiManager->Open<UI::Windows::GdprWindowController, Tovera::UI::PopupWindowBaseSettings>(popup, true,
-                                                                                             WindowTransition::AnimateOpening);
-}
-
-void ApplicationInitializer::OnGdprFinished(bool gdprAccepted) {
-    _stage = Stage::Finishing;
-    _gdprAccepted = gdprAccepted;
-    if (!Prefs::FirstOpenedDate().has_value()) Prefs::SetFirstOpenedDate(Tovera::Data::DateTime::UtcNow());
-
+void ApplicationInitializer::StartNotifications() {
     auto* schedulerObject = Engine::GameObject::Create(Engine::Runtime::Current(), "NotificationsScheduler");
     auto* scheduler = schedulerObject->AddComponent<Tovera::Notifications::NotificationsScheduler>();
     scheduler->Initialize(Tovera::Notifications::NotificationsProviderFactory::Create(_options.dataFolder, "large", "small"));
@@ -384,32 +355,13 @@ void ApplicationInitializer::OnGdprFinished(bool gdprAccepted) {
     });
     _scheduler = scheduler;
     Note("notifications");
-
-    if (gdprAccepted) {
-        // The answer comes from a platform thread; Update picks it up on the main thread.
-        _notificationsAnswer = Tovera::NativeUtils::NativeUtil::Application().GetNotificationsEnabledAsync();
-        return;
-    }
-    FinishStartUp();
 }
 
 void ApplicationInitializer::Update() {
-    if (!_notificationsAnswer) return;
-    if (_notificationsAnswer->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        GetRuntime().RequestFrame();  // asked again next frame until answered
-        return;
-    }
-    bool enabled = false;
-    try {
-        enabled = _notificationsAnswer->get();
-    } catch (const std::exception& e) {
-        Engine::Log::Warning("Could not learn whether notifications are allowed. Exception: {0}", e.what());
-    }
-    _notificationsAnswer.reset();
-    FinishWithAnalytics(enabled);
+    if (_sequence) _sequence->Update();
 }
 
-void ApplicationInitializer::FinishWithAnalytics(bool notificationsEnabled) {
+void ApplicationInitializer::StartAnalytics(bool notificationsEnabled) {
     auto& analytics = *_analytics;
     analytics.Initialize();
     analytics.SetNotificationsEnabled(notificationsEnabled);
@@ -423,115 +375,36 @@ void ApplicationInitializer::FinishWithAnalytics(bool notificationsEnabled) {
     _settingsAnalytics = std::make_unique<UI::Windows::SettingsAnalyticsAdapter>(analytics);
     _settings->SetAnalytics(_settingsAnalytics.get());
     // The desktop analytics writes local files: it is ready as soon as it is initialised.
-    MarkSdkInitialized();
+    _sdkInitialized = true;
     SetUpCrashKeys();
     Note("analytics_started");
-    FinishStartUp();
 }
 
-void ApplicationInitializer::FinishStartUp() {
+void ApplicationInitializer::StartAdverts(bool consent, std::function<void(const std::string&)> openAdvertised) {
     // The house adverts are drawn from their first load on; with consent declined they
     // still show (consent only changes what is collected).
     _houseAds = std::make_unique<HouseAdsPresenter>(Engine::Runtime::Current(), *_ads, *_localization, _analytics.get(),
-                                                    [this](const std::string& creative) { OpenAdvertisedPlace(creative); });
-    _ads->Initialize(_gdprAccepted);
+                                                    std::move(openAdvertised));
+    _ads->Initialize(consent);
     Note("ads");
     Game::Tutorial::TutorialV2Session::InstallOnGameScreen(nullptr, {_analytics.get(), _settings.get()});
-    _menu = _uiManager->Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
-    Note("menu");
-    const auto* tutorial = Prefs::IsNotFirstOpened() ? nullptr : OpenFirstRunTutorial();
-    std::weak_ptr<UI::Windows::MenuWindowController> menu = _menu;
-    _puzzles = std::make_unique<PuzzleOpener>(
-        *_uiManager, *_importedLevels, Engine::Runtime::Current(),
-        [menu]() -> std::shared_ptr<Tovera::UI::Interfaces::IWindowController> { return menu.lock(); });
-    if (_options.puzzle) _puzzles->Play(*_options.puzzle, tutorial);
-    if (_options.preferencesReset)
-        _startupNotices.push_back({"startup_settings_reset", "startup.settings_reset.title", "startup.settings_reset.message"});
-    ShowNextNotice();
-    HideSplash();
-    _stage = Stage::Running;
 }
 
-// A banner shows under a game: its click leaves the game (saved as always) for the menu,
-// which opens the promoted place as its own button does.
-void ApplicationInitializer::OpenAdvertisedPlace(const std::string& creative) {
-    auto menu = _menu.lock();
-    if (!menu) return;
-    if (_uiManager->CurrentWindow() == menu) {
-        menu->OpenAdvertised(creative);
-        return;
-    }
-    std::weak_ptr<UI::Windows::MenuWindowController> weakMenu = menu;
-    _uiManager->Close<Game::GameWindowController>(WindowTransition::AnimateClosing, [weakMenu, creative] {
-        if (auto open = weakMenu.lock()) open->OpenAdvertised(creative);
-    });
+PuzzleOpener& ApplicationInitializer::StartPuzzles(
+    std::function<std::shared_ptr<Tovera::UI::Interfaces::IWindowController>()> menu) {
+    _puzzles = std::make_unique<PuzzleOpener>(*_uiManager, *_importedLevels, Engine::Runtime::Current(), std::move(menu));
+    return *_puzzles;
 }
+
+std::exception_ptr ApplicationInitializer::StorageFailure() const { return _userDb ? _userDb->StorageFailure() : nullptr; }
 
 const Game::Tutorial::TutorialV2Config* ApplicationInitializer::TutorialV2Config() {
     if (!m_tutorialV2Config) m_tutorialV2Config = &Game::Tutorial::TutorialV2Config::Packaged();
     return m_tutorialV2Config;
 }
 
-const Tovera::UI::Interfaces::IWindowController* ApplicationInitializer::OpenFirstRunTutorial() {
-    auto settings = Game::GameWindowController::TutorialSettings();
-    if (!settings) return nullptr;
-    auto game = _uiManager->Open<Game::GameWindowController>(*settings, WindowTransition::None);
-    Game::GameWindowController* window = game.get();
-    _tutorialClosing = _uiManager->WindowClosing.Subscribe([this, window](Tovera::UI::Interfaces::IWindowController& closing) {
-        if (&closing == window) EndFirstRunTutorial();
-    });
-    if (auto* model = game->FieldModel()) _tutorialWin = model->win.Subscribe([this] { EndFirstRunTutorial(); });
-    return window;
-}
-
-void ApplicationInitializer::EndFirstRunTutorial() {
-    Prefs::SetIsNotFirstOpened(true);
-    _tutorialClosing.Reset();
-    _tutorialWin.Reset();
-}
-
-// One notice at a time: the next opens when the player closes the one before.
-void ApplicationInitializer::ShowNextNotice() {
-    if (_startupNotices.empty() || !_uiManager) return;
-    const StartupNotice notice = _startupNotices.front();
-    _startupNotices.erase(_startupNotices.begin());
-    Tovera::UI::UiManagerExtensions::OpenGenericPopup(
-        *_uiManager, Tovera::UI::GenericPopupWindowSettings::Info(
-                         notice.windowId, notice.titleKey, notice.messageKey,
-                         [self = Engine::WeakRef<ApplicationInitializer>(this)](Tovera::UI::DialogResult) {
-                             if (auto* app = self.Get()) app->ShowNextNotice();
-                         }));
-}
-
-void ApplicationInitializer::HideSplash() {
-    auto* splash = m_splashScreen;
-    if (!splash) return;
-    // Told once the splash has gone, where the player can read it.
-    auto hidden = [self = Engine::WeakRef<ApplicationInitializer>(this)] {
-        if (auto* app = self.Get()) app->TellStorageFailure();
-    };
-    const double shown = splash->CurrentShowDuration();
-    if (shown >= SplashMinimumSeconds) {
-        splash->Hide(true, hidden);
-        return;
-    }
-    Engine::WeakRef<SplashScreenVC> ref(splash);
-    Engine::Runtime::Current().GetTweens().DelayedCall(static_cast<float>(SplashMinimumSeconds - shown), [ref, hidden] {
-        if (auto* s = ref.Get()) s->Hide(true, hidden);
-    });
-}
-
-// A user database that could only be made in memory: the session plays, nothing is saved.
-void ApplicationInitializer::TellStorageFailure() {
-    if (!_userDb || !_userDb->StorageFailure() || !_notices) return;
-    try {
-        std::rethrow_exception(_userDb->StorageFailure());
-    } catch (const std::exception& e) {
-        _notices->WriteFailed(e);
-    }
-}
-
 void ApplicationInitializer::OnDestroy() {
+    _sequence.reset();
     _puzzles.reset();
     _houseAds.reset();
     Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler({});

@@ -1,15 +1,18 @@
 #pragma once
 
-// The start-up component of the game: the composition root that builds every service
-// in a fixed order, hands the windows their record of services (WindowServices) and
-// starts the live policies (DarkModePolicy, StatusBarPolicy, CrashReportKeys), and,
-// while it lives, the registry of those services for main and the tests. Nothing below
-// the application layer reaches it; windows get what they use handed down.
+// The start-up component of the game and its composition root: it builds every
+// long-lived service in a fixed order, owns them, hands the windows their record of
+// services (WindowServices) and starts the live policies (DarkModePolicy,
+// StatusBarPolicy, CrashReportKeys). The ordered steps after the build (consent, the
+// services that wait for its answer, the menu, the first run's tutorial, the notices and
+// the splash) are StartupSequence's; it calls back here for what each step starts
+// (StartNotifications, StartAnalytics, StartAdverts, StartPuzzles). Nothing below the
+// application layer reaches this class; windows get what they use handed down. While it
+// lives it is also the registry of those services for main and the tests:
 //
 //     auto* localization = App::ApplicationInitializer::instance()->localization();
 //
-// Every slot is empty (null) until start-up fills it; start-up is this class's own
-// work, so the slot setters are protected (a test fills them from a subclass). The
+// Every slot is empty (null) until start-up fills it, and only start-up fills it. The
 // services are owned here and live until the component is destroyed, the window
 // manager and the policies going first; should the component go while its interface is
 // still there, the interface goes with it (InterfaceServicesHolder keeps the
@@ -18,10 +21,8 @@
 // isAnyGameStartedThisSession can only go from false to true.
 //
 // Launch builds the whole game in a runtime: every service in its fixed order, the
-// window canvas and the splash, then the consent question (when none is stored), and
-// once it is answered notifications, analytics (with consent), adverts and the main
-// menu; the splash goes after at least 2 s. Adding the bare component (a test's
-// registry) builds nothing.
+// window canvas and the splash, then runs the start-up sequence. Adding the bare
+// component (a test's registry) builds nothing.
 //
 //     auto& app = App::ApplicationInitializer::Launch(host.GetRuntime(), {dataFolder.Path()});
 //
@@ -34,14 +35,15 @@
 // made in memory (a full disk on the first start) is told by the notice banner ("Your
 // progress could not be saved: disk full") once the splash has gone; the game plays on.
 
+#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/StartupNotice.h"
 #include "app/StartupOptions.h"
+#include "app/StartupSequence.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
@@ -107,7 +109,6 @@ namespace Tovera::Data {
 class IStorageProvider;
 }
 namespace UI::Windows {
-class MenuWindowController;
 class ChangelogManager;
 class SettingsProvider;
 class SettingsAnalyticsAdapter;
@@ -136,16 +137,18 @@ public:
     static ApplicationInitializer& Launch(Engine::Runtime& runtime, const StartupOptions& options);
 
     // The stages of start-up, in order.
-    enum class Stage { Created, WaitingForConsent, Finishing, Running };
-    Stage GetStage() const { return _stage; }
+    using Stage = StartupSequence::Stage;
+    Stage GetStage() const { return _sequence ? _sequence->GetStage() : Stage::Created; }
     // The names of the services in the order they were built ("settings", ...).
     const std::vector<std::string>& BuiltServices() const { return _built; }
+    // Each step of start-up notes what it built or opened, in order.
+    void Note(const char* service) { _built.emplace_back(service); }
     Tovera::UI::UiManager* uiManager() const { return _uiManager.get(); }
     Tovera::UI::UiRoot* uiRoot() const { return m_uiRoot; }
     Tovera::Notifications::NotificationsScheduler* notificationsScheduler() const { return _scheduler.Get(); }
     // Null until analytics has started (only with consent).
     Tovera::Analytics::ICrashReporter* crashReporter() const;
-    static constexpr double SplashMinimumSeconds = 2.0;
+    static constexpr double SplashMinimumSeconds = StartupSequence::SplashMinimumSeconds;
 
     // The live start-up object, or null before it is created and after it is destroyed.
     static ApplicationInitializer* instance();
@@ -177,28 +180,34 @@ public:
     const Game::Tutorial::TutorialV2Config* TutorialV2Config();
 
     bool isFirstRun() const { return _isFirstRun; }
+    // Raised by the game screen (through WindowServices::anyGameStartedThisSession),
+    // never lowered.
     bool isAnyGameStartedThisSession() const { return _isAnyGameStartedThisSession; }
-    // Only ever raises the flag: false after true leaves it true.
-    void SetIsAnyGameStartedThisSession(bool value) { _isAnyGameStartedThisSession = _isAnyGameStartedThisSession || value; }
+    // Becomes true at most once, when analytics has started (only with consent).
     bool sdkInitialized() const { return _sdkInitialized; }
+
+    // What the steps of start-up start once consent is answered (StartupSequence).
+    // The weekly reminder's scheduler, whatever the answer.
+    void StartNotifications();
+    // With consent: analytics with the settings reported, then the crash reporter and
+    // its keys, handed down to the windows.
+    void StartAnalytics(bool notificationsEnabled);
+    // The adverts (consent changes only what is collected) with the house adverts
+    // drawn; a click on a banner's promoted place goes to openAdvertised; the tutorial's
+    // layer installed on the game screen.
+    void StartAdverts(bool consent, std::function<void(const std::string&)> openAdvertised);
+    // Puzzles from --play and from files dropped on the window, opened over the menu.
+    PuzzleOpener& StartPuzzles(std::function<std::shared_ptr<Tovera::UI::Interfaces::IWindowController>()> menu);
+    // The problems found while the services were built, for the popups over the menu;
+    // handed over once.
+    std::vector<StartupNotice> TakeStartupNotices() { return std::move(_startupNotices); }
+    // Why the user database lives in memory only; null when it is on disk.
+    std::exception_ptr StorageFailure() const;
 
 protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-
-    void SetSettings(std::shared_ptr<UI::Windows::SettingsProvider> value) { _settings = std::move(value); }
-    void SetLocalization(std::shared_ptr<Localization::LocalizationManager> value) { _localization = std::move(value); }
-    void SetLevelProvider(std::shared_ptr<Game::Levels::ILevelProvider> value) { _levelProvider = std::move(value); }
-    void SetStatisticsManager(std::shared_ptr<Statistics::IStatisticsManager> value) { _statisticsManager = std::move(value); }
-    void SetSaveManager(std::shared_ptr<Game::Levels::ISaveManager> value) { _saveManager = std::move(value); }
-    void SetTrendsManager(std::shared_ptr<Game::Trends::QuendaTrendsManager> value) { _trendsManager = std::move(value); }
-    void SetChangelogManager(std::shared_ptr<UI::Windows::ChangelogManager> value) { _changelogManager = std::move(value); }
-    void SetAnalytics(std::shared_ptr<Analytics::IQuendaAnalytics> value) { _analytics = std::move(value); }
-    void SetThemesManager(std::shared_ptr<ColorThemes::QuendaThemesManager> value) { _themesManager = std::move(value); }
-    void SetIsFirstRun(bool value) { _isFirstRun = value; }
-    // Becomes true at most once.
-    void MarkSdkInitialized() { _sdkInitialized = true; }
 
     // Set by whoever builds the start-up object (the editor's role); not owned.
     LoadingScreenVc* m_loadingScreen = nullptr;
@@ -209,41 +218,18 @@ protected:
     const Game::Tutorial::TutorialV2Config* m_tutorialV2Config = nullptr;
 
 private:
-    // The first run's tutorial game over the menu; winning or closing it ends the first run.
-    // The tutorial's window, or null when none opened.
-    const Tovera::UI::Interfaces::IWindowController* OpenFirstRunTutorial();
-    void EndFirstRunTutorial();
-    Engine::Subscription _tutorialClosing;
-    Engine::Subscription _tutorialWin;
     void StartUp(const StartupOptions& options);
     void BuildServices();
     void BuildInterface();
-    void RequestConsent();
-    void OnGdprFinished(bool gdprAccepted);
-    void FinishWithAnalytics(bool notificationsEnabled);
-    void FinishStartUp();
-    void OpenAdvertisedPlace(const std::string& creative);
     void SetUpCrashKeys();
     // Gives the window manager the services record the windows use.
     void HandDownServices();
-    void HideSplash();
-    void TellStorageFailure();
-    void ShowNextNotice();
-    void Note(const char* service) { _built.emplace_back(service); }
 
     StartupOptions _options;
-    Stage _stage = Stage::Created;
     std::vector<std::string> _built;
-    bool _gdprAccepted = false;
-    struct StartupNotice {
-        std::string windowId;
-        std::string titleKey;
-        std::string messageKey;
-    };
     std::vector<StartupNotice> _startupNotices;
     NoticeBannerVc* _notices = nullptr;
     Engine::Subscription _noticesGone;
-    std::optional<std::future<bool>> _notificationsAnswer;
     Ads::IAdsController* _ads = nullptr;
     std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;
     std::unique_ptr<Data::DbProviders::LevelsDbProvider> _levelsDb;
@@ -255,7 +241,6 @@ private:
     std::unique_ptr<WeeklyReminder> _reminder;
     std::unique_ptr<RateUsRequest> _rateUs;
     std::unique_ptr<HouseAdsPresenter> _houseAds;
-    std::weak_ptr<UI::Windows::MenuWindowController> _menu;
     Engine::WeakRef<Tovera::Notifications::NotificationsScheduler> _scheduler;
     Tovera::UI::UiRoot* m_uiRoot = nullptr;
     // Held weakly: at shutdown they may go first.
@@ -285,6 +270,8 @@ private:
     // Puzzles from --play and dropped files; the table they are kept in.
     std::unique_ptr<Game::Levels::ImportedLevelStore> _importedLevels;
     std::unique_ptr<PuzzleOpener> _puzzles;
+    // Last: its steps' listeners go before anything they listen to.
+    std::unique_ptr<StartupSequence> _sequence;
 };
 
 }  // namespace App

@@ -2,64 +2,50 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "app/windows/LaunchedGame.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "localization/LocalizationManager.h"
+#include "gameplay/session/GameWindowSettings.h"
+#include "screens/game/GameWindowController.h"
 
 namespace {
 
 using App::ApplicationInitializer;
 
-// Start-up fills the slots from inside the class; a test does it from a subclass.
-class FilledInitializer : public ApplicationInitializer {
-public:
-    using ApplicationInitializer::MarkSdkInitialized;
-    using ApplicationInitializer::SetIsFirstRun;
-    using ApplicationInitializer::SetLocalization;
-};
-
-TEST(ApplicationInitializer, IsTheRegistryOnlyWhileItLives) {
+TEST(ApplicationInitializer, IsTheRegistryOnlyWhileItLivesAndHoldsNothingUntilStartUp) {
     Engine::Runtime runtime;
     EXPECT_EQ(ApplicationInitializer::instance(), nullptr);
     auto* object = Engine::GameObject::Create("App");
-    auto* app = object->AddComponent<FilledInitializer>();
+    auto* app = object->AddComponent<ApplicationInitializer>();
     EXPECT_EQ(ApplicationInitializer::instance(), app);
     EXPECT_EQ(app->localization(), nullptr) << "slots are empty until start-up fills them";
     EXPECT_EQ(app->settings(), nullptr);
     EXPECT_EQ(app->themesManager(), nullptr);
+    EXPECT_FALSE(app->isFirstRun());
+    EXPECT_FALSE(app->sdkInitialized());
+    EXPECT_FALSE(app->isAnyGameStartedThisSession());
+    EXPECT_EQ(app->GetStage(), ApplicationInitializer::Stage::Created);
 
     object->Destroy();
     runtime.Tick(0.0f);
     EXPECT_EQ(ApplicationInitializer::instance(), nullptr);
 }
 
-TEST(ApplicationInitializer, GameStartedFlagOnlyEverRises) {
-    Engine::Runtime runtime;
-    auto* app = Engine::GameObject::Create("App")->AddComponent<FilledInitializer>();
+class LaunchedRegistry : public ::testing::Test, protected AppWindowsTest::LaunchedGame {};
+
+// The game screen raises the flag through the record it is handed; leaving the game
+// does not lower it.
+TEST_F(LaunchedRegistry, TheGameStartedFlagRisesWithTheFirstGameAndStaysUp) {
+    Start();
     EXPECT_FALSE(app->isAnyGameStartedThisSession());
-    app->SetIsAnyGameStartedThisSession(false);
-    EXPECT_FALSE(app->isAnyGameStartedThisSession());
-    app->SetIsAnyGameStartedThisSession(true);
-    app->SetIsAnyGameStartedThisSession(false);
+    app->uiManager()->Open<Game::GameWindowController>(Game::GameWindowSettings("menu", Game::Levels::GameDifficulty::Easy),
+                                                       Tovera::UI::Interfaces::WindowTransition::None);
+    Advance(0.5f);
     EXPECT_TRUE(app->isAnyGameStartedThisSession());
-}
-
-TEST(ApplicationInitializer, FlagsStartFalseAndSlotsHandOutWhatStartUpStored) {
-    Engine::Runtime runtime;
-    auto* app = Engine::GameObject::Create("App")->AddComponent<FilledInitializer>();
-    EXPECT_FALSE(app->isFirstRun());
-    EXPECT_FALSE(app->sdkInitialized());
-    app->SetIsFirstRun(true);
-    app->MarkSdkInitialized();
-    EXPECT_TRUE(app->isFirstRun());
-    EXPECT_TRUE(app->sdkInitialized());
-
-    auto localization =
-        std::make_shared<Localization::LocalizationManager>(Localization::LocalizationSettings::FromResource(), std::nullopt);
-    app->SetLocalization(localization);
-    EXPECT_EQ(ApplicationInitializer::instance()->localization(), localization.get());
+    app->uiManager()->Back(Tovera::UI::Interfaces::WindowTransition::None);
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "menu");
+    EXPECT_TRUE(app->isAnyGameStartedThisSession());
 }
 
 }  // namespace
