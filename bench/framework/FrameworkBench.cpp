@@ -11,12 +11,12 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/Image.h"
 #include "localization/LocalizationManager.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "themes/ThemedGraphic.h"
-#include "themes/ThemesManagerProvider.h"
 #include "ui/framework/navigation/NavigationStack.h"
 
 namespace {
@@ -87,11 +87,12 @@ void BM_ThemeSwitchRepaints(benchmark::State& state) {
     auto provider = ColorThemes::QuendaThemesProvider::FromResource();
     ColorThemes::QuendaThemesManager themes(provider);
     themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
-    Tovera::ColorThemes::ThemesManagerProvider::Initialize(&themes);
     {
         Engine::Runtime runtime;
+        auto* root = Engine::GameObject::Create("Root");
+        root->AddComponent<Engine::ServiceScope>()->Provide(&themes);
         for (int i = 0; i < state.range(0); ++i) {
-            auto* object = Engine::GameObject::Create("Cell");
+            auto* object = Engine::GameObject::Create("Cell", root);
             object->AddComponent<Engine::UI::Image>();
             object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(i % 2 ? "cell_white" : "text_primary");
         }
@@ -102,7 +103,6 @@ void BM_ThemeSwitchRepaints(benchmark::State& state) {
         }
         state.SetItemsProcessed(state.iterations() * state.range(0));
     }
-    Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
 }
 BENCHMARK(BM_ThemeSwitchRepaints)->Arg(255);
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +23,6 @@
 #include "services/native/NativeUtil.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
-#include "themes/ThemesManagerProvider.h"
 
 namespace {
 
@@ -37,11 +37,11 @@ struct FieldBench {
         Tovera::Data::PrefsStorageProvider_v1::Initialize(&store);
         settings = std::make_unique<UI::Windows::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
         settings->SetHighlightMistakes(true);
-        Tovera::ColorThemes::ThemesManagerProvider::Initialize(&themes);
         themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
         Engine::Screen::Set(400, 800, 1.0f);
         auto* canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::UI::Canvas>();
+        canvas->AddComponent<Engine::ServiceScope>()->Provide(&themes);
         auto* field = Engine::GameObject::Create("Field", canvas);
         Engine::UI::RectTransform::Of(*field).Set(Engine::UI::AnchorPreset::Center, {380, 380});
         view = field->AddComponent<Game::Field::FieldView>();
@@ -54,7 +54,6 @@ struct FieldBench {
     }
     ~FieldBench() {
         view->Uninitialize();
-        Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
         Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
         Engine::Screen::Reset();
     }

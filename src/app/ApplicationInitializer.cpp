@@ -26,6 +26,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/storage/StorageException.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -62,7 +63,6 @@
 #include "statistics/SqliteStatisticsManager.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
-#include "themes/ThemesManagerProvider.h"
 #include "tutorial/TutorialV2Config.h"
 #include "tutorial/TutorialV2Session.h"
 #include "ui/framework/navigation/UiManager.h"
@@ -77,6 +77,12 @@
 namespace App {
 
 namespace {
+
+// The services scope of an interface root, made on first use.
+Engine::ServiceScope& CanvasScope(Engine::GameObject& canvas) {
+    if (auto* scope = canvas.GetComponent<Engine::ServiceScope>()) return *scope;
+    return *canvas.AddComponent<Engine::ServiceScope>();
+}
 
 Engine::WeakRef<ApplicationInitializer> current;
 
@@ -257,7 +263,8 @@ void ApplicationInitializer::BuildInterface() {
     m_themesProvider = _themesProviderOwned.get();
     auto themes = std::make_shared<ColorThemes::QuendaThemesManager>(*m_themesProvider);
     _themesManager = themes;
-    Tovera::ColorThemes::ThemesManagerProvider::Initialize(themes.get());
+    // The views' themed components find the themes on the interface roots.
+    CanvasScope(*_uiRootObject.Get()).Provide(themes.get());
     _statusBar = std::make_unique<StatusBarPolicy>(*themes);
     _darkMode =
         std::make_unique<DarkModePolicy>(*_settings, GlobalEvents::instance().ApplicationFocus, *themes, _analytics.get());
@@ -274,6 +281,7 @@ void ApplicationInitializer::BuildInterface() {
     _splashCanvas = splashCanvas;
     splashCanvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SplashSortingOrder);
     UI::Framework::Views::ScreenScaling::Apply(*splashCanvas->AddComponent<Engine::UI::CanvasScaler>());
+    CanvasScope(*splashCanvas).Provide(_themesManager.get());
     // The loading screen sits under the splash, over every window.
     m_loadingScreen = Engine::GameObject::Create("Loading", splashCanvas)->AddComponent<LoadingScreenVc>();
     _notices = Engine::GameObject::Create("Notices", splashCanvas)->AddComponent<NoticeBannerVc>();
@@ -313,6 +321,7 @@ void ApplicationInitializer::HandDownServices() {
 
     Tovera::UI::WindowServices services;
     services.settings = _settings.get();
+    services.themes = _themesManager.get();
     services.levels = _levelProvider.get();
     services.saves = _saveManager.get();
     services.statistics = _statisticsManager.get();
@@ -383,8 +392,8 @@ void ApplicationInitializer::StartAnalytics(bool notificationsEnabled) {
 void ApplicationInitializer::StartAdverts(bool consent, std::function<void(const std::string&)> openAdvertised) {
     // The house adverts are drawn from their first load on; with consent declined they
     // still show (consent only changes what is collected).
-    _houseAds = std::make_unique<HouseAdsPresenter>(Engine::Runtime::Current(), *_ads, *_localization, _analytics.get(),
-                                                    std::move(openAdvertised));
+    _houseAds = std::make_unique<HouseAdsPresenter>(Engine::Runtime::Current(), *_ads, *_localization, *_themesManager,
+                                                    _analytics.get(), std::move(openAdvertised));
     _ads->Initialize(consent);
     Note("ads");
     Game::Tutorial::TutorialV2Session::InstallOnGameScreen(nullptr, {_analytics.get(), _settings.get()});
@@ -422,7 +431,7 @@ void ApplicationInitializer::OnDestroy() {
             root->AddComponent<InterfaceServicesHolder>()->Keep(_localization, _themesManager, std::move(_themesProviderOwned));
             root->Destroy();
         } else {
-            InterfaceServicesHolder::ClearProviders(_localization.get(), _themesManager.get());
+            InterfaceServicesHolder::ClearProviders(_localization.get());
         }
         if (auto* splash = _splashCanvas.Get(); splash && !splash->IsDestroyRequested()) splash->Destroy();
     }

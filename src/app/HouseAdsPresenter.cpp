@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,8 +16,8 @@
 namespace App {
 
 HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsController& ads,
-                                     Localization::LocalizationManager& localization, Analytics::IQuendaAnalytics* analytics,
-                                     BannerClicked bannerClicked)
+                                     Localization::LocalizationManager& localization, ColorThemes::QuendaThemesManager& themes,
+                                     Analytics::IQuendaAnalytics* analytics, BannerClicked bannerClicked)
     : _ads(ads) {
     auto* controller = dynamic_cast<Ads::AdsController*>(&ads);
     if (!controller) return;
@@ -32,6 +33,7 @@ HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsControll
     auto* canvas = Engine::GameObject::Create(runtime, "HouseAdsCanvas");
     canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
     UI::Framework::Views::ScreenScaling::Apply(*canvas->AddComponent<Engine::UI::CanvasScaler>());
+    canvas->AddComponent<Engine::ServiceScope>()->Provide(&themes);
     auto* view = Engine::GameObject::Create("HouseAds", canvas)->AddComponent<Ads::HouseAdOverlayView>();
     _canvas = Engine::WeakRef<Engine::GameObject>(canvas);
     _overlay = Engine::WeakRef<Ads::HouseAdOverlayView>(view);

@@ -25,6 +25,9 @@ class IAdsController;
 class HouseAdOverlayView;
 class HouseAdsSdk;
 }  // namespace Ads
+namespace ColorThemes {
+class QuendaThemesManager;
+}
 namespace Localization {
 class LocalizationManager;
 }
@@ -43,7 +46,8 @@ public:
 
     // analytics may be null (nothing is reported).
     HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsController& ads, Localization::LocalizationManager& localization,
-                      Analytics::IQuendaAnalytics* analytics, BannerClicked bannerClicked);
+                      ColorThemes::QuendaThemesManager& themes, Analytics::IQuendaAnalytics* analytics,
+                      BannerClicked bannerClicked);
     ~HouseAdsPresenter();
     HouseAdsPresenter(const HouseAdsPresenter&) = delete;
     HouseAdsPresenter& operator=(const HouseAdsPresenter&) = delete;

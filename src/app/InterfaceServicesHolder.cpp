@@ -6,13 +6,12 @@
 #include "localization/LocalizationProvider.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
-#include "themes/ThemesManagerProvider.h"
 
 namespace App {
 
 // Every view has had its OnDestroy by now: components are freed after the whole tree
 // has been told.
-InterfaceServicesHolder::~InterfaceServicesHolder() { ClearProviders(_localization.get(), _themes.get()); }
+InterfaceServicesHolder::~InterfaceServicesHolder() { ClearProviders(_localization.get()); }
 
 void InterfaceServicesHolder::Keep(std::shared_ptr<Localization::LocalizationManager> localization,
                                    std::shared_ptr<ColorThemes::QuendaThemesManager> themes,
@@ -22,12 +21,9 @@ void InterfaceServicesHolder::Keep(std::shared_ptr<Localization::LocalizationMan
     _themesProvider = std::move(themesProvider);
 }
 
-void InterfaceServicesHolder::ClearProviders(const Localization::LocalizationManager* localization,
-                                             const ColorThemes::QuendaThemesManager* themes) {
+void InterfaceServicesHolder::ClearProviders(const Localization::LocalizationManager* localization) {
     if (localization && Localization::LocalizationProvider::Instance() == localization)
         Localization::LocalizationProvider::Initialize(nullptr);
-    if (themes && Tovera::ColorThemes::ThemesManagerProvider::Instance() == themes)
-        Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
 }
 
 }  // namespace App

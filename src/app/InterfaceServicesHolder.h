@@ -1,10 +1,10 @@
 #pragma once
 
-// Keeps what the interface's views reach by themselves (the localisation and the themes,
-// through their process-wide providers) for as long as the interface: when the start-up
-// object goes while its interface is still there, it destroys the interface and hands
-// those services to this component on the interface root, so they go with the last view
-// and the providers are cleared then.
+// Keeps what the interface's views reach by themselves (the localisation through its
+// process-wide provider, the themes through the interface root's services scope) for as
+// long as the interface: when the start-up object goes while its interface is still
+// there, it destroys the interface and hands those services to this component on the
+// interface root, so they go with the last view and the provider is cleared then.
 
 #include <memory>
 
@@ -28,9 +28,8 @@ public:
               std::shared_ptr<ColorThemes::QuendaThemesManager> themes,
               std::unique_ptr<ColorThemes::QuendaThemesProvider> themesProvider);
 
-    // Clears the providers where they still hand out these services.
-    static void ClearProviders(const Localization::LocalizationManager* localization,
-                               const ColorThemes::QuendaThemesManager* themes);
+    // Clears the provider where it still hands out this localisation.
+    static void ClearProviders(const Localization::LocalizationManager* localization);
 
 private:
     std::shared_ptr<Localization::LocalizationManager> _localization;

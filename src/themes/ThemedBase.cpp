@@ -1,18 +1,19 @@
 #include "themes/ThemedBase.h"
 
+#include "engine/scene/ServiceScope.h"
 #include "themes/QuendaThemesManager.h"
-#include "themes/ThemesManagerProvider.h"
 
 namespace Tovera::ColorThemes {
 
 void ThemedBase::Awake() {
-    _themesManager = ThemesManagerProvider::Instance();
+    _themesManager = Engine::ServiceScope::Find<::ColorThemes::QuendaThemesManager>(GetGameObject());
     if (!_themesManager || !_themesManager->CurrentTheme()) return;
     _lastTheme = _themesManager->CurrentTheme();
     OnThemeChanged(*_lastTheme);
 }
 
 void ThemedBase::OnEnable() {
+    if (!_themesManager) _themesManager = Engine::ServiceScope::Find<::ColorThemes::QuendaThemesManager>(GetGameObject());
     if (!_themesManager) return;
     if (!_themeChanged.Active())
         _themeChanged =

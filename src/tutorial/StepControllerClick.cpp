@@ -22,8 +22,8 @@ Engine::SequencePtr StepControllerClick::Play(Field::FieldModel& field, Engine::
     auto* model = &field;
     const int cell = _step->ClickCell;
     const CellRect block = StepControllerCommon::Calculate3x3Rect(model->levelConfig, cell);
-    const Engine::Color shaded = StepControllerCommon::StepColor(*_step, _step->ClickColorIndexEliminated);
-    const Engine::Color kept = StepControllerCommon::StepColor(*_step, _step->ClickColorIndexMarked);
+    const Engine::Color shaded = StepControllerCommon::StepColor(_highlightedField, *_step, _step->ClickColorIndexEliminated);
+    const Engine::Color kept = StepControllerCommon::StepColor(_highlightedField, *_step, _step->ClickColorIndexMarked);
     HighlightedField* layer = _highlightedField;
     auto show = [model, layer, cell, block](CellState state, const Engine::Color* color) {
         return [model, layer, cell, block, state, color = color ? std::optional<Engine::Color>(*color) : std::nullopt] {

@@ -6,12 +6,12 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
+#include "engine/scene/ServiceScope.h"
 #include "game/field/FieldModel.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
 #include "puzzle/records/LevelConfig.h"
 #include "themes/QuendaThemesManager.h"
-#include "themes/ThemesManagerProvider.h"
 
 namespace Game::Tutorial {
 
@@ -39,16 +39,16 @@ std::string StepControllerCommon::Localize(const std::string& key) {
     return key;
 }
 
-Engine::Color StepControllerCommon::ThemeColor(const std::string& key) {
-    if (auto* themes = Tovera::ColorThemes::ThemesManagerProvider::Instance(); themes && themes->CurrentTheme())
-        return themes->GetColor(key);
+Engine::Color StepControllerCommon::ThemeColor(const Engine::Component* where, const std::string& key) {
+    auto* themes = where ? Engine::ServiceScope::Find<ColorThemes::QuendaThemesManager>(where->GetGameObject()) : nullptr;
+    if (themes && themes->CurrentTheme()) return themes->GetColor(key);
     return Engine::Color::White();
 }
 
-Engine::Color StepControllerCommon::StepColor(const TutorialV2Config::Step& step, int index) {
+Engine::Color StepControllerCommon::StepColor(const Engine::Component* where, const TutorialV2Config::Step& step, int index) {
     if (index < 0 || index >= static_cast<int>(step.ColorKeysInText.size()))
         throw Engine::ArgumentOutOfRangeException("index", "The step has no colour key " + std::to_string(index));
-    return ThemeColor(step.ColorKeysInText[static_cast<std::size_t>(index)]);
+    return ThemeColor(where, step.ColorKeysInText[static_cast<std::size_t>(index)]);
 }
 
 std::string StepControllerCommon::ToHex(const Engine::Color& color) {
@@ -58,10 +58,10 @@ std::string StepControllerCommon::ToHex(const Engine::Color& color) {
     return text;
 }
 
-std::string StepControllerCommon::FormatText(const TutorialV2Config::Step& step) {
+std::string StepControllerCommon::FormatText(const Engine::Component* where, const TutorialV2Config::Step& step) {
     std::vector<std::string> colors;
     colors.reserve(step.ColorKeysInText.size());
-    for (const auto& key : step.ColorKeysInText) colors.push_back(ToHex(ThemeColor(key)));
+    for (const auto& key : step.ColorKeysInText) colors.push_back(ToHex(ThemeColor(where, key)));
     std::vector<Engine::FormatArg> args;
     args.reserve(colors.size());
     for (const auto& color : colors) args.emplace_back(std::string_view(color));

@@ -10,6 +10,9 @@
 #include "tutorial/CellRect.h"
 #include "tutorial/TutorialV2Config.h"
 
+namespace Engine {
+class Component;
+}
 namespace Game::Field {
 class FieldModel;
 }
@@ -28,13 +31,17 @@ public:
     static void ApplyStepToField(Field::FieldModel& fieldModel, const TutorialV2Config::Step& step);
     // The cell and its eight neighbours, cut at the field's edges.
     static CellRect Calculate3x3Rect(const Levels::LevelConfig& levelConfig, int cellIndex);
+    // The colours come from the themes of the tree that where (a component of the
+    // tutorial's view, such as its highlight layer) is in; without it or themes there,
+    // white.
+    //
     // The step's localised text formatted with its colours ("#RRGGBBAA"). A key missing from
     // the language tables is shown as it is.
-    static std::string FormatText(const TutorialV2Config::Step& step);
+    static std::string FormatText(const Engine::Component* where, const TutorialV2Config::Step& step);
     // The theme colour of ColorKeysInText[index]; ArgumentOutOfRangeException ("index")
     // for an index outside the list.
-    static Engine::Color StepColor(const TutorialV2Config::Step& step, int index);
-    static Engine::Color ThemeColor(const std::string& key);
+    static Engine::Color StepColor(const Engine::Component* where, const TutorialV2Config::Step& step, int index);
+    static Engine::Color ThemeColor(const Engine::Component* where, const std::string& key);
     static std::string ToHex(const Engine::Color& color);
     // The localised text of a key, or the key when no table has it.
     static std::string Localize(const std::string& key);

@@ -19,7 +19,7 @@ void StepControllerDemonstration::Initialize(const TutorialV2Config::Step& step,
 }
 
 std::string StepControllerDemonstration::GetText() const {
-    return _step ? StepControllerCommon::FormatText(*_step) : std::string();
+    return _step ? StepControllerCommon::FormatText(_highlightedField, *_step) : std::string();
 }
 
 void StepControllerDemonstration::BeforeShow() {

@@ -38,7 +38,7 @@ void StepControllerTask::Initialize(const TutorialV2Config::Step& step, Highligh
 
 std::string StepControllerTask::GetText() const {
     if (!_step) return {};
-    return Engine::Format(StepControllerCommon::FormatText(*_step), _progress, _goal);
+    return Engine::Format(StepControllerCommon::FormatText(_highlightedField, *_step), _progress, _goal);
 }
 
 Hints::HintConfig StepControllerTask::GetHintConfigForTask(StepTaskType taskType) {

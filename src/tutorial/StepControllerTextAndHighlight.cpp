@@ -15,13 +15,14 @@ void StepControllerTextAndHighlight::Initialize(const TutorialV2Config::Step& st
 }
 
 std::string StepControllerTextAndHighlight::GetText() const {
-    return _step ? StepControllerCommon::FormatText(*_step) : std::string();
+    return _step ? StepControllerCommon::FormatText(_highlightedField, *_step) : std::string();
 }
 
 void StepControllerTextAndHighlight::BeforeShow() {
     _highlightedField->Clear();
     for (const auto& highlight : _step->Highlights)
-        _highlightedField->AddHighlight(highlight.Rect, StepControllerCommon::StepColor(*_step, highlight.ColorIndex));
+        _highlightedField->AddHighlight(highlight.Rect,
+                                        StepControllerCommon::StepColor(_highlightedField, *_step, highlight.ColorIndex));
     if (auto* model = _fieldController->model()) StepControllerCommon::ApplyStepToField(*model, *_step);
 }
 

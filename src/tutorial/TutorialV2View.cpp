@@ -256,7 +256,7 @@ void TutorialV2View::ShowHint(const std::vector<std::pair<CellRect, CellState>>&
     for (const auto& [rect, state] : highlights) {
         const auto index = static_cast<std::size_t>(state);
         const std::string key = _config && index < _config->HintColorKeys.size() ? _config->HintColorKeys[index] : std::string();
-        colored.emplace_back(rect, key.empty() ? Engine::Color::White() : StepControllerCommon::ThemeColor(key));
+        colored.emplace_back(rect, key.empty() ? Engine::Color::White() : StepControllerCommon::ThemeColor(this, key));
     }
     _stepTween->AppendCallback([layer, colored] {
         for (const auto& [rect, color] : colored) layer->AddHighlight(rect, color);

@@ -9,16 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/Image.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
-#include "themes/ThemesManagerProvider.h"
 
 namespace {
 
 using ColorThemes::QuendaThemeConfig;
 using ColorThemes::QuendaThemeKey;
-using Tovera::ColorThemes::ThemesManagerProvider;
 
 const Engine::Color kLightText{0.1f, 0.1f, 0.1f, 1.0f};
 const Engine::Color kDarkText{0.9f, 0.9f, 0.9f, 1.0f};
@@ -30,18 +29,15 @@ protected:
         : provider({{QuendaThemeKey::Light, QuendaThemeConfig({{"text", kLightText}})},
                     {QuendaThemeKey::Dark, QuendaThemeConfig({{"text", kDarkText}})}}),
           themes(provider) {
-        ThemesManagerProvider::Initialize(&themes);
         themes.SetTheme(QuendaThemeKey::Light);
+        root->AddComponent<Engine::ServiceScope>()->Provide(&themes);
     }
-    ~ThemedGraphic() override {
-        runtime.reset();
-        ThemesManagerProvider::Initialize(nullptr);
-    }
+    ~ThemedGraphic() override { runtime.reset(); }
 
     // An image painted by a themed graphic with the key.
     std::pair<Engine::UI::Image*, Tovera::ColorThemes::ThemedGraphic*> Painted(const std::string& key, bool keepAlpha = false,
                                                                                Engine::Color start = Engine::Color::White()) {
-        auto* object = Engine::GameObject::Create("Element");
+        auto* object = Engine::GameObject::Create("Element", root);
         auto* image = object->AddComponent<Engine::UI::Image>();
         image->SetColor(start);
         return {image, object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(key, keepAlpha)};
@@ -50,6 +46,7 @@ protected:
     ColorThemes::QuendaThemesProvider provider;
     ColorThemes::QuendaThemesManager themes;
     std::unique_ptr<Engine::Runtime> runtime = std::make_unique<Engine::Runtime>();
+    Engine::GameObject* root = Engine::GameObject::Create("Root");
 };
 
 TEST_F(ThemedGraphic, PaintsWhenCreatedAndFollowsThemeChanges) {
@@ -108,6 +105,24 @@ TEST_F(ThemedGraphic, WithoutAGraphicItWarnsAndSwitchesItselfOff) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Paintable component is null or not found"), std::string::npos);
     EXPECT_NO_THROW(themes.SetTheme(QuendaThemeKey::Dark));
+}
+
+TEST_F(ThemedGraphic, OutsideATreeWithThemesItPaintsNothingUntilEnabledUnderOne) {
+    // Built switched off where no scope provides themes, as a ring or an overlay may be.
+    auto* object = Engine::GameObject::Create("Loose");
+    object->SetActive(false);
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    image->SetColor(Engine::Color::White());
+    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>("text");
+    object->SetActive(true);
+    EXPECT_EQ(image->GetColor(), Engine::Color::White()) << "no themes above: left as it was";
+
+    object->SetActive(false);
+    object->SetParent(root);
+    object->SetActive(true);
+    EXPECT_EQ(image->GetColor(), kLightText);
+    themes.SetTheme(QuendaThemeKey::Dark);
+    EXPECT_EQ(image->GetColor(), kDarkText);
 }
 
 TEST_F(ThemedGraphic, SameThemeAgainStillReachesEveryListener) {

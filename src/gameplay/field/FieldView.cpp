@@ -330,8 +330,10 @@ void FieldView::PlaceMarker(Engine::WeakRef<Engine::UI::Image>& marker, const ch
         if (image) image->GetGameObject().SetActive(false);
         return;
     }
+    FieldCell* cell = _cells[static_cast<std::size_t>(index)];
     if (!image || image->GetGameObject().IsDestroyRequested()) {
-        auto* object = Engine::GameObject::Create(name);
+        // Made in the field's tree, where its themed paint finds the themes.
+        auto* object = Engine::GameObject::Create(name, &cell->GetGameObject());
         RectTransform::Of(*object);
         image = object->AddComponent<Engine::UI::Image>();
         image->SetRaycastTarget(false);
@@ -341,7 +343,6 @@ void FieldView::PlaceMarker(Engine::WeakRef<Engine::UI::Image>& marker, const ch
         marker = image;
     }
     auto& object = image->GetGameObject();
-    FieldCell* cell = _cells[static_cast<std::size_t>(index)];
     // A child of its cell, drawn over the number; the grid lays out cells only.
     if (object.Parent() != &cell->GetGameObject()) object.SetParent(&cell->GetGameObject());
     object.SetAsLastSibling();

@@ -18,7 +18,6 @@
 #include "screens/game/StatusBarController.h"
 #include "screens/win/WinScreenController.h"
 #include "services/native/NativeUtil.h"
-#include "themes/ThemesManagerProvider.h"
 #include "ui/framework/popups/ExitPopupWindowController.h"
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 #include "ui/framework/popups/HintOfferPopupController.h"
@@ -60,7 +59,7 @@ void GameWindowController::OnInitialize() {
     if (handed.anyGameStartedThisSession) *handed.anyGameStartedThisSession = true;
     auto* v = view();
     _statusBar = std::make_unique<StatusBarController>(*v->statusBarView());
-    v->fieldView()->SetServices(handed.settings, Tovera::ColorThemes::ThemesManagerProvider::Instance());
+    v->fieldView()->SetServices(handed.settings, handed.themes);
     // Switched in the options while this game is open.
     _zenMode = handed.settings->ZenModeChanged.Subscribe(Guarded([this](bool zen) {
         if (auto* v = view()) v->SetStatusBarVisible(!IsTutorial() && !zen);

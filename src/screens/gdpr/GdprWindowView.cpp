@@ -5,6 +5,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -18,7 +19,6 @@
 #include "themes/ColorKeys.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/ThemedGraphic.h"
-#include "themes/ThemesManagerProvider.h"
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTextFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
@@ -81,7 +81,8 @@ public:
     explicit LinkPainter(Engine::UI::Label& label) : _label(&label) {}
     void SetText(const std::string& text) {
         std::string color;
-        if (auto* themes = Tovera::ColorThemes::ThemesManagerProvider::Instance()) color = Hex(themes->GetColor(Keys::Link));
+        if (auto* themes = Engine::ServiceScope::Find<::ColorThemes::QuendaThemesManager>(_label->GetGameObject()))
+            color = Hex(themes->GetColor(Keys::Link));
         _label->SetText(PaintLinks(text, color));
     }
     std::weak_ptr<const void> LifeToken() const { return _label->LifeToken(); }

@@ -13,6 +13,7 @@
 
 #include "data/TempPreferences.h"
 #include "data/settings/SettingsProvider.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTestScene.h"
@@ -26,7 +27,6 @@
 #include "services/native/NativeUtil.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
-#include "themes/ThemesManagerProvider.h"
 #include "ui/widgets/LongPressButton.h"
 
 namespace FieldViewTests {
@@ -81,8 +81,8 @@ public:
         settings.SetHighlightMistakes(highlightMistakes);
         settings.SetLongTapMarking(longTap);
         settings.SetVibration(true);
-        Tovera::ColorThemes::ThemesManagerProvider::Initialize(&themes);
         themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
+        scene->canvasObject->AddComponent<Engine::ServiceScope>()->Provide(&themes);
         fieldObject = scene->Add("Field", Engine::UI::AnchorPreset::Center, fieldSize);
         view = fieldObject->AddComponent<FieldView>();
         view->SetServices(&settings, &themes);
@@ -91,7 +91,6 @@ public:
     ~FieldTestScene() {
         controller.reset();
         scene.reset();
-        Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
     }
 
     Game::Field::FieldModel& Start(const LevelConfig& level) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/UiTestScene.h"
 #include "game/field/FieldModel.h"
 #include "gameplay/field/FieldController.h"
@@ -15,7 +16,6 @@
 #include "screens/game/GameTestScene.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
-#include "themes/ThemesManagerProvider.h"
 #include "ui/framework/windows/WindowServices.h"
 #include "ui/widgets/LongPressButton.h"
 
@@ -33,10 +33,11 @@ protected:
     GameSessionTest()
         : Services(std::string("(") + std::to_string(TwoMoveLevelId) + ", 3, 3, '" + GameScreenTest::TwoMoveLevel + "')") {
         themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
-        Tovera::ColorThemes::ThemesManagerProvider::Initialize(&themes);
+        scene.canvasObject->AddComponent<Engine::ServiceScope>()->Provide(&themes);
         view = scene.Add("Field", Engine::UI::AnchorPreset::Center, {300, 300})->AddComponent<Game::Field::FieldView>();
         view->SetServices(gameSettings.get(), &themes);
         handed.settings = gameSettings.get();
+        handed.themes = &themes;
         handed.levels = levels.get();
         handed.saves = saves.get();
         handed.statistics = statistics.get();
@@ -48,10 +49,7 @@ protected:
         handed.applicationPause = &applicationPause;
         session = MakeSession();
     }
-    ~GameSessionTest() override {
-        session.reset();
-        Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
-    }
+    ~GameSessionTest() override { session.reset(); }
 
     std::unique_ptr<GameSession> MakeSession() {
         return std::make_unique<GameSession>([this]() -> const Tovera::UI::WindowServices& { return handed; });

@@ -39,6 +39,7 @@ class DifficultySelector : public ::testing::Test,
                            public FrameworkTest::FrameworkTestScene {
 protected:
     DifficultySelector() {
+        ServeTree(*scene.canvasObject);
         ui.reset();
         settings.Add<DifficultySelectorWindowView>("DifficultySelector");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);

@@ -129,6 +129,7 @@ public:
     explicit Scene(const std::string& easyLevels = std::string("(") + std::to_string(TwoMoveLevelId) + ", 3, 3, '" +
                                                    TwoMoveLevel + "')")
         : Services(easyLevels) {
+        ServeTree(*scene.canvasObject);
         ui.reset();
         settings.Add<Game::GameWindowView>("Game");
         settings.Add<Game::WinScreenView>("WinScreen");
@@ -137,6 +138,7 @@ public:
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
         handed.settings = gameSettings.get();
+        handed.themes = &themes;
         handed.levels = levels.get();
         handed.saves = saves.get();
         handed.statistics = statistics.get();

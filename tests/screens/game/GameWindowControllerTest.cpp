@@ -560,7 +560,7 @@ TEST_F(GameWindowController, TabMovesAVisibleFocusThroughThePopupsButtons) {
         Press(Engine::Key::Tab);
         focused.push_back(scene.events.CurrentSelected());
         Advance(0.1f);
-        auto* ring = Tovera::UI::FocusRing::Instance().Ring();
+        auto* ring = Tovera::UI::FocusRing::On(root->GetGameObject()).Ring();
         ASSERT_NE(ring, nullptr) << "the focus shows";
         EXPECT_EQ(ring->GetGameObject().Parent(), focused.back());
     }

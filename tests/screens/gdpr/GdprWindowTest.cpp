@@ -33,6 +33,7 @@ class GdprWindowTest : public ::testing::Test,
                        protected FrameworkTest::OffscreenScreenshot {
 protected:
     GdprWindowTest() {
+        ServeTree(*scene.canvasObject);
         auto fake = std::make_unique<Engine::HeadlessPlatform>();
         platform = fake.get();
         previous = Engine::Platform::SetBackend(std::move(fake));

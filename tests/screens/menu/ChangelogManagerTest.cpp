@@ -25,6 +25,7 @@ using Tovera::UI::Interfaces::WindowTransition;
 class ChangelogScene : protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 public:
     ChangelogScene() : store(temp / "prefs.json") {
+        ServeTree(*scene.canvasObject);
         Tovera::Data::PrefsStorageProvider_v1::Initialize(&store);
         ui->Open<FrameworkTest::TestWindow<1>>(WindowTransition::None);
     }

@@ -113,6 +113,7 @@ struct MenuPreferences {
 class MenuScene : protected MenuPreferences, protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 public:
     MenuScene() {
+        ServeTree(*scene.canvasObject);
         ui.reset();
         settings.Add<MenuWindowView>("MenuWindow");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");

@@ -68,6 +68,7 @@ public:
 class Scene : protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 public:
     explicit Scene(bool withStatistics = true) {
+        ServeTree(*scene.canvasObject);
         ui.reset();
         settings.Add<Game::WinScreenView>("WinScreen");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");

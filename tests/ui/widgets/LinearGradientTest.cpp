@@ -7,10 +7,10 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/Image.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
-#include "themes/ThemesManagerProvider.h"
 #include "ui/widgets/ThemedLinearGradient.h"
 
 namespace {
@@ -113,15 +113,12 @@ protected:
         : provider({{QuendaThemeKey::Light, ColorThemes::QuendaThemeConfig({{"a", kTop}, {"b", Color::Black()}})},
                     {QuendaThemeKey::Dark, ColorThemes::QuendaThemeConfig({{"a", kBottom}, {"b", Color::White()}})}}),
           themes(provider) {
-        Tovera::ColorThemes::ThemesManagerProvider::Initialize(&themes);
         themes.SetTheme(QuendaThemeKey::Light);
+        root->AddComponent<Engine::ServiceScope>()->Provide(&themes);
     }
-    ~ThemedLinearGradientTest() override {
-        runtime.reset();
-        Tovera::ColorThemes::ThemesManagerProvider::Initialize(nullptr);
-    }
+    ~ThemedLinearGradientTest() override { runtime.reset(); }
     LinearGradient* Make(const std::string& key1, const std::string& key2) {
-        auto* object = Engine::GameObject::Create("Gradient");
+        auto* object = Engine::GameObject::Create("Gradient", root);
         object->AddComponent<Engine::UI::Image>();
         auto* g = object->AddComponent<LinearGradient>();
         g->SetColor1(kEditor1);
@@ -135,6 +132,7 @@ protected:
     ColorThemes::QuendaThemesProvider provider;
     ColorThemes::QuendaThemesManager themes;
     std::unique_ptr<Engine::Runtime> runtime = std::make_unique<Engine::Runtime>();
+    Engine::GameObject* root = Engine::GameObject::Create("Root");
 };
 
 TEST_F(ThemedLinearGradientTest, FollowsTheThemeAndLeavesIgnoredKeysAlone) {

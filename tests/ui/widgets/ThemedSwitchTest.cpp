@@ -9,10 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/Image.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
-#include "themes/ThemesManagerProvider.h"
 #include "ui/widgets/Switch.h"
 
 namespace {
@@ -20,7 +20,6 @@ namespace {
 using ColorThemes::QuendaThemeConfig;
 using ColorThemes::QuendaThemeKey;
 using Engine::Color;
-using Tovera::ColorThemes::ThemesManagerProvider;
 
 const Color kLightOn{0.2f, 0.4f, 0.9f, 1}, kLightOff{0.8f, 0.8f, 0.8f, 1};
 const Color kDarkOn{0.4f, 0.5f, 1.0f, 1}, kDarkOff{0.3f, 0.3f, 0.3f, 1};
@@ -31,21 +30,19 @@ protected:
         : provider({{QuendaThemeKey::Light, QuendaThemeConfig({{"on", kLightOn}, {"off", kLightOff}})},
                     {QuendaThemeKey::Dark, QuendaThemeConfig({{"on", kDarkOn}, {"off", kDarkOff}})}}),
           themes(provider) {
-        ThemesManagerProvider::Initialize(&themes);
         themes.SetTheme(QuendaThemeKey::Light);
+        root->AddComponent<Engine::ServiceScope>()->Provide(&themes);
     }
-    ~ThemedSwitchTest() override {
-        runtime.reset();
-        ThemesManagerProvider::Initialize(nullptr);
-    }
+    ~ThemedSwitchTest() override { runtime.reset(); }
 
     ColorThemes::QuendaThemesProvider provider;
     ColorThemes::QuendaThemesManager themes;
     std::unique_ptr<Engine::Runtime> runtime = std::make_unique<Engine::Runtime>();
+    Engine::GameObject* root = Engine::GameObject::Create("Root");
 };
 
 TEST_F(ThemedSwitchTest, PaintsTheTrackColoursAtCreationAndOnEveryThemeChange) {
-    auto* object = Engine::GameObject::Create("Switch");
+    auto* object = Engine::GameObject::Create("Switch", root);
     auto* track = object->AddComponent<Engine::UI::Image>();
     auto* sw = object->AddComponent<Tovera::UI::Switch>();
     sw->SetParts(track, nullptr);
@@ -65,7 +62,7 @@ TEST_F(ThemedSwitchTest, AMissingKeyIsReportedWithTheKeyAndPaintsNothing) {
     const auto sink = Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view line) {
         if (level == Engine::LogLevel::Error) errors.emplace_back(line);
     });
-    auto* object = Engine::GameObject::Create("Switch");
+    auto* object = Engine::GameObject::Create("Switch", root);
     auto* sw = object->AddComponent<Tovera::UI::Switch>();
     object->AddComponent<Tovera::ColorThemes::ThemedSwitch>("on", "nowhere");
     Engine::Log::RemoveSink(sink);

@@ -25,12 +25,9 @@ bool Reachable(Engine::GameObject& object) {
 
 }  // namespace
 
-FocusRing& FocusRing::Instance() {
-    static Engine::WeakRef<FocusRing> current;
-    if (FocusRing* alive = current.Get(); alive && !alive->IsDestroyRequested()) return *alive;
-    auto* object = Engine::GameObject::Create("FocusRing");
-    current = object->AddComponent<FocusRing>();
-    return *current.Get();
+FocusRing& FocusRing::On(Engine::GameObject& object) {
+    if (auto* ring = object.GetComponentInParent<FocusRing>(); ring && !ring->IsDestroyRequested()) return *ring;
+    return *object.AddComponent<FocusRing>();
 }
 
 Engine::UI::Image* FocusRing::Ring() const {
@@ -40,7 +37,8 @@ Engine::UI::Image* FocusRing::Ring() const {
 
 Engine::UI::Image* FocusRing::EnsureRing() {
     if (Engine::UI::Image* ring = _ring.Get(); ring && !ring->GetGameObject().IsDestroyRequested()) return ring;
-    auto* object = Engine::GameObject::Create("FocusRingShape");
+    // Under the interface root, where its theme is found.
+    auto* object = Engine::GameObject::Create("FocusRingShape", &GetGameObject());
     Engine::UI::RectTransform::Of(*object);
     auto* image = object->AddComponent<Engine::UI::Image>();
     image->SetRaycastTarget(false);

@@ -2,10 +2,11 @@
 
 // Shows where the keyboard focus is: a themed ring just outside the focused selectable,
 // drawn while the focus was last moved by the keyboard (Tab) and the element can still
-// be reached (a popup over it hides the ring). One per runtime, made on first use as the
-// object "FocusRing"; every window manager makes sure it exists.
+// be reached (a popup over it hides the ring). One per interface: a window manager puts
+// it on its root unless a root above has one already (the options' nested pages), and
+// the ring, themed, is drawn under that root.
 //
-//     Tovera::UI::FocusRing::Instance();
+//     auto& ring = Tovera::UI::FocusRing::On(rootObject);
 
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
@@ -21,7 +22,8 @@ public:
     static constexpr float Gap = 3.0f;
     static constexpr float Width = 3.0f;
 
-    static FocusRing& Instance();
+    // The ring on object or above it, else a new one on object.
+    static FocusRing& On(Engine::GameObject& object);
 
     // The ring's image while it is shown, else null.
     Engine::UI::Image* Ring() const;

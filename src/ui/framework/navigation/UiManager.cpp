@@ -20,7 +20,7 @@ UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings,
     if (!_navStack) throw Engine::ArgumentNullException("navigationStack");
     _rootDestroying = root.Destroying.Subscribe([this] { RootOnDestroying(); });
     // The keyboard's focus is shown over every window.
-    FocusRing::Instance();
+    FocusRing::On(root.GetGameObject());
     _escape = EscapeListener::Instance().Escape.Subscribe([this] { EscapeListenerOnEscape(); });
 }
 

@@ -27,6 +27,9 @@ class ISplashScreen;
 namespace Analytics {
 class IQuendaAnalytics;
 }
+namespace ColorThemes {
+class QuendaThemesManager;
+}
 namespace Game {
 class IRateUsRequest;
 }
@@ -61,6 +64,9 @@ namespace Tovera::UI {
 
 struct WindowServices {
     ::UI::Windows::SettingsProvider* settings = nullptr;
+    // The colour themes, for what a window paints itself (the field's cells); themed
+    // components in the tree find them in the interface root's ServiceScope.
+    ::ColorThemes::QuendaThemesManager* themes = nullptr;
     Game::Levels::ILevelProvider* levels = nullptr;
     Game::Levels::ISaveManager* saves = nullptr;
     Statistics::IStatisticsManager* statistics = nullptr;

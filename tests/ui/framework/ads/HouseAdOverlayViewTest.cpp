@@ -39,6 +39,7 @@ class HouseAdOverlay : public ::testing::Test,
                        protected FrameworkTest::OffscreenScreenshot {
 protected:
     void SetUp() override {
+        ServeTree(*scene.canvasObject);
         Engine::AppInfo::SetInternetReachable(true);
         Ads::AdsConfig config;
         config.appKey = std::string(48, 'a');

@@ -51,6 +51,7 @@ public:
 
 class PopupScreenshot : public ::testing::Test, protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 protected:
+    PopupScreenshot() { ServeTree(*scene.canvasObject); }
     static std::filesystem::path OutputFolder() {
         if (const char* dir = std::getenv("QUENDA_SCREENSHOT_DIR")) return dir;
         return testing::TempDir();

@@ -32,6 +32,7 @@ using W1 = TestWindow<1>;
 // Services first, so they outlive the scene's views.
 class PopupWindow : public ::testing::Test, protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 protected:
+    PopupWindow() { ServeTree(*scene.canvasObject); }
     std::shared_ptr<GenericPopupWindowController> OpenGeneric(Buttons buttons,
                                                               std::string messageKey = "game.no_hints.subtitle") {
         GenericPopupWindowSettings settings("test_popup", "game.no_hints.title", std::move(messageKey), buttons,
