@@ -42,6 +42,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
 #include "puzzle/hints/HintConfigProvider.h"
+#include "screens/ScreenServices.h"
 #include "screens/difficulty/DifficultySelectorWindowView.h"
 #include "screens/game/GameWindowView.h"
 #include "screens/gdpr/GdprWindowView.h"
@@ -291,7 +292,7 @@ void ApplicationInitializer::BuildInterface() {
     _noticesGone = _notices->destroyed.Subscribe([this] {
         _notices = nullptr;
         if (!_uiManager) return;
-        auto handed = _uiManager->Services();
+        auto handed = Tovera::UI::ServicesAs<UI::Windows::ScreenServices>(_uiManager->Services());
         handed.notices = nullptr;
         _uiManager->SetServices(handed);
     });
@@ -319,7 +320,7 @@ void ApplicationInitializer::HandDownServices() {
     rateUs.loadingScreen = m_loadingScreen;
     _rateUs = std::make_unique<RateUsRequest>(rateUs);
 
-    Tovera::UI::WindowServices services;
+    UI::Windows::ScreenServices services;
     services.settings = _settings.get();
     services.themes = _themesManager.get();
     services.levels = _levelProvider.get();
@@ -437,7 +438,7 @@ void ApplicationInitializer::OnDestroy() {
     }
     if (_uiManager) {
         // Windows still open reach no advert or crash reporter once this object goes.
-        auto handed = _uiManager->Services();
+        auto handed = Tovera::UI::ServicesAs<UI::Windows::ScreenServices>(_uiManager->Services());
         handed.ads = nullptr;
         handed.loadingScreen = nullptr;
         handed.crashReporter = nullptr;

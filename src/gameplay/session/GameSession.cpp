@@ -24,7 +24,6 @@
 #include "services/analytics/IQuendaAnalytics.h"
 #include "statistics/IStatisticsManager.h"
 #include "ui/framework/notices/INotices.h"
-#include "ui/framework/windows/WindowServices.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 // controller owns one session, hands it the field controller of each game and turns
 // the session's events into views and windows; it never decides any of this itself.
 //
-//     Game::GameSession session([this]() -> const Tovera::UI::WindowServices& { return services(); });
+//     Game::GameSession session([this]() -> const Game::GameServices& { return services<Game::GameServices>(); });
 //     auto level = session.ChooseLevel(settings);        // before the view lays out the field
 //     session.Start(std::move(fieldController));         // a new game is saved at once
 //     _won = session.winScreenDue.Subscribe([this] { OpenWinScreen(); });
@@ -33,12 +33,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/tween/Sequence.h"
+#include "gameplay/session/GameServices.h"
 #include "gameplay/session/GameWindowSettings.h"
 #include "levels/save/SaveMode.h"
 
-namespace Tovera::UI {
-struct WindowServices;
-}
 namespace Game::Field {
 class FieldController;
 class FieldModel;
@@ -48,7 +46,7 @@ namespace Game {
 
 class GameSession final {
 public:
-    using ServicesSource = std::function<const Tovera::UI::WindowServices&()>;
+    using ServicesSource = std::function<const GameServices&()>;
 
     static constexpr float WinScreenDelay = 1.6f;
     // A pause at least this long (real time) earns an interstitial on continue.
@@ -138,7 +136,7 @@ public:
     Engine::Event<> winScreenDue;
 
 private:
-    const Tovera::UI::WindowServices& Services() const { return _services(); }
+    const GameServices& Services() const { return _services(); }
     void Release();
     void ListenToModel();
     void Save(Levels::SaveMode mode);

@@ -3,7 +3,7 @@
 // What the win screen needs of the rate-us flow: whether the question may be asked
 // now, a head start for the platform's review dialog, and the flow itself, which calls
 // onFinished once the player has answered (and any review has ended). The application
-// hands its flow down in WindowServices::rateUs; without one the win screen never asks.
+// hands its flow down in GameServices::rateUs; without one the win screen never asks.
 
 #include <functional>
 

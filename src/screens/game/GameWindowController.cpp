@@ -39,7 +39,7 @@ TutorialHosting& InstalledTutorial() {
 
 constexpr int VibrationMilliseconds = 30;
 
-const Field::FieldView::Settings& ViewSettings(const Tovera::UI::WindowServices& services) {
+const Field::FieldView::Settings& ViewSettings(const GameServices& services) {
     if (services.fieldViewSettings) return services.fieldViewSettings->settings;
     static const Field::FieldView::Settings packaged = Field::FieldViewSettingsSO::FromResource().settings;
     return packaged;
@@ -54,7 +54,7 @@ GameWindowController::~GameWindowController() = default;
 Field::FieldModel* GameWindowController::FieldModel() const { return _session ? _session->Model() : nullptr; }
 
 void GameWindowController::OnInitialize() {
-    _session = std::make_unique<GameSession>([this]() -> const Tovera::UI::WindowServices& { return services(); });
+    _session = std::make_unique<GameSession>([this]() -> const GameServices& { return services<GameServices>(); });
     const auto& handed = services();
     if (handed.anyGameStartedThisSession) *handed.anyGameStartedThisSession = true;
     auto* v = view();
@@ -75,7 +75,7 @@ void GameWindowController::Initialize(const GameWindowSettings& settings) {
     if (!v) throw Engine::InvalidOperationException("The game screen's view is gone: open the window through a UiManager");
     _modelListeners.clear();
     const auto config = _session->ChooseLevel(settings);
-    const auto& handed = services();
+    const auto& handed = services<GameServices>();
     const auto& hosting = InstalledTutorial();
     std::unique_ptr<Field::FieldController> field;
     if (IsTutorial() && hosting.createFieldController)

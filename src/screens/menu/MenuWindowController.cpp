@@ -9,6 +9,7 @@
 #include "levels/save/ISaveManager.h"
 #include "puzzle/records/LevelConfig.h"
 #include "puzzle/records/LevelData.h"
+#include "screens/ScreenServices.h"
 #include "screens/difficulty/DifficultySelectorWindowController.h"
 #include "screens/game/GameWindowController.h"
 #include "screens/menu/ChangelogManager.h"
@@ -63,7 +64,7 @@ void MenuWindowController::OnEscape() { Tovera::NativeUtils::NativeUtil::Applica
 void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowController* window) {
     if (window != this) return;
     if (Data::QuendaPrefsManager::TutorialTipShown()) {
-        if (auto* changelog = services().changelog) changelog->TryShowNext(uiManager());
+        if (auto* changelog = services<ScreenServices>().changelog) changelog->TryShowNext(uiManager());
         return;
     }
     TutorialTipWindowSettings settings;

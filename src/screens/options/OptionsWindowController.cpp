@@ -24,7 +24,7 @@ void OptionsWindowController::OnInitialize() {
     auto* v = view();
     if (!v) return;
     _subUiManager = std::make_unique<Tovera::UI::UiManager>(*v->m_subUiRoot, v->m_subUiSettings);
-    _subUiManager->SetServices(services());
+    _subUiManager->ShareServices(uiManager());
     _pageChanged = _subUiManager->WindowChanged.Subscribe(
         Guarded([this](Tovera::UI::Interfaces::IWindowController* page) { OnPageChanged(page); }));
 }

@@ -1,6 +1,7 @@
 #include "screens/win/WinScreenController.h"
 
 #include "engine/core/Log.h"
+#include "gameplay/session/GameServices.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "gameplay/trends/TrendRequestData.h"
 #include "screens/difficulty/DifficultySelectorWindowController.h"
@@ -25,7 +26,7 @@ void WinScreenController::ShowTrend() {
     auto* v = view();
     if (!v) return;
     auto* statistics = services().statistics;
-    auto* trends = services().trends;
+    auto* trends = services<GameServices>().trends;
     if (!statistics || !trends) {
         // The scores still show; only the remark needs the player's record.
         Engine::Log::Error("Win screen: the statistics store or the trends manager is not available; no trend is shown");
@@ -42,7 +43,7 @@ void WinScreenController::ShowTrend() {
 }
 
 void WinScreenController::Show(bool push, bool animation, Callback animationFinished) {
-    IRateUsRequest* rateUs = services().rateUs;
+    IRateUsRequest* rateUs = services<GameServices>().rateUs;
     if (!rateUs || !rateUs->CanShow()) {
         AWindowController::Show(push, animation, std::move(animationFinished));
         return;

@@ -16,7 +16,6 @@
 #include "screens/game/GameTestScene.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
-#include "ui/framework/windows/WindowServices.h"
 #include "ui/widgets/LongPressButton.h"
 
 namespace {
@@ -52,7 +51,7 @@ protected:
     ~GameSessionTest() override { session.reset(); }
 
     std::unique_ptr<GameSession> MakeSession() {
-        return std::make_unique<GameSession>([this]() -> const Tovera::UI::WindowServices& { return handed; });
+        return std::make_unique<GameSession>([this]() -> const Game::GameServices& { return handed; });
     }
     // A game as the screen starts one: the level chosen, then the field started and its clock.
     Game::Field::FieldModel& Start(const Game::GameWindowSettings& settings = Game::GameWindowSettings("menu",
@@ -79,7 +78,7 @@ protected:
     Game::Field::FieldView::Settings viewSettings = Game::Field::FieldViewSettingsSO::FromResource().settings;
     EngineTest::UiTestScene scene;
     Game::Field::FieldView* view = nullptr;
-    Tovera::UI::WindowServices handed;
+    Game::GameServices handed;
     Engine::Event<bool> applicationFocus;
     Engine::Event<bool> applicationPause;
     std::unique_ptr<GameSession> session;

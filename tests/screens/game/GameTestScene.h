@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "game/field/FieldModel.h"
 #include "gameplay/field/FieldView.h"
+#include "gameplay/session/GameServices.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "levels/db/LevelsDbProvider.h"
 #include "levels/db/LevelsPackage.h"
@@ -223,7 +224,7 @@ public:
     }
 
     std::shared_ptr<Game::Trends::QuendaTrendsManager> trends;
-    Tovera::UI::WindowServices handed;
+    Game::GameServices handed;
     bool startedThisSession = false;
     // The application losing focus or going to the background, as the platform tells it.
     Engine::Event<bool> applicationFocus;

@@ -136,7 +136,7 @@ TEST_F(GameWindowController, AFailedSaveIsToldKeepsTheGameInMemoryAndTheNextSave
         void WriteFailed(const std::exception& error) override { failures.emplace_back(error.what()); }
         void WriteSucceeded() override { ++successes; }
     } notices;
-    Hand([&](Tovera::UI::WindowServices& h) { h.notices = &notices; });
+    Hand([&](auto& h) { h.notices = &notices; });
     // A database that refuses writes, as a read-only or full one does: SQLite's own error.
     bool refuse = true;
     saves->beforeSave = [&] {
@@ -692,7 +692,7 @@ TEST_F(GameWindowController, NoLevelToChooseIsAClearError) {
         }
     };
     NoLevels none;
-    Hand([&](Tovera::UI::WindowServices& h) { h.levels = &none; });
+    Hand([&](auto& h) { h.levels = &none; });
     try {
         Open(Game::GameWindowSettings("menu", GameDifficulty::Hard));
         FAIL() << "expected an error";
@@ -714,7 +714,7 @@ public:
 
 TEST_F(GameWindowController, WhenTheRateUsQuestionIsDueTheWinScreenOpensWithoutAnAdvert) {
     AskingRateUs rateUs;
-    Hand([&](Tovera::UI::WindowServices& h) { h.rateUs = &rateUs; });
+    Hand([&](auto& h) { h.rateUs = &rateUs; });
     OpenNew();
     TapCell(4);
     TapCell(6);

@@ -23,6 +23,7 @@
 #include "levels/save/ISaveManager.h"
 #include "puzzle/records/LevelConfig.h"
 #include "puzzle/records/LevelData.h"
+#include "screens/ScreenServices.h"
 #include "screens/difficulty/DifficultySelectorWindowController.h"
 #include "screens/difficulty/DifficultySelectorWindowView.h"
 #include "screens/menu/ChangelogManager.h"
@@ -163,7 +164,7 @@ public:
     std::shared_ptr<FakeStatistics> statistics = std::make_shared<FakeStatistics>();
     std::shared_ptr<QuendaTests::FakeQuendaAnalytics> analytics = std::make_shared<QuendaTests::FakeQuendaAnalytics>();
     Ads::RecordingAdsController ads;
-    Tovera::UI::WindowServices handed;
+    UI::Windows::ScreenServices handed;
     bool startedThisSession = false;
     App::SplashScreenVC* splash = nullptr;
     FakeApplication* application = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "gameplay/session/GameServices.h"
 #include "gameplay/session/IRateUsRequest.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "screens/difficulty/DifficultySelectorWindowView.h"
@@ -111,7 +112,7 @@ public:
 
     std::shared_ptr<FakeStatistics> statistics = std::make_shared<FakeStatistics>();
     std::shared_ptr<Game::Trends::QuendaTrendsManager> trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
-    Tovera::UI::WindowServices handed;
+    Game::GameServices handed;
     std::shared_ptr<FrameworkTest::TestWindow<1>> game;
     Game::WinScreenView* winView = nullptr;
     int backs = 0;

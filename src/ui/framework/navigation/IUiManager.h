@@ -11,8 +11,9 @@
 //     uiManager.Back();                                  // AnimateClosing
 //     uiManager.Close<WinScreenController>(WindowTransition::None);
 //
-// The manager also hands down the services record (WindowServices) to every window it
-// opens; the windows read the current one through Services().
+// The manager also hands down the services record (WindowServices, or a higher layer's
+// record derived from it) to every window it opens; the windows read the current one
+// through Services().
 //
 // The events are raised at once, before any animation of the change has finished.
 
@@ -40,8 +41,13 @@ public:
     virtual int WindowsCount() const = 0;
 
     // What the windows may use; empty until start-up (or a test) sets it.
-    const WindowServices& Services() const { return _services; }
-    void SetServices(const WindowServices& services) { _services = services; }
+    const WindowServices& Services() const { return *_services; }
+    // Keeps a copy of the record as the class it is, so a higher layer's fields stay.
+    template <class R>
+    requires std::derived_from<R, WindowServices>
+    void SetServices(const R& services) { _services = std::make_shared<const R>(services); }
+    // Hands down the record another manager hands down (a window's nested pages).
+    void ShareServices(const IUiManager& other) { _services = other._services; }
 
     template <class T>
     std::shared_ptr<T> Open(bool isPopup = false, WindowTransition transition = WindowTransition::AnimateOpening) {
@@ -93,7 +99,7 @@ protected:
     virtual bool CloseWindow(std::type_index controllerType, WindowTransition transition, Callback onClosed) = 0;
 
 private:
-    WindowServices _services;
+    std::shared_ptr<const WindowServices> _services = std::make_shared<const WindowServices>();
 };
 
 }  // namespace Tovera::UI::Interfaces

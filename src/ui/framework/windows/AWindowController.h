@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -104,8 +105,13 @@ protected:
     }
     // The window's view; null once the view's object has been destroyed.
     TView* view() const { return _view.Get(); }
-    // The services handed down by the manager that opened the window.
-    const WindowServices& services() const { return uiManager().Services(); }
+    // The services handed down by the manager that opened the window; a window of a
+    // higher layer names its layer's record (services<Game::GameServices>()).
+    template <class R = WindowServices>
+    const R& services() const {
+        if constexpr (std::is_same_v<R, WindowServices>) return uiManager().Services();
+        else return ServicesAs<R>(uiManager().Services());
+    }
 
     // fn, called only while this controller exists: for callbacks that may come after
     // the window has closed and its controller has gone.

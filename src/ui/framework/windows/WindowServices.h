@@ -14,8 +14,12 @@
 //
 // Every field may be null (a window says in its header what it needs and what it does
 // without). Nothing here is owned: start-up keeps the services alive longer than the
-// interface. The types are only named, so this header pulls in no layer above the
-// window framework.
+// interface. The types are only named, and only types of the window framework's layer
+// or below: a layer above that hands its windows more derives its own record from this
+// one (Game::GameServices, UI::Windows::ScreenServices), start-up hands that, and its
+// windows read it with services<TheirRecord>().
+
+#include <type_traits>
 
 #include "engine/core/Event.h"
 
@@ -30,12 +34,6 @@ class IQuendaAnalytics;
 namespace ColorThemes {
 class QuendaThemesManager;
 }
-namespace Game {
-class IRateUsRequest;
-}
-namespace Game::Field {
-class FieldViewSettingsSO;
-}
 namespace Game::Hints {
 class HintConfigProvider;
 }
@@ -43,9 +41,6 @@ namespace Game::Levels {
 class ILevelProvider;
 class ISaveManager;
 }  // namespace Game::Levels
-namespace Game::Trends {
-class QuendaTrendsManager;
-}
 namespace Statistics {
 class IStatisticsManager;
 }
@@ -56,13 +51,18 @@ namespace Tovera::UI {
 class INotices;
 }
 namespace UI::Windows {
-class ChangelogManager;
 class SettingsProvider;
-}  // namespace UI::Windows
+}
 
 namespace Tovera::UI {
 
 struct WindowServices {
+    WindowServices() = default;
+    WindowServices(const WindowServices&) = default;
+    WindowServices& operator=(const WindowServices&) = default;
+    // Virtual, so a window can tell whether the record it was handed is its layer's.
+    virtual ~WindowServices() = default;
+
     ::UI::Windows::SettingsProvider* settings = nullptr;
     // The colour themes, for what a window paints itself (the field's cells); themed
     // components in the tree find them in the interface root's ServiceScope.
@@ -71,10 +71,7 @@ struct WindowServices {
     Game::Levels::ISaveManager* saves = nullptr;
     Statistics::IStatisticsManager* statistics = nullptr;
     ::Analytics::IQuendaAnalytics* analytics = nullptr;
-    Game::Trends::QuendaTrendsManager* trends = nullptr;
-    ::UI::Windows::ChangelogManager* changelog = nullptr;
-    // Editor data; without them the game screen uses the packaged files.
-    const Game::Field::FieldViewSettingsSO* fieldViewSettings = nullptr;
+    // Editor data; without it the game uses the packaged file.
     const Game::Hints::HintConfigProvider* hintConfigs = nullptr;
 
     // Adverts with the loading screen and the splash put over the screen while one is
@@ -86,8 +83,6 @@ struct WindowServices {
     Tovera::Analytics::ICrashReporter* crashReporter = nullptr;
     // Short notices that take no taps (a save that failed); without it nothing is told.
     INotices* notices = nullptr;
-    // The rate-us flow the win screen may start; without it the win screen never asks.
-    Game::IRateUsRequest* rateUs = nullptr;
 
     // The application losing or regaining focus, and going to or coming back from the
     // background (true = paused).
@@ -96,5 +91,18 @@ struct WindowServices {
     // Set once any game has started this session (it never goes back to false).
     bool* anyGameStartedThisSession = nullptr;
 };
+
+// The handed record as a layer's extension R: the record itself when it is an R;
+// otherwise an R with the handed fields and R's own left null (one per R, refilled at
+// each call, so main thread only).
+template <class R>
+const R& ServicesAs(const WindowServices& handed) {
+    static_assert(std::is_base_of_v<WindowServices, R>, "a services record derives from WindowServices");
+    if (const auto* record = dynamic_cast<const R*>(&handed)) return *record;
+    static R widened;
+    widened = R();
+    static_cast<WindowServices&>(widened) = handed;
+    return widened;
+}
 
 }  // namespace Tovera::UI

@@ -218,3 +218,35 @@ TEST_F(UiManager, SafeAreaIsConvertedToCanvasUnits) {
 }
 
 }  // namespace
+
+// A higher layer's record, as the game's and the screens' extend the framework's.
+struct LayerServices : Tovera::UI::WindowServices {
+    int* extra = nullptr;
+};
+
+TEST_F(UiManager, AHigherLayersRecordKeepsItsFieldsAndAPlainOneReadsAsItWithThoseNull) {
+    int extra = 0;
+    bool started = false;
+    LayerServices layer;
+    layer.extra = &extra;
+    layer.anyGameStartedThisSession = &started;
+    ui->SetServices(layer);
+    layer.extra = nullptr;  // the manager keeps its own copy
+    const auto& handed = Tovera::UI::ServicesAs<LayerServices>(ui->Services());
+    EXPECT_EQ(handed.extra, &extra);
+    EXPECT_EQ(handed.anyGameStartedThisSession, &started);
+
+    Tovera::UI::WindowServices plain;
+    plain.anyGameStartedThisSession = &started;
+    ui->SetServices(plain);
+    const auto& widened = Tovera::UI::ServicesAs<LayerServices>(ui->Services());
+    EXPECT_EQ(widened.extra, nullptr);
+    EXPECT_EQ(widened.anyGameStartedThisSession, &started) << "the framework's fields are still there";
+
+    // A nested manager (a window's pages) hands down the same record, not a cut copy.
+    layer.extra = &extra;
+    ui->SetServices(layer);
+    Tovera::UI::UiManager nested(*root, settings);
+    nested.ShareServices(*ui);
+    EXPECT_EQ(Tovera::UI::ServicesAs<LayerServices>(nested.Services()).extra, &extra);
+}
