@@ -4,7 +4,6 @@
 
 #include "app/CrashReportKeys.h"
 #include "app/DarkModePolicy.h"
-#include "app/GlobalEvents.h"
 #include "app/HouseAdsPresenter.h"
 #include "app/InterfaceServicesHolder.h"
 #include "app/LoadingScreenVc.h"
@@ -267,8 +266,7 @@ void ApplicationInitializer::BuildInterface() {
     // The views' themed components find the themes on the interface roots.
     CanvasScope(*_uiRootObject.Get()).Provide(themes.get());
     _statusBar = std::make_unique<StatusBarPolicy>(*themes);
-    _darkMode =
-        std::make_unique<DarkModePolicy>(*_settings, GlobalEvents::instance().ApplicationFocus, *themes, _analytics.get());
+    _darkMode = std::make_unique<DarkModePolicy>(*_settings, runtime.FocusChanged, *themes, _analytics.get());
     themes->SetTheme(_darkMode->InEffect() ? ColorThemes::QuendaThemeKey::Dark : ColorThemes::QuendaThemeKey::Light);
     Engine::WeakRef<ApplicationInitializer> self(this);
     runtime.GetTweens().DelayedCall(0.1f, [self] {
@@ -337,10 +335,13 @@ void ApplicationInitializer::HandDownServices() {
     services.crashReporter = _crashReporter.get();
     services.rateUs = _rateUs.get();
     services.notices = _notices;
-    auto& events = GlobalEvents::instance();
-    services.applicationFocus = &events.ApplicationFocus;
-    services.applicationPause = &events.ApplicationPause;
+    // The engine's own focus and pause events: the runtime outlives the interface.
+    auto& runtime = Engine::Runtime::Current();
+    services.applicationFocus = &runtime.FocusChanged;
+    services.applicationPause = &runtime.PauseChanged;
     services.anyGameStartedThisSession = &_isAnyGameStartedThisSession;
+    if (!_tutorialHosting) _tutorialHosting = std::make_unique<Game::TutorialHosting>();
+    services.tutorial = _tutorialHosting.get();
     _uiManager->SetServices(services);
 }
 
@@ -397,7 +398,8 @@ void ApplicationInitializer::StartAdverts(bool consent, std::function<void(const
                                                     _analytics.get(), std::move(openAdvertised));
     _ads->Initialize(consent);
     Note("ads");
-    Game::Tutorial::TutorialV2Session::InstallOnGameScreen(nullptr, {_analytics.get(), _settings.get()});
+    if (!_tutorialHosting) _tutorialHosting = std::make_unique<Game::TutorialHosting>();
+    *_tutorialHosting = Game::Tutorial::TutorialV2Session::Hosting(nullptr, {_analytics.get(), _settings.get()});
 }
 
 PuzzleOpener& ApplicationInitializer::StartPuzzles(
@@ -443,6 +445,7 @@ void ApplicationInitializer::OnDestroy() {
         handed.loadingScreen = nullptr;
         handed.crashReporter = nullptr;
         handed.rateUs = nullptr;
+        handed.tutorial = nullptr;
         _uiManager->SetServices(handed);
     }
     if (current.Get() == this) current.Reset();

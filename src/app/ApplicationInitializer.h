@@ -82,6 +82,9 @@ namespace ColorThemes {
 class QuendaThemesManager;
 class QuendaThemesProvider;
 }  // namespace ColorThemes
+namespace Game {
+struct TutorialHosting;
+}
 namespace Game::Field {
 class FieldViewSettingsSO;
 }
@@ -240,6 +243,9 @@ private:
     std::unique_ptr<Tovera::Analytics::CrashReporter_Desktop> _crashReporter;
     std::unique_ptr<WeeklyReminder> _reminder;
     std::unique_ptr<RateUsRequest> _rateUs;
+    // How the game screen hosts the tutorial: handed down from the start, filled in
+    // once the tutorial's services are there.
+    std::unique_ptr<Game::TutorialHosting> _tutorialHosting;
     std::unique_ptr<HouseAdsPresenter> _houseAds;
     Engine::WeakRef<Tovera::Notifications::NotificationsScheduler> _scheduler;
     Tovera::UI::UiRoot* m_uiRoot = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/field/FieldModel.h"
+#include "screens/ScreenServices.h"
 #include "screens/game/GameWindowController.h"
 #include "screens/gdpr/GdprWindowController.h"
 #include "screens/menu/MenuWindowController.h"
@@ -124,9 +125,10 @@ void StartupSequence::OpenAdvertisedPlace(const std::string& creative) {
 }
 
 const Tovera::UI::Interfaces::IWindowController* StartupSequence::OpenFirstRunTutorial() {
-    auto settings = Game::GameWindowController::TutorialSettings();
-    if (!settings) return nullptr;
     auto& ui = *_root.uiManager();
+    auto settings =
+        Game::GameWindowController::TutorialSettings(Tovera::UI::ServicesAs<UI::Windows::ScreenServices>(ui.Services()).tutorial);
+    if (!settings) return nullptr;
     auto game = ui.Open<Game::GameWindowController>(*settings, WindowTransition::None);
     Game::GameWindowController* window = game.get();
     _tutorialClosing = ui.WindowClosing.Subscribe([this, window](Tovera::UI::Interfaces::IWindowController& closing) {

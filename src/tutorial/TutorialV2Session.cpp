@@ -37,7 +37,7 @@ TutorialV2Session::~TutorialV2Session() {
     StopHintButtonHighlight();
 }
 
-void TutorialV2Session::InstallOnGameScreen(TutorialV2Config* script, TutorialV2Controller::Services services) {
+TutorialHosting TutorialV2Session::Hosting(TutorialV2Config* script, TutorialV2Controller::Services services) {
     auto config = [script]() -> TutorialV2Config& { return script ? *script : TutorialV2Config::Packaged(); };
     TutorialHosting hosting;
     hosting.level = [config] { return config().LevelConfig(); };
@@ -51,7 +51,7 @@ void TutorialV2Session::InstallOnGameScreen(TutorialV2Config* script, TutorialV2
         return std::make_unique<TutorialV2Session>(gameWindow, field, config(), services, std::move(onCompleted),
                                                    std::move(showSkipWarning));
     };
-    GameWindowController::InstallTutorial(std::move(hosting));
+    return hosting;
 }
 
 void TutorialV2Session::ShowHint() {

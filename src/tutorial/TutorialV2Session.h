@@ -3,9 +3,9 @@
 // The tutorial opened over the game screen: it lays the highlight layer over the field's
 // cells and the overlay into the screen's safe area, runs the tutorial controller on the
 // screen's tutorial field controller, and forwards the game's hint button to it. Made by
-// the opener that InstallOnGameScreen hands the game screen.
+// the opener of the hosting that start-up hands the game screen.
 //
-//     TutorialV2Session::InstallOnGameScreen(nullptr, {analytics, settings});   // the shipped script
+//     services.tutorial = &(hosting = TutorialV2Session::Hosting(nullptr, {analytics, settings}));   // the shipped script
 
 #include <functional>
 #include <memory>
@@ -27,8 +27,9 @@ public:
                       std::function<bool()> showSkipWarning);
     ~TutorialV2Session() override;
 
-    // config null: the shipped script, loaded when the tutorial is first asked for.
-    static void InstallOnGameScreen(TutorialV2Config* config, TutorialV2Controller::Services services);
+    // How the game screen hosts this tutorial (handed down in ScreenServices). config
+    // null: the shipped script, loaded when the tutorial is first asked for.
+    static TutorialHosting Hosting(TutorialV2Config* config, TutorialV2Controller::Services services);
 
     void ShowHint() override;
     void Subscribe() override { _controller->Subscribe(); }

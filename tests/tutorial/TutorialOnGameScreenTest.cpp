@@ -21,13 +21,17 @@ using Game::Tutorial::StepType;
 using Game::Tutorial::TutorialV2Controller;
 using Game::Tutorial::TutorialV2Session;
 
-class TutorialOnGameScreen : public ::testing::Test, public GameScreenTest::Scene {
+class TutorialOnGameScreen : public ::testing::Test,
+                             protected GameScreenTest::TutorialHostingFixture,
+                             public GameScreenTest::Scene {
 protected:
-    TutorialOnGameScreen() { TutorialV2Session::InstallOnGameScreen(nullptr, {analytics.get(), gameSettings.get()}); }
-    ~TutorialOnGameScreen() override { Game::GameWindowController::InstallTutorial({}); }
+    TutorialOnGameScreen() {
+        hosting = TutorialV2Session::Hosting(nullptr, {analytics.get(), gameSettings.get()});
+        Hand([&](auto& h) { h.tutorial = &hosting; });
+    }
 
     void OpenTutorial() {
-        auto settings = Game::GameWindowController::TutorialSettings();
+        auto settings = Game::GameWindowController::TutorialSettings(&hosting);
         ASSERT_TRUE(settings.has_value());
         Open(*settings);
         Advance(0.5f);  // the overlay fades in

@@ -23,10 +23,15 @@ namespace {
 using Game::Tutorial::StepType;
 using Game::Tutorial::TutorialV2Session;
 
-class TutorialScreenshot : public ::testing::Test, public GameScreenTest::Scene, protected FrameworkTest::OffscreenScreenshot {
+class TutorialScreenshot : public ::testing::Test,
+                           protected GameScreenTest::TutorialHostingFixture,
+                           public GameScreenTest::Scene,
+                           protected FrameworkTest::OffscreenScreenshot {
 protected:
-    TutorialScreenshot() { TutorialV2Session::InstallOnGameScreen(nullptr, {analytics.get(), gameSettings.get()}); }
-    ~TutorialScreenshot() override { Game::GameWindowController::InstallTutorial({}); }
+    TutorialScreenshot() {
+        hosting = TutorialV2Session::Hosting(nullptr, {analytics.get(), gameSettings.get()});
+        Hand([&](auto& h) { h.tutorial = &hosting; });
+    }
 };
 
 TEST_F(TutorialScreenshot, RuleStepsAndATaskInGermanAndRussianInBothThemes) {
@@ -36,7 +41,7 @@ TEST_F(TutorialScreenshot, RuleStepsAndATaskInGermanAndRussianInBothThemes) {
             const std::string themeName =
                 std::string(language) + "_" + (theme == ColorThemes::QuendaThemeKey::Light ? "light" : "dark");
             themes.SetTheme(theme);
-            Open(*Game::GameWindowController::TutorialSettings());
+            Open(*Game::GameWindowController::TutorialSettings(&hosting));
             Advance(0.5f);
             auto& tutorial = static_cast<TutorialV2Session*>(game->Tutorial())->Controller();
             auto& overlay = *tutorial.View();

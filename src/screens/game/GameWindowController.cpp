@@ -1,4 +1,5 @@
 #include "screens/game/GameWindowController.h"
+#include "screens/ScreenServices.h"
 
 #include <vector>
 
@@ -32,9 +33,10 @@ using Tovera::UI::Interfaces::WindowTransition;
 
 namespace {
 
-TutorialHosting& InstalledTutorial() {
-    static TutorialHosting hosting;
-    return hosting;
+// The tutorial's layer as start-up hands it down; without it, nothing to host.
+const TutorialHosting& HandedTutorial(const UI::Windows::ScreenServices& services) {
+    static const TutorialHosting none;
+    return services.tutorial ? *services.tutorial : none;
 }
 
 constexpr int VibrationMilliseconds = 30;
@@ -76,7 +78,7 @@ void GameWindowController::Initialize(const GameWindowSettings& settings) {
     _modelListeners.clear();
     const auto config = _session->ChooseLevel(settings);
     const auto& handed = services<GameServices>();
-    const auto& hosting = InstalledTutorial();
+    const auto& hosting = HandedTutorial(services<UI::Windows::ScreenServices>());
     std::unique_ptr<Field::FieldController> field;
     if (IsTutorial() && hosting.createFieldController)
         field = hosting.createFieldController(*v->fieldView(), ViewSettings(handed), *handed.settings);
@@ -382,12 +384,9 @@ void GameWindowController::StopHintButtonHighlight() {
 
 // --- tutorial ----------------------------------------------------------------------------
 
-void GameWindowController::InstallTutorial(TutorialHosting hosting) { InstalledTutorial() = std::move(hosting); }
-
-std::optional<GameWindowSettings> GameWindowController::TutorialSettings() {
-    const auto& hosting = InstalledTutorial();
-    if (!hosting.level) return std::nullopt;
-    return GameWindowSettings::GetTutorialLevel(hosting.level());
+std::optional<GameWindowSettings> GameWindowController::TutorialSettings(const TutorialHosting* hosting) {
+    if (!hosting || !hosting->level) return std::nullopt;
+    return GameWindowSettings::GetTutorialLevel(hosting->level());
 }
 
 void GameWindowController::Show(bool push, bool animation, Callback animationFinished) {
@@ -398,7 +397,7 @@ void GameWindowController::Show(bool push, bool animation, Callback animationFin
 }
 
 void GameWindowController::OpenTutorial() {
-    const auto& hosting = InstalledTutorial();
+    const auto& hosting = HandedTutorial(services<UI::Windows::ScreenServices>());
     auto* field = _session ? _session->FieldController() : nullptr;
     if (!hosting.open || !field) return;
     _tutorial = hosting.open(*this, *field, Guarded([this] { uiManager().Back(WindowTransition::AnimateClosing); }), [this] {

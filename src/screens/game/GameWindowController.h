@@ -58,11 +58,9 @@ public:
     GameWindowController();
     ~GameWindowController() override;
 
-    // The tutorial's layer, installed at start-up (and by tests); without it a tutorial
-    // level plays as a plain game.
-    static void InstallTutorial(TutorialHosting hosting);
-    // The settings that open the tutorial game; none while no tutorial is installed.
-    static std::optional<GameWindowSettings> TutorialSettings();
+    // The settings that open the tutorial game of hosting (the tutorial's layer, handed
+    // down in UI::Windows::ScreenServices); none without one.
+    static std::optional<GameWindowSettings> TutorialSettings(const TutorialHosting* hosting);
     static constexpr float TutorialPanelHeight = 236.0f;  // the tutorial sets its own on opening
 
     std::string WindowId() const override { return IsTutorial() ? TutorialId : Id; }

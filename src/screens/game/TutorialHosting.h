@@ -1,8 +1,8 @@
 #pragma once
 
 // How the game screen hosts the interactive tutorial, which lives in a layer above it:
-// the tutorial installs a field controller maker and an opener
-// (GameWindowController::InstallTutorial); on a tutorial level the game screen uses them
+// the tutorial makes a field controller maker and an opener, start-up hands them down
+// (UI::Windows::ScreenServices::tutorial); on a tutorial level the game screen uses them
 // and talks to the open tutorial through ITutorialSession.
 
 #include <functional>

@@ -74,7 +74,7 @@ void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowContro
 
 void MenuWindowController::OnOptions() { uiManager().Open<OptionsWindowController>(false, WindowTransition::AnimateOpening); }
 void MenuWindowController::OnTutorial() {
-    if (auto settings = Game::GameWindowController::TutorialSettings())
+    if (auto settings = Game::GameWindowController::TutorialSettings(services<ScreenServices>().tutorial))
         uiManager().Open<Game::GameWindowController>(*settings, WindowTransition::AnimateOpening);
 }
 void MenuWindowController::OnStatistics() {

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app/ApplicationInitializer.h"
-#include "app/GlobalEvents.h"
 #include "app/LoadingScreenVc.h"
 #include "app/SplashScreenVC.h"
 #include "app/windows/LaunchedGame.h"
@@ -23,6 +22,7 @@
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TempFolder.h"
@@ -219,7 +219,7 @@ TEST_F(MenuWindows, RowsFollowWhatTheDeviceHasAndSyncMovesTheDarkSwitch) {
             EXPECT_TRUE(DarkThemeShown());
             // The desktop turns light while the game is in the background.
             application->systemDarkTheme = false;
-            App::GlobalEvents::instance().ApplicationFocus.Raise(true);
+            Engine::Runtime::Current().RaiseFocus(true);
             Advance(0.1f);
             EXPECT_FALSE(dark->IsOn());
             EXPECT_FALSE(DarkThemeShown());

@@ -23,7 +23,6 @@
 #include "engine/ui/Button.h"
 #include "game/field/FieldModel.h"
 #include "gameplay/field/FieldView.h"
-#include "gameplay/session/GameServices.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "levels/db/LevelsDbProvider.h"
 #include "levels/db/LevelsPackage.h"
@@ -34,9 +33,11 @@
 #include "levels/save/SqliteSaveManager.h"
 #include "puzzle/hints/HintConfigProvider.h"
 #include "puzzle/records/TutorialLevelConfig.h"
+#include "screens/ScreenServices.h"
 #include "screens/difficulty/DifficultySelectorWindowView.h"
 #include "screens/game/GameWindowController.h"
 #include "screens/game/GameWindowView.h"
+#include "screens/game/TutorialHosting.h"
 #include "screens/win/WinScreenController.h"
 #include "screens/win/WinScreenView.h"
 #include "services/ads/RecordingAdsController.h"
@@ -123,6 +124,12 @@ struct Services {
         configs[GameDifficulty::Easy].FreeHintsPerLevel = 1;
         return Game::Hints::HintConfigProvider(configs);
     }();
+};
+
+// The tutorial's hosting for a tutorial test: a base before the scene, so it outlives
+// the windows that were handed it.
+struct TutorialHostingFixture {
+    Game::TutorialHosting hosting;
 };
 
 class Scene : protected FrameworkTest::PopupServices, protected Services, public FrameworkTest::FrameworkTestScene {
@@ -224,7 +231,7 @@ public:
     }
 
     std::shared_ptr<Game::Trends::QuendaTrendsManager> trends;
-    Game::GameServices handed;
+    UI::Windows::ScreenServices handed;
     bool startedThisSession = false;
     // The application losing focus or going to the background, as the platform tells it.
     Engine::Event<bool> applicationFocus;
