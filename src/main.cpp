@@ -53,6 +53,7 @@ Engine::AppHostOptions HostOptions(const App::LaunchOptions& options) {
         host.insets = {a[0], a[1], a[2], a[3]};
     }
     host.title = "Quenda";
+    host.appId = "com.tovera.Quenda";
     host.iconResource = "icon.png";
     // The light theme's background until the game's screens paint their own.
     host.background = Engine::Color::FromBytes(0xF4, 0xF1, 0xEA);
@@ -159,8 +160,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quenda: %s\nRun \"quenda --help\" for the options.\n", e.what());
         return App::LaunchOptions::UsageExitCode;
     }
+    // Neither reads nor makes any file, so they work in a build chroot or with an
+    // unwritable home (help2man, packaging scripts).
     if (options.showHelp) {
         std::fputs(App::LaunchOptions::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("quenda %s\n", std::string(Engine::AppInfo::Version()).c_str());
         return 0;
     }
     std::optional<Ads::AdsConfig> adsConfig;
@@ -183,12 +190,7 @@ int main(int argc, char** argv) {
         if (puzzle->severalSolutions) std::fputs("The puzzle has more than one solution: it plays with hints off.\n", stdout);
     }
     try {
-        // The folder comes first, even for --version, so a bad --data-dir shows at once.
         Engine::DataFolder dataFolder(Engine::DataFolder::Resolve(options.dataDir));
-        if (options.showVersion) {
-            std::printf("quenda %s\n", std::string(Engine::AppInfo::Version()).c_str());
-            return 0;
-        }
         // Before anything reads or writes the folder: a second game leaves it untouched.
         Engine::InstanceLock instanceLock(dataFolder.File(Engine::InstanceLock::DefaultFileName));
         if (!instanceLock.Held()) {

@@ -116,6 +116,9 @@ const OptionEntry kOptions[] = {
     {"--play", "FILE|CODE", "play the puzzle in FILE (quenda-solve's text format) or the one a puzzle code gives",
      [](LaunchOptions& o, std::string_view name, std::string_view value) {
          if (value.empty()) BadValue(name, value, "a puzzle file or a puzzle code");
+         if (o.play)
+             throw Engine::ArgumentException("One puzzle is played at a time: " + std::string(name) + " comes after another.",
+                                             std::string(name));
          o.play = std::string(value);
      }},
     {"--ads", "FILE", "lay the advert settings in FILE over the packaged ones (fill rate, timings, failures)",
@@ -144,6 +147,15 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
     LaunchOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
+        // A file manager opens a puzzle file as "quenda FILE" (the desktop entry's %f).
+        if (!arg.empty() && arg.front() != '-') {
+            if (options.play) {
+                throw Engine::ArgumentException(
+                    "Unexpected argument \"" + std::string(arg) + "\": one puzzle is played at a time.", std::string(arg));
+            }
+            options.play = std::string(arg);
+            continue;
+        }
         if (arg.substr(0, 2) != "--" || arg.size() == 2) {
             throw Engine::ArgumentException("Unexpected argument \"" + std::string(arg) + "\"; options start with \"--\".",
                                             std::string(arg));
@@ -177,7 +189,7 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
 std::string LaunchOptions::HelpText() {
     std::size_t width = 0;
     for (const OptionEntry& entry : kOptions) width = std::max(width, entry.name.size() + 1 + entry.valueName.size());
-    std::string text = "Usage: quenda [options]\n\nOptions:\n";
+    std::string text = "Usage: quenda [options] [FILE]\n\nFILE is a puzzle to play, as with --play.\n\nOptions:\n";
     for (const OptionEntry& entry : kOptions) {
         std::string left(entry.name);
         if (!entry.valueName.empty()) left.append(" ").append(entry.valueName);

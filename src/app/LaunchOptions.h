@@ -9,7 +9,8 @@
 //     App::LaunchOptions options = App::LaunchOptions::Parse(argc, argv);
 //
 // Values follow the option as the next argument ("--seed 7") or after '=' ("--seed=7");
-// the '=' form also allows a value that starts with "--".
+// the '=' form also allows a value that starts with "--". One argument that is not an
+// option is the puzzle to play, as --play would name it (how a file manager opens a file).
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,7 @@
-// Checks the packaged themes: both hold every colour key the code uses, and texts stay
-// readable on what they are drawn on.
+// Checks the packaged themes: both hold every colour key the code uses, texts stay
+// readable on what they are drawn on, and what tells the field's cells apart (shaded or
+// not, the keyboard's cursor, the focus ring) keeps a contrast that low vision and every
+// kind of colour blindness still see.
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,30 @@ TEST(ThemeTables, TextsAreReadableOnWhatTheyAreDrawnOn) {
             const double contrast = Contrast(theme.GetColor(p.text), theme.GetColor(p.background));
             EXPECT_GE(contrast, p.minimum) << (id == QuendaThemeKey::Light ? "Light " : "Dark ") << p.text << " on "
                                            << p.background;
+        }
+    }
+}
+
+// Graphics, not text: WCAG's 3:1 for what must be seen. White and gray cells are both
+// unshaded and differ by their mark (a dot), not by contrast. The cursor is drawn over
+// every cell it can stand on; the red and green overlays only blink for a moment.
+TEST(ThemeTables, ShadedCellsTheCursorAndTheFocusRingStandOut) {
+    struct Pair {
+        std::string_view a;
+        std::string_view b;
+    };
+    const Pair pairs[] = {
+        {Keys::CellBlack, Keys::CellWhite}, {Keys::CellBlack, Keys::CellGray},   {Keys::CellCursor, Keys::CellWhite},
+        {Keys::CellCursor, Keys::CellGray}, {Keys::CellCursor, Keys::CellBlack}, {Keys::FocusRing, Keys::Background},
+        {Keys::FocusRing, Keys::Surface},   {Keys::SwitchOn, Keys::Surface},     {Keys::SwitchOff, Keys::Surface},
+        {Keys::SwitchKnob, Keys::SwitchOn}, {Keys::SwitchKnob, Keys::SwitchOff}, {Keys::CellHintStar, Keys::IconButton},
+    };
+    const auto provider = QuendaThemesProvider::FromResource();
+    for (QuendaThemeKey id : {QuendaThemeKey::Light, QuendaThemeKey::Dark}) {
+        const auto& theme = provider.GetThemeById(id);
+        for (const Pair& p : pairs) {
+            const double contrast = Contrast(theme.GetColor(p.a), theme.GetColor(p.b));
+            EXPECT_GE(contrast, 3.0) << (id == QuendaThemeKey::Light ? "Light " : "Dark ") << p.a << " against " << p.b;
         }
     }
 }

@@ -163,7 +163,7 @@ click() {
 
 find_window "at the first start"
 
-accent="#3E63DD" white="#FFFFFF" black="#2B2D42" surface="#FFFFFF" background="#F4F1EA"
+accent="#3E63DD" white="#FFFFFF" black="#1E2030" surface="#FFFFFF" background="#F4F1EA"
 
 expect_color "$ok_x" "$ok_y" "$accent" "the consent window's Accept button, over the splash"
 click "$ok_x" "$ok_y"

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -84,6 +86,11 @@ AppHost::AppHost(const AppHostOptions& options) : _options(options) {
         _runtime = std::make_unique<Runtime>();
         _previousPlatform = Platform::SetBackend(std::make_unique<HeadlessPlatform>(_density));
     } else {
+        // Read when the window is made; a value set from outside wins.
+        if (!options.appId.empty()) {
+            ::setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+            ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+        }
         SdlVideo::Acquire();
         _density = options.density.value_or(SdlPlatform::DetectDensity());
         int width = options.width.value_or(ScaledDefault(Screen::DefaultWidthUnits, _density));

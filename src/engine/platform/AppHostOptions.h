@@ -31,6 +31,10 @@ struct AppHostOptions {
     std::optional<float> density;
     SafeAreaInsets insets;
     std::string title = "Quenda";
+    // The desktop's name for the app, its desktop entry's ID ("com.example.Game"): the
+    // window's X11 class and Wayland app ID, by which the desktop finds the entry's name
+    // and icon for the window. Empty leaves SDL's default (the program's name).
+    std::string appId;
     // A window placement to come back to (the last run's). One that no longer fits a
     // display (a smaller or missing monitor) is dropped for the default size, centred;
     // explicit width and height win over it.

@@ -14,6 +14,9 @@ int users = 0;
 
 void SdlVideo::Acquire() {
     if (users == 0) {
+        // SDL keeps the screen from blanking unless told otherwise; a puzzle left open must
+        // not stop the screen locking (a value from the environment still wins).
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_DEFAULT);
         // Without a display (CI, tests) fall back to the offscreen driver rather than fail.
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

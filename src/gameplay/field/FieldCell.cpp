@@ -63,6 +63,15 @@ FieldCell* FieldCell::Create(Engine::GameObject* parent) {
     cell->m_star->SetRaycastTarget(false);
     star->SetActive(false);
 
+    auto* mark = Engine::GameObject::Create("Mark", object);
+    RectTransform::Of(*mark).Set(AnchorPreset::BottomLeft, {14, 14}, {1, 1});
+    RectTransform::Of(*mark).SetPivot({0, 0});
+    cell->m_mark = mark->AddComponent<Engine::UI::Label>();
+    cell->m_mark->SetWrap(false);
+    cell->m_mark->SetAlignment(Engine::UI::Alignment::MiddleCenter);
+    cell->m_mark->SetRaycastTarget(false);
+    mark->SetActive(false);
+
     cell->m_button->onClick().Add([cell] { cell->onClick.Raise(cell); });
     cell->m_button->onLongPress().Add([cell] { cell->onLongPress.Raise(cell); });
     return cell;
@@ -88,6 +97,8 @@ void FieldCell::SetCellHeight(float height) {
     const float star = height * 0.34f;
     RectTransform::Of(m_star->GetGameObject()).SetSizeDelta({star, star});
     m_star->SetFontSize(star);
+    RectTransform::Of(m_mark->GetGameObject()).SetSizeDelta({star, star});
+    m_mark->SetFontSize(star * 0.8f);
 }
 
 void FieldCell::Initialize(int number, const Settings& settings, ColorThemes::QuendaThemesManager* themesManager) {
@@ -188,12 +199,33 @@ void FieldCell::JoinColorTweens(Engine::Sequence& sequence, const Look& look, fl
     fade(m_background, look.background);
     fade(m_text, look.text);
     fade(m_star, look.text);
+    fade(m_mark, look.text);
+}
+
+const char* FieldCell::MarkText(CellState state, CellAdditionalState overlay) {
+    switch (overlay) {
+        case CellAdditionalState::Error:
+            return ERROR_MARK;
+        case CellAdditionalState::Right:
+            return RIGHT_MARK;
+        case CellAdditionalState::None:
+            break;
+    }
+    return state == CellState::Gray ? GRAY_MARK : "";
+}
+
+void FieldCell::ShowMark(CellAdditionalState overlay) {
+    const char* text = _hidden ? "" : MarkText(_state, overlay);
+    if (*text) m_mark->SetText(text);
+    m_mark->GetGameObject().SetActive(*text != '\0');
 }
 
 void FieldCell::UpdateStateInternal(bool animate, bool killPrevTween) {
     const Look look = Resolve(Entry());
     if (killPrevTween) StopTween(false);
     // A hidden cell has nothing to fade: it is drawn at once.
+    // The shape comes at once: it tells the state while the colours still fade.
+    ShowMark(_additionalState);
     if (animate && !_hidden) {
         auto sequence = GetRuntime().GetTweens().CreateSequence();
         const bool showStar = _isHint;
@@ -216,6 +248,7 @@ void FieldCell::UpdateStateInternal(bool animate, bool killPrevTween) {
     m_text->GetGameObject().SetActive(true);
     m_text->SetColor(look.text);
     m_star->SetColor(look.text);
+    m_mark->SetColor(look.text);
 }
 
 void FieldCell::OnThemeChanged(const ColorThemes::QuendaThemeConfig&) { UpdateStateInternal(IsAnimating(), true); }
@@ -223,6 +256,7 @@ void FieldCell::OnThemeChanged(const ColorThemes::QuendaThemeConfig&) { UpdateSt
 void FieldCell::PlayBlink(CellAdditionalState overlay) {
     StopTween(true);
     const CellColor& entry = _settings ? Find(_settings->m_additionalStateColors, overlay) : Fallback();
+    ShowMark(overlay);
     auto sequence = GetRuntime().GetTweens().CreateSequence();
     JoinColorTweens(*sequence, Resolve(entry), 0.0f);
     sequence->AppendInterval(BLINK_HOLD);

@@ -2,7 +2,9 @@
 
 // One cell of the puzzle field on screen: a background, its number and a star for a
 // cell fixed by a hint, coloured from the theme by its state (White, Gray, Black) or by
-// an overlay (Error, Right), with short colour animations. Its long-press button reports
+// an overlay (Error, Right), with short colour animations. A mark in the bottom-left
+// corner says the same by shape, for players who cannot tell the colours apart: a dot
+// on a gray (kept) cell, a cross on a mistake, a tick on a confirmed cell. Its long-press button reports
 // taps and long presses as onClick and onLongPress with the cell; a right click comes out
 // as onMarkGray, a middle click or Shift+click as onAlternateClick, and the mouse
 // entering and leaving the cell as onHover.
@@ -54,6 +56,11 @@ public:
     // The least space left and right of a number, as a share of the cell.
     static constexpr float NumberMargin = 0.14f;
     static constexpr const char* STAR_TEXT = "\u2605";
+    static constexpr const char* GRAY_MARK = "\u25CF";
+    static constexpr const char* ERROR_MARK = "\u2715";
+    static constexpr const char* RIGHT_MARK = "\u2713";
+    // The mark a look carries ("" for none): the overlay's when there is one, else the state's.
+    static const char* MarkText(CellState state, CellAdditionalState overlay);
 
     struct Settings {
         std::map<CellState, CellColor> m_stateColors;
@@ -96,6 +103,7 @@ public:
     Engine::UI::Image* Background() const { return m_background; }
     Engine::UI::Label* Number() const { return m_text; }
     Engine::UI::Label* Star() const { return m_star; }
+    Engine::UI::Label* Mark() const { return m_mark; }
     Tovera::UI::LongPressButton* Button() const { return m_button; }
 
     void OnPointerClick(Engine::PointerEventData& eventData) override;
@@ -127,11 +135,13 @@ private:
     // The three colour tweens (background, number, star) to a look, joined in the sequence.
     void JoinColorTweens(Engine::Sequence& sequence, const Look& look, float atSeconds);
     void OnThemeChanged(const ColorThemes::QuendaThemeConfig& theme);
+    void ShowMark(CellAdditionalState overlay);
 
     Engine::UI::Image* m_background = nullptr;
     Tovera::UI::LongPressButton* m_button = nullptr;
     Engine::UI::Label* m_text = nullptr;
     Engine::UI::Label* m_star = nullptr;
+    Engine::UI::Label* m_mark = nullptr;
     const Settings* _settings = nullptr;
     ColorThemes::QuendaThemesManager* _themesManager = nullptr;
     Engine::Subscription _themeSubscription;

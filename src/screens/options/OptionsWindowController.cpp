@@ -1,6 +1,7 @@
 #include "screens/options/OptionsWindowController.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
@@ -67,7 +68,10 @@ void OptionsWindowController::OnPageChanged(Tovera::UI::Interfaces::IWindowContr
     if (auto* v = view()) {
         if (auto* titled = dynamic_cast<IOptionsPageController*>(page))
             Localization::LocalizationProvider::Required().BindText(v->m_titleText, titled->TitleKey());
-        v->m_doneButtonText->SetEnabled(_subUiManager && _subUiManager->WindowsCount() > 1);
+        // Shown only on a sub-page; hidden, it takes neither taps nor the keyboard's focus.
+        const bool done = _subUiManager && _subUiManager->WindowsCount() > 1;
+        v->m_doneButtonText->SetEnabled(done);
+        v->m_doneButton->SetInteractable(done);
     }
     ReportWindow(page->WindowId());
 }

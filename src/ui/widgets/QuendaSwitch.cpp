@@ -5,8 +5,8 @@
 
 namespace UI {
 
-void QuendaSwitch::OnPointerClick(Engine::PointerEventData& eventData) {
-    if (eventData.button != Engine::PointerButton::Primary || !Interactable()) return;
+void QuendaSwitch::Flip() {
+    if (!Interactable()) return;
     Set(!IsOn(), true, false);
     // A listener of StateChanged may have locked the switch meanwhile.
     if (!Interactable() || !_settings || !_settings->Vibration()) return;

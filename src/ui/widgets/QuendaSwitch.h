@@ -1,6 +1,6 @@
 #pragma once
 
-// The settings page's switch: flips like Switch and then gives a short 30 ms vibration
+// The settings page's switch: flips like Switch (a tap, or Enter) and then gives a short 30 ms vibration
 // when the player has vibration on and the device can vibrate. Without a settings
 // provider it never vibrates.
 //
@@ -21,7 +21,8 @@ public:
 
     void SetSettings(const Windows::SettingsProvider* settings) { _settings = settings; }
 
-    void OnPointerClick(Engine::PointerEventData& eventData) override;
+protected:
+    void Flip() override;
 
 private:
     const Windows::SettingsProvider* _settings = nullptr;

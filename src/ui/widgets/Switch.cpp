@@ -36,6 +36,8 @@ Engine::UI::RectTransform* Switch::Knob() const {
 void Switch::SetInteractable(bool value) {
     if (value == _interactable) return;
     _interactable = value;
+    // A locked switch is no keyboard stop either.
+    Selectable::SetInteractable(value);
     ApplyAlpha();
 }
 
@@ -119,15 +121,29 @@ void Switch::SetColors(const Engine::Color& on, const Engine::Color& off) {
 }
 
 void Switch::OnPointerClick(Engine::PointerEventData& eventData) {
-    if (eventData.button != Engine::PointerButton::Primary) return;
+    if (eventData.button == Engine::PointerButton::Primary) Flip();
+}
+
+void Switch::OnSubmit() { Flip(); }
+
+void Switch::Flip() {
     if (_interactable) Set(!_isOn, true, false);
 }
 
-void Switch::Awake() { Engine::UI::RectTransform::Of(GetGameObject()); }
+void Switch::Awake() {
+    Selectable::Awake();
+    // The track's colour is the state; a hover or focus tint would hide it.
+    SetTransition(Transition::None);
+    Engine::UI::RectTransform::Of(GetGameObject());
+}
 
-void Switch::OnEnable() { RefreshState(); }
+void Switch::OnEnable() {
+    Selectable::OnEnable();
+    RefreshState();
+}
 
 void Switch::OnDisable() {
+    Selectable::OnDisable();
     if (_tween) {
         _tween->Kill();
         _tween.reset();

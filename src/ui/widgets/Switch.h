@@ -4,6 +4,7 @@
 // to the right end when on and the left end when off. A tap flips it (animated over
 // 0.2 s) and raises StateChanged; Set() changes it from code, optionally silently. A
 // non-interactable switch ignores taps and dims its opacity group to InactiveAlpha.
+// It is a keyboard stop like a button: Tab reaches it, Enter or Space flips it.
 //
 //     auto* sw = object->AddComponent<Tovera::UI::Switch>();
 //     sw->SetParts(trackImage, knobObject, group);
@@ -18,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
 class CanvasGroup;
@@ -27,7 +29,7 @@ class RectTransform;
 
 namespace Tovera::UI {
 
-class Switch : public Engine::Component, public Engine::IPointerClickHandler {
+class Switch : public Engine::UI::Selectable, public Engine::IPointerClickHandler, public Engine::ISubmitHandler {
 public:
     static constexpr float AnimationDuration = 0.2f;
 
@@ -56,10 +58,13 @@ public:
     float KnobPosition(bool isOn) const;
 
     void OnPointerClick(Engine::PointerEventData& eventData) override;
+    void OnSubmit() override;
 
     Engine::Event<bool> StateChanged;
 
 protected:
+    // A tap or Enter: flips the state when interactable.
+    virtual void Flip();
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -34,6 +34,8 @@ TEST(LaunchOptions, ReadsEveryOptionInBothForms) {
 
     EXPECT_EQ(Parse({"--play", "my puzzle.txt"}).play, std::string("my puzzle.txt"));  // a file or a code, told apart later
     EXPECT_EQ(Parse({"--play=0501X"}).play, std::string("0501X"));
+    // A file manager's "quenda FILE", among options too.
+    EXPECT_EQ(Parse({"--seed", "3", "/home/p/My puzzle.quenda"}).play, std::string("/home/p/My puzzle.quenda"));
 }
 
 TEST(LaunchOptions, FromArgvSkipsProgramName) {
@@ -58,7 +60,8 @@ TEST(LaunchOptions, BadCommandLinesNameTheProblem) {
         {{"--seed", "18446744073709551616"}, "--seed", "expects a whole number"},
         {{"--seed", ""}, "--seed", "expects a whole number"},
         {{"--version=1"}, "--version", "takes no value"},
-        {{"stray"}, "stray", "Unexpected argument \"stray\""},
+        {{"a.txt", "stray"}, "stray", "Unexpected argument \"stray\": one puzzle"},
+        {{"a.txt", "--play", "b.txt"}, "--play", "One puzzle is played at a time"},
         {{"-h"}, "-h", "Unexpected argument"},
         {{"--"}, "--", "Unexpected argument"},
     };

@@ -31,12 +31,13 @@ protected:
     }
 
     // Runs the binary with the arguments as given (quoted by the caller), its output and
-    // errors sent to files in the temporary folder.
-    Outcome Start(const std::string& arguments) {
+    // errors sent to files in the temporary folder; `environment` is put before it as
+    // env(1)'s arguments ("-u XDG_DATA_HOME HOME=/x").
+    Outcome Start(const std::string& arguments, const std::string& environment = "") {
         const std::filesystem::path out = temp / "out.txt";
         const std::filesystem::path err = temp / "err.txt";
-        const std::string command =
-            "'" + binary.string() + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = (environment.empty() ? "" : "env " + environment + " ") + "'" + binary.string() + "' " +
+                                    arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Tests::ReadFile(out), Tests::ReadFile(err)};
     }

@@ -23,12 +23,22 @@ using Tests::ReadFile;
 
 using QuendaBinary = QuendaTests::QuendaBinaryFixture;
 
-TEST_F(QuendaBinary, VersionCreatesTheNamedDataFolder) {
-    fs::path folder = temp / "new/data";
-    Outcome run = Start("--data-dir '" + folder.string() + "' --version");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "quenda " + std::string(Engine::AppInfo::Version()) + "\n");
-    EXPECT_TRUE(fs::is_directory(folder));
+// Packaging scripts run these in a chroot whose home does not exist or cannot be written
+// (help2man, a build as root): they must make and read nothing.
+TEST_F(QuendaBinary, VersionAndHelpTouchNoFileEvenWithAnUnusableHome) {
+    const fs::path home = temp / "no/home";
+    const fs::path folder = temp / "named";
+    const std::string environment = "-u XDG_DATA_HOME HOME='" + home.string() + "'";
+    Outcome version = Start("--version", environment);
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out, "quenda " + std::string(Engine::AppInfo::Version()) + "\n");
+    Outcome named = Start("--data-dir '" + folder.string() + "' --version", environment);
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    Outcome help = Start("--help", environment);
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_NE(help.out.find("Usage: quenda"), std::string::npos) << help.out;
+    EXPECT_FALSE(fs::exists(temp / "no")) << "the home was made";
+    EXPECT_FALSE(fs::exists(folder)) << "the named data folder was made";
 }
 
 TEST_F(QuendaBinary, WithoutScreensPrintsVersionAndDataFolder) {
@@ -47,7 +57,7 @@ TEST_F(QuendaBinary, LanguageOptionBecomesThePlayersLanguage) {
 }
 
 TEST_F(QuendaBinary, BadCommandLinesExitWithTwo) {
-    for (const char* arguments : {"--no-such-option", "--seed", "--seed abc", "stray"}) {
+    for (const char* arguments : {"--no-such-option", "--seed", "--seed abc", "no-such-puzzle.txt", "a.txt b.txt"}) {
         Outcome run = Start(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.err.find("quenda: "), std::string::npos) << run.err;
@@ -61,7 +71,7 @@ TEST_F(QuendaBinary, BadCommandLinesExitWithTwo) {
 TEST_F(QuendaBinary, UnusableDataFolderIsAStartupError) {
     std::ofstream(temp / "file") << "x";
     fs::path folder = temp / "file/data";
-    Outcome run = Start("--data-dir '" + folder.string() + "' --version");
+    Outcome run = Start("--data-dir '" + folder.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(folder.string()), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/ApplicationInitializer.h"
 #include "app/LoadingScreenVc.h"
@@ -180,6 +182,69 @@ TEST_F(MenuWindows, EverySwitchTakesEffectInTheGameUnderTheWindow) {
     Press(Engine::Key::Escape);
     EXPECT_EQ(TopId(), "game");
     EXPECT_FALSE(game->statusBarView()->GetGameObject().ActiveSelf());
+}
+
+// A player without a mouse: Tab reaches every control of the options and Enter flips
+// every switch; nothing invisible takes the focus on the way.
+TEST_F(MenuWindows, TheKeyboardAloneReachesAndFlipsEverySwitch) {
+    application->systemDarkTheme = false;
+    Launch();
+    // One Tab round from wherever the focus is: the stops in the order they came.
+    auto tabRound = [this] {
+        std::vector<Engine::GameObject*> stops;
+        for (int i = 0; i < 40; ++i) {
+            Press(Engine::Key::Tab);
+            Engine::GameObject* at = scene->events.CurrentSelected();
+            if (!at || (!stops.empty() && at == stops.front())) break;
+            stops.push_back(at);
+        }
+        return stops;
+    };
+    auto tabTo = [&](Engine::GameObject& target) {
+        const auto stops = tabRound();
+        ASSERT_NE(std::find(stops.begin(), stops.end(), &target), stops.end()) << target.Name() << " is no Tab stop";
+        while (scene->events.CurrentSelected() != &target) Press(Engine::Key::Tab);
+        Press(Engine::Key::Enter);
+    };
+    tabTo(Find<UI::Windows::MenuWindowView>()->m_optionsButton->GetGameObject());
+    ASSERT_EQ(TopId(), "options");
+    auto* window = Find<UI::Windows::OptionsWindowView>();
+    const auto mainStops = tabRound();
+    EXPECT_EQ(std::find(mainStops.begin(), mainStops.end(), &window->m_doneButton->GetGameObject()), mainStops.end())
+        << "the hidden Done button of the main page is a Tab stop";
+    tabTo(Find<UI::Windows::OptionsMainPageView>()->m_settingsOption->GetGameObject());
+    auto* page = Find<UI::Windows::OptionsSettingsPageView>();
+    ASSERT_NE(page, nullptr);
+
+    // Locked while the system decides, the dark switch is no stop until sync is off.
+    auto dark = &page->m_darkModeSwitchItem->Switch->GetGameObject();
+    auto stops = tabRound();
+    EXPECT_EQ(std::find(stops.begin(), stops.end(), dark), stops.end()) << "the locked dark switch takes the focus";
+    for (Engine::GameObject* stop : stops) {
+        EXPECT_TRUE(stop->ActiveInHierarchy()) << stop->Name();
+        EXPECT_GT(Engine::UI::RectTransform::Of(*stop).Size().x, 0) << stop->Name();
+    }
+    struct Row {
+        UI::Windows::SwitchItem* item;
+        bool (*setting)();
+    };
+    const Row rows[] = {
+        {page->m_syncDarkModeSwitchItem, &Prefs::SettingsSyncDarkMode},
+        {page->m_darkModeSwitchItem, &Prefs::SettingsDarkMode},
+        {page->m_zenModeSwitchItem, &Prefs::SettingsZenMode},
+        {page->m_longTapSwitchItem, &Prefs::SettingsLongTapMarking},
+        {page->m_highlightMistakesSwitchItem, &Prefs::SettingsHighlightMistakes},
+        {page->m_hintReasonsSwitchItem, &Prefs::SettingsHintReasons},
+        {page->m_vibrationSwitchItem, &Prefs::SettingsVibration},
+    };
+    for (const Row& row : rows) {
+        if (!row.item->GetGameObject().ActiveInHierarchy()) continue;  // a row the device has no use for
+        const bool before = row.setting();
+        tabTo(row.item->Switch->GetGameObject());
+        EXPECT_NE(row.setting(), before) << row.item->GetGameObject().Name() << " did not flip on Enter";
+        EXPECT_EQ(row.item->Switch->IsOn(), row.setting()) << row.item->GetGameObject().Name();
+    }
+    EXPECT_TRUE(DarkThemeShown()) << "the dark switch, freed by the keyboard, took effect";
 }
 
 TEST_F(MenuWindows, RowsFollowWhatTheDeviceHasAndSyncMovesTheDarkSwitch) {

@@ -16,6 +16,7 @@ namespace {
 using namespace FieldViewTests;
 using Engine::Color32;
 using Engine::UI::RectTransform;
+using Game::Field::FieldCell;
 namespace Keys = ColorThemes::ColorKeys;
 
 constexpr int kWidth = 400, kHeight = 800;
@@ -73,7 +74,8 @@ TEST_F(FieldScreenshot, CellsOverlaysAndStarsInBothThemes) {
                         Probe{2, Keys::CellWhite, Keys::CellWhiteText}, Probe{7, Keys::CellError, Keys::CellErrorText},
                         Probe{8, Keys::CellError, Keys::CellErrorText}, Probe{4, Keys::CellWhite, Keys::CellWhiteText}}) {
             auto& cell = s.Cell(p.cell);
-            const auto [x, y] = Pixel(cell.GetGameObject(), 10, 10);
+            // Middle left: beside the number, above the corner's mark.
+            const auto [x, y] = Pixel(cell.GetGameObject(), 8, 50);
             const Color32 seen = renderer->ReadPixel(x, y);
             EXPECT_TRUE(Near(seen, s.ThemeColor(p.background), 2))
                 << name << " cell " << p.cell << " background " << Show(seen) << " is not " << p.background;
@@ -85,6 +87,23 @@ TEST_F(FieldScreenshot, CellsOverlaysAndStarsInBothThemes) {
         ASSERT_TRUE(star.ActiveInHierarchy());
         EXPECT_TRUE(AnyPixel(*renderer, star, s.ThemeColor(Keys::CellBlackText))) << name << " star";
         EXPECT_FALSE(s.Cell(1).Star()->GetGameObject().ActiveSelf());
+        // Each state that colour tells is told by a shape too, drawn in the number's
+        // colour in the lower-left corner: a dot on the gray cell, a cross on the mistakes.
+        struct Marked {
+            int cell;
+            const char* mark;  // null: no mark
+            std::string_view text;
+        };
+        for (Marked m :
+             {Marked{1, FieldCell::GRAY_MARK, Keys::CellGrayText}, Marked{7, FieldCell::ERROR_MARK, Keys::CellErrorText},
+              Marked{8, FieldCell::ERROR_MARK, Keys::CellErrorText}, Marked{0, nullptr, {}}, Marked{2, nullptr, {}}}) {
+            auto* mark = s.Cell(m.cell).Mark();
+            ASSERT_EQ(mark->GetGameObject().ActiveInHierarchy(), m.mark != nullptr) << name << " cell " << m.cell;
+            if (!m.mark) continue;
+            EXPECT_EQ(mark->Text(), m.mark) << name << " cell " << m.cell;
+            EXPECT_TRUE(AnyPixel(*renderer, mark->GetGameObject(), s.ThemeColor(m.text)))
+                << name << " cell " << m.cell << " mark";
+        }
         // Between cells the field's backdrop shows through the 1-unit spacing. Here it
         // runs from the middle of one pixel to the middle of the next, so each of the two
         // is half the backdrop and half its cell.
