@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/ApplicationInitializer.h"
 #include "app/LaunchOptions.h"
@@ -18,9 +19,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/DesktopColorScheme.h"
+#include "engine/platform/InstanceChannel.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/InstanceLock.h"
@@ -83,6 +86,33 @@ void InstallNativeHooks(Engine::Runtime& runtime) {
     Tovera::NativeUtils::NativeUtil::Initialize(hooks);
 }
 
+// The socket through which a later start reaches this game; one per data folder.
+constexpr std::string_view ChannelName = "quenda";
+constexpr std::string_view RaiseMessage = "raise";
+constexpr std::string_view PlayMessage = "play\n";
+
+// A second start hands its puzzle (or only its wish to play) to the running game, whose
+// window comes to the front; true when the running game took it.
+bool HandOver(const App::LaunchOptions& options, const std::filesystem::path& dataFolder) {
+    const auto socket = Engine::InstanceChannel::SocketPath(ChannelName, dataFolder);
+    if (!socket) return false;
+    std::string message(RaiseMessage);
+    if (options.play) {
+        // The running game has its own working folder: a file goes as a whole path.
+        std::error_code error;
+        const std::filesystem::path path(*options.play);
+        const bool file = std::filesystem::exists(path, error);
+        message = std::string(PlayMessage) + (file ? std::filesystem::absolute(path, error).string() : *options.play);
+    }
+    return Engine::InstanceChannel::Send(*socket, message);
+}
+
+// What a later start asked for, on the main thread.
+void OnHandedOver(Engine::Runtime& runtime, const std::string& message) {
+    Engine::Platform::RaiseWindow();
+    if (message.starts_with(PlayMessage)) runtime.RaiseOpenRequested(message.substr(PlayMessage.size()));
+}
+
 // In the player's language where the system names one; on stderr too, for a terminal.
 void TellAlreadyRunning(const App::LaunchOptions& options, const std::filesystem::path& dataFolder) {
     std::fprintf(stderr, "quenda: another game is running with the data folder %s\n", dataFolder.c_str());
@@ -126,6 +156,15 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
         startup.preferencesReset = preferencesReset;
         startup.puzzle = puzzle;
         App::ApplicationInitializer::Launch(host.GetRuntime(), startup);
+    }
+    // Later starts on this data folder hand their puzzles here (not to a toolkit demo).
+    std::optional<Engine::InstanceChannel> channel;
+    if (options.demo != "toolkit") {
+        if (auto socket = Engine::InstanceChannel::SocketPath(ChannelName, dataFolder)) {
+            Engine::Runtime& runtime = host.GetRuntime();
+            channel.emplace(*socket, runtime.DispatcherHandle(),
+                            [&runtime](const std::string& message) { OnHandedOver(runtime, message); });
+        }
     }
     host.Step();
     if (options.script) {
@@ -194,6 +233,11 @@ int main(int argc, char** argv) {
         // Before anything reads or writes the folder: a second game leaves it untouched.
         Engine::InstanceLock instanceLock(dataFolder.File(Engine::InstanceLock::DefaultFileName));
         if (!instanceLock.Held()) {
+            if (HandOver(options, dataFolder.Path())) {
+                std::puts(options.play ? "quenda: the puzzle went to the game that is already running"
+                                       : "quenda: the game is already running; its window comes to the front");
+                return 0;
+            }
             TellAlreadyRunning(options, dataFolder.Path());
             return 1;
         }

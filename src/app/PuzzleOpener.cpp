@@ -102,6 +102,7 @@ PuzzleOpener::PuzzleOpener(Tovera::UI::UiManager& ui, Game::Levels::ImportedLeve
                            MenuLookup menu)
     : _ui(ui), _store(store), _runtime(runtime), _menu(std::move(menu)) {
     _dropped = runtime.FileDropped.Subscribe([this](const std::string& path) { OpenFile(path); });
+    _requested = runtime.OpenRequested.Subscribe([this](const std::string& argument) { OpenArgument(argument); });
 }
 
 PuzzleOpener::~PuzzleOpener() { *_alive = false; }
@@ -122,16 +123,25 @@ void PuzzleOpener::Play(const Game::Levels::PuzzleImport::Result& puzzle, const 
 }
 
 void PuzzleOpener::OpenFile(const std::string& path) {
-    const auto puzzle = PuzzleSource::FromFile(path, Engine::CappedFile::Accept::RegularOnly);
+    // The popup names the file as the player sees it in the folder, not its whole path.
+    PlayOrTell(PuzzleSource::FromFile(path, Engine::CappedFile::Accept::RegularOnly),
+               std::filesystem::path(path).filename().string());
+}
+
+void PuzzleOpener::OpenArgument(const std::string& argument) {
+    std::error_code error;
+    const bool file = std::filesystem::exists(argument, error);
+    PlayOrTell(PuzzleSource::FromArgument(argument), file ? std::filesystem::path(argument).filename().string() : "");
+}
+
+void PuzzleOpener::PlayOrTell(const Game::Levels::PuzzleImport::Result& puzzle, const std::string& name) {
     if (!puzzle.Ok()) {
-        Engine::Log::Warning("The dropped file is not a puzzle to play: {0}", puzzle.error);
+        Engine::Log::Warning("The brought puzzle is not one to play: {0}", puzzle.error);
         const auto& problem = puzzle.problem;
         if (problem.kind == Kind::None) {
             ShowProblem("puzzle_import.problem.message", {puzzle.error});
             return;
         }
-        // The popup names the file as the player sees it in the folder, not its whole path.
-        const std::string name = std::filesystem::path(path).filename().string();
         std::vector<std::string> args;
         if (!problem.source.empty()) args.push_back(name.empty() ? problem.source : name);
         if (problem.line > 0) args.push_back(std::to_string(problem.line));

@@ -11,7 +11,8 @@
 //
 //     PuzzleOpener opener(uiManager, importedLevels, runtime, [&] { return menu.lock(); });
 //     opener.Play(checkedPuzzle);
-//     // drops arrive by Runtime::FileDropped while the opener lives
+//     // drops arrive by Runtime::FileDropped, later starts' puzzles by
+//     // Runtime::OpenRequested, while the opener lives
 //
 // While a window that must come first is open (the first start's tutorial), Play waits
 // until it closes.
@@ -57,9 +58,15 @@ public:
     void Play(const Game::Levels::PuzzleImport::Result& puzzle, const Tovera::UI::Interfaces::IWindowController* first = nullptr);
     // A dropped file: played when it holds a puzzle, else the problem is shown.
     void OpenFile(const std::string& path);
+    // A file or a code as --play takes it, from a later start of the game
+    // (Runtime::OpenRequested): played, or the problem is shown, as for a dropped file.
+    void OpenArgument(const std::string& argument);
 
 private:
     void PlayNow(const Game::Levels::PuzzleImport::Result& puzzle);
+    // Plays a read puzzle, or shows why it cannot be played; name is how the popup calls
+    // the file (empty for a code).
+    void PlayOrTell(const Game::Levels::PuzzleImport::Result& puzzle, const std::string& name);
     // The popup's message: a language-table key and the values for its {0}, {1}...
     void ShowProblem(const std::string& messageKey, const std::vector<std::string>& args);
 
@@ -68,6 +75,7 @@ private:
     Engine::Runtime& _runtime;
     MenuLookup _menu;
     Engine::Subscription _dropped;
+    Engine::Subscription _requested;
     Engine::Subscription _waiting;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

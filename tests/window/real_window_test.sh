@@ -4,7 +4,8 @@
 # from the menu, shades the first cell, resizes the window to 1280 x 800 and checks the
 # colours at chosen points of the new layout, then closes the window with the close
 # button's message (a window manager's WM_DELETE_WINDOW) and checks that the game and
-# the window's placement were saved.
+# the window's placement were saved. A second start with --play while the game runs
+# hands its puzzle over to it, and Ctrl+Q quits.
 #
 #     tests/window/real_window_test.sh BUILD/quenda BUILD/quenda-test-xclose
 #
@@ -68,6 +69,9 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(tr -dc '0-9' < "$work/display")"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The user's runtime folder, where a running game listens for later starts.
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run"
 echo "private X display $DISPLAY"
 
 printf '{"fillRate": 0}\n' > "$work/no_adverts.json"
@@ -199,14 +203,31 @@ game_pid=$!
 find_window "at the second start"
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = "1280x800" ] || fail "the second start's window is $geometry, not the stored 1280x800"
+
+# A start while the game runs, as a file manager opening a puzzle file: the puzzle goes
+# to the running game, which keeps it and opens it, and the second start ends with 0.
+printf '5 5\n2 2 3 4 5\n2 3 4 5 1\n3 4 5 1 2\n4 5 1 2 3\n5 1 2 3 3\n' > "$work/mine.quenda"
+(cd "$work" && "$game" "${common[@]}" --data-dir "$work/data" mine.quenda > "$work/second.log" 2>&1)
+second=$?
+[ "$second" -eq 0 ] || { cat "$work/second.log"; fail "the second start ended with $second instead of handing its puzzle over"; }
+kept_rows=""
+deadline=$(($(now_ms) + StateSeconds * 1000))
+while (($(now_ms) < deadline)); do
+  kept_rows=$(sqlite3 "$work/data/user_data.sqlite3" "SELECT count(*) FROM imported_levels;" 2> /dev/null)
+  [ "$kept_rows" = "1" ] && break
+  sleep 0.2
+done
+[ "$kept_rows" = "1" ] || fail "the running game did not take the handed-over puzzle (imported puzzles: \"$kept_rows\")"
+kill -0 "$game_pid" 2> /dev/null || fail "the running game ended when the second start handed its puzzle over"
+
 # With no window manager on the private display nothing resizes a full-screen window,
-# so the key is checked by what the game stores.
-# The X server hands the key to the game before the close message that follows it.
-xdotool mousemove --window "$window" 20 20 key F11
-"$xclose" "$window" || fail "could not send the close message"
-wait_for_exit "its full-screen window was closed"
-[ "$code" -eq 0 ] || fail "the game ended with exit code $code after full screen"
+# so the key is checked by what the game stores. Ctrl+Q then quits, saving as the
+# close button does; the X server hands the keys over in order.
+xdotool mousemove --window "$window" 20 20 key F11 key ctrl+q
+wait_for_exit "Ctrl+Q"
+[ "$code" -eq 0 ] || fail "the game ended with exit code $code after full screen and Ctrl+Q"
 grep -A2 '"window.fullscreen"' "$work/data/prefs.json" | grep -q 1 || fail "the full-screen state was not stored"
 grep -A2 '"window.width"' "$work/data/prefs.json" | grep -q 1280 || fail "full screen overwrote the stored window size"
 echo "PASSED: consent, menu, a game and a shaded cell by clicks, landscape layout after a resize, saved on close," \
-  "the window's size restored at the next start, F11 full screen stored"
+  "the window's size restored at the next start, a second start's puzzle handed over, F11 full screen stored," \
+  "Ctrl+Q quit"

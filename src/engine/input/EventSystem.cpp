@@ -195,7 +195,6 @@ void EventSystem::PointerLeave(int pointerId) {
 void EventSystem::KeyDown(Key key, KeyModifiers modifiers) {
     SceneWalk walk(_ui.GetRuntime().GetScene());
     _ui.GetRuntime().RequestFrame();
-    _pressedThisFrame.push_back(key);
     _modifiers = modifiers;
     KeyEventData data{key, modifiers};
     try {
@@ -203,7 +202,10 @@ void EventSystem::KeyDown(Key key, KeyModifiers modifiers) {
     } catch (const std::exception& e) {
         Log::Error("A key listener failed: {0}", e.what());
     }
+    // A key a listener took is not seen by the frame's pollers either (the back key's
+    // listener among them).
     if (data.used) return;
+    _pressedThisFrame.push_back(key);
     if (key == Key::Tab) {
         MoveFocus(!modifiers.shift);
         return;

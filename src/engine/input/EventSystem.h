@@ -13,6 +13,7 @@
 //              same object without a drag; OnEndDrag after a drag
 //   A second button pressed while one is held is ignored, and so is its release.
 //   any key -> KeyPressed first; a handler that Use()s the key ends its handling there
+//              (WasKeyPressedThisFrame does not see it either)
 //   Escape  -> the back key: BackPressed is raised and BackPressedThisFrame is true
 //   Tab, Shift+Tab -> the focus moves to the next or previous selectable in reading
 //              order among those a tap could reach (not covered, interactable,

@@ -7,7 +7,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 11> Named{{{Key::Escape, "escape"},
+constexpr std::array<std::pair<Key, std::string_view>, 12> Named{{{Key::Escape, "escape"},
                                                                   {Key::Enter, "enter"},
                                                                   {Key::Space, "space"},
                                                                   {Key::Tab, "tab"},
@@ -17,7 +17,8 @@ constexpr std::array<std::pair<Key, std::string_view>, 11> Named{{{Key::Escape, 
                                                                   {Key::Down, "down"},
                                                                   {Key::Backspace, "backspace"},
                                                                   {Key::Period, "period"},
-                                                                  {Key::F11, "f11"}}};
+                                                                  {Key::F11, "f11"},
+                                                                  {Key::F1, "f1"}}};
 
 constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz";
 

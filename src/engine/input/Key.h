@@ -20,6 +20,7 @@ enum class Key {
     Backspace,
     Period,
     F11,
+    F1,
     A,
     B,
     C,

@@ -65,6 +65,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Period;
         case SDLK_F11:
             return Key::F11;
+        case SDLK_F1:
+            return Key::F1;
         default:
             return std::nullopt;
     }
@@ -219,6 +221,10 @@ void AppHost::SetFullscreen(bool fullscreen) {
 
 bool AppHost::IsFullscreenKey(Key key, KeyModifiers modifiers) {
     return (key == Key::F11 && modifiers.None()) || (key == Key::Enter && modifiers.alt && !modifiers.ctrl && !modifiers.shift);
+}
+
+bool AppHost::IsQuitKey(Key key, KeyModifiers modifiers) {
+    return key == Key::Q && modifiers.ctrl && !modifiers.alt && !modifiers.shift;
 }
 
 void AppHost::Resize(int width, int height) {
@@ -430,6 +436,10 @@ void AppHost::HandleEvent(const SDL_Event& e) {
             std::optional<Key> key = KeyOf(e.key.keysym.sym);
             if (key && IsFullscreenKey(*key, ModifiersOf(e.key.keysym.mod))) {
                 if (!e.key.repeat) SetFullscreen(!_fullscreen);
+                break;
+            }
+            if (key && IsQuitKey(*key, ModifiersOf(e.key.keysym.mod))) {
+                OnWindowEvent(WindowEvent::CloseRequested);
                 break;
             }
             // Held arrows and undo repeat; the other keys act once per press.

@@ -102,6 +102,9 @@ public:
     void SetFullscreen(bool fullscreen);
     // F11, or Alt+Enter: the host's own keys, which the game never sees.
     static bool IsFullscreenKey(Key key, KeyModifiers modifiers);
+    // Ctrl+Q: the desktop's quit key, handled as the window's close button (the game
+    // saves as it does then).
+    static bool IsQuitKey(Key key, KeyModifiers modifiers);
     bool IsFullscreen() const { return _fullscreen; }
     // The window's placement now (its windowed size and position even while full
     // screen), to be stored and given back as AppHostOptions::placement; empty headless.

@@ -4,6 +4,8 @@ namespace Engine {
 
 void HeadlessPlatform::MinimizeWindow() { _calls.push_back({"MinimizeWindow", {}}); }
 
+void HeadlessPlatform::RaiseWindow() { _calls.push_back({"RaiseWindow", {}}); }
+
 bool HeadlessPlatform::ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText,
                                       std::string_view cancelText) {
     _calls.push_back(

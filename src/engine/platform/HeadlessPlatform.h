@@ -28,6 +28,7 @@ public:
     explicit HeadlessPlatform(float density = 1.0f) : _density(density) {}
 
     void MinimizeWindow() override;
+    void RaiseWindow() override;
     bool ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText,
                         std::string_view cancelText) override;
     bool OpenUrl(const std::string& url) override;

@@ -27,6 +27,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 void Platform::MinimizeWindow() { Backend().MinimizeWindow(); }
 
+void Platform::RaiseWindow() { Backend().RaiseWindow(); }
+
 bool Platform::ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText,
                               std::string_view cancelText) {
     return Backend().ShowMessageBox(title, message, okText, cancelText);

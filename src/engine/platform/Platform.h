@@ -25,6 +25,7 @@ namespace Engine {
 class Platform {
 public:
     static void MinimizeWindow();
+    static void RaiseWindow();
     static bool ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText = "OK",
                                std::string_view cancelText = {});
     // False (and a logged warning) for an address refused by the checks above or by the

@@ -15,6 +15,8 @@ public:
     virtual ~PlatformBackend() = default;
 
     virtual void MinimizeWindow() = 0;
+    // Shows the window (restored if minimised) and asks the desktop to bring it to the front.
+    virtual void RaiseWindow() {}
     // Blocks until answered; true for the OK button. An empty cancelText shows OK only.
     virtual bool ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText,
                                 std::string_view cancelText) = 0;

@@ -12,6 +12,12 @@ void SdlPlatform::MinimizeWindow() {
     if (_window) SDL_MinimizeWindow(_window);
 }
 
+void SdlPlatform::RaiseWindow() {
+    if (!_window) return;
+    SDL_RestoreWindow(_window);
+    SDL_RaiseWindow(_window);
+}
+
 bool SdlPlatform::ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText,
                                  std::string_view cancelText) {
     std::string t(title), m(message), ok(okText), cancel(cancelText);

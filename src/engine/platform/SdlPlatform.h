@@ -16,6 +16,7 @@ public:
     explicit SdlPlatform(SDL_Window* window) : _window(window) {}
 
     void MinimizeWindow() override;
+    void RaiseWindow() override;
     bool ShowMessageBox(std::string_view title, std::string_view message, std::string_view okText,
                         std::string_view cancelText) override;
     bool OpenUrl(const std::string& url) override;

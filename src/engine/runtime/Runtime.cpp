@@ -114,6 +114,11 @@ void Runtime::RaiseFileDropped(const std::string& path) {
     FileDropped.Raise(path);
 }
 
+void Runtime::RaiseOpenRequested(const std::string& argument) {
+    RequestFrame();
+    OpenRequested.Raise(argument);
+}
+
 void Runtime::RaisePause(bool paused) {
     _paused = paused;
     _scene->BroadcastPause(paused);

@@ -89,6 +89,10 @@ public:
     // means is the game's to decide.
     void RaiseFileDropped(const std::string& path);
     Event<const std::string&> FileDropped;
+    // Another start of the program asked this one to open something it names (a file's
+    // path or a code the application understands); the application decides what it is.
+    void RaiseOpenRequested(const std::string& argument);
+    Event<const std::string&> OpenRequested;
 
 private:
     void RunFrame(float deltaTime);

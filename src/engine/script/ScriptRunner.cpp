@@ -139,6 +139,8 @@ int ScriptRunner::Run(std::istream& script, std::string_view name) {
             if (_writeFailed) return WriteFailedExitCode;
             return ErrorExitCode;
         }
+        // The player quit (Ctrl+Q): as in a window, nothing after it happens.
+        if (_host.QuitRequested()) break;
     }
     return 0;
 }
@@ -241,11 +243,15 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w) {
         const auto key = ParseKey(w[1]);
         if (!key)
             return "unknown key \"" + w[1] +
-                   "\" (escape, back, enter, space, tab, up, down, left, right, backspace, period, f11, a to z; "
+                   "\" (escape, back, enter, space, tab, up, down, left, right, backspace, period, f1, f11, a to z; "
                    "ctrl+, shift+, alt+ in front)";
         if (AppHost::IsFullscreenKey(key->key, key->modifiers)) {
             _host.SetFullscreen(!_host.IsFullscreen());
             _host.Step();
+            return {};
+        }
+        if (AppHost::IsQuitKey(key->key, key->modifiers)) {
+            _host.OnWindowEvent(AppHost::WindowEvent::CloseRequested);
             return {};
         }
         // The key belongs to the frame that follows, as a real key press would.

@@ -10,9 +10,10 @@
 //     drag PATH to PATH [BUTTON]    the same from one object's centre to another's
 //     drag X Y DX DY [BUTTON]       the same from the pixel X, Y
 //     key [MODIFIERS+]NAME          one key press: escape (back), enter, space, tab, up,
-//                                   down, left, right, backspace, period, f11, a .. z,
+//                                   down, left, right, backspace, period, f1, f11, a .. z,
 //                                   with ctrl+, shift+ or alt+ in front ("ctrl+shift+z");
-//                                   f11 and alt+enter toggle full screen
+//                                   f11 and alt+enter toggle full screen; ctrl+q quits
+//                                   as the window's close button does: the script ends
 //     resize WIDTH HEIGHT           the screen (or the window) gets that size in pixels
 //     wait SECONDS                  let time pass
 //     screenshot FILE               write the current picture as PNG

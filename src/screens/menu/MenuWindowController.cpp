@@ -5,6 +5,8 @@
 #include "data/prefs/QuendaPrefsManager.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Key.h"
 #include "gameplay/session/GameWindowSettings.h"
 #include "levels/save/ISaveManager.h"
 #include "puzzle/records/LevelConfig.h"
@@ -57,6 +59,14 @@ void MenuWindowController::OnSubscribe() {
     WhileSubscribed(v->statisticsButtonClick, [this] { OnStatistics(); });
     WhileSubscribed(v->onPlay, [this] { OnPlay(); });
     WhileSubscribed(v->onContinue, [this] { OnContinue(); });
+    // F1, the desktop's help key: the tutorial teaches the rules.
+    if (auto* events = Engine::EventSystem::CurrentOrNull()) {
+        WhileSubscribed(events->KeyPressed, [this](Engine::KeyEventData& key) {
+            if (key.key != Engine::Key::F1 || !key.modifiers.None()) return;
+            key.Use();
+            OnTutorial();
+        });
+    }
 }
 
 void MenuWindowController::OnEscape() { Tovera::NativeUtils::NativeUtil::Application().MoveBack(); }

@@ -245,6 +245,16 @@ TEST_F(MenuWindows, TheKeyboardAloneReachesAndFlipsEverySwitch) {
         EXPECT_EQ(row.item->Switch->IsOn(), row.setting()) << row.item->GetGameObject().Name();
     }
     EXPECT_TRUE(DarkThemeShown()) << "the dark switch, freed by the keyboard, took effect";
+
+    // F1 is help: the tutorial, from the menu; in the options it does nothing.
+    Press(Engine::Key::F1);
+    EXPECT_EQ(TopId(), "options");
+    Press(Engine::Key::Escape);
+    Press(Engine::Key::Escape);
+    ASSERT_EQ(TopId(), "menu");
+    Press(Engine::Key::F1);
+    Advance(1.0f);
+    EXPECT_EQ(TopId(), Game::GameWindowController::TutorialId);
 }
 
 TEST_F(MenuWindows, RowsFollowWhatTheDeviceHasAndSyncMovesTheDarkSwitch) {

@@ -94,7 +94,7 @@ TEST(KeyNames, EveryKeyHasAPlainNameThatReadsBack) {
     }
     EXPECT_EQ(Engine::KeyFromName("back"), Key::Escape);
     EXPECT_EQ(Engine::KeyFromName("."), Key::Period);
-    EXPECT_FALSE(Engine::KeyFromName("f1").has_value());
+    EXPECT_FALSE(Engine::KeyFromName("f2").has_value());
     EXPECT_FALSE(Engine::KeyFromName("").has_value());
 }
 

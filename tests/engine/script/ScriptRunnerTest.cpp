@@ -171,16 +171,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait soon\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
         BadLine{"wait -1\n", "test.script:1: usage: wait SECONDS (0 to 3600)\n"},
         BadLine{"\n\nhold gallery 1 2\n", "test.script:3: usage: hold PATH SECONDS\n"},
-        BadLine{"key f1\n",
-                "test.script:1: unknown key \"f1\" (escape, back, enter, space, tab, up, down, left, right, "
-                "backspace, period, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
+        BadLine{"key f2\n",
+                "test.script:1: unknown key \"f2\" (escape, back, enter, space, tab, up, down, left, right, "
+                "backspace, period, f1, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
         BadLine{"key meta+z\n",
                 "test.script:1: unknown key \"meta+z\" (escape, back, enter, space, tab, up, down, "
-                "left, right, backspace, period, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
+                "left, right, backspace, period, f1, f11, a to z; ctrl+, shift+, alt+ in front)\n"},
         BadLine{"tap gallery sideways\n", "test.script:1: usage: tap PATH [left|right|middle|shift+left] | tap X Y [BUTTON]\n"},
         BadLine{"drag gallery to\n",
                 "test.script:1: usage: drag PATH DX DY [BUTTON] | drag PATH to PATH [BUTTON] | drag X Y DX DY [BUTTON]\n"},
         BadLine{"tap 10\n", "test.script:1: no object matches \"10\"\n"}));
+
+// Ctrl+Q is the window's close button: the run ends there, as a player's would.
+TEST_F(ScriptRunnerTest, CtrlQQuitsAndNothingAfterItIsPlayed) {
+    EXPECT_EQ(Run("tap gallery/safe/buttons/play\nkey ctrl+q\ntap no/such/object\n"), 0) << err.str();
+    EXPECT_TRUE(host.QuitRequested());
+    EXPECT_EQ(Status(), "Play tapped");
+    using Engine::Key;
+    EXPECT_TRUE(Engine::AppHost::IsQuitKey(Key::Q, {.ctrl = true}));
+    EXPECT_FALSE(Engine::AppHost::IsQuitKey(Key::Q, {}));
+    EXPECT_FALSE(Engine::AppHost::IsQuitKey(Key::Q, {.shift = true, .ctrl = true}));
+}
 
 TEST_F(ScriptRunnerTest, ScreenshotWritesAndAnUnwritableOneFails) {
     auto file = std::filesystem::temp_directory_path() / ("quenda_script_" + std::to_string(::getpid()) + ".png");

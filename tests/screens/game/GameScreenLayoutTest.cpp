@@ -203,8 +203,8 @@ TEST_F(GameScreenLayoutTest, ThePauseCardsKeyListIsATableWhereItFitsAndGivesWayL
         if (!c.table) continue;
         auto* names = table->Find("Keys")->GetComponent<Engine::UI::Label>();
         auto* actions = table->Find("Actions")->GetComponent<Engine::UI::Label>();
-        EXPECT_EQ(names->Layout().LineCount(), 11);
-        EXPECT_EQ(actions->Layout().LineCount(), 11) << "one line per entry, so the rows stay side by side";
+        EXPECT_EQ(names->Layout().LineCount(), 13);
+        EXPECT_EQ(actions->Layout().LineCount(), 13) << "one line per entry, so the rows stay side by side";
         EXPECT_FALSE(Overlap(Pixels(names->GetGameObject()), Pixels(actions->GetGameObject())));
     }
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/input/EventSystem.h"
+#include "engine/input/Key.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
@@ -74,6 +76,14 @@ void HouseAdOverlayView::Awake() {
     RectTransform::Of(root).Set(AnchorPreset::StretchAll);
     BuildBanner(root);
     BuildFullScreen(root);
+    if (auto* events = Engine::EventSystem::CurrentOrNull())
+        _keys = events->KeyPressed.Subscribe([this](Engine::KeyEventData& key) { OnKey(key); });
+}
+
+void HouseAdOverlayView::OnKey(Engine::KeyEventData& key) {
+    if (key.key != Engine::Key::Escape || !IsFullScreenShown()) return;
+    key.Use();
+    if (IsCloseButtonShown() && _hooks.closeAdvert) _hooks.closeAdvert();
 }
 
 void HouseAdOverlayView::BuildBanner(GameObject& root) {
@@ -279,6 +289,9 @@ float HouseAdOverlayView::Progress() const {
     return std::clamp(_elapsed / _fullScreen.durationSeconds, 0.0f, 1.0f);
 }
 
-void HouseAdOverlayView::OnDestroy() { StopTimer(); }
+void HouseAdOverlayView::OnDestroy() {
+    _keys.Reset();
+    StopTimer();
+}
 
 }  // namespace Ads

@@ -12,6 +12,9 @@
 //     sdk->SetOverlayHooks([overlay](const Ads::HouseAdvert& ad) { overlay->ShowAdvert(ad); },
 //                          [overlay](Ads::AdSdkType kind) { overlay->HideAdvert(kind); });
 //
+// A full-screen advert is modal for the keyboard too: Escape closes it once its close
+// button shows and never reaches the windows under it; Tab and Enter reach the close button.
+//
 // The advert source decides how long an advert plays and reports its end; the overlay
 // only shows the time left, counted on unscaled time from ShowAdvert. A creative is a
 // key such as "house.statistics": its texts are "ads.<creative>.title", ".message" and
@@ -20,13 +23,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "services/ads/HouseAdvert.h"
 
 namespace Engine {
 class GameObject;
-}
+struct KeyEventData;
+}  // namespace Engine
 namespace Engine::UI {
 class Label;
 }
@@ -75,6 +80,7 @@ private:
     void BuildFullScreen(Engine::GameObject& root);
     void Tick();
     void Refresh();
+    void OnKey(Engine::KeyEventData& key);
     void StopTimer();
     void SetCreativeTexts(const std::string& creative, Engine::UI::Label* title, Engine::UI::Label* message);
 
@@ -84,6 +90,7 @@ private:
     HouseAdvert _fullScreen;
     float _elapsed = 0.0f;
     Engine::SequencePtr _timer;
+    Engine::Subscription _keys;
 
     Engine::GameObject* _bannerRoot = nullptr;
     Engine::UI::Label* _bannerTitle = nullptr;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/EventSystem.h"
+#include "engine/input/Key.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/AppInfo.h"
 #include "engine/ui/Label.h"
@@ -103,6 +105,35 @@ TEST_F(HouseAdOverlay, AnInterstitialCountsDownAndItsCloseButtonAppearsAfterTheD
     scene.Frame();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"ad_shown interstitial game_win", "ad_closed interstitial game_win"}));
+}
+
+// Escape is the close button's key: nothing before the button shows, and the windows
+// under the advert never see it (the game would leave its puzzle behind the card).
+TEST_F(HouseAdOverlay, EscapeClosesAFullScreenAdvertOnlyOnceItMayBeClosed) {
+    int backs = 0;
+    auto back = scene.events.BackPressed.Subscribe([&] { ++backs; });
+    auto press = [this] {
+        scene.events.BeginFrame();
+        scene.events.KeyDown(Engine::Key::Escape);
+        const bool seen = scene.events.BackPressedThisFrame();
+        scene.Frame();
+        return seen;
+    };
+    ads->ShowInterstitial(false, "game_win", [] {});
+    EXPECT_FALSE(press()) << "the back key went through the advert";
+    EXPECT_TRUE(overlay->IsFullScreenShown()) << "closed before its close button showed";
+    Advance(2.1f);
+    EXPECT_FALSE(press());
+    EXPECT_FALSE(overlay->IsFullScreenShown());
+
+    Advance(1.0f);  // the next advert loads
+    ads->ShowRewarded(true, "get_hint", [](bool) {});
+    ASSERT_TRUE(overlay->IsFullScreenShown());
+    EXPECT_FALSE(press());
+    EXPECT_FALSE(overlay->IsFullScreenShown()) << "a rewarded video may be given up at once";
+    EXPECT_EQ(backs, 0);
+    EXPECT_TRUE(press()) << "with no advert the back key is the windows' again";
+    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(HouseAdOverlay, ARewardedVideoClosedEarlyGivesNothingAndOneWatchedToTheEndGivesTheReward) {
