@@ -16,7 +16,7 @@ set -uo pipefail
 
 game=${1:?usage: real_window_test.sh QUENDA XCLOSE}
 xclose=${2:?usage: real_window_test.sh QUENDA XCLOSE}
-for tool in Xvfb xdotool import convert sqlite3; do
+for tool in Xvfb xdotool import convert sqlite3 xprop; do
   if ! command -v "$tool" > /dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/setup installs xvfb, xdotool, imagemagick and sqlite3)"
     exit 77
@@ -54,8 +54,9 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # two-core machine, short enough that ctest's own timeout never comes first.
 StateSeconds=30
 
-# A free display number: Xvfb picks it and writes it to the descriptor given.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -dpi 96 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+# A free display number: Xvfb picks it and writes it to the descriptor given. It keeps
+# its state (the root window's resources) when the last client leaves.
+Xvfb -displayfd 3 -noreset -screen 0 1600x1000x24 -dpi 96 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
@@ -228,6 +229,17 @@ wait_for_exit "Ctrl+Q"
 [ "$code" -eq 0 ] || fail "the game ended with exit code $code after full screen and Ctrl+Q"
 grep -A2 '"window.fullscreen"' "$work/data/prefs.json" | grep -q 1 || fail "the full-screen state was not stored"
 grep -A2 '"window.width"' "$work/data/prefs.json" | grep -q 1280 || fail "full screen overwrote the stored window size"
+# The desktop's 2x setting as GNOME writes it (Xft.dpi: 192 in X's resource database)
+# is the scale a window opens at, whatever the display's own DPI says.
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t192\n')" ||
+  fail "could not set the desktop's scale"
+"$game" --seed 5 --ads "$work/no_adverts.json" --data-dir "$work/scaled" > "$work/game.log" 2>&1 &
+game_pid=$!
+find_window "with the desktop at 2x"
+"$xclose" "$window" || fail "could not send the close message"
+wait_for_exit "its 2x window was closed"
+grep -qE "The window opens at density 2(\.0*)?$" "$work/scaled/quenda.log" ||
+  fail "the desktop's 2x scale was not followed: $(grep -i density "$work/scaled/quenda.log")"
 echo "PASSED: consent, menu, a game and a shaded cell by clicks, landscape layout after a resize, saved on close," \
   "the window's size restored at the next start, a second start's puzzle handed over, F11 full screen stored," \
-  "Ctrl+Q quit"
+  "Ctrl+Q quit, the desktop's 2x scale followed"

@@ -95,6 +95,7 @@ AppHost::AppHost(const AppHostOptions& options) : _options(options) {
         }
         SdlVideo::Acquire();
         _density = options.density.value_or(SdlPlatform::DetectDensity());
+        Log::Information("The window opens at density {0}", _density);
         int width = options.width.value_or(ScaledDefault(Screen::DefaultWidthUnits, _density));
         int height = options.height.value_or(ScaledDefault(Screen::DefaultHeightUnits, _density));
         // A phone-shaped window taller than the desktop would hide its bottom bar.
@@ -327,6 +328,19 @@ Vector2 AppHost::ToPixels(int x, int y) const {
     return {x * sx, y * sy};
 }
 
+void AppHost::FollowDisplayDensity() {
+    // A density from the command line is a simulated screen's: it stays.
+    if (!_window || _options.density) return;
+    const float density = SdlPlatform::DetectDensity(_window);
+    if (density == _density) return;
+    Log::Information("The window is on a display of density {0} now (was {1})", density, _density);
+    _density = density;
+    SDL_SetWindowMinimumSize(_window, ScaledDefault(_options.minimumWidthUnits, _density),
+                             ScaledDefault(_options.minimumHeightUnits, _density));
+    UpdateScreenFromWindow();
+    _forceDraw = true;
+}
+
 void AppHost::UpdateScreenFromWindow() {
     int w = _renderer->Width(), h = _renderer->Height();
     SafeAreaInsets insets = _options.insets;
@@ -386,6 +400,9 @@ void AppHost::HandleEvent(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_MOVED:
                     RememberWindowedPlacement();
+                    break;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    FollowDisplayDensity();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     OnWindowEvent(WindowEvent::FocusGained);

@@ -137,6 +137,8 @@ private:
     // time and a tween that the waking input starts plays from now.
     void CatchUp(double waited);
     void UpdateScreenFromWindow();
+    // The window moved to another display: its density, unless the command line set one.
+    void FollowDisplayDensity();
     void RememberWindowedPlacement();
     void SetIcon(const std::string& resource);
     Vector2 ToPixels(int x, int y) const;

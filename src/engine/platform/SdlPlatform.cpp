@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/platform/DesktopScale.h"
 
 namespace Engine {
 
@@ -33,15 +37,26 @@ bool SdlPlatform::ShowMessageBox(std::string_view title, std::string_view messag
 
 bool SdlPlatform::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
-float SdlPlatform::DisplayDensity() { return DetectDensity(); }
+float SdlPlatform::DisplayDensity() { return _window ? DetectDensity(_window) : DetectDensity(); }
 
 bool SdlPlatform::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
 
-float SdlPlatform::DetectDensity() {
+float SdlPlatform::DetectDensity(int display) {
+    float scale = 1.0f;
+    // The desktop's own setting wins: monitors report their DPI poorly, and a player who
+    // chose 2x wants 2x. X's resource database only exists under X (XWayland too).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::optional<float> desktop;
+    if (driver && std::string_view(driver) == "x11") desktop = DesktopScale::Read();
     float ddpi = 0, hdpi = 0, vdpi = 0;
-    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !(ddpi > 0) || !std::isfinite(ddpi)) return 1.0f;
-    float density = std::round(ddpi / 96.0f * 4.0f) / 4.0f;
-    return std::clamp(density, 1.0f, 4.0f);
+    if (desktop) scale = *desktop;
+    else if (SDL_GetDisplayDPI(display, &ddpi, &hdpi, &vdpi) == 0 && ddpi > 0 && std::isfinite(ddpi)) scale = ddpi / 96.0f;
+    return std::clamp(std::round(scale * 4.0f) / 4.0f, 1.0f, 4.0f);
+}
+
+float SdlPlatform::DetectDensity(SDL_Window* window) {
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    return DetectDensity(display < 0 ? 0 : display);
 }
 
 }  // namespace Engine

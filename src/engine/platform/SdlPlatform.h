@@ -23,8 +23,11 @@ public:
     float DisplayDensity() override;
     bool SetClipboardText(const std::string& text) override;
 
-    // The density of display 0, or 1 when SDL cannot tell.
-    static float DetectDensity();
+    // The desktop's scale (Xft.dpi) where it sets one, else the density a display's DPI
+    // gives, else 1; in quarter steps from 1 to 4.
+    static float DetectDensity(int display = 0);
+    // The same for the display the window is on now.
+    static float DetectDensity(SDL_Window* window);
 
 private:
     SDL_Window* _window;
