@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -195,6 +196,44 @@ TEST_F(GdprWindowTest, TabMovesTheFocusOverItsButtonsAndEnterOrSpacePressesIt) {
         EXPECT_EQ(answers, std::vector<DialogResult>{DialogResult::Ok});
         EXPECT_EQ(TopId(), "window_1");
     }
+}
+
+// A player without a mouse reads the terms too: each link of the text is a Tab stop,
+// framed where the link is, and Enter opens its address.
+TEST_F(GdprWindowTest, TabReachesEachLinkOfTheTextAndEnterOpensIt) {
+    Open();
+    const auto& links = Tovera::NativeUtils::ExternalLinks::Packaged();
+    std::vector<std::string> opened;
+    Engine::GameObject* learnMore = nullptr;
+    for (int i = 0; i < 8; ++i) {
+        Key(Engine::Key::Tab);
+        Engine::GameObject* at = scene.events.CurrentSelected();
+        ASSERT_NE(at, nullptr);
+        if (at->Parent() != &view->m_page1Text->GetGameObject()) continue;
+        // The stop lies over its link's own words.
+        const auto corners = Engine::UI::RectTransform::Of(*at).GetWorldCorners();
+        const std::string under = view->m_page1Text->FindLinkAt((corners[0] + corners[2]) * 0.5f);
+        if (under == "page_2") {
+            learnMore = at;  // turns the page: pressed last
+            continue;
+        }
+        platform->ClearCalls();
+        Key(Engine::Key::Enter);
+        ASSERT_EQ(platform->Calls().size(), 1u) << under;
+        EXPECT_EQ(platform->Calls()[0], (Engine::HeadlessPlatform::Call{"OpenUrl", {under}}));
+        if (std::find(opened.begin(), opened.end(), under) == opened.end()) opened.push_back(under);
+    }
+    std::sort(opened.begin(), opened.end());
+    std::vector<std::string> expected{links.termsOfUse, links.privacyPolicy};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(opened, expected);
+    ASSERT_NE(learnMore, nullptr) << "\"Learn more\" is no Tab stop";
+    while (scene.events.CurrentSelected() != learnMore) Key(Engine::Key::Tab);
+    Key(Engine::Key::Enter);
+    Advance(0.5f);
+    EXPECT_TRUE(view->m_page2->ActiveSelf()) << "Enter on \"Learn more\" turns the page as a tap does";
+    EXPECT_EQ(TopId(), "gdpr");
+    EXPECT_TRUE(answers.empty());
 }
 
 // The window follows the window's size while open: its buttons stay inside and answer.
