@@ -127,6 +127,8 @@ void TellAlreadyRunning(const App::LaunchOptions& options, const std::filesystem
 int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFolder, Engine::PreferenceStore& preferences,
         const std::optional<Ads::AdsConfig>& adsConfig, const std::optional<Game::Levels::PuzzleImport::Result>& puzzle) {
     const bool preferencesReset = preferences.SetAsidePath().has_value();
+    std::optional<std::filesystem::path> preferencesUnreadable;
+    if (preferences.AccessRefused()) preferencesUnreadable = preferences.FilePath();
     Engine::AppHostOptions hostOptions = HostOptions(options);
     // The window comes back where the player left it, unless the command line sizes it.
     if (!options.windowWidth && !options.windowHeight) hostOptions.placement = App::WindowPlacementStore::Load(preferences);
@@ -154,6 +156,7 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
         }
         startup.dataFolder = dataFolder;
         startup.preferencesReset = preferencesReset;
+        startup.preferencesUnreadable = preferencesUnreadable;
         startup.puzzle = puzzle;
         App::ApplicationInitializer::Launch(host.GetRuntime(), startup);
     }
@@ -253,8 +256,13 @@ int main(int argc, char** argv) {
         // A language chosen on the command line becomes the player's language before
         // anything reads it, as if it had been picked in the options.
         if (options.language) {
-            App::ApplicationInitializer::StoreLaunchLanguage(Tovera::Data::PrefsStorageProvider_v1::Instance(),
-                                                             *options.language);
+            try {
+                App::ApplicationInitializer::StoreLaunchLanguage(Tovera::Data::PrefsStorageProvider_v1::Instance(),
+                                                                 *options.language);
+            } catch (const Engine::StorageException& e) {
+                // A full disk: the language still holds for this session, from memory.
+                Engine::Log::Warning("The launch language was not stored: {0}", std::string(e.what()));
+            }
         }
         std::printf("quenda %s\nData folder: %s\n", std::string(Engine::AppInfo::Version()).c_str(), dataFolder.Path().c_str());
         std::fflush(stdout);

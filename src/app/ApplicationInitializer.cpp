@@ -1,6 +1,7 @@
 #include "app/ApplicationInitializer.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "app/CrashReportKeys.h"
 #include "app/DarkModePolicy.h"
@@ -13,6 +14,7 @@
 #include "app/SplashScreenVC.h"
 #include "app/StatusBarPolicy.h"
 #include "data/migration/MigrationFailedException.h"
+#include "data/migration/MigrationToolBase.h"
 #include "data/migration/QuendaMigrationTool.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/settings/SettingsAnalyticsAdapter.h"
@@ -34,6 +36,7 @@
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "levels/db/LevelsDbProvider.h"
+#include "levels/db/SqliteException.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/provider/SqliteLevelProvider.h"
 #include "levels/save/ImportedLevelStore.h"
@@ -101,6 +104,20 @@ void ShowNativeMessage(const std::string& message, const std::string& button) {
     dialog->Show([](Tovera::NativeUtils::NativeDialogResult) {});
 }
 
+// A disk with no room, also as SQLite meets it in the log's shared index (an I/O error);
+// a failed upgrade step carries the cause inside.
+bool DiskFull(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const Tovera::Data::Migration::MigrationFailedException& e) {
+        return DiskFull(e.InnerException());
+    } catch (const Data::Sqlite::SqliteException& e) {
+        return e.IsDiskFull() || e.IsIoError();
+    } catch (...) {
+    }
+    return false;
+}
+
 }  // namespace
 
 ApplicationInitializer::ApplicationInitializer() = default;
@@ -138,6 +155,14 @@ void ApplicationInitializer::StartUp(const StartupOptions& options) {
 }
 
 void ApplicationInitializer::BuildServices() {
+    // From the first write on a preferences file that cannot be written (a full disk at
+    // the first start) is told, not fatal: the settings work from memory and the next
+    // write tries again. The upgrade of stored data records its versions in the user
+    // database, so it need not stop on a preference write either.
+    Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler(
+        [self = Engine::WeakRef<ApplicationInitializer>(this)](const std::exception* error) {
+            if (auto* app = self.Get()) app->OnPreferencesWritten(error);
+        });
     auto settings = std::make_shared<UI::Windows::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
     try {
         settings->Initialize();
@@ -189,13 +214,38 @@ void ApplicationInitializer::BuildServices() {
     _fieldViewSettingsOwned =
         std::make_unique<Game::Field::FieldViewSettingsSO>(Game::Field::FieldViewSettingsSO::FromResource());
     m_fieldViewSettings = _fieldViewSettingsOwned.get();
-    {
+    // A sound database that finds no room on the disk for its upgrade is upgraded in
+    // memory for this session (told like any unsaved progress); its file stays as it was,
+    // to be upgraded at a start with room.
+    const auto migrate = [&] {
         Data::User::Migration::QuendaMigrationTool tool(_userDb.get(), levels.get(), *_hintConfigs);
         try {
             tool.ActualVersion();
             tool.TryMigrateUserData();
-        } catch (const std::exception& e) {
+        } catch (...) {
             tool.Dispose();
+            throw;
+        }
+        tool.Dispose();
+    };
+    {
+        try {
+            try {
+                migrate();
+            } catch (const std::exception&) {
+                const auto failure = std::current_exception();
+                if (!DiskFull(failure) || _userDb->InMemory()) throw;
+                _userDb->ContinueInMemory(failure);
+                // The stored key speaks for the file, which keeps its version.
+                auto& storage = Tovera::Data::PrefsStorageProvider_v1::Instance();
+                const std::string key = Tovera::Data::Migration::MigrationToolBase::VersionKey;
+                const auto kept = storage.HasKey(key) ? std::optional(storage.GetValue<std::string>(key)) : std::nullopt;
+                migrate();
+                if (kept) storage.SetValue(key, *kept);
+                else storage.DeleteEntry(key);
+                storage.Flush();
+            }
+        } catch (const std::exception& e) {
             // The migration runs in transactions: the player's data stays as it was, so
             // a later version can try again. The player must hear why the game stops.
             Engine::Log::Error("User data could not be upgraded. Exception: {0}", e.what());
@@ -208,7 +258,6 @@ void ApplicationInitializer::BuildServices() {
                               ok);
             throw;
         }
-        tool.Dispose();
     }
     Note("migration");
 
@@ -294,15 +343,6 @@ void ApplicationInitializer::BuildInterface() {
         handed.notices = nullptr;
         _uiManager->SetServices(handed);
     });
-    // From here on a preferences file that cannot be written is told, not fatal: the
-    // settings work from memory and the next write tries again.
-    Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler(
-        [notices = Engine::WeakRef<NoticeBannerVc>(_notices)](const std::exception* error) {
-            auto* banner = notices.Get();
-            if (!banner) return;
-            if (error) banner->WriteFailed(*error);
-            else banner->WriteSucceeded();
-        });
     m_splashScreen = Engine::GameObject::Create("Splash", splashCanvas)->AddComponent<SplashScreenVC>();
     m_splashScreen->Show(false, false);
     Note("splash");
@@ -408,7 +448,25 @@ PuzzleOpener& ApplicationInitializer::StartPuzzles(
     return *_puzzles;
 }
 
-std::exception_ptr ApplicationInitializer::StorageFailure() const { return _userDb ? _userDb->StorageFailure() : nullptr; }
+std::exception_ptr ApplicationInitializer::StorageFailure() const {
+    return _userDb && _userDb->StorageFailure() ? _userDb->StorageFailure() : _earlyWriteFailure;
+}
+
+// A write that failed before the banner was there waits for it.
+void ApplicationInitializer::OnPreferencesWritten(const std::exception* error) {
+    if (_notices) {
+        if (error) _notices->WriteFailed(*error);
+        else _notices->WriteSucceeded();
+        return;
+    }
+    if (!error) {
+        _earlyWriteFailure = nullptr;
+    } else if (const auto* storage = dynamic_cast<const Engine::StorageException*>(error)) {
+        _earlyWriteFailure = std::make_exception_ptr(*storage);
+    } else {
+        _earlyWriteFailure = std::make_exception_ptr(std::runtime_error(error->what()));
+    }
+}
 
 const Game::Tutorial::TutorialV2Config* ApplicationInitializer::TutorialV2Config() {
     if (!m_tutorialV2Config) m_tutorialV2Config = &Game::Tutorial::TutorialV2Config::Packaged();

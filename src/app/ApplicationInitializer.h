@@ -204,7 +204,8 @@ public:
     // The problems found while the services were built, for the popups over the menu;
     // handed over once.
     std::vector<StartupNotice> TakeStartupNotices() { return std::move(_startupNotices); }
-    // Why the user database lives in memory only; null when it is on disk.
+    // Why the user database lives in memory only, else why a preferences write failed
+    // before the banner was there to tell it; null when neither happened.
     std::exception_ptr StorageFailure() const;
 
 protected:
@@ -227,11 +228,14 @@ private:
     void SetUpCrashKeys();
     // Gives the window manager the services record the windows use.
     void HandDownServices();
+    void OnPreferencesWritten(const std::exception* error);
 
     StartupOptions _options;
     std::vector<std::string> _built;
     std::vector<StartupNotice> _startupNotices;
     NoticeBannerVc* _notices = nullptr;
+    // A preferences write that failed before the banner existed; null once one worked.
+    std::exception_ptr _earlyWriteFailure;
     Engine::Subscription _noticesGone;
     Ads::IAdsController* _ads = nullptr;
     std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;

@@ -12,6 +12,8 @@ struct StartupNotice {
     std::string windowId;
     std::string titleKey;
     std::string messageKey;
+    // The message's {0}, when it has one (the file concerned).
+    std::string argument = {};
 };
 
 }  // namespace App

@@ -22,6 +22,9 @@ struct StartupOptions {
     // The preferences file could not be read and was set aside at load: the settings are
     // back at their defaults, and the player is told once.
     bool preferencesReset = false;
+    // The preferences file that the game may not read (its permission), left as it is:
+    // the session runs on defaults in memory, and the player is told once. Empty when read.
+    std::optional<std::filesystem::path> preferencesUnreadable;
     // A checked puzzle to play (--play): its game opens once consent and the first start's
     // tutorial are done.
     std::optional<Game::Levels::PuzzleImport::Result> puzzle;

@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/field/FieldModel.h"
+#include "localization/FmtParam.h"
 #include "screens/ScreenServices.h"
 #include "screens/game/GameWindowController.h"
 #include "screens/gdpr/GdprWindowController.h"
@@ -103,6 +104,9 @@ void StartupSequence::FinishStartUp() {
     if (_options.puzzle) puzzles.Play(*_options.puzzle, tutorial);
     if (_options.preferencesReset)
         _notices.push_back({"startup_settings_reset", "startup.settings_reset.title", "startup.settings_reset.message"});
+    if (_options.preferencesUnreadable)
+        _notices.push_back({"startup_settings_unreadable", "startup.settings_unreadable.title",
+                            "startup.settings_unreadable.message", _options.preferencesUnreadable->string()});
     ShowNextNotice();
     HideSplash();
     _stage = Stage::Running;
@@ -150,9 +154,10 @@ void StartupSequence::ShowNextNotice() {
     if (_notices.empty() || !ui) return;
     const StartupNotice notice = _notices.front();
     _notices.erase(_notices.begin());
-    Tovera::UI::UiManagerExtensions::OpenGenericPopup(
-        *ui, Tovera::UI::GenericPopupWindowSettings::Info(notice.windowId, notice.titleKey, notice.messageKey,
-                                                          Guarded([this](Tovera::UI::DialogResult) { ShowNextNotice(); })));
+    auto settings = Tovera::UI::GenericPopupWindowSettings::Info(notice.windowId, notice.titleKey, notice.messageKey,
+                                                                 Guarded([this](Tovera::UI::DialogResult) { ShowNextNotice(); }));
+    if (!notice.argument.empty()) settings.MessageArgs = {Localization::FmtParam(notice.argument)};
+    Tovera::UI::UiManagerExtensions::OpenGenericPopup(*ui, settings);
 }
 
 void StartupSequence::HideSplash() {
@@ -171,7 +176,8 @@ void StartupSequence::HideSplash() {
     });
 }
 
-// A user database that could only be made in memory: the session plays, nothing is saved.
+// A user database that could only be made in memory, or preferences that could not be
+// written before the banner was there: the session plays, nothing is saved.
 void StartupSequence::TellStorageFailure() {
     auto failure = _root.StorageFailure();
     auto* notices = _root.notices();

@@ -39,7 +39,8 @@ const std::map<std::string, int> kFormatArguments = {
     {"game.difficulty", 1},
     {"game.time_played", 1},
     {"game.clicks", 1},
-    {"gdpr.page_1_content", 2},  // terms of use, privacy policy addresses
+    {"startup.settings_unreadable.message", 1},  // the preferences file
+    {"gdpr.page_1_content", 2},                  // terms of use, privacy policy addresses
     {"gdpr.page_2_content", 2},
     {"notice.save_failed", 1},  // the system's reason
     {"options.page.about.app_version", 1},

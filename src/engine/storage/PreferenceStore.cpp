@@ -158,6 +158,16 @@ void PreferenceStore::Load() {
 
     fs::file_status status = fs::status(_file, ec);
     if (!fs::exists(status)) return;
+    // The player's consent, settings and data version are in there: a permission to mend
+    // is told, never taken for damage and moved aside.
+    if (fs::is_regular_file(status) && ::access(_file.c_str(), R_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+        _accessRefused = std::strerror(errno);
+        Log::Error(
+            "Preferences file \"{0}\" may not be read ({1}); it is left as it is, and this session's preferences stay in "
+            "memory.",
+            _file.string(), *_accessRefused);
+        return;
+    }
     try {
         if (fs::is_directory(status)) throw Unreadable("it is a folder");
         json root;
@@ -310,6 +320,9 @@ std::string PreferenceStore::Serialize() const {
 
 void PreferenceStore::Save() {
     std::lock_guard lock(_mutex);
+    if (_accessRefused)
+        throw StorageException("Will not replace the preferences file the game may not read", _file,
+                               *_accessRefused + "; mend its permission");
     if (_guardUnreadable) {
         // Try once more: the folder may have become writable since start-up.
         _setAside = SetAside(_file);

@@ -12,7 +12,9 @@
 // and renames it over the old one, so a crash leaves either the old file or the new,
 // never half of one. A file that cannot be read or parsed is logged and moved aside as
 // "<name>.corrupt-<UTC time>", and the store starts empty; if it cannot be moved aside,
-// Save() refuses to overwrite it. Reading a key with the getter of another kind gives
+// Save() refuses to overwrite it. A file the game may not read (its permission) is not
+// damage: it is left exactly where it is, the store starts empty in memory, AccessRefused()
+// says why, and Save() refuses to replace it for as long as the store lives. Reading a key with the getter of another kind gives
 // the default, as a missing key does.
 
 #include <cstdint>
@@ -62,6 +64,8 @@ public:
 
     // The name the unreadable file was moved to at load, if that happened.
     const std::optional<std::filesystem::path>& SetAsidePath() const noexcept { return _setAside; }
+    // Why the file may not be read ("Permission denied"), when that was so at load.
+    const std::optional<std::string>& AccessRefused() const noexcept { return _accessRefused; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -77,6 +81,7 @@ private:
     // Set when an unreadable file could not be moved aside: saving would destroy it.
     bool _guardUnreadable = false;
     std::optional<std::filesystem::path> _setAside;
+    std::optional<std::string> _accessRefused;
 };
 
 }  // namespace Engine

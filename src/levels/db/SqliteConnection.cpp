@@ -98,6 +98,16 @@ void SqliteConnection::LoadImage(std::span<const std::uint8_t> image, bool readO
     if (rc != SQLITE_OK) throw SqliteException(std::string("Cannot load a database image: ") + sqlite3_errmsg(db), rc);
 }
 
+void SqliteConnection::CopyTo(SqliteConnection& destination) const {
+    sqlite3* target = destination.Handle();
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", Handle(), "main");
+    if (!backup)
+        throw SqliteException(std::string("Cannot copy the database: ") + sqlite3_errmsg(target), sqlite3_errcode(target));
+    sqlite3_backup_step(backup, -1);
+    const int rc = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_OK) throw SqliteException(std::string("Cannot copy the database: ") + sqlite3_errmsg(target), rc);
+}
+
 sqlite3* SqliteConnection::Handle() const {
     if (!_db) throw Engine::InvalidOperationException("The database connection is not open");
     return _db;

@@ -51,6 +51,9 @@ public:
     // file (a connection to ":memory:" that then lives only in memory, until it closes).
     // SqliteException when the bytes are not a database SQLite can load.
     void LoadImage(std::span<const std::uint8_t> image, bool readOnly);
+    // Copies this open connection's database whole into destination's (SQLite's backup),
+    // replacing what destination held. SqliteException when it cannot.
+    void CopyTo(SqliteConnection& destination) const;
 
     // The open handle, for the command and transaction classes. InvalidOperationException
     // when the connection is closed.

@@ -13,6 +13,8 @@ bool SqliteException::IsBusy() const noexcept { return _resultCode == SQLITE_BUS
 
 bool SqliteException::IsDiskFull() const noexcept { return _resultCode == SQLITE_FULL; }
 
+bool SqliteException::IsIoError() const noexcept { return (_resultCode & 0xFF) == SQLITE_IOERR; }
+
 std::string SqliteException::CodeDescription() const { return sqlite3_errstr(_resultCode); }
 
 }  // namespace Data::Sqlite

@@ -22,6 +22,8 @@ public:
     bool IsBusy() const noexcept;
     // The disk (or the file system's quota) has no room for the write.
     bool IsDiskFull() const noexcept;
+    // A read or write of the file failed (SQLITE_IOERR or one of its extended codes).
+    bool IsIoError() const noexcept;
     // SQLite's own short English description of the result code ("database is locked").
     std::string CodeDescription() const;
 

@@ -132,6 +132,23 @@ void UserDbProvider::UseWriteAheadLog() {
     }
 }
 
+void UserDbProvider::ContinueInMemory(std::exception_ptr why) {
+    if (InMemory()) return;
+    auto memory = std::make_unique<SqliteConnection>("Version=3;Uri=:memory:");
+    memory->Open();
+    Dispose();
+    {
+        // Holding the file's lock alone, the copy keeps the log's index in memory: on a
+        // full disk the shared one beside the file may be what failed.
+        SqliteConnection file("Version=3;Locking=Exclusive;Uri=" + _path.string());
+        file.Open();
+        file.CopyTo(*memory);
+    }
+    HoldInMemory(std::move(memory));
+    _storageFailure = std::move(why);
+    Engine::Log::Error("The user database {0} is used from memory for this session; its file is left as it was", _path.string());
+}
+
 NewerDatabaseException::NewerDatabaseException(const fs::path& path, std::int64_t version)
     : std::runtime_error(Engine::Format("The user database \"{0}\" is of schema version {1}, newer than this game's {2}",
                                         path.string(), version, UserDbProvider::CurrentSchemaVersion)),

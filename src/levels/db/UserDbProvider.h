@@ -76,6 +76,11 @@ public:
     // in its file.
     const std::exception_ptr& StorageFailure() const noexcept { return _storageFailure; }
 
+    // Goes on with a copy of the database in memory, the file left as it was, for why (a
+    // disk that has no room for the upgrade of a sound file, say): the session plays and
+    // StorageFailure() tells that nothing is saved. SqliteException when even the copy fails.
+    void ContinueInMemory(std::exception_ptr why);
+
 private:
     enum class FileState { Missing, Empty, Damaged, Sound };
 

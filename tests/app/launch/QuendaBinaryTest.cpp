@@ -126,43 +126,43 @@ TEST_F(QuendaBinary, FailedWritesAndScriptsThatCannotBeReadExitHonestly) {
     EXPECT_TRUE(fs::exists("/dev/full")) << "a device is never removed as a cut picture";
 }
 
-TEST_F(QuendaBinary, AFirstStartOnAFullDiskPlaysFromMemoryOrStopsNamingWhyButNeverHangs) {
+TEST_F(QuendaBinary, AFirstStartOnAFullDiskPlaysFromMemoryButNeverHangsOrStops) {
     std::ofstream(temp / "moves.txt") << "wait 3.5\ndump\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\n"
                                          "tap DifficultySelector/Panel/Content/Easy\nwait 1.5\ndump\n";
+    std::ofstream(temp / "first.txt") << "wait 3.5\ndump\n";
     struct Case {
         const char* size;
         const char* room;
-        bool plays;  // else the new user database finds no room for its upgrade: exit 1, saying why
+        bool returning;     // else the very first start, whose first writes are the consent and changelog flags
+        bool databaseFile;  // a database file was made, though its upgrade found no room and ran in memory
     };
     const Case cases[] = {
-        {"4k", "for the preferences alone", true},
-        {"16k", "for some settings and logs", true},
-        {"64k", "for the user database but not its upgrade", false},
+        {"4k", "for the preferences alone", true, false},
+        {"16k", "for some settings and logs", true, false},
+        {"64k", "for the user database but not its upgrade", true, true},
+        {"4k", "at the very first start, for nothing much", false, false},
+        {"64k", "at the very first start, for the user database but not its upgrade", false, true},
     };
     for (const Case& c : cases) {
         Tests::TinyDisk disk(c.size);
         if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs may be mounted here";
-        WriteReturningPlayersPreferences(disk.Path());
-        Outcome run =
-            Start("--headless --data-dir '" + disk.Path().string() + "' --script '" + (temp / "moves.txt").string() + "'");
+        if (c.returning) WriteReturningPlayersPreferences(disk.Path());
+        Outcome run = Start("--headless --data-dir '" + disk.Path().string() + "' --script '" +
+                            (temp / (c.returning ? "moves.txt" : "first.txt")).string() + "'");
         const auto files = Tests::FolderEntries(disk.Path());
         EXPECT_EQ(std::count(files.begin(), files.end(), "levels.sqlite3"), 0) << c.room;
-        if (!c.plays) {
-            EXPECT_EQ(run.exitCode, 1) << c.room;
-            // SQLite's words: the disk is full, or the log's shared index found no room.
-            const auto said = run.err.rfind("quenda: ");
-            ASSERT_NE(said, std::string::npos) << c.room << ": " << run.err;
-            EXPECT_NE(run.err.find("disk", said), std::string::npos) << c.room << ": " << run.err;
+        ASSERT_EQ(run.exitCode, 0) << c.room << ": " << run.err;
+        EXPECT_EQ(std::count(files.begin(), files.end(), "user_data.sqlite3"), c.databaseFile ? 1 : 0) << c.room;
+        if (!c.returning) {
+            EXPECT_NE(run.out.find("  GdprWindow ("), std::string::npos) << c.room << ": the consent is asked";
             continue;
         }
-        ASSERT_EQ(run.exitCode, 0) << c.room << ": " << run.err;
         const auto second = run.out.find("ApplicationInitializer", run.out.find("ApplicationInitializer") + 1);
         ASSERT_NE(second, std::string::npos) << c.room << ": " << run.out;
         const std::string menu = run.out.substr(0, second);
         EXPECT_NE(menu.find("  MenuWindow ("), std::string::npos) << c.room;
         EXPECT_NE(menu.find("\"Your progress could not be saved: disk full\""), std::string::npos) << c.room << ": " << menu;
         EXPECT_NE(run.out.find("  GameWindow (", second), std::string::npos) << c.room << ": the game is played from memory";
-        EXPECT_EQ(std::count(files.begin(), files.end(), "user_data.sqlite3"), 0) << c.room << ": nothing claims to be saved";
     }
 }
 

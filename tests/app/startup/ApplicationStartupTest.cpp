@@ -70,12 +70,13 @@ protected:
         store.reset();
     }
 
-    ApplicationInitializer& Launch(bool preferencesReset = false) {
+    ApplicationInitializer& Launch(bool preferencesReset = false, bool preferencesUnreadable = false) {
         scene = std::make_unique<EngineTest::UiTestScene>();
         App::StartupOptions options;
         options.dataFolder = folder;
         options.ads = &ads;
         options.preferencesReset = preferencesReset;
+        if (preferencesUnreadable) options.preferencesUnreadable = folder / "prefs.json";
         app = &ApplicationInitializer::Launch(scene->runtime, options);
         return *app;
     }
@@ -217,6 +218,7 @@ TEST_F(ApplicationStartup, DamageSetAsideIsToldInAPopupAndPlayGoesOn) {
         const char* popup;
         const char* kept;  // a query that is 1 when the player's data was kept
         bool preferencesReset = false;
+        bool preferencesUnreadable = false;
     };
     const std::vector<Case> cases{
         {"a cell byte of 9", [&] { sql("UPDATE progress SET data = x'09' || substr(data, 2)"); }, "startup_damaged_save",
@@ -228,6 +230,8 @@ TEST_F(ApplicationStartup, DamageSetAsideIsToldInAPopupAndPlayGoesOn) {
         {"dropped games_started table", [&] { sql("DROP VIEW games_completed_view; DROP TABLE games_started"); },
          "startup_repaired_database", "SELECT COUNT(*) = 1 FROM progress"},
         {"settings reset", [] {}, "startup_settings_reset", "SELECT COUNT(*) = 1 FROM progress", true},
+        {"settings the game may not read", [] {}, "startup_settings_unreadable", "SELECT COUNT(*) = 1 FROM progress", false,
+         true},
     };
     Prefs::SetGdprAccepted(true);
     Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
@@ -245,7 +249,7 @@ TEST_F(ApplicationStartup, DamageSetAsideIsToldInAPopupAndPlayGoesOn) {
         }
         c.damage();
 
-        auto& startup = Launch(c.preferencesReset);
+        auto& startup = Launch(c.preferencesReset, c.preferencesUnreadable);
         Advance(0.5f);
         EXPECT_EQ(TopId(), c.popup) << c.name;
         PressBack();

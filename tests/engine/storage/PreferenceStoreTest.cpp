@@ -18,6 +18,7 @@
 #include "engine/storage/TempFolder.h"
 #include "engine/support/FileText.h"
 #include "engine/support/LogRecorder.h"
+#include "engine/support/Unprivileged.h"
 
 namespace {
 
@@ -225,6 +226,38 @@ TEST_F(PreferenceStoreTest, ASpecialFileInPlaceOfTheFileIsSetAsideUnreadWithoutW
         EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
     }
     EXPECT_TRUE(fs::exists("/dev/zero"));
+}
+
+// A permission to mend is not damage: moving the file aside lost the consent, the settings
+// and the data version for good.
+TEST_F(PreferenceStoreTest, AFileTheGameMayNotReadIsLeftAsItIsAndNeverReplaced) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("GDPR_accepted", 1);
+        store.Save();
+    }
+    const std::string before = ReadFile(file);
+    fs::permissions(temp.Path(), fs::perms::all);  // the folder stays writable to everyone
+    fs::permissions(file, fs::perms::owner_write);
+    const std::string seen = Tests::AsUnprivileged([&] {
+        Tests::LogRecorder recorder;
+        PreferenceStore store(file);
+        std::string result = store.AccessRefused().value_or("<read>") + "|" + (store.SetAsidePath() ? "aside" : "kept") + "|" +
+                             (store.HasKey("GDPR_accepted") ? "loaded" : "empty") + "|" +
+                             (recorder.Contains("left as it is") ? "logged" : "silent");
+        store.SetInt("a", 2);
+        try {
+            store.Save();
+            result += "|saved";
+        } catch (const Engine::StorageException& e) {
+            result += "|" + e.Reason();
+        }
+        return result;
+    });
+    EXPECT_EQ(seen, "Permission denied|kept|empty|logged|Permission denied; mend its permission");
+    fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(Tests::FolderEntries(temp.Path()), (std::vector<std::string>{"prefs.json"}));
 }
 
 // Whoever can write a shared data folder must not make a save overwrite another file.
