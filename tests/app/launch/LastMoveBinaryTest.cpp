@@ -21,10 +21,11 @@ TEST_F(LastMoveBinary, AMoveInTheLastSecondBeforeTheGameClosesIsThereAtTheNextSt
     fs::create_directories(data);
     WriteReturningPlayersPreferences(data);
     std::ofstream(temp / "ads.json") << R"({"fillRate": 0})";
-    // A second and a half into the game the clock has reported (the time is saved); the
-    // move comes after it, and the game closes 0.2 s later.
+    // Two seconds after the game was chosen its clock has made its first report (a second
+    // of play, saved); the move comes after it, and the game closes 0.2 s later, long
+    // before the next report.
     std::ofstream(temp / "move.txt") << "wait 2.5\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\n"
-                                        "tap DifficultySelector/Panel/Content/Easy\nwait 1.5\n"
+                                        "tap DifficultySelector/Panel/Content/Easy\nwait 2\n"
                                         "tap GameWindow/Frame/SafeArea/FieldLayout/Field/Cell\nwait 0.2\ndump\n";
     std::ofstream(temp / "continue.txt") << "wait 3.5\ntap UiRoot/MenuWindow/Buttons/Continue\nwait 1.5\ndump\n";
     const std::string common =

@@ -16,6 +16,7 @@
 #include "screens/game/GameTestScene.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
+#include "ui/framework/notices/INotices.h"
 #include "ui/widgets/LongPressButton.h"
 
 namespace {
@@ -64,7 +65,7 @@ protected:
     }
     void Tap(int cell) { view->Cell(cell)->Button()->onClick().Raise(); }
     void Play(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) scene.Frame(0.05f);
+        for (float t = 0; t < seconds - 1e-4f; t += 0.1f) scene.Frame(0.1f);
     }
     Game::Levels::LevelData Stored() {
         Game::Levels::LevelConfig config;
@@ -87,16 +88,73 @@ protected:
 TEST_F(GameSessionTest, SavesANewGameWholeAtOnceThenAtEachClockReportWhatChanged) {
     Start();
     EXPECT_EQ(saves->modes, (std::vector<SaveMode>{SaveMode::All})) << "before the first move";
-    Tap(4);
-    EXPECT_EQ(saves->modes.size(), 1u) << "a move waits for the clock's report";
+    EXPECT_TRUE(saves->UnfinishedGameExists()) << "the menu can offer it at once";
     Play(1.05f);
+    EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly);
+    Tap(4);
+    EXPECT_EQ(saves->modes.size(), 2u) << "a move waits for the clock's report";
+    Play(1.0f);
     EXPECT_EQ(saves->modes.back(), SaveMode::ProgressAndTime);
     Play(1.0f);
     EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly) << "the move was saved already";
-    const auto reports = saves->modes.size();
+
+    Game::Levels::LevelConfig config;
+    Game::Levels::LevelData data;
+    ASSERT_TRUE(saves->TryLoad(config, data));
+    EXPECT_EQ(config.id, TwoMoveLevelId);
+    EXPECT_EQ(data.cellsColors[4], CellState::Black);
+    EXPECT_EQ(data.clickCount, 1);
+    EXPECT_NEAR(data.timePlayed, 3.0f, 0.15f);
+
+    // Going to the background saves what changed since the last report.
+    const auto count = saves->modes.size();
     applicationPause.Raise(true);
-    EXPECT_EQ(saves->modes.size(), reports) << "nothing changed since the report";
-    EXPECT_EQ(Stored().cellsColors[4], CellState::Black);
+    EXPECT_EQ(saves->modes.size(), count) << "nothing changed";
+    Tap(0);
+    applicationPause.Raise(true);
+    EXPECT_EQ(saves->modes.back(), SaveMode::ProgressAndTime);
+    EXPECT_EQ(Stored().cellsColors[0], CellState::Black);
+}
+
+TEST_F(GameSessionTest, AFailedSaveIsToldKeepsTheGameInMemoryAndTheNextSaveWritesItWhole) {
+    struct Notices final : Tovera::UI::INotices {
+        std::vector<std::string> failures;
+        int successes = 0;
+        void WriteFailed(const std::exception& error) override { failures.emplace_back(error.what()); }
+        void WriteSucceeded() override { ++successes; }
+    } notices;
+    handed.notices = &notices;
+    // A database that refuses writes, as a read-only or full one does: SQLite's own error.
+    bool refuse = true;
+    saves->beforeSave = [&] {
+        if (refuse)
+            userDb.Do([](Data::Sqlite::SqliteCommand& command) {
+                command.SetCommandText("PRAGMA query_only = 1");
+                command.ExecuteNonQuery();
+            });
+    };
+    auto& model = Start();
+    Tap(4);
+    Play(1.05f);
+    EXPECT_EQ(saves->modes, (std::vector<SaveMode>{SaveMode::All, SaveMode::All})) << "the first save is retried whole";
+    ASSERT_EQ(notices.failures.size(), 2u);
+    EXPECT_NE(notices.failures[0].find("readonly"), std::string::npos) << notices.failures[0];
+    EXPECT_FALSE(saves->UnfinishedGameExists());
+    EXPECT_EQ(model.levelData.cellsColors[4], CellState::Black) << "the game goes on from memory";
+
+    refuse = false;
+    Play(1.0f);
+    EXPECT_EQ(saves->modes.back(), SaveMode::All);
+    EXPECT_EQ(notices.successes, 1);
+    Game::Levels::LevelConfig config;
+    Game::Levels::LevelData data;
+    ASSERT_TRUE(saves->TryLoad(config, data));
+    EXPECT_EQ(config.id, TwoMoveLevelId);
+    EXPECT_EQ(data.cellsColors[4], CellState::Black);
+    Play(1.0f);
+    EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly);
+    EXPECT_EQ(notices.successes, 1) << "told only after a failure";
+    handed.notices = nullptr;
 }
 
 // The way out of a game that gives no clock report time to come: leaving it (its window

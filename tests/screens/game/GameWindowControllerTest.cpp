@@ -16,7 +16,6 @@
 #include "screens/game/GameTestScene.h"
 #include "screens/game/StatusBarView.h"
 #include "ui/framework/navigation/FocusRing.h"
-#include "ui/framework/notices/INotices.h"
 #include "ui/framework/popups/GenericPopupWindowView.h"
 #include "ui/widgets/CounterButton.h"
 
@@ -100,73 +99,6 @@ TEST_F(GameWindowController, HintAllowanceFollowsThePlayersWins) {
     }
     OpenNew();
     EXPECT_EQ(view->HintButtonView()->CounterValue(), 1);
-}
-
-TEST_F(GameWindowController, SavesTheTimeAndTheFieldOnlyWhenTheyChanged) {
-    OpenNew();
-    Advance(1.05f);
-    EXPECT_EQ(saves->modes, (std::vector<SaveMode>{SaveMode::All, SaveMode::TimeOnly}));
-    TapCell(4);
-    Advance(1.0f);
-    EXPECT_EQ(saves->modes.back(), SaveMode::ProgressAndTime);
-    Advance(1.0f);
-    EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly) << "the move was saved already";
-
-    Game::Levels::LevelConfig config;
-    Game::Levels::LevelData data;
-    ASSERT_TRUE(saves->TryLoad(config, data));
-    EXPECT_EQ(config.id, TwoMoveLevelId);
-    EXPECT_EQ(data.cellsColors[4], CellState::Black);
-    EXPECT_EQ(data.clickCount, 1);
-    EXPECT_NEAR(data.timePlayed, 3.0f, 0.15f);
-
-    // Going to the background saves what changed since the last report.
-    const auto count = saves->modes.size();
-    applicationPause.Raise(true);
-    EXPECT_EQ(saves->modes.size(), count) << "nothing changed";
-    TapCell(0);
-    applicationPause.Raise(true);
-    EXPECT_EQ(saves->modes.back(), SaveMode::ProgressAndTime);
-}
-
-TEST_F(GameWindowController, AFailedSaveIsToldKeepsTheGameInMemoryAndTheNextSaveWritesItWhole) {
-    struct Notices final : Tovera::UI::INotices {
-        std::vector<std::string> failures;
-        int successes = 0;
-        void WriteFailed(const std::exception& error) override { failures.emplace_back(error.what()); }
-        void WriteSucceeded() override { ++successes; }
-    } notices;
-    Hand([&](auto& h) { h.notices = &notices; });
-    // A database that refuses writes, as a read-only or full one does: SQLite's own error.
-    bool refuse = true;
-    saves->beforeSave = [&] {
-        if (refuse)
-            userDb.Do([](Data::Sqlite::SqliteCommand& command) {
-                command.SetCommandText("PRAGMA query_only = 1");
-                command.ExecuteNonQuery();
-            });
-    };
-    OpenNew();
-    TapCell(4);
-    Advance(1.05f);
-    EXPECT_EQ(saves->modes, (std::vector<SaveMode>{SaveMode::All, SaveMode::All})) << "the first save is retried whole";
-    ASSERT_EQ(notices.failures.size(), 2u);
-    EXPECT_NE(notices.failures[0].find("readonly"), std::string::npos) << notices.failures[0];
-    EXPECT_FALSE(saves->UnfinishedGameExists());
-    EXPECT_EQ(Model().levelData.cellsColors[4], CellState::Black) << "the game goes on from memory";
-
-    refuse = false;
-    Advance(1.0f);
-    EXPECT_EQ(saves->modes.back(), SaveMode::All);
-    EXPECT_EQ(notices.successes, 1);
-    Game::Levels::LevelConfig config;
-    Game::Levels::LevelData data;
-    ASSERT_TRUE(saves->TryLoad(config, data));
-    EXPECT_EQ(config.id, TwoMoveLevelId);
-    EXPECT_EQ(data.cellsColors[4], CellState::Black);
-    Advance(1.0f);
-    EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly);
-    EXPECT_EQ(notices.successes, 1) << "told only after a failure";
 }
 
 TEST_F(GameWindowController, PauseStopsTheClockAndALongPauseEarnsAnInterstitial) {
