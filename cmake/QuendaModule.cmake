@@ -30,6 +30,14 @@ function(quenda_module)
   set_property(GLOBAL PROPERTY QUENDA_MODULE_DEPS_${M_NAME} ${M_DEPS})
 endfunction()
 
+# quenda_leave_out(<dirs under src/>)
+#
+# Folders that no module of this build compiles (the other platform's backend): every
+# module after the call skips them, as it skips a folder an earlier module owns.
+function(quenda_leave_out)
+  set_property(GLOBAL APPEND PROPERTY QUENDA_OWNED_DIRS ${ARGN})
+endfunction()
+
 # Writes the rules cmake/CheckIncludes.cmake checks: each module with its folders and
 # every module it links, directly or through another.
 function(quenda_write_include_rules file)

@@ -473,6 +473,10 @@ const Game::Tutorial::TutorialV2Config* ApplicationInitializer::TutorialV2Config
     return m_tutorialV2Config;
 }
 
+void ApplicationInitializer::SystemColorSchemeChanged() {
+    if (_darkMode) _darkMode->Update();
+}
+
 void ApplicationInitializer::OnDestroy() {
     _sequence.reset();
     _puzzles.reset();

@@ -176,6 +176,9 @@ public:
     SplashScreenVC* splash() const { return m_splashScreen; }
     // The line that tells a failed save or settings write.
     NoticeBannerVc* notices() const { return _notices; }
+    // The system's colour scheme switched while the game runs (told by a platform that
+    // can, the browser): the theme follows it while the player follows the system.
+    void SystemColorSchemeChanged();
     const Game::Field::FieldViewSettingsSO* fieldViewSettings() const { return m_fieldViewSettings; }
     const Game::Hints::HintConfigProvider* hintConfigProvider() const { return m_hintConfigProvider; }
     const ColorThemes::QuendaThemesProvider* themesProvider() const { return m_themesProvider; }

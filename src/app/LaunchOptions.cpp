@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/FloatChars.h"
 #include "localization/Culture.h"
 
 namespace App {
@@ -49,7 +50,7 @@ void ParseWindow(LaunchOptions& o, std::string_view name, std::string_view value
 
 float ParseNonNegative(std::string_view name, std::string_view whole, std::string_view text, std::string_view expected) {
     float v = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto [end, error] = Engine::FloatFromChars(text.data(), text.data() + text.size(), v);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(v >= 0) || v > 16384)
         BadValue(name, whole, expected);
     return v;

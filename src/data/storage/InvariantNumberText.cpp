@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/FloatChars.h"
 
 namespace Tovera::Data {
 
@@ -62,9 +63,7 @@ T ParseInteger(std::string_view original, const char* what) {
 std::string InvariantNumberText::FormatDouble(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    std::string text(buffer, result.ptr);
+    std::string text = Engine::GeneralDigits(value, 17);
     for (char& c : text)
         if (c == 'e') c = 'E';
     return text;
@@ -85,7 +84,7 @@ double InvariantNumberText::ParseDouble(std::string_view original) {
     if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) ThrowFormat(original, what);
     if (text.front() == '+') ThrowFormat(original, what);
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = Engine::FloatFromChars(text.data(), text.data() + text.size(), value);
     if (end != text.data() + text.size()) ThrowFormat(original, what);
     if (error == std::errc::result_out_of_range) {
         // Underflow to zero is fine; a magnitude past the largest double overflows.

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/FloatChars.h"
 
 namespace Engine {
 namespace {
@@ -96,18 +97,10 @@ Decimal FromFloating(double v, int digits) {
 }
 
 // The shortest digits that read back as the same float, so 0.1f shows as 0.1.
-Decimal FromFloatShortest(float v) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-    return FromScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), std::signbit(v));
-}
+Decimal FromFloatShortest(float v) { return FromScientific(ShortestScientific(std::fabs(v)), std::signbit(v)); }
 
 // The shortest digits that read back as the same double.
-Decimal FromDoubleShortest(double v) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-    return FromScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), std::signbit(v));
-}
+Decimal FromDoubleShortest(double v) { return FromScientific(ShortestScientific(std::fabs(v)), std::signbit(v)); }
 
 // Keeps `fraction` digits after the point, rounding the midpoint away from zero.
 void RoundFraction(Decimal& d, int fraction) {

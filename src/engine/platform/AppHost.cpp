@@ -14,10 +14,11 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "engine/platform/FrameRate.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/platform/WindowPlatform.h"
 #include "engine/render/SdlVideo.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/SteadyClock.h"
@@ -26,8 +27,6 @@ namespace Engine {
 
 namespace {
 
-// How often a hidden window still runs its frames while something animates.
-constexpr double HiddenFrameSeconds = 0.25;
 // Separate areas a frame redraws at most; more are joined where that adds the least.
 constexpr std::size_t ChangedAreasAtMost = 8;
 
@@ -133,7 +132,7 @@ AppHost::AppHost(const AppHostOptions& options) : _options(options) {
         RememberWindowedPlacement();
         _renderer = Renderer::CreateForWindow(_window);
         _runtime = std::make_unique<Runtime>(std::make_unique<SteadyClock>());
-        _previousPlatform = Platform::SetBackend(std::make_unique<SdlPlatform>(_window));
+        _previousPlatform = Platform::SetBackend(WindowPlatform::Create(_window));
         UpdateScreenFromWindow();
         if (fullscreen) SetFullscreen(true);
     }
@@ -502,48 +501,7 @@ int AppHost::RunWindowLoop() {
         Draw();
         return 0;
     }
-    // Work posted from other threads wakes the event wait.
-    const Uint32 wakeEvent = SDL_RegisterEvents(1);
-    _runtime->GetDispatcher().SetWakeHandler([wakeEvent] {
-        SDL_Event wake{};
-        wake.type = wakeEvent;
-        SDL_PushEvent(&wake);
-    });
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-    double frameStart = -1.0;
-    while (!_quit) {
-        // The game's own target wins over the host's default, and may change any frame.
-        int rate = FrameRate::Target() == FrameRate::PlatformDefault ? _options.targetFrameRate : FrameRate::Target();
-        const double frameSeconds = 1.0 / std::max(rate, 1);
-        double wait = SecondsUntilNextFrame();
-        // Hidden, an animation has nobody to show it to: only its timers are kept.
-        if (!_visible) wait = std::max(wait, HiddenFrameSeconds);
-        SDL_Event event;
-        bool woken = false;
-        if (wait > 0) {
-            // Nothing to do until input, a window event or the next timer.
-            woken = std::isfinite(wait) ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) == 1
-                                        : SDL_WaitEvent(&event) == 1;
-            CatchUp(wait);
-        }
-        _events->BeginFrame();
-        if (woken) HandleEvent(event);
-        // At most one frame per period: input arriving sooner is gathered into it. Vsync
-        // usually paces an animation already; without it (Xvfb, software) this does.
-        for (;;) {
-            while (SDL_PollEvent(&event)) HandleEvent(event);
-            double left = frameStart + frameSeconds - now();
-            if (_quit || left <= 0) break;
-            if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000.0)))) HandleEvent(event);
-        }
-        if (_quit) break;
-        frameStart = now();
-        _runtime->Tick();
-        DrawIfChanged();
-    }
-    _runtime->GetDispatcher().SetWakeHandler(nullptr);
-    return 0;
+    return WindowLoop::Run(*this);
 }
 
 }  // namespace Engine

@@ -123,13 +123,18 @@ public:
     // Handles the window's waiting events now (the window loop does this itself); nothing
     // headless. Tests inject SDL events this way.
     void PumpEvents();
-    // Runs the window until it is closed or RequestQuit; returns the exit code (0).
-    // Minimising raises the runtime's pause (and restoring its end), focus changes its
-    // focus notification.
+    // Runs the window's frames (see WindowLoop): on the desktop until the window is closed
+    // or RequestQuit, returning the exit code (0); in the browser the page drives the
+    // frames from then on and the call does not return. Minimising (a hidden page)
+    // raises the runtime's pause and restoring its end, focus changes its focus
+    // notification.
     int RunWindowLoop();
     void RequestQuit() { _quit = true; }
 
 private:
+    // The platform's frame loop drives the host from inside.
+    friend class WindowLoop;
+
     void HandleEvent(const SDL_Event& event);
     // With an area (screen pixels), only that part is drawn again over the kept picture.
     void Present(const std::optional<std::vector<Rect>>& areas = std::nullopt);

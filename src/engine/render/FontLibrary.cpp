@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SystemFonts.h"
 
 namespace Engine {
 
@@ -23,28 +23,7 @@ FontLibrary& FontLibrary::Shared() {
     return *library;
 }
 
-std::filesystem::path FontLibrary::FindFontFile(std::string_view pattern) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return {};
-    std::string text(pattern);
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()));
-    std::filesystem::path found;
-    if (pat) {
-        FcConfigSubstitute(config, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config, pat, &result);
-        if (match) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-                found = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pat);
-    }
-    FcConfigDestroy(config);
-    return found;
-}
+std::filesystem::path FontLibrary::FindFontFile(std::string_view pattern) { return SystemFonts::Find(pattern); }
 
 FontLibrary::FontLibrary() {
     if (!TTF_WasInit() && TTF_Init() != 0)

@@ -1,13 +1,13 @@
 #pragma once
 
-// The interface font (DejaVu Sans, found through fontconfig) opened at the pixel sizes
-// the labels ask for, with text measurement. One library serves the process: fonts are
+// The interface font (DejaVu Sans, found where the platform keeps it: see SystemFonts)
+// opened at the pixel sizes the labels ask for, with text measurement. One library serves the process: fonts are
 // read-only and opening one is slow, so every label and every test shares it.
 //
 //     Engine::FontLibrary& fonts = Engine::FontLibrary::Shared();
 //     int width = fonts.MeasureWidth({Engine::FontWeight::Bold, 32}, "12");
 //
-// Sizes are clamped to 1..512 pixels. If fontconfig finds no such family, the first
+// Sizes are clamped to 1..512 pixels. If the platform has no such family, the first
 // scalable font it knows is used and a warning is logged; with no font at all,
 // InvalidOperationException says so.
 
@@ -35,7 +35,7 @@ class FontLibrary {
 public:
     static FontLibrary& Shared();
 
-    // The file fontconfig matches for a pattern such as "DejaVu Sans:bold"; empty if none.
+    // The file the platform matches for a pattern such as "DejaVu Sans:bold"; empty if none.
     static std::filesystem::path FindFontFile(std::string_view pattern);
 
     FontMetrics Metrics(FontKey key);

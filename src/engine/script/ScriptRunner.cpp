@@ -13,6 +13,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/FloatChars.h"
 #include "engine/platform/AppHost.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
@@ -31,7 +32,7 @@ std::vector<std::string> Split(const std::string& line) {
 }
 
 bool ParseFloat(const std::string& text, float& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/RichTextParser.h"
+#include "engine/core/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,7 +30,7 @@ std::string_view Unquote(std::string_view s) {
 
 std::optional<float> ParseNumber(std::string_view s) {
     float value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    auto [end, ec] = FloatFromChars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

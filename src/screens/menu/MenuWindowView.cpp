@@ -46,7 +46,10 @@ void MenuWindowView::Awake() {
                                                                       {m_statisticsButton, &statisticsButtonClick},
                                                                       {m_playButton, &onPlay},
                                                                       {m_continueButton, &onContinue}};
-    for (const auto& [button, event] : links) _clicks.push_back(button->OnClick.Subscribe([event] { event->Raise(); }));
+    for (const auto& link : links) {
+        Engine::Event<>* event = link.second;  // named: clang 14 cannot capture a structured binding
+        _clicks.push_back(link.first->OnClick.Subscribe([event] { event->Raise(); }));
+    }
 }
 
 void MenuWindowView::Build() {

@@ -1,18 +1,17 @@
 #include "services/analytics/AnalyticsJson.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <type_traits>
 
+#include "engine/core/FloatChars.h"
+
 namespace Tovera::Analytics {
 
 double AnalyticsJson::FloatToDouble(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (result.ec != std::errc{}) return static_cast<double>(value);
-    *result.ptr = '\0';
-    return std::strtod(buffer, nullptr);
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    return std::strtod(Engine::ShortestScientific(value).c_str(), nullptr);
 }
 
 nlohmann::ordered_json AnalyticsJson::ToJson(const AnalyticsValue& value) {

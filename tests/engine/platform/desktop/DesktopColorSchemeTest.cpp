@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform/DesktopColorScheme.h"
+#include "engine/platform/desktop/DesktopColorScheme.h"
 #include "engine/storage/TempFolder.h"
 
 namespace {

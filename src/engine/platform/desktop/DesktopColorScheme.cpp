@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopColorScheme.h"
+#include "engine/platform/desktop/DesktopColorScheme.h"
 
 #include <dbus/dbus.h>
 
