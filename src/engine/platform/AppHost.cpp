@@ -16,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/platform/WindowPlatform.h"
 #include "engine/render/SdlVideo.h"
@@ -93,7 +92,7 @@ AppHost::AppHost(const AppHostOptions& options) : _options(options) {
             ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
         }
         SdlVideo::Acquire();
-        _density = options.density.value_or(SdlPlatform::DetectDensity());
+        _density = options.density.value_or(WindowPlatform::Density(nullptr));
         Log::Information("The window opens at density {0}", _density);
         int width = options.width.value_or(ScaledDefault(Screen::DefaultWidthUnits, _density));
         int height = options.height.value_or(ScaledDefault(Screen::DefaultHeightUnits, _density));
@@ -330,7 +329,7 @@ Vector2 AppHost::ToPixels(int x, int y) const {
 void AppHost::FollowDisplayDensity() {
     // A density from the command line is a simulated screen's: it stays.
     if (!_window || _options.density) return;
-    const float density = SdlPlatform::DetectDensity(_window);
+    const float density = WindowPlatform::Density(_window);
     if (density == _density) return;
     Log::Information("The window is on a display of density {0} now (was {1})", density, _density);
     _density = density;

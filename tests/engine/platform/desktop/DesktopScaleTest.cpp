@@ -1,5 +1,5 @@
 // The desktop's scale from X's resource database, as GNOME, KDE and Xfce write it.
-#include "engine/platform/DesktopScale.h"
+#include "engine/platform/desktop/DesktopScale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopScale.h"
+#include "engine/platform/desktop/DesktopScale.h"
 
 #include <X11/Xlib.h>
 

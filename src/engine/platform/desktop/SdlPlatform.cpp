@@ -1,4 +1,4 @@
-#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/desktop/SdlPlatform.h"
 
 #include <SDL.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/DesktopScale.h"
+#include "engine/platform/desktop/DesktopScale.h"
 
 namespace Engine {
 
