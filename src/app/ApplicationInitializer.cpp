@@ -16,6 +16,7 @@
 #include "data/migration/MigrationFailedException.h"
 #include "data/migration/MigrationToolBase.h"
 #include "data/migration/QuendaMigrationTool.h"
+#include "data/migration/VersionFetchingException.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/settings/SettingsAnalyticsAdapter.h"
 #include "data/settings/SettingsProvider.h"
@@ -113,6 +114,23 @@ bool DiskFull(const std::exception_ptr& error) {
         return DiskFull(e.InnerException());
     } catch (const Data::Sqlite::SqliteException& e) {
         return e.IsDiskFull() || e.IsIoError();
+    } catch (...) {
+    }
+    return false;
+}
+
+// SQLite's refusal of what the data holds (no such table or column, a column already
+// there, a constraint), or a version that cannot be told: the file is not in a shape the
+// upgrade can use. A full disk, an I/O error or a failure elsewhere (the levels) is not.
+bool WrongShape(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const Tovera::Data::Migration::MigrationFailedException& e) {
+        return WrongShape(e.InnerException());
+    } catch (const Tovera::Data::Migration::VersionFetchingException&) {
+        return true;
+    } catch (const Data::Sqlite::SqliteException& e) {
+        return e.IsSchemaMismatch();
     } catch (...) {
     }
     return false;
@@ -232,18 +250,31 @@ void ApplicationInitializer::BuildServices() {
         try {
             try {
                 migrate();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 const auto failure = std::current_exception();
-                if (!DiskFull(failure) || _userDb->InMemory()) throw;
-                _userDb->ContinueInMemory(failure);
-                // The stored key speaks for the file, which keeps its version.
-                auto& storage = Tovera::Data::PrefsStorageProvider_v1::Instance();
-                const std::string key = Tovera::Data::Migration::MigrationToolBase::VersionKey;
-                const auto kept = storage.HasKey(key) ? std::optional(storage.GetValue<std::string>(key)) : std::nullopt;
-                migrate();
-                if (kept) storage.SetValue(key, *kept);
-                else storage.DeleteEntry(key);
-                storage.Flush();
+                if (WrongShape(failure) && !_userDb->InMemory()) {
+                    // SQLite finds no table or column the step expects, or the version cannot
+                    // be told at all: not the game's data as it left it. It is kept aside,
+                    // and the player starts afresh rather than being stopped at every start.
+                    std::string why = e.what();
+                    if (const auto* step = dynamic_cast<const Tovera::Data::Migration::MigrationFailedException*>(&e))
+                        why += ": " + step->InnerMessage();
+                    _userDb->SetAsideAndRebuild(why);
+                    _startupNotices.push_back(
+                        {"startup_damaged_database", "startup.damaged_database.title", "startup.damaged_database.message"});
+                    migrate();
+                } else {
+                    if (!DiskFull(failure) || _userDb->InMemory()) throw;
+                    _userDb->ContinueInMemory(failure);
+                    // The stored key speaks for the file, which keeps its version.
+                    auto& storage = Tovera::Data::PrefsStorageProvider_v1::Instance();
+                    const std::string key = Tovera::Data::Migration::MigrationToolBase::VersionKey;
+                    const auto kept = storage.HasKey(key) ? std::optional(storage.GetValue<std::string>(key)) : std::nullopt;
+                    migrate();
+                    if (kept) storage.SetValue(key, *kept);
+                    else storage.DeleteEntry(key);
+                    storage.Flush();
+                }
             }
         } catch (const std::exception& e) {
             // The migration runs in transactions: the player's data stays as it was, so

@@ -15,6 +15,11 @@ bool SqliteException::IsDiskFull() const noexcept { return _resultCode == SQLITE
 
 bool SqliteException::IsIoError() const noexcept { return (_resultCode & 0xFF) == SQLITE_IOERR; }
 
+bool SqliteException::IsSchemaMismatch() const noexcept {
+    const int primary = _resultCode & 0xFF;
+    return primary == SQLITE_ERROR || primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_SCHEMA;
+}
+
 std::string SqliteException::CodeDescription() const { return sqlite3_errstr(_resultCode); }
 
 }  // namespace Data::Sqlite

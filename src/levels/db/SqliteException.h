@@ -24,6 +24,9 @@ public:
     bool IsDiskFull() const noexcept;
     // A read or write of the file failed (SQLITE_IOERR or one of its extended codes).
     bool IsIoError() const noexcept;
+    // The SQL does not fit what the file holds: no such table or column, a column already
+    // there, a constraint or a type it breaks.
+    bool IsSchemaMismatch() const noexcept;
     // SQLite's own short English description of the result code ("database is locked").
     std::string CodeDescription() const;
 

@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -51,7 +53,10 @@ std::string DateStamp(std::chrono::system_clock::time_point when) {
 }  // namespace
 
 UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Clock now)
-    : DbProviderBase(CreateConnectionFromPath(databasePath, false)), _path(fs::absolute(databasePath)) {
+    : DbProviderBase(CreateConnectionFromPath(databasePath, false)),
+      _path(fs::absolute(databasePath)),
+      _initScript(initScript),
+      _now(now) {
     CheckAccess(_path);
     std::string problem;
     FileState state;
@@ -66,6 +71,10 @@ UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Cl
                              e.what());
         _locking = "Locking=Exclusive;";
         state = Inspect(_path, problem, _locking);
+    }
+    if (state == FileState::Sound) {
+        problem = FindWrongShape(_path, initScript, _locking);
+        if (!problem.empty()) state = FileState::Damaged;
     }
     switch (state) {
         case FileState::Sound:
@@ -88,6 +97,72 @@ UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Cl
         }
     }
     BuildOrKeepInMemory(initScript);
+}
+
+void UserDbProvider::SetAsideAndRebuild(const std::string& why) {
+    if (InMemory()) throw Engine::InvalidOperationException("A database in memory has no file to set aside");
+    Dispose();
+    const fs::path backup = MoveAside(_now);
+    Engine::Log::Error("The user database {0} cannot be used ({1}); it was moved to {2} and a new one was created",
+                       _path.string(), why, backup.string());
+    _damagedBackup = backup;
+    _repaired.clear();
+    BuildOrKeepInMemory(_initScript);
+}
+
+// The tables the game reads must have the columns it names, and a column it does not know
+// must take a default, or every save or record fails: such a file (a table of another
+// shape, another program's database) is set aside like damage. An older database is only
+// looked at for the tables every version had; the migration upgrades it.
+std::string UserDbProvider::FindWrongShape(const fs::path& path, const std::string& initScript, const std::string& locking) {
+    SqliteConnection connection("Version=3;" + locking + "Uri=" + path.string());
+    connection.Open();
+    const auto scalar = [&](const std::string& sql) {
+        SqliteCommand command(connection);
+        command.SetCommandText(sql);
+        return command.ExecuteScalar().AsInt64();
+    };
+    if (scalar("PRAGMA user_version") != CurrentSchemaVersion) {
+        const bool anyOfOurs = scalar(
+                                   "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name IN "
+                                   "('progress', 'games_started', 'excluded_levels')") > 0;
+        const bool anyOther = scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='table'") > 0;
+        return anyOther && !anyOfOurs ? "it holds none of the game's tables" : "";
+    }
+    SqliteConnection reference("Version=3;Uri=:memory:");
+    reference.Open();
+    {
+        SqliteCommand build(reference);
+        build.SetCommandText(initScript);
+        build.ExecuteNonQuery();
+    }
+    const auto columns = [](SqliteConnection& db, const std::string& table) {
+        std::vector<std::pair<std::string, bool>> found;  // name, must be given on insert
+        SqliteCommand info(db);
+        info.SetCommandText("SELECT name, \"notnull\" AND dflt_value IS NULL AND pk = 0 FROM pragma_table_info(@table)");
+        info.AddParameter("@table", table);
+        auto reader = info.ExecuteReader();
+        while (reader.Read()) found.emplace_back(reader.GetString(0), reader.GetInt64(1) != 0);
+        return found;
+    };
+    SqliteCommand tables(reference);
+    tables.SetCommandText("SELECT name FROM sqlite_master WHERE type='table'");
+    auto reader = tables.ExecuteReader();
+    while (reader.Read()) {
+        const std::string table = reader.GetString(0);
+        const auto actual = columns(connection, table);
+        if (actual.empty()) continue;  // missing: made again by RestoreMissingObjects
+        const auto expected = columns(reference, table);
+        const auto has = [](const auto& list, const std::string& name) {
+            return std::any_of(list.begin(), list.end(), [&](const auto& column) { return column.first == name; });
+        };
+        for (const auto& column : expected)
+            if (!has(actual, column.first)) return "table " + table + " lacks its column " + column.first;
+        for (const auto& column : actual)
+            if (column.second && !has(expected, column.first))
+                return "table " + table + " has a column " + column.first + " that needs a value the game does not give";
+    }
+    return {};
 }
 
 void UserDbProvider::BuildOrKeepInMemory(const std::string& initScript) {

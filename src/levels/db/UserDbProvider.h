@@ -24,6 +24,8 @@
 //   throws NewerDatabaseException, so the player can be told to update;
 // - a current database that lacks some of its tables, indexes or views gets them back
 //   from the init script (empty), keeping everything else; RepairedObjects() names them;
+// - one whose tables lack columns the game uses (or have columns it cannot fill), or a
+//   file of another program with none of the game's tables, is moved aside as damaged;
 // - a new database that cannot be built at all (a full disk on the first start) is built
 //   in memory instead: the game plays on, nothing reaches a file, and StorageFailure()
 //   holds the error, so the player can be told that progress is not being saved.
@@ -80,6 +82,10 @@ public:
     // disk that has no room for the upgrade of a sound file, say): the session plays and
     // StorageFailure() tells that nothing is saved. SqliteException when even the copy fails.
     void ContinueInMemory(std::exception_ptr why);
+    // Moves the file aside under a dated name, as for damage, and builds a new database:
+    // for a database the upgrade cannot use (why says how). Afterwards
+    // ReplacedDamagedDatabase() is true.
+    void SetAsideAndRebuild(const std::string& why);
 
 private:
     enum class FileState { Missing, Empty, Damaged, Sound };
@@ -87,6 +93,9 @@ private:
     static void CheckAccess(const std::filesystem::path& path);
     // locking: "" or "Locking=Exclusive;", a part of the connection string.
     static FileState Inspect(const std::filesystem::path& path, std::string& problem, const std::string& locking);
+    // Why the tables do not have the columns the game uses; empty when they do.
+    static std::string FindWrongShape(const std::filesystem::path& path, const std::string& initScript,
+                                      const std::string& locking);
     static std::vector<std::string> RestoreMissingObjects(const std::filesystem::path& path, const std::string& initScript,
                                                           const std::string& locking);
     static void Build(const std::filesystem::path& path, const std::string& initScript);
@@ -96,6 +105,8 @@ private:
     void UseWriteAheadLog();
 
     std::filesystem::path _path;
+    std::string _initScript;
+    Clock _now;
     std::optional<std::filesystem::path> _damagedBackup;
     std::vector<std::string> _repaired;
     std::exception_ptr _storageFailure;

@@ -509,6 +509,34 @@ TEST_F(ApplicationStartup, FailedMigrationIsShownToThePlayerAndKeepsTheData) {
     Tovera::NativeUtils::NativeUtil::Initialize({});
 }
 
+// An upgrade that SQLite refuses for what the file holds (here a first-format database
+// without its games table) stopped every start; now the file is kept aside, the player
+// starts afresh and is told.
+TEST_F(ApplicationStartup, AnUpgradeTheDatabasesShapeRefusesSetsItAsideAndTheMenuOpens) {
+    const auto db = folder / Data::DbProviders::UserDbProvider::FileName;
+    QuendaTests::UserDatabaseFile(db).CreateVersion0();
+    QuendaTests::UserDatabaseFile(db).Exec("DROP TABLE games_started");
+    QuendaTests::UserDatabaseFile(db).Exec("INSERT INTO progress (level_id, difficulty, data) VALUES (7, 1, x'00')");
+    Prefs::SetGdprAccepted(true);
+    Prefs::SetIsNotFirstOpened(true);
+    auto& startup = Launch();
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "startup_damaged_database");
+    PressBack();
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "menu");
+    ASSERT_NE(startup.saveManager(), nullptr);
+    EXPECT_FALSE(startup.saveManager()->UnfinishedGameExists());
+    std::vector<std::filesystem::path> asides;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("user_data.damaged-", 0) == 0) asides.push_back(entry.path());
+    ASSERT_EQ(asides.size(), 1u);
+    // Kept as it was: the first format, its game still in it.
+    const QuendaTests::UserDatabaseFile aside(asides[0]);
+    EXPECT_EQ(aside.Columns("progress"), (std::vector<std::string>{"level_id", "difficulty", "time", "clicks", "data"}));
+    EXPECT_EQ(aside.Scalar("SELECT level_id FROM progress"), "7");
+}
+
 TEST_F(ApplicationStartup, DarkModeSettingSwitchesTheThemeAndTheStatusBar) {
     Prefs::SetGdprAccepted(true);
     auto& startup = Launch();

@@ -165,6 +165,49 @@ TEST_F(UserDbProviderTest, AFifoOrABrokenLinkInItsPlaceIsMovedAsideUnopenedAndRe
     }
 }
 
+// A table of another shape locked Play at every start with a raw SQL message.
+TEST_F(UserDbProviderTest, TablesOfAnotherShapeOrAnotherProgramsFileAreMovedAsideAndReplaced) {
+    struct Case {
+        const char* name;
+        const char* sql;  // run on a database the game made
+        bool setAside;
+    };
+    const std::vector<Case> cases{
+        {"a column missing", "ALTER TABLE progress DROP COLUMN history", true},
+        {"a column the game cannot fill",
+         "DROP TABLE excluded_levels; CREATE TABLE excluded_levels (difficulty INTEGER, level_id INTEGER, note TEXT NOT NULL)",
+         true},
+        {"another program's file",
+         "DROP VIEW games_completed_view; DROP TABLE progress; DROP TABLE games_started; "
+         "DROP TABLE excluded_levels; CREATE TABLE notes (body TEXT); PRAGMA user_version=0",
+         true},
+        {"a column of its own with a default", "ALTER TABLE progress ADD COLUMN extra INTEGER NOT NULL DEFAULT 3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        {
+            auto made = Open();
+            made->Do([&](SqliteCommand& command) {
+                command.SetCommandText(c.sql);
+                command.ExecuteNonQuery();
+            });
+            made->Do([&](SqliteCommand& command) {
+                command.SetCommandText("PRAGMA wal_checkpoint(TRUNCATE)");
+                command.ExecuteNonQuery();
+            });
+        }
+        const std::string before = ReadFile(DbPath());
+        Tests::LogRecorder log;
+        auto provider = Open();
+        EXPECT_EQ(provider->ReplacedDamagedDatabase(), c.setAside);
+        if (!c.setAside) continue;
+        EXPECT_EQ(ReadFile(*provider->DamagedDatabaseBackup()), before);
+        EXPECT_EQ(Scalar(*provider, "SELECT COUNT(*) FROM pragma_table_info('progress') WHERE name='history'"), 1);
+        EXPECT_EQ(Scalar(*provider, "PRAGMA user_version"), 2);
+    }
+}
+
 TEST_F(UserDbProviderTest, ADatabaseWithDamagedPagesIsMovedAsideAndEarlierBackupsAreKept) {
     {
         auto provider = Open();
