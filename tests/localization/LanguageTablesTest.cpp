@@ -80,7 +80,7 @@ const std::map<std::string, int> kFormatArguments = {
     {"puzzle_import.problem.no_solution", 1},
     {"puzzle_import.problem.code_bad_character", 2},
     {"puzzle_import.problem.code_control_character", 1},
-    {"puzzle_import.problem.code_too_many_cells", 2},
+    {"puzzle_import.problem.code_too_many_cells", 3},
     {"puzzle_import.problem.code_length", 2},
     {"puzzle_import.problem.not_kept", 1},
     // The repeated number a hint's rule is about.

@@ -40,7 +40,7 @@ Levels::LevelData Checked(Levels::LevelData levelData, const Levels::LevelConfig
     // A history for another cell count would snapshot only part of the field, or fail at
     // the first move; an uninitialised one has no block at all.
     const int historyLength = levelData.history->GetBytesLength();
-    const int expectedLength = LevelHistory::HeaderSize + LevelHistory::MaxSnapshots * static_cast<int>(cells);
+    const int expectedLength = LevelHistory::BlockLength(static_cast<int>(cells));
     if (historyLength != expectedLength)
         throw Engine::ArgumentException(
             Engine::Format("The play state's history has {0} bytes but the level's {1} cells need {2}", historyLength, cells,

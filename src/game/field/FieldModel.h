@@ -42,7 +42,7 @@ class FieldModel {
 public:
     // A new game: every cell White, no hint cells, counters 0, the given hints, the
     // config's time penalty per hint, an empty history; the clock at 0 s.
-    // OverflowException for 256 cells or more; ArgumentException when the level's numbers
+    // OverflowException above 900 cells; ArgumentException when the level's numbers
     // do not cover its cells.
     FieldModel(const Hints::HintConfig& hintConfig, Levels::LevelConfig config, int hintsAtStart);
     // A continued game on a stored play state, taken as it is; the clock starts at its

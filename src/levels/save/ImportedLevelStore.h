@@ -28,7 +28,7 @@ public:
 
     // The level of the puzzle (its size and numbers; id and difficulty are ignored),
     // added when it is new. ArgumentException for a puzzle that has no code (outside
-    // 1 to 255 cells, numbers outside 1 to 1023); the database's errors pass through.
+    // 1 to 900 cells, numbers outside 1 to 1023); the database's errors pass through.
     LevelConfig Keep(const LevelConfig& puzzle, bool severalSolutions);
 
     // How many puzzles are kept.

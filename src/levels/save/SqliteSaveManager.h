@@ -14,7 +14,7 @@
 // buffers the store keeps, which grow only when a game needs more; a TimeOnly save binds
 // and writes one number.
 //
-// A row that would not make a playable game (a config that is not a level of 1 to 255
+// A row that would not make a playable game (a config that is not a level of 1 to 900
 // cells of one of the game's difficulties, cells that do not match it, a counter that is
 // not a number) is never a wall:
 // loading copies it unchanged into the table "progress_damaged" (kept, never deleted),

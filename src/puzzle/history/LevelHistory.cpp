@@ -4,48 +4,82 @@
 #include <cstring>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace Game {
 
-int LevelHistory::Count() const { return _data.empty() ? 0 : _data[0]; }
+int LevelHistory::Count() const {
+    if (_size < 0) return 0;
+    return _header == HeaderSize ? _data[0] : _data[2];
+}
 
-int LevelHistory::SnapshotSize() const { return _data.size() < HeaderSize ? 0 : _data[1]; }
+int LevelHistory::SnapshotSize() const { return _size < 0 ? 0 : _size; }
 
 bool LevelHistory::IsIgnored(int cell) const {
     return cell >= 0 && static_cast<std::size_t>(cell) < _ignoredCells.size() && _ignoredCells[cell];
 }
 
+void LevelHistory::SetCount(int count) { _data[_header == HeaderSize ? 0 : 2] = static_cast<std::uint8_t>(count); }
+
 void LevelHistory::Size(int cells) {
-    _data.resize(HeaderSize + static_cast<std::size_t>(MaxSnapshots) * cells);
+    const int header = HeaderFor(cells);
+    if (header != _header) {
+        // The other form keeps its count elsewhere: nothing of the old block carries over.
+        _data.clear();
+        _header = header;
+    }
+    _size = cells;
+    _data.resize(_header + static_cast<std::size_t>(MaxSnapshots) * cells);
+    if (_header == HeaderSize) {
+        _data[1] = static_cast<std::uint8_t>(cells);
+    } else {
+        _data[0] = WideMark;
+        _data[1] = 0;
+        _data[3] = static_cast<std::uint8_t>(cells & 0xFF);
+        _data[4] = static_cast<std::uint8_t>(cells >> 8);
+    }
     if (_ignoredCells.size() != static_cast<std::size_t>(cells)) _ignoredCells.assign(cells, false);
 }
 
 void LevelHistory::ResetEmpty(int cells) {
     Size(cells);
-    std::fill(_data.begin(), _data.end(), std::uint8_t{0});
-    _data[1] = static_cast<std::uint8_t>(cells);
+    std::fill(_data.begin() + _header, _data.end(), std::uint8_t{0});
+    SetCount(0);
 }
 
 void LevelHistory::Init(std::span<const std::uint8_t> data) {
-    const bool sized = _data.size() >= HeaderSize;
-    if (data.size() < HeaderSize) {
-        if (!sized) throw Engine::ArgumentException("History block is shorter than its 2-byte header", "data");
-        Engine::Log::Warning("Stored history is shorter than its 2-byte header; starting with an empty history");
-        ResetEmpty(SnapshotSize());
+    const bool sized = _size >= 0;
+    const bool wide = data.size() >= HeaderSize && data[0] == WideMark && data[1] == 0;
+    const std::size_t header = wide ? WideHeaderSize : HeaderSize;
+    if (data.size() < header) {
+        if (!sized)
+            throw Engine::ArgumentException(
+                Engine::Format("History block is shorter than its {0}-byte header", static_cast<int>(header)), "data");
+        Engine::Log::Warning("Stored history is shorter than its {0}-byte header; starting with an empty history",
+                             static_cast<int>(header));
+        ResetEmpty(_size);
         return;
     }
 
-    const int declared = data[1];
-    const int target = sized ? SnapshotSize() : declared;
-    const std::size_t blockLength = HeaderSize + static_cast<std::size_t>(MaxSnapshots) * target;
-    if (declared != target) {
+    const int declared = wide ? data[3] | (data[4] << 8) : data[1];
+    const int count = wide ? data[2] : data[0];
+    // A wide block for a field the narrow form holds is not one this class writes.
+    const bool formFits = wide == (declared > NarrowMaxCells) && declared <= MaxCells;
+    if (!sized && !formFits)
+        throw Engine::ArgumentException(
+            Engine::Format("History block declares {0} cells per snapshot in the {1} form, which no playable field has", declared,
+                           wide ? "wide" : "narrow"),
+            "data");
+    const int target = sized ? _size : declared;
+    const std::size_t blockLength = header + static_cast<std::size_t>(MaxSnapshots) * target;
+    if (declared != target || !formFits) {
         Engine::Log::Warning(
             "Stored history declares {0} cells per snapshot but the level has {1}; starting with an empty history", declared,
             target);
-    } else if (data[0] > MaxSnapshots) {
-        Engine::Log::Warning("Stored history claims {0} snapshots, more than {1}; starting with an empty history",
-                             static_cast<int>(data[0]), MaxSnapshots);
+    } else if (count > MaxSnapshots) {
+        Engine::Log::Warning("Stored history claims {0} snapshots, more than {1}; starting with an empty history", count,
+                             MaxSnapshots);
     } else if (data.size() > blockLength) {
         Engine::Log::Warning("Stored history has {0} bytes, more than the {1} its block holds; starting with an empty history",
                              data.size(), blockLength);
@@ -61,7 +95,6 @@ void LevelHistory::Init(int cellsInSnapshot) {
     if (cellsInSnapshot > MaxCells) throw Engine::OverflowException();
     if (cellsInSnapshot < 0) throw Engine::ArgumentOutOfRangeException("cellsInSnapshot", "Value can't be lower than 0");
     Size(cellsInSnapshot);
-    _data[1] = static_cast<std::uint8_t>(cellsInSnapshot);
 }
 
 bool LevelHistory::SlotsEqual(const std::uint8_t* a, const std::uint8_t* b) const {
@@ -104,11 +137,11 @@ void LevelHistory::SetIgnoredCells(const std::vector<bool>& map, std::span<const
         --count;
     }
     if (count == 1 && SlotEqualsCells(Slot(0), cells)) count = 0;
-    _data[0] = static_cast<std::uint8_t>(count);
+    SetCount(count);
 }
 
 bool LevelHistory::PushSnapshot(std::span<const CellState> cells) {
-    if (_data.size() < HeaderSize) throw Engine::InvalidOperationException("History is not initialised");
+    if (_size < 0) throw Engine::InvalidOperationException("History is not initialised");
     const int size = SnapshotSize();
     if (cells.size() < static_cast<std::size_t>(size)) throw Engine::IndexOutOfRangeException();
 
@@ -124,7 +157,7 @@ bool LevelHistory::PushSnapshot(std::span<const CellState> cells) {
         slot = count - 1;
     }
     std::memcpy(Slot(slot), cells.data(), static_cast<std::size_t>(size));
-    _data[0] = static_cast<std::uint8_t>(count);
+    SetCount(count);
     return true;
 }
 
@@ -144,7 +177,7 @@ void LevelHistory::PopSnapshot(std::span<CellState> output, std::vector<int>& ch
             changedIndices.push_back(i);
         }
     }
-    _data[0] = static_cast<std::uint8_t>(count - 1);
+    SetCount(count - 1);
 }
 
 int LevelHistory::GetBytesLength() const { return static_cast<int>(_data.size()); }

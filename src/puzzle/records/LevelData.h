@@ -22,7 +22,7 @@ public:
     // An empty record with a new, uninitialised history; the save store fills it.
     LevelData();
     // A new game: every cell White, no hint cells, counters 0, an empty history for the
-    // level's cell count. OverflowException for 256 cells or more.
+    // level's cell count. OverflowException above LevelHistory::MaxCells (900).
     LevelData(const LevelConfig& config, float hintTimePenalty, int hintsAtStart);
 
     LevelData(LevelData&&) noexcept = default;

@@ -94,7 +94,7 @@ void PutPair(std::vector<int>& values, int value) {
 std::string PuzzleCode::Encode(int width, int height, std::span<const int> numbers) {
     if (width < 1 || height < 1) throw Engine::ArgumentException("A puzzle needs at least one row and one column", "width");
     if (width > MaxCells || height > MaxCells || width * height > MaxCells)
-        throw Engine::ArgumentException("A puzzle code holds at most 255 cells", "width");
+        throw Engine::ArgumentException("A puzzle code holds at most " + std::to_string(MaxCells) + " cells", "width");
     const int cells = width * height;
     if (static_cast<int>(numbers.size()) != cells)
         throw Engine::ArgumentException("The numbers do not cover the field", "numbers");
@@ -155,10 +155,10 @@ PuzzleCode::Decoded PuzzleCode::Decode(std::string_view code) {
     const int range = values[4] * Base + values[5];
     if (width < 1 || height < 1) return fail(Kind::CodeNoCells, "the puzzle code gives a size without cells");
     if (width * height > MaxCells)
-        return fail(
-            Kind::CodeTooManyCells,
-            "the puzzle code gives " + std::to_string(height) + " rows of " + std::to_string(width) + " cells, more than 255",
-            {std::to_string(height), std::to_string(width)});
+        return fail(Kind::CodeTooManyCells,
+                    "the puzzle code gives " + std::to_string(height) + " rows of " + std::to_string(width) +
+                        " cells, more than " + std::to_string(MaxCells),
+                    {std::to_string(height), std::to_string(width), std::to_string(MaxCells)});
     if (range < 1) return fail(Kind::CodeNoNumbers, "the puzzle code gives no numbers");
     const int cells = width * height;
     const int symbols = BodySymbols(range, cells);

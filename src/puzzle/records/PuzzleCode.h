@@ -27,7 +27,8 @@ namespace Game::Levels {
 class PuzzleCode {
 public:
     static constexpr std::string_view Alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-    static constexpr int MaxCells = 255;
+    // As many cells as a game holds (a 30 x 30 puzzle).
+    static constexpr int MaxCells = 900;
     static constexpr int MaxNumber = 1023;
 
     struct Decoded {

@@ -42,7 +42,7 @@ struct PuzzleProblem {
         CodeTooShort,
         CodeCheckMismatch,
         CodeNoCells,
-        CodeTooManyCells,  // rows, columns
+        CodeTooManyCells,  // rows, columns, the most cells
         CodeNoNumbers,
         CodeLength,  // characters, needed
         CodeNumbersDoNotFit,

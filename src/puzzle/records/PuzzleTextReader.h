@@ -10,7 +10,7 @@
 //     ...
 //
 // A block that is malformed (a row of the wrong length, a word that is not a number, more
-// than 255 cells, a missing row) becomes an item with an error naming the puzzle's number
+// than 900 cells, a missing row) becomes an item with an error naming the puzzle's number
 // and line; the remaining blocks are still read.
 //
 //     for (const auto& item : PuzzleTextReader::Read(text, false))
@@ -39,10 +39,11 @@ public:
         bool Ok() const { return error.empty(); }
     };
 
-    static constexpr int MaxCells = 255;
-    // Longer than any row of a 255-cell puzzle can be (255 numbers of three digits and
+    // As many cells as a game holds (a 30 x 30 puzzle).
+    static constexpr int MaxCells = 900;
+    // Longer than any row of a 900-cell puzzle can be (900 numbers of four digits and
     // their blanks): such a line is an error of its puzzle, and is never split into words.
-    static constexpr std::size_t MaxLineBytes = 4096;
+    static constexpr std::size_t MaxLineBytes = 8192;
 
     // A UTF-8 byte-order mark at the start is skipped.
 

@@ -10,11 +10,14 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "app/launch/QuendaBinaryFixture.h"
+#include "puzzle/exact/ExactSolver.h"
+#include "puzzle/records/PuzzleTextReader.h"
 
 namespace {
 
@@ -287,6 +290,63 @@ TEST_F(PlayPuzzleBinary, APuzzleWithSeveralSolutionsPlaysWithHintsOffSaysSoAndCo
     EXPECT_NE(dumps[2].find("  WinScreen ("), std::string::npos) << dumps[2];
     EXPECT_NE(dumps[2].find("Value (43.3, 464.0, 108.5, 34.0) \"Own puzzle\""), std::string::npos) << dumps[2];
     EXPECT_EQ(Query("SELECT level_id, difficulty FROM games_started"), (std::vector<std::string>{"-1|0"}));
+}
+
+// A 30 x 30 puzzle (made by the level generator), the largest a player may bring: on a
+// 1280 x 800 screen its cells are at least 20 pixels, it is played by mouse and keys,
+// saved with the wide history, continued after a restart with its undo, and won.
+TEST_F(PlayPuzzleBinary, AThirtyByThirtyPuzzleIsPlayedSavedContinuedAndWon) {
+    std::ifstream source(std::filesystem::path(QUENDA_SOURCE_DIR) / "tests/app/launch/data/puzzle30x30.txt");
+    const std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    std::ofstream(temp / "puzzle.txt") << text;
+    const auto items = Game::Levels::PuzzleTextReader::Read(text, false);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_TRUE(items[0].Ok()) << items[0].error;
+    const auto solved = Game::Exact::ExactSolver(30, 30, items[0].level.fieldData).Solve(2);
+    ASSERT_EQ(solved.solutionCount, 1);
+    std::vector<int> shaded;
+    for (int i = 0; i < 900; ++i)
+        if (solved.solutions[0][i]) shaded.push_back(i);
+    ASSERT_GT(shaded.size(), 20u);
+
+    const std::string screen = "--window 1280x800 ";
+    const auto look = Play(screen + PuzzleFile(), "wait 1.5\ndump\n", temp / "look");
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    const auto cells = Cells(look.out);
+    ASSERT_EQ(cells.size(), 900u);
+    const std::regex size(R"(\n +Cell \([0-9.]+, [0-9.]+, ([0-9.]+), ([0-9.]+)\))");
+    for (std::sregex_iterator it(look.out.begin(), look.out.end(), size), end; it != end; ++it) {
+        ASSERT_GE(std::stof((*it)[1]), 20.0f) << (*it)[0];
+        ASSERT_GE(std::stof((*it)[2]), 20.0f) << (*it)[0];
+    }
+
+    // Ten shaded cells by mouse, then the keyboard's cursor to the far corner (the keys
+    // stop at the edges) and a shading there; the save follows within a second or so.
+    std::string first = "wait 3\n";
+    for (std::size_t k = 0; k < 10; ++k) first += Tap(cells[shaded[k]]);
+    for (int k = 0; k < 35; ++k) first += "key right\n";
+    for (int k = 0; k < 35; ++k) first += "key down\n";
+    first += "key space\nwait 1.5\n";
+    ASSERT_EQ(Play(screen + PuzzleFile(), first).exitCode, 0);
+    std::string marked = "SELECT hex(substr(history, 1, 5)), hex(substr(data, 900, 1))";
+    for (std::size_t k = 0; k < 10; ++k) marked += ", hex(substr(data, " + std::to_string(shaded[k] + 1) + ", 1))";
+    EXPECT_EQ(Query(marked + " FROM progress"), (std::vector<std::string>{"FF000B8403|02|02|02|02|02|02|02|02|02|02|02"}))
+        << "eleven moves in the wide history, the corner and the ten cells shaded";
+
+    // Continued: the corner's shading undone, the rest of the solution tapped in.
+    std::string second = "wait 3\ntap UiRoot/MenuWindow/Buttons/Continue\nwait 1\ndump\nkey ctrl+z\nwait 0.5\n";
+    for (std::size_t k = 10; k < shaded.size(); ++k) second += Tap(cells[shaded[k]]);
+    second += "wait 3\ndump\n";
+    const auto run = Play(screen, second);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    EXPECT_NE(dumps[0].find("  GameWindow ("), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("\"Clicks 11\""), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find("  WinScreen ("), std::string::npos) << dumps[1];
+    EXPECT_TRUE(Query("SELECT * FROM progress").empty()) << "a won game leaves no save";
+    EXPECT_EQ(Query("SELECT level_id, difficulty FROM games_started WHERE timestamp_completed NOT NULL"),
+              (std::vector<std::string>{"-1|0"}));
 }
 
 }  // namespace

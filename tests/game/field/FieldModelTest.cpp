@@ -44,8 +44,8 @@ TEST_F(FieldModel, NewGameStartsUntouched) {
 }
 
 TEST_F(FieldModel, LevelsThatCannotBePlayedAreRefused) {
-    EXPECT_THROW(Model(Hints(), Level(16, 16, std::vector<int>(256, 1)), 0), Engine::OverflowException);
-    EXPECT_NO_THROW(Model(Hints(), Level(15, 17, std::vector<int>(255, 1)), 0));
+    EXPECT_THROW(Model(Hints(), Level(31, 30, std::vector<int>(930, 1)), 0), Engine::OverflowException);
+    EXPECT_NO_THROW(Model(Hints(), Level(30, 30, std::vector<int>(900, 1)), 0));
     try {
         Model(Hints(), Level(3, 3, {1, 2, 3}), 0);
         ADD_FAILURE() << "a level with too few numbers was accepted";

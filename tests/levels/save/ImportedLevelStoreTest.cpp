@@ -54,7 +54,7 @@ TEST_F(ImportedLevelStoreTest, APuzzleKeptAgainIsTheSameLevelOfTheDifficultyOfIt
     EXPECT_EQ(store.Keep(Puzzle(3, 3, 1), false).difficulty, GameDifficulty::None);
     EXPECT_EQ(store.Keep(Puzzle(15, 15, 1), false).difficulty, GameDifficulty::Expert);
     EXPECT_EQ(store.Count(), 4);
-    EXPECT_THROW(store.Keep(LevelConfig(0, GameDifficulty::None, 16, 16, std::vector<int>(256, 1)), false),
+    EXPECT_THROW(store.Keep(LevelConfig(0, GameDifficulty::None, 31, 30, std::vector<int>(930, 1)), false),
                  Engine::ArgumentException);
     EXPECT_EQ(store.Count(), 4);
 }

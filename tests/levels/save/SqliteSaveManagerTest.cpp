@@ -79,7 +79,7 @@ protected:
 }  // namespace
 
 TEST_F(SqliteSaveManagerTest, ASavedGameLoadsBackTheSame) {
-    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{9, 9}, {15, 15}, {5, 3}, {1, 1}}) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{9, 9}, {15, 15}, {5, 3}, {1, 1}, {16, 16}, {30, 30}}) {
         const SavedGame game = MakeGame(7, width, height);
         saves.Save(game.config, game.data, SaveMode::All);
 
@@ -196,6 +196,17 @@ TEST_F(SqliteSaveManagerTest, RowsWithColumnDefaultsLoadAsAGameWithoutHintsOrHis
     }
 }
 
+// A game of more than 255 cells stores its history in the wide form (a five-byte header,
+// Game::LevelHistory); the cells and the hint bits are the same per-cell forms as ever.
+TEST_F(SqliteSaveManagerTest, A30x30GameStoresBlobsOf900And113And45005Bytes) {
+    const SavedGame game = MakeGame(1, 30, 30);
+    saves.Save(game.config, game.data, SaveMode::All);
+    EXPECT_EQ(Scalar("SELECT length(data) FROM progress"), 900);
+    EXPECT_EQ(Scalar("SELECT length(hintsMap) FROM progress"), 113);
+    EXPECT_EQ(Scalar("SELECT length(history) FROM progress"), 45005);
+    EXPECT_EQ(Text("SELECT hex(substr(history, 1, 5)) FROM progress"), "FF00038403");
+}
+
 TEST_F(SqliteSaveManagerTest, ARowThatCannotMakeAGameIsCopiedAsideAndPlayGoesOn) {
     const SavedGame game = MakeGame(1, 3, 3);
     struct Case {
@@ -208,7 +219,7 @@ TEST_F(SqliteSaveManagerTest, ARowThatCannotMakeAGameIsCopiedAsideAndPlayGoesOn)
         {"not JSON", "UPDATE progress SET config = '{\"id\":'", "not valid JSON"},
         {"too few numbers", R"(UPDATE progress SET config = '{"id":1,"difficulty":3,"width":3,"height":3,"fieldData":[1]}')",
          "not a playable level"},
-        {"too many cells", R"(UPDATE progress SET config = '{"id":1,"difficulty":3,"width":16,"height":16,"fieldData":[]}')",
+        {"too many cells", R"(UPDATE progress SET config = '{"id":1,"difficulty":3,"width":31,"height":30,"fieldData":[]}')",
          "not a playable level"},
         {"number past a double", R"(UPDATE progress SET config = '{"id":1,"difficulty":3e400}')", "not valid JSON"},
         {"unknown difficulty",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,11 +47,114 @@ TEST(LevelHistory, BlockForNineByNineFieldIsFourThousandFiftyTwoBytes) {
     EXPECT_EQ(bytes[1], 0x51);
 }
 
-TEST(LevelHistory, SizeIsLimitedToTwoHundredFiftyFiveCells) {
+// Up to 255 cells the block is the narrow form, byte for byte as before; above, the wide
+// form with a two-byte snapshot size, up to 900 cells.
+TEST(LevelHistory, FormFollowsTheCellCountUpToNineHundred) {
+    struct Case {
+        int cells;
+        std::vector<std::uint8_t> header;
+        int length;
+    };
+    const Case cases[] = {
+        {1, {0x00, 0x01}, 2 + 50},
+        {255, {0x00, 0xFF}, 2 + 50 * 255},
+        {256, {0xFF, 0x00, 0x00, 0x00, 0x01}, 5 + 50 * 256},
+        {900, {0xFF, 0x00, 0x00, 0x84, 0x03}, 5 + 50 * 900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells);
+        LevelHistory history;
+        history.Init(c.cells);
+        EXPECT_EQ(history.SnapshotSize(), c.cells);
+        EXPECT_EQ(history.GetBytesLength(), c.length);
+        const auto bytes = BytesOf(history);
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + c.header.size()), c.header);
+        EXPECT_TRUE(std::all_of(bytes.begin() + c.header.size(), bytes.end(), [](std::uint8_t b) { return b == 0; }));
+    }
     LevelHistory history;
-    EXPECT_THROW(history.Init(256), Engine::OverflowException);
-    history.Init(255);
-    EXPECT_EQ(history.GetBytesLength(), 2 + 50 * 255);
+    EXPECT_THROW(history.Init(901), Engine::OverflowException);
+}
+
+// A 30 x 30 game's history goes through its bytes and back like a small one; its count
+// sits in byte 2, and a reader that knows only the narrow form finds a count of 255 and a
+// snapshot size of 0 in the first two bytes, which it refuses.
+TEST(LevelHistory, WideBlockRoundTripsAndANarrowReaderCannotTakeItForOneOfItsOwn) {
+    LevelHistory original;
+    original.Init(900);
+    std::vector<Cells> pushed;
+    for (int k = 0; k < 3; ++k) {
+        Cells field(900, W);
+        for (int i = k; i < 900; i += 7) field[i] = k == 1 ? G : B;
+        pushed.push_back(field);
+        ASSERT_TRUE(original.PushSnapshot(field));
+    }
+    const auto bytes = BytesOf(original);
+    EXPECT_EQ(bytes[2], 3);
+    EXPECT_GT(bytes[0], LevelHistory::MaxSnapshots) << "an old reader's count check refuses it";
+    EXPECT_EQ(bytes[1], 0) << "an old reader's snapshot size fits no level";
+
+    for (const bool sizedFirst : {true, false}) {
+        SCOPED_TRACE(sizedFirst ? "sized for the level first" : "sized by the block");
+        LevelHistory loaded;
+        if (sizedFirst) loaded.Init(900);
+        Tests::LogRecorder log;
+        loaded.Init(bytes);
+        EXPECT_TRUE(log.Lines(Engine::LogLevel::Warning).empty());
+        EXPECT_EQ(BytesOf(loaded), bytes);
+        const auto seen = DrainAll(loaded, Cells(900, W));
+        ASSERT_EQ(seen.size(), 3u);
+        for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_EQ(seen[k], pushed[2 - k]) << k;
+    }
+}
+
+// Each form is refused by a history of the other, with a warning and an empty history of
+// the level's size; a history not sized yet refuses what no field could have.
+TEST(LevelHistory, AFormThatDoesNotFitTheLevelIsRefused) {
+    LevelHistory large;
+    large.Init(400);
+    large.PushSnapshot(Cells(400, B));
+    LevelHistory small;
+    small.Init(16);
+    small.PushSnapshot(Cells(16, B));
+    const auto wideBytes = BytesOf(large);
+    const auto narrowBytes = BytesOf(small);
+
+    struct Case {
+        const char* name;
+        int levelCells;
+        std::vector<std::uint8_t> block;
+        const char* warningMentions;
+    };
+    std::vector<std::uint8_t> wideButSmall = wideBytes;
+    wideButSmall[3] = 16;  // a wide header for 16 cells: not a block this class writes
+    wideButSmall[4] = 0;
+    const Case cases[] = {
+        {"wide block, small level", 16, wideBytes, "400 cells"},
+        {"narrow block, large level", 400, narrowBytes, "16 cells"},
+        {"wide header for a small field", 16, wideButSmall, "16 cells"},
+        {"wide header cut short", 400, {0xFF, 0x00, 0x01}, "5-byte header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelHistory history;
+        history.Init(c.levelCells);
+        Tests::LogRecorder log;
+        history.Init(c.block);
+        EXPECT_EQ(history.Count(), 0);
+        EXPECT_EQ(history.SnapshotSize(), c.levelCells);
+        const auto warnings = log.Lines(Engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.warningMentions), std::string::npos) << warnings[0];
+        EXPECT_TRUE(history.PushSnapshot(Cells(c.levelCells, G)));
+    }
+
+    std::vector<std::uint8_t> tooLarge = wideBytes;
+    tooLarge[3] = 0x85;  // 901 cells
+    tooLarge[4] = 0x03;
+    for (const auto& block : {wideButSmall, tooLarge, std::vector<std::uint8_t>{0xFF, 0x00, 0x01}}) {
+        LevelHistory unsized;
+        EXPECT_THROW(unsized.Init(block), Engine::ArgumentException);
+    }
 }
 
 TEST(LevelHistory, PushingTheSameFieldTwiceStoresOneSnapshot) {

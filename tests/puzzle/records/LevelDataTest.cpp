@@ -35,8 +35,11 @@ TEST(LevelData, NewGameOnNineByNineStartsBlankWithEmptyHistoryOfEightyOneCells) 
     EXPECT_EQ(dynamic_cast<LevelHistory&>(*data.history).SnapshotSize(), 81);
 }
 
-TEST(LevelData, LevelOfTwoHundredFiftySixCellsOrMoreIsAnOverflow) {
-    EXPECT_THROW(LevelData(Square(16), 0.0f, 0), Engine::OverflowException);
+TEST(LevelData, LevelOfMoreThanNineHundredCellsIsAnOverflow) {
+    EXPECT_THROW(LevelData(LevelConfig(1, GameDifficulty::None, 31, 30, std::vector<int>(930, 1)), 0.0f, 0),
+                 Engine::OverflowException);
+    LevelData largest(Square(30), 0.0f, 0);
+    EXPECT_EQ(dynamic_cast<LevelHistory&>(*largest.history).SnapshotSize(), 900);
     LevelConfig wide(1, GameDifficulty::Easy, 255, 1, std::vector<int>(255, 1));
     EXPECT_NO_THROW(LevelData(wide, 0.0f, 0));
 }

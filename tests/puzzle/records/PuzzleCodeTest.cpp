@@ -35,6 +35,9 @@ TEST(PuzzleCode, RoundTripKeepsSizeAndNumbersAtTheLimits) {
         {"255 cells in a column", 1, 255, Numbers(255, 2)},
         {"17 x 15", 17, 15, Numbers(255, 17)},
         {"numbers up to 1023", 15, 17, largest},
+        {"256 cells, past the old one-byte limit", 16, 16, Numbers(256, 16)},
+        {"30 x 30", 30, 30, Numbers(900, 30)},
+        {"900 cells in a row", 900, 1, Numbers(900, 7)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,11 +118,11 @@ TEST(PuzzleCode, BadCodesAreNamedAndBadPuzzlesCannotBeWritten) {
          "the puzzle code has 17 characters; a puzzle of its size needs 19",
          Kind::CodeLength,
          {"17", "19"}},
-        {"16 x 16",
-         withCheck("0G0G0G"),
-         "the puzzle code gives 16 rows of 16 cells, more than 255",
+        {"31 x 30",
+         withCheck("0Z0Y0G"),
+         "the puzzle code gives 30 rows of 31 cells, more than 900",
          Kind::CodeTooManyCells,
-         {"16", "16"}},
+         {"30", "31", "900"}},
         {"no cells", withCheck("000505"), "the puzzle code gives a size without cells", Kind::CodeNoCells, {}},
         {"no numbers", withCheck("010100"), "the puzzle code gives no numbers", Kind::CodeNoNumbers, {}},
         // Two cells of numbers 1..3: 9 fields in one symbol, which holds up to 31.
@@ -145,7 +148,7 @@ TEST(PuzzleCode, BadCodesAreNamedAndBadPuzzlesCannotBeWritten) {
         std::vector<int> numbers;
     };
     const std::vector<Unwritable> unwritable{
-        {"256 cells", 16, 16, Numbers(256, 16)},
+        {"901 cells", 901, 1, Numbers(901, 16)},
         {"no column", 0, 3, {}},
         {"numbers missing", 2, 2, {1, 2, 3}},
         {"zero", 2, 1, {0, 1}},

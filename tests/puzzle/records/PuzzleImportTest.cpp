@@ -53,7 +53,7 @@ TEST(PuzzleImport, EveryProblemIsNamed) {
         {"a row too short", "2 3\n1 2 3\n1 2\n", false, "puzzle 1, line 3: row 2 has 2 numbers, expected 3"},
         {"a word", "1 2\n1 b\n", false, "'b' in row 1 is not a number"},
         {"a missing row", "3 1\n1\n2\n", false, "missing row 3 of 3"},
-        {"too many cells", "16 16\n", false, "16 x 16 is more than 255 cells"},
+        {"too many cells", "31 30\n", false, "31 x 30 is more than 900 cells"},
         {"two puzzles", std::string(Unique5x5) + "\n" + Unique5x5, false, "2 puzzles; a file to play holds one puzzle"},
         {"nothing", " \n\n", false, "no puzzle"},
         {"UTF-16",

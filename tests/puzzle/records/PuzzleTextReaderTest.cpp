@@ -44,7 +44,7 @@ TEST(PuzzleTextReader, MalformedPuzzleIsReportedWithItsNumberAndLineAndTheOthers
         {"row too long", "2 2\n1 2 3\n3 4\n", false, "puzzle 2, line 6: row 1 has 3 numbers, expected 2"},
         {"not a number", "2 2\n1 2\n3 four\n", false, "puzzle 2, line 7: 'four' in row 2 is not a number"},
         {"number with junk", "1 2\n1 2x\n", false, "puzzle 2, line 6: '2x' in row 1 is not a number"},
-        {"too many cells", "16 16\n", false, "puzzle 2, line 5: 16 x 16 is more than 255 cells"},
+        {"too many cells", "31 30\n", false, "puzzle 2, line 5: 31 x 30 is more than 900 cells"},
         {"missing row", "3 2\n1 2\n2 1\n", false, "puzzle 2, line 8: missing row 3 of 3"},
         {"bad header", "2\n1 2\n", false,
          "puzzle 2, line 5: the first line must hold the number of rows and the number of columns"},

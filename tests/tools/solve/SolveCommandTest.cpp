@@ -178,7 +178,7 @@ TEST(SolveCommand, BadPuzzlesAreReportedWithNumberAndLineAndTheOthersStillRun) {
         "1 3\n4 4 4\n"     // 1: lines 1-2, fine
         "\n2 2\n1 2\n3\n"  // 2: line 6, a row of the wrong length
         "\n1 2\n1 two\n"   // 3: line 9, not a number
-        "\n16 16\n1\n"     // 4: line 11, more than 255 cells
+        "\n31 30\n1\n"     // 4: line 11, more than 900 cells
         "\n1 3\n4 4 4\n"   // 5: fine
         "\n2 2\n1 2\n";    // 6: lines 17-18; the second row, line 19, is missing
     const auto r = RunTool({"--steps"}, input);
@@ -254,7 +254,7 @@ TEST(SolveCommand, InputThatHoldsNoPuzzleCollectionIsRefusedWithItsReason) {
          {},
          "1 3\n" + std::string(100000, '4') + "\n\n1 3\n4 4 4\n",
          SolveCommand::ExitBadInput,
-         "puzzle 1, line 2: the line is longer than 4096 bytes"},
+         "puzzle 1, line 2: the line is longer than 8192 bytes"},
         {"endless input",
          {},
          std::string(SolveCommand::MaxInputBytes + 1, '\n'),
