@@ -119,7 +119,7 @@ std::span<const std::uint8_t> PackagedLevels() {
 }
 
 // What every start pays for the levels file already in place: the quick integrity check
-// of all its pages and the count of each table.
+// of all its pages, the count of each table and the reading of every row as a level.
 void BM_OpenUnpackedLevels(benchmark::State& state) {
     ::Bench::TempFolder folder;
     Data::DbProviders::LevelsDbProvider first(folder.Path(), PackagedLevels);

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SafeFile.h"
@@ -89,7 +90,8 @@ LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder, PackageLoader loa
             Engine::Log::Warning("The levels database {0} is not a regular file ({1}); unpacking it again", _path.string(),
                                  error ? error.message() : "a special file");
         } else {
-            const std::string problem = FindProblem(_path);
+            std::string problem = FindProblem(_path);
+            if (problem.empty()) problem = FindUnplayableRow(_path);
             if (problem.empty()) return;
             Engine::Log::Warning("The levels database {0} cannot be used ({1}); unpacking it again", _path.string(), problem);
         }
@@ -128,6 +130,35 @@ std::string LevelsDbProvider::FindProblem(const fs::path& path) {
             // Counting walks every page of the table, so a file cut short shows here.
             command.SetCommandText("SELECT COUNT(*) FROM (SELECT id, width, height, field_data FROM " + table + ")");
             if (command.ExecuteScalar().AsInt64() <= 0) return "table " + table + " holds no level";
+        }
+        return {};
+    } catch (const Sqlite::SqliteException& e) {
+        return e.what();
+    }
+}
+
+// The quick check passes a file whose pages are sound but whose rows were changed: a level
+// that cannot be played gave a blank game, so such a file is unpacked again. (Play passes
+// over a bad row all the same, should the package itself hold one.)
+std::string LevelsDbProvider::FindUnplayableRow(const fs::path& path) {
+    try {
+        SqliteConnection connection("Version=3;mode=ReadOnly;Uri=" + fs::absolute(path).string());
+        connection.Open();
+        for (const auto difficulty : Difficulties) {
+            const std::string table(SqliteLevelProvider::GetTableName(difficulty));
+            SqliteCommand command(connection);
+            command.SetCommandText("SELECT id, width, height, field_data FROM " + table);
+            auto reader = command.ExecuteReader();
+            while (reader.Read()) {
+                try {
+                    SqliteLevelProvider::LevelFromRow(reader.GetInt32(0), difficulty, reader.GetInt32(1), reader.GetInt32(2),
+                                                      reader.GetString(3));
+                } catch (const Engine::FormatException& e) {
+                    return "table " + table + ": " + e.what();
+                } catch (const Engine::OverflowException& e) {
+                    return "table " + table + ": " + e.what();
+                }
+            }
         }
         return {};
     } catch (const Sqlite::SqliteException& e) {

@@ -8,10 +8,11 @@
 //     LevelsDbProvider levels(folder, [&] { return std::span<const std::uint8_t>(testPackage); });
 //
 // At construction an existing file must show the four difficulty tables readable and
-// non-empty; a file that does not (cut short by a crash, say) is logged and unpacked
-// again, and so is one that is no regular file at all (a FIFO, a link into a loop), which
-// is never opened. A temporary left by a game killed while unpacking is removed.
-// The unpacked bytes go to a temporary file that is checked the same way and then
+// non-empty, every row a playable level; a file that does not (cut short by a crash, a
+// row changed) is logged and unpacked again, and so is one that is no regular file at
+// all (a FIFO, a link into a loop), which is never opened. A temporary left by a game
+// killed while unpacking is removed. The unpacked bytes go to a temporary file that is
+// checked the same way (but for its rows, which play passes over) and then
 // renamed over the real name, so a crash never leaves half a file behind it. A valid file
 // is used unchanged, also when a newer game ships other levels. A damaged package (or a
 // package that does not hold a valid levels database) is an error, and nothing is
@@ -52,6 +53,9 @@ public:
 
     // Why the file at path is not a usable levels database; empty when it is.
     static std::string FindProblem(const std::filesystem::path& path);
+    // The first row that cannot make a level (a width that is text, field_data of the
+    // wrong count); empty when every row can.
+    static std::string FindUnplayableRow(const std::filesystem::path& path);
 
 private:
     static void Unpack(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);

@@ -1,9 +1,12 @@
 #include "levels/save/SqliteSaveManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
@@ -126,6 +129,9 @@ bool SqliteSaveManager::TryLoad(LevelConfig& levelConfig, LevelData& levelData) 
         result->config = std::move(*config);
         LevelData& data = result->data;
         data.timePlayed = reader.GetFloat(1);
+        // An endless time (a REAL past a float's range) failed every Continue.
+        if (!std::isfinite(data.timePlayed) || data.timePlayed < 0)
+            throw Engine::FormatException(Engine::Format("The saved play time {0} is not a number of seconds", data.timePlayed));
         data.clickCount = reader.GetInt32(2);
         data.hints = reader.GetInt32(3);
         data.hintsUsed = reader.GetInt32(4);
@@ -208,11 +214,30 @@ void SqliteSaveManager::DeleteSave() {
 
 std::vector<int> SqliteSaveManager::GetExcludedLevels(GameDifficulty difficulty) {
     return _provider.DoTransaction<std::vector<int>>([&](SqliteCommand& command) {
-        command.SetCommandText("SELECT level_id FROM excluded_levels WHERE difficulty=@difficulty");
+        // A row whose id is no 32-bit whole number kept the difficulty from ever opening:
+        // it is dropped (it only held a level back from coming again), and logged.
+        command.SetCommandText(
+            "SELECT rowid, level_id, typeof(level_id) = 'integer' AND level_id BETWEEN -2147483648 AND 2147483647 "
+            "FROM excluded_levels WHERE difficulty=@difficulty");
         command.AddParameter("@difficulty", static_cast<std::int32_t>(difficulty));
         std::vector<int> ids;
-        auto reader = command.ExecuteReader();
-        while (reader.Read()) ids.push_back(reader.GetInt32(0));
+        std::vector<std::int64_t> unusable;
+        {
+            auto reader = command.ExecuteReader();
+            while (reader.Read()) {
+                if (reader.GetInt64(2) != 0) ids.push_back(reader.GetInt32(1));
+                else unusable.push_back(reader.GetInt64(0));
+            }
+        }
+        if (!unusable.empty()) {
+            command.ClearParameters();
+            command.SetCommandText("DELETE FROM excluded_levels WHERE rowid=@rowid");
+            for (const auto rowid : unusable) {
+                command.AddParameter("@rowid", rowid);
+                command.ExecuteNonQuery();
+            }
+            Engine::Log::Warning("Dropped {0} recently played level rows whose id is not a level number", unusable.size());
+        }
         return ids;
     });
 }

@@ -103,9 +103,14 @@ TEST_F(LevelsDbProviderTest, AnUnusableFileIsLoggedAndUnpackedAgain) {
     for (std::size_t i = big.size() / 2; i < big.size(); i += 61) scribbled[i] ^= 0x5A;
     const std::vector<std::uint8_t> garbage(3000, 0x5A);
     const std::vector<std::uint8_t> empty;
+    // Sound pages, but rows that make no level: they passed the quick check and gave a blank game.
+    const auto textWidth = LevelsDatabaseBytes(scratch.Path(), 2, "UPDATE medium SET width = 'wide' WHERE rowid = 1;");
+    const auto shortField = LevelsDatabaseBytes(scratch.Path(), 2, "UPDATE hard SET field_data = '1,2' WHERE rowid = 2;");
+    const auto blobField = LevelsDatabaseBytes(scratch.Path(), 2, "UPDATE easy SET field_data = x'00' WHERE rowid = 1;");
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases{
-        {"cut short", truncated},     {"damaged pages", scribbled}, {"a table missing", noExpert},
-        {"a table empty", emptyHard}, {"not a database", garbage},  {"zero length", empty}};
+        {"cut short", truncated},     {"damaged pages", scribbled},    {"a table missing", noExpert},
+        {"a table empty", emptyHard}, {"not a database", garbage},     {"zero length", empty},
+        {"a text width", textWidth},  {"too few numbers", shortField}, {"numbers as bytes", blobField}};
 
     for (const auto& [name, bytes] : cases) {
         WriteBytes(Target(), bytes);

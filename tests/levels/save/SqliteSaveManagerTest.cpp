@@ -7,6 +7,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/support/LogRecorder.h"
 #include "levels/db/TempFolder.h"
 #include "levels/db/UserDbProvider.h"
 #include "levels/db/UserDbScript.h"
@@ -228,6 +229,8 @@ TEST_F(SqliteSaveManagerTest, ARowThatCannotMakeAGameIsCopiedAsideAndPlayGoesOn)
         {"short cells", "UPDATE progress SET data = x'0001'", "holds 2 cells"},
         {"bad cell state", "UPDATE progress SET data = x'000102090000000000'", "holds 9"},
         {"text time", "UPDATE progress SET time = 'soon'", "time"},
+        {"endless time", "UPDATE progress SET time = 1e300", "play time Infinity"},
+        {"negative time", "UPDATE progress SET time = -5", "play time -5"},
         {"huge clicks", "UPDATE progress SET clicks = 99999999999", "clicks"},
     };
     const std::string row = "SELECT quote(config) || quote(time) || quote(clicks) || quote(data) || quote(history) FROM ";
@@ -268,6 +271,18 @@ TEST_F(SqliteSaveManagerTest, ExcludedLevelsAreKeptPerDifficultyInOrder) {
     saves.ClearExcludedLevels(GameDifficulty::Easy);
     EXPECT_TRUE(saves.GetExcludedLevels(GameDifficulty::Easy).empty());
     EXPECT_EQ(saves.GetExcludedLevels(GameDifficulty::Hard), (std::vector<int>{9}));
+}
+
+// A text id kept Easy from ever opening; an id past 32 bits failed the same way.
+TEST_F(SqliteSaveManagerTest, ExcludedRowsThatHoldNoLevelNumberAreDroppedAndTheRestRead) {
+    saves.AddExcludedLevel(GameDifficulty::Easy, 5);
+    Execute("INSERT INTO excluded_levels VALUES (1, 'seven'), (1, 99999999999), (1, NULL), (1, 2.5), (3, 'other')");
+    saves.AddExcludedLevel(GameDifficulty::Easy, 8);
+    Tests::LogRecorder log;
+    EXPECT_EQ(saves.GetExcludedLevels(GameDifficulty::Easy), (std::vector<int>{5, 8}));
+    EXPECT_TRUE(log.Contains("Dropped 4"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM excluded_levels WHERE difficulty = 1"), 2);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM excluded_levels WHERE difficulty = 3"), 1) << "another difficulty's rows wait";
 }
 
 TEST_F(SqliteSaveManagerTest, TwoGamesSavingAtOnceNeverLeaveTwoRows) {
