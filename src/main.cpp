@@ -18,10 +18,11 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppHost.h"
-#include "engine/platform/InstanceChannel.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/desktop/DesktopColorScheme.h"
+#include "engine/platform/desktop/DesktopColorSchemeWatch.h"
+#include "engine/platform/desktop/InstanceChannel.h"
 #include "engine/platform/desktop/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
@@ -64,7 +65,7 @@ Engine::AppHostOptions HostOptions(const App::LaunchOptions& options) {
 }
 
 // The native bridges reach the window and the desktop through the engine's platform.
-void InstallNativeHooks(Engine::Runtime& runtime) {
+void InstallNativeHooks(Engine::Runtime& runtime, const Engine::DesktopColorSchemeWatch& scheme) {
     Tovera::NativeUtils::DesktopNativeHooks hooks;
     hooks.dispatcher = runtime.DispatcherHandle();
     hooks.minimizeWindow = [] { Engine::Platform::MinimizeWindow(); };
@@ -79,9 +80,9 @@ void InstallNativeHooks(Engine::Runtime& runtime) {
         height = Engine::Screen::Height();
     };
     hooks.openUrl = [](const std::string& url) { return Engine::Platform::OpenUrl(url); };
-    // Asked afresh each time (start-up, focus regained), so a scheme switched on the
-    // desktop while the game runs is followed.
-    hooks.systemDarkTheme = [] { return Engine::DesktopColorScheme::ReadDark(); };
+    // The watch's latest scheme, so asking never waits for the bus; it tells the runtime
+    // when the desktop switches.
+    hooks.systemDarkTheme = [&scheme] { return scheme.Dark(); };
     hooks.storePageUrl = Tovera::NativeUtils::ExternalLinks::Packaged().storePage;
     Tovera::NativeUtils::NativeUtil::Initialize(hooks);
 }
@@ -137,18 +138,21 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
         std::fputs("No display: running headless.\n", stderr);
         hostOptions.headless = true;
     }
-    // Outlives the host's scene, whose windows hold on to it until they go.
+    // Outlive the host's scene, whose windows hold on to them until they go.
     std::unique_ptr<Ads::AdsController> ads;
+    std::optional<Engine::DesktopColorSchemeWatch> scheme;
     Engine::AppHost host(hostOptions);
     if (options.seed) host.GetRuntime().GetRandom().Seed(*options.seed);
     if (options.demo == "toolkit") {
         Engine::UI::ToolkitGallery::Build(host.GetRuntime());
     } else {
-        InstallNativeHooks(host.GetRuntime());
+        Engine::Runtime& runtime = host.GetRuntime();
+        scheme.emplace(Engine::DesktopColorScheme::SessionBusAddress(), runtime.DispatcherHandle(),
+                       [&runtime] { runtime.RaiseAppearanceChanged(); });
+        InstallNativeHooks(runtime, *scheme);
         App::StartupOptions startup;
         if (adsConfig) {
             const Ads::AdsConfig& config = *adsConfig;
-            auto& runtime = host.GetRuntime();
             ads = std::make_unique<Ads::AdsController>(
                 std::make_shared<Ads::HouseAdsSdk>(config, runtime.GetRandom().CurrentSeed()), config.appKey,
                 runtime.DispatcherHandle());

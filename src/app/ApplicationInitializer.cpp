@@ -346,7 +346,8 @@ void ApplicationInitializer::BuildInterface() {
     // The views' themed components find the themes on the interface roots.
     CanvasScope(*_uiRootObject.Get()).Provide(themes.get());
     _statusBar = std::make_unique<StatusBarPolicy>(*themes);
-    _darkMode = std::make_unique<DarkModePolicy>(*_settings, runtime.FocusChanged, *themes, _analytics.get());
+    _darkMode =
+        std::make_unique<DarkModePolicy>(*_settings, runtime.FocusChanged, runtime.AppearanceChanged, *themes, _analytics.get());
     themes->SetTheme(_darkMode->InEffect() ? ColorThemes::QuendaThemeKey::Dark : ColorThemes::QuendaThemeKey::Light);
     Engine::WeakRef<ApplicationInitializer> self(this);
     runtime.GetTweens().DelayedCall(0.1f, [self] {

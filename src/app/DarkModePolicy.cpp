@@ -8,13 +8,15 @@
 namespace App {
 
 DarkModePolicy::DarkModePolicy(UI::Windows::SettingsProvider& settings, Engine::Event<bool>& applicationFocus,
-                               ColorThemes::QuendaThemesManager& themes, Analytics::IQuendaAnalytics* analytics)
+                               Engine::Event<>& appearanceChanged, ColorThemes::QuendaThemesManager& themes,
+                               Analytics::IQuendaAnalytics* analytics)
     : _settings(settings), _themes(themes), _analytics(analytics) {
     _syncChanged = settings.SyncDarkModeChanged.Subscribe([this](bool) { Update(); });
     _darkChanged = settings.DarkModeChanged.Subscribe([this](bool) { Update(); });
     _focus = applicationFocus.Subscribe([this](bool hasFocus) {
         if (hasFocus) Update();
     });
+    _appearance = appearanceChanged.Subscribe([this] { Update(); });
 }
 
 bool DarkModePolicy::InEffect() const {

@@ -2,11 +2,11 @@
 
 // Keeps the theme in line with the dark-mode settings: the system's colour scheme while
 // the player follows it (SyncDarkMode), the player's own choice (DarkMode) otherwise. It
-// looks again when either setting changes and when the application regains focus (the
-// system's scheme may have changed meanwhile); a change it makes is told to analytics
-// once analytics has started.
+// looks again when either setting changes, when the desktop says its appearance changed
+// and when the application regains focus (a system that cannot tell may have changed
+// meanwhile); a change it makes is told to analytics once analytics has started.
 //
-//     DarkModePolicy darkMode(settings, focusEvent, themes, analytics);
+//     DarkModePolicy darkMode(settings, focusEvent, appearanceEvent, themes, analytics);
 //     themes.SetTheme(darkMode.InEffect() ? QuendaThemeKey::Dark : QuendaThemeKey::Light);
 
 #include "engine/core/Event.h"
@@ -28,7 +28,8 @@ class DarkModePolicy {
 public:
     // Everything passed must outlive the policy; analytics may be null.
     DarkModePolicy(UI::Windows::SettingsProvider& settings, Engine::Event<bool>& applicationFocus,
-                   ColorThemes::QuendaThemesManager& themes, Analytics::IQuendaAnalytics* analytics);
+                   Engine::Event<>& appearanceChanged, ColorThemes::QuendaThemesManager& themes,
+                   Analytics::IQuendaAnalytics* analytics);
 
     // True when dark mode is in effect (following the system or the setting).
     bool InEffect() const;
@@ -42,6 +43,7 @@ private:
     Engine::Subscription _syncChanged;
     Engine::Subscription _darkChanged;
     Engine::Subscription _focus;
+    Engine::Subscription _appearance;
 };
 
 }  // namespace App

@@ -114,6 +114,11 @@ void Runtime::RaiseFileDropped(const std::string& path) {
     FileDropped.Raise(path);
 }
 
+void Runtime::RaiseAppearanceChanged() {
+    RequestFrame();
+    AppearanceChanged.Raise();
+}
+
 void Runtime::RaiseOpenRequested(const std::string& argument) {
     RequestFrame();
     OpenRequested.Raise(argument);

@@ -93,6 +93,9 @@ public:
     // path or a code the application understands); the application decides what it is.
     void RaiseOpenRequested(const std::string& argument);
     Event<const std::string&> OpenRequested;
+    // The desktop's appearance (its colour scheme) changed while the game runs.
+    void RaiseAppearanceChanged();
+    Event<> AppearanceChanged;
 
 private:
     void RunFrame(float deltaTime);

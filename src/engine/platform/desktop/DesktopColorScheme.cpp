@@ -9,6 +9,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/platform/desktop/PortalValue.h"
+
 namespace Engine {
 
 namespace {
@@ -42,32 +44,6 @@ struct Message {
     }
 };
 
-// The portal's value, unwrapped from as many variants as it comes in ("Read" wraps twice).
-std::optional<std::uint32_t> ReadScheme(DBusMessageIter iter) {
-    for (int depth = 0; depth < 4; ++depth) {
-        const int type = dbus_message_iter_get_arg_type(&iter);
-        if (type == DBUS_TYPE_VARIANT) {
-            DBusMessageIter inner;
-            dbus_message_iter_recurse(&iter, &inner);
-            iter = inner;
-            continue;
-        }
-        if (type == DBUS_TYPE_UINT32) {
-            dbus_uint32_t value = 0;
-            dbus_message_iter_get_basic(&iter, &value);
-            return value;
-        }
-        if (type == DBUS_TYPE_INT32) {
-            dbus_int32_t value = 0;
-            dbus_message_iter_get_basic(&iter, &value);
-            if (value < 0) return std::nullopt;
-            return static_cast<std::uint32_t>(value);
-        }
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 // One call of method (ReadOne or Read); unknownMethod tells that the portal is too old
 // for it.
 std::optional<std::uint32_t> Ask(DBusConnection* connection, const char* method, int timeout, bool& unknownMethod) {
@@ -86,7 +62,7 @@ std::optional<std::uint32_t> Ask(DBusConnection* connection, const char* method,
     }
     DBusMessageIter iter;
     if (!dbus_message_iter_init(reply.message, &iter)) return std::nullopt;
-    return ReadScheme(iter);
+    return PortalValue::Unsigned(iter);
 }
 
 }  // namespace

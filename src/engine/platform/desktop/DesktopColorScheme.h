@@ -2,8 +2,8 @@
 
 // The desktop's colour scheme as the freedesktop settings portal publishes it over the
 // session D-Bus ("org.freedesktop.appearance" "color-scheme": 1 prefers dark, 2 prefers
-// light, 0 no preference, which desktops show light). The native bridges ask it when
-// the game starts and whenever its window regains focus:
+// light, 0 no preference, which desktops show light). DesktopColorSchemeWatch asks it
+// once at start and then follows the portal's change signal:
 //
 //     std::optional<bool> dark = Engine::DesktopColorScheme::ReadDark();
 //     if (!dark) ...  // no session bus, no portal, or an answer we do not understand

@@ -6,15 +6,19 @@
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/platform/desktop/DesktopColorScheme.h"
+#include "engine/platform/desktop/DesktopColorSchemeWatch.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/time/MainThreadDispatcher.h"
 
 namespace {
 
@@ -199,6 +203,71 @@ TEST(DesktopColorSchemeTest, SessionBusAddressComesFromTheEnvironment) {
     if (savedAddress) ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
     if (savedRuntime) ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     else ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// The portal's signal when the player switches the desktop's scheme.
+void SendSettingChanged(const std::string& address, const char* key, std::uint32_t value) {
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* connection = dbus_connection_open_private(address.c_str(), &error);
+    ASSERT_NE(connection, nullptr);
+    ASSERT_TRUE(dbus_bus_register(connection, &error));
+    DBusMessage* signal =
+        dbus_message_new_signal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged");
+    DBusMessageIter iter, variant;
+    dbus_message_iter_init_append(signal, &iter);
+    const char* ns = "org.freedesktop.appearance";
+    dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &ns);
+    dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &key);
+    dbus_message_iter_open_container(&iter, DBUS_TYPE_VARIANT, "u", &variant);
+    dbus_message_iter_append_basic(&variant, DBUS_TYPE_UINT32, &value);
+    dbus_message_iter_close_container(&iter, &variant);
+    dbus_connection_send(connection, signal, nullptr);
+    dbus_connection_flush(connection);
+    dbus_message_unref(signal);
+    dbus_connection_close(connection);
+    dbus_connection_unref(connection);
+    dbus_error_free(&error);
+}
+
+// Switching the desktop's scheme while the game runs reaches it by the portal's signal,
+// on the main thread, without the game ever asking (and waiting on) the bus again.
+TEST(DesktopColorSchemeTest, TheWatchFollowsThePortalsChangeSignal) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.Address().empty());
+    auto dispatcher = std::make_shared<Engine::MainThreadDispatcher>();
+    int changes = 0;
+    std::optional<Engine::DesktopColorSchemeWatch> watch;
+    {
+        StandInPortal portal(bus.Address(), Answer::Uint, 2);
+        ASSERT_TRUE(portal.Owned());
+        watch.emplace(bus.Address(), dispatcher, [&] { ++changes; });
+        EXPECT_EQ(watch->Dark(), std::optional<bool>(false)) << "read once at start";
+    }
+    // Until the thread has its match rule, a signal could pass it by.
+    for (int i = 0; i < 200 && !watch->Listening(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(watch->Listening());
+    auto await = [&](int wanted) {
+        for (int i = 0; i < 200 && changes < wanted; ++i) {
+            dispatcher->RunPending();
+            if (changes < wanted) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    SendSettingChanged(bus.Address(), "contrast", 1);  // another setting: no change
+    SendSettingChanged(bus.Address(), "color-scheme", 1);
+    await(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(watch->Dark(), std::optional<bool>(true));
+    SendSettingChanged(bus.Address(), "color-scheme", 1);  // the same again: nothing to tell
+    SendSettingChanged(bus.Address(), "color-scheme", 0);
+    await(2);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(watch->Dark(), std::optional<bool>(false));
+    watch.reset();  // stops its thread
+
+    Engine::DesktopColorSchemeWatch none("", dispatcher, [&] { ++changes; });
+    EXPECT_EQ(none.Dark(), std::nullopt);
+    EXPECT_FALSE(none.Listening());
 }
 
 }  // namespace

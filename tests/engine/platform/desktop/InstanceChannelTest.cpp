@@ -1,7 +1,7 @@
 // The channel a second start of the game hands its request through: a message reaches
 // the running program's main thread whole, and nothing is heard when nobody listens, a
 // message is too long, or the socket is gone.
-#include "engine/platform/InstanceChannel.h"
+#include "engine/platform/desktop/InstanceChannel.h"
 
 #include <gtest/gtest.h>
 

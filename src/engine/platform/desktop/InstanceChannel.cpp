@@ -1,4 +1,4 @@
-#include "engine/platform/InstanceChannel.h"
+#include "engine/platform/desktop/InstanceChannel.h"
 
 #include <fcntl.h>
 #include <poll.h>
