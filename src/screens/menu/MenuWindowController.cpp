@@ -59,12 +59,18 @@ void MenuWindowController::OnSubscribe() {
     WhileSubscribed(v->statisticsButtonClick, [this] { OnStatistics(); });
     WhileSubscribed(v->onPlay, [this] { OnPlay(); });
     WhileSubscribed(v->onContinue, [this] { OnContinue(); });
-    // F1, the desktop's help key: the tutorial teaches the rules.
+    // The desktop's keys: F1 is help (the tutorial teaches the rules), Ctrl+N a new game
+    // (the difficulty sheet, which offers to restart an unfinished game as Play does).
     if (auto* events = Engine::EventSystem::CurrentOrNull()) {
         WhileSubscribed(events->KeyPressed, [this](Engine::KeyEventData& key) {
-            if (key.key != Engine::Key::F1 || !key.modifiers.None()) return;
-            key.Use();
-            OnTutorial();
+            const Engine::KeyModifiers m = key.modifiers;
+            if (key.key == Engine::Key::F1 && m.None()) {
+                key.Use();
+                OnTutorial();
+            } else if (key.key == Engine::Key::N && m.ctrl && !m.alt && !m.shift) {
+                key.Use();
+                OnPlay();
+            }
         });
     }
 }

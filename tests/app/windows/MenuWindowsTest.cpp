@@ -246,10 +246,17 @@ TEST_F(MenuWindows, TheKeyboardAloneReachesAndFlipsEverySwitch) {
     }
     EXPECT_TRUE(DarkThemeShown()) << "the dark switch, freed by the keyboard, took effect";
 
-    // F1 is help: the tutorial, from the menu; in the options it does nothing.
+    // F1 is help: the tutorial, from the menu; in the options it does nothing. Ctrl+N
+    // there is a new game: the difficulty sheet.
     Press(Engine::Key::F1);
     EXPECT_EQ(TopId(), "options");
     Press(Engine::Key::Escape);
+    Press(Engine::Key::Escape);
+    ASSERT_EQ(TopId(), "menu");
+    scene->events.BeginFrame();
+    scene->events.KeyDown(Engine::Key::N, {.ctrl = true});
+    Advance(0.6f);
+    EXPECT_EQ(TopId(), "difficulty_popup");
     Press(Engine::Key::Escape);
     ASSERT_EQ(TopId(), "menu");
     Press(Engine::Key::F1);
