@@ -1,6 +1,7 @@
 #include "gameplay/session/GameSession.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "data/settings/SettingsProvider.h"
@@ -66,6 +67,9 @@ bool GameSession::Paused() const { return _field && _field->paused(); }
 // --- starting ----------------------------------------------------------------------------
 
 std::shared_ptr<const Levels::LevelConfig> GameSession::ChooseLevel(const GameWindowSettings& settings) {
+    // The last try for the win before its model goes; what still fails is only logged.
+    if (_won && !RecordWin()) Engine::Log::Error("The win could not be recorded before the next game");
+    _winToCount = _saveToDelete = false;
     Release();
     if (_winDelay) _winDelay->Kill();
     _winDelay.reset();
@@ -172,9 +176,34 @@ void GameSession::Leave() {
     _canSave = false;
 }
 
+bool GameSession::RecordWin() {
+    auto* model = Model();
+    const auto& handed = Services();
+    if (!model) return !_winToCount && !_saveToDelete;
+    const auto attempt = [&](bool& owed, const std::function<void()>& record) {
+        if (!owed) return;
+        try {
+            record();
+            owed = false;
+        } catch (const std::exception& e) {
+            if (auto* notices = handed.notices) notices->WriteFailed(e);
+            else Engine::Log::Error("The win could not be recorded. Exception: {0}", e.what());
+        }
+    };
+    attempt(_winToCount, [&] {
+        if (handed.statistics) handed.statistics->AddCompletedLevel(model->levelConfig, model->levelData);
+    });
+    // The solved board must not stay to be continued, where it could never be won again.
+    attempt(_saveToDelete, [&] {
+        if (handed.saves) handed.saves->DeleteSave();
+    });
+    return !_winToCount && !_saveToDelete;
+}
+
 void GameSession::Dispose() {
     // Logged before the field controller lets the model go: the event reads the model.
     const auto& handed = Services();
+    if (_won && !RecordWin()) Engine::Log::Error("The win could not be recorded before the game ended");
     if (auto* model = Model(); model && !_isTutorial && !_won && handed.analytics)
         handed.analytics->LogGameQuit(model->levelConfig, model->levelData, false);
     if (_winDelay) _winDelay->Kill();
@@ -358,13 +387,17 @@ void GameSession::OnWin() {
         return;
     }
     _won = true;
-    const auto& handed = Services();
-    if (handed.statistics) handed.statistics->AddCompletedLevel(model->levelConfig, model->levelData);
-    if (handed.saves) handed.saves->DeleteSave();
     _canSave = false;
+    const auto& handed = Services();
+    // A record that fails (a full disk) must not cost the win screen: the field has
+    // stopped taking input, so without it the board would sit frozen.
+    _winToCount = handed.statistics != nullptr;
+    _saveToDelete = handed.saves != nullptr;
+    RecordWin();
     if (handed.analytics) handed.analytics->LogGameCompleted(model->levelConfig, model->levelData);
     // Real time: the engine's time scale does not slow the way to the win screen.
     _winDelay = tweens.DelayedCall(WinScreenDelay, Guarded([this] {
+                                       RecordWin();
                                        const auto& now = Services();
                                        if (now.ads) now.ads->HideBanner();
                                        // The rate-us question comes instead of an advert.

@@ -144,6 +144,9 @@ private:
     void OnPlayingTimeChanged();
     void OnApplicationFocus(bool hasFocus);
     void OnWin();
+    // Records what a win still owes (its statistics row, the deleted save); a failure is
+    // told and left for the next call. True when nothing is owed any more.
+    bool RecordWin();
     void ShowInterstitial(bool wait, const char* placement, std::function<void()> onFinished);
     template <class F>
     auto Guarded(F fn) const {
@@ -164,6 +167,10 @@ private:
     // The mode a failed save needed, until a save succeeds.
     std::optional<Levels::SaveMode> _unsavedMode;
     bool _won = false;
+    // What the win could not yet record (a full disk): retried at the win screen and when
+    // the session ends.
+    bool _winToCount = false;
+    bool _saveToDelete = false;
     Engine::SequencePtr _winDelay;
     // A hint's own changes neither mark the field as changed nor save the time.
     bool _applyingHint = false;

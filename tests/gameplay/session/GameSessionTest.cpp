@@ -228,6 +228,51 @@ TEST_F(GameSessionTest, AWinIsRecordedAtOnceAndTheWinScreenIsDueAfterTheDelayAnd
     EXPECT_FALSE(saves->UnfinishedGameExists()) << "a won game is not stored again on the way out";
 }
 
+// A win on a full disk froze the board: recording it threw after the field stopped
+// taking input, so no win screen came; or the save stayed, and Continue offered a solved
+// board that could never be won again.
+TEST_F(GameSessionTest, AWinThatCannotBeRecordedStillReachesTheWinScreenAndIsRetried) {
+    struct Notices final : Tovera::UI::INotices {
+        std::vector<std::string> failures;
+        void WriteFailed(const std::exception& error) override { failures.emplace_back(error.what()); }
+        void WriteSucceeded() override {}
+    } notices;
+    handed.notices = &notices;
+    Start();
+    int due = 0;
+    auto onDue = session->winScreenDue.Subscribe([&] { ++due; });
+    // Every write of the win refused, as a full disk refuses it, until room comes back.
+    const auto refuseWrites = [&](bool refuse) {
+        userDb.Do([refuse](Data::Sqlite::SqliteCommand& command) {
+            command.SetCommandText(refuse ? "CREATE TRIGGER no_insert BEFORE INSERT ON games_started BEGIN "
+                                            "SELECT RAISE(ABORT, 'database or disk is full'); END; "
+                                            "CREATE TRIGGER no_update BEFORE UPDATE ON games_started BEGIN "
+                                            "SELECT RAISE(ABORT, 'database or disk is full'); END; "
+                                            "CREATE TRIGGER no_delete BEFORE DELETE ON progress BEGIN "
+                                            "SELECT RAISE(ABORT, 'database or disk is full'); END;"
+                                          : "DROP TRIGGER no_insert; DROP TRIGGER no_update; DROP TRIGGER no_delete;");
+            command.ExecuteNonQuery();
+        });
+    };
+    refuseWrites(true);
+    Tap(4);
+    Tap(6);
+    EXPECT_TRUE(session->Won());
+    EXPECT_EQ(notices.failures.size(), 2u) << "the statistics row and the deleted save, each told";
+    EXPECT_EQ(statistics->GetWinsTotal(), 0);
+    EXPECT_TRUE(saves->UnfinishedGameExists());
+
+    refuseWrites(false);  // room again before the win screen: the retry records it
+    Play(1.7f);
+    ads.FinishInterstitial();
+    EXPECT_EQ(due, 1) << "the win screen comes whatever the disk";
+    EXPECT_EQ(statistics->GetWinsTotal(), 1);
+    EXPECT_FALSE(saves->UnfinishedGameExists()) << "no solved board is left to continue";
+    session->Leave();
+    EXPECT_EQ(statistics->GetWinsTotal(), 1) << "counted once";
+    handed.notices = nullptr;
+}
+
 TEST_F(GameSessionTest, OnlyAMinuteOnThePauseScreenEarnsAnAdvertOnContinue) {
     struct Case {
         const char* name;
