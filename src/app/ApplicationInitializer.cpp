@@ -5,7 +5,9 @@
 
 #include "app/CrashReportKeys.h"
 #include "app/DarkModePolicy.h"
+#include "app/FirstDayAdvertRule.h"
 #include "app/HouseAdsPresenter.h"
+#include "app/HouseAdvertRelevance.h"
 #include "app/InterfaceServicesHolder.h"
 #include "app/LoadingScreenVc.h"
 #include "app/NoticeBannerVc.h"
@@ -51,6 +53,7 @@
 #include "screens/gdpr/GdprWindowView.h"
 #include "screens/menu/ChangelogManager.h"
 #include "screens/menu/MenuWindowView.h"
+#include "screens/options/LanguagePopupWindowView.h"
 #include "screens/options/OptionsWindowView.h"
 #include "screens/statistics/StatisticsWindowView.h"
 #include "screens/tips/TutorialTipWindowView.h"
@@ -333,6 +336,7 @@ void ApplicationInitializer::BuildInterface() {
     views.Add<UI::Windows::StatisticsResetPopupView>("StatisticsResetPopup");
     views.Add<UI::Windows::HintOfferPopupView>("HintOfferPopup");
     views.Add<UI::Windows::GdprWindowView>("GdprWindow");
+    views.Add<UI::Windows::LanguagePopupWindowView>("LanguagePopup");
     _uiManager = std::make_unique<Tovera::UI::UiManager>(*m_uiRoot, views);
     Note("windows");
 
@@ -414,6 +418,7 @@ void ApplicationInitializer::HandDownServices() {
     services.anyGameStartedThisSession = &_isAnyGameStartedThisSession;
     if (!_tutorialHosting) _tutorialHosting = std::make_unique<Game::TutorialHosting>();
     services.tutorial = _tutorialHosting.get();
+    services.screenWindows = _uiManager.get();
     _uiManager->SetServices(services);
 }
 
@@ -468,6 +473,7 @@ void ApplicationInitializer::StartAdverts(bool consent, std::function<void(const
     // still show (consent only changes what is collected).
     _houseAds = std::make_unique<HouseAdsPresenter>(Engine::Runtime::Current(), *_ads, *_localization, *_themesManager,
                                                     _analytics.get(), std::move(openAdvertised));
+    FitAdvertsToPlayer();
     _ads->Initialize(consent);
     Note("ads");
     if (!_tutorialHosting) _tutorialHosting = std::make_unique<Game::TutorialHosting>();
@@ -478,6 +484,28 @@ PuzzleOpener& ApplicationInitializer::StartPuzzles(
     std::function<std::shared_ptr<Tovera::UI::Interfaces::IWindowController>()> menu) {
     _puzzles = std::make_unique<PuzzleOpener>(*_uiManager, *_importedLevels, Engine::Runtime::Current(), std::move(menu));
     return *_puzzles;
+}
+
+// Adverts that fit the player: none between a newcomer's first games, and no house
+// advert for what the player already has. Both are asked again at every advert.
+void ApplicationInitializer::FitAdvertsToPlayer() {
+    auto* statistics = _statisticsManager.get();
+    if (auto* controller = dynamic_cast<Ads::AdsController*>(_ads)) {
+        controller->SetInterstitialGate([statistics] {
+            const int wins = statistics ? statistics->GetWinsTotal() : 0;
+            return !FirstDayAdvertRule::HoldsBack(Prefs::FirstOpenedDate(), Tovera::Data::DateTime::UtcNow(), wins);
+        });
+    }
+    auto* settings = _settings.get();
+    auto* darkMode = _darkMode.get();
+    _houseAds->SetCreativeFilter([settings, darkMode](const std::string& creative) {
+        HouseAdvertRelevance::Facts facts;
+        facts.tutorialDone = Prefs::IsNotFirstOpened();
+        facts.darkThemeOn = darkMode && darkMode->InEffect();
+        facts.followsSystemTheme =
+            settings && settings->SyncDarkMode() && Tovera::NativeUtils::NativeUtil::Application().DarkThemeAvailable();
+        return HouseAdvertRelevance::Relevant(creative, facts);
+    });
 }
 
 std::exception_ptr ApplicationInitializer::StorageFailure() const {

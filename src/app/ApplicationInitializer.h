@@ -228,6 +228,7 @@ private:
     void StartUp(const StartupOptions& options);
     void BuildServices();
     void BuildInterface();
+    void FitAdvertsToPlayer();
     void SetUpCrashKeys();
     // Gives the window manager the services record the windows use.
     void HandDownServices();

@@ -50,9 +50,16 @@ HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsControll
         });
 }
 
+void HouseAdsPresenter::SetCreativeFilter(std::function<bool(const std::string& creative)> filter) {
+    if (_sdk) _sdk->SetCreativeFilter(std::move(filter));
+}
+
 HouseAdsPresenter::~HouseAdsPresenter() {
     if (auto* controller = dynamic_cast<Ads::AdsController*>(&_ads)) controller->SetEventLog({});
-    if (_sdk) _sdk->SetOverlayHooks({}, {});
+    if (_sdk) {
+        _sdk->SetOverlayHooks({}, {});
+        _sdk->SetCreativeFilter({});
+    }
     if (auto* canvas = _canvas.Get()) canvas->Destroy();
 }
 

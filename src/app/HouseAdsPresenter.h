@@ -54,6 +54,8 @@ public:
 
     // Null when the controller's adverts are not house adverts.
     Ads::HouseAdOverlayView* Overlay() const { return _overlay.Get(); }
+    // Which house adverts the player is shown (see HouseAdsSdk); nothing without them.
+    void SetCreativeFilter(std::function<bool(const std::string& creative)> filter);
 
 private:
     Ads::IAdsController& _ads;

@@ -13,6 +13,7 @@
 #include "levels/save/ImportedLevelStore.h"
 #include "puzzle/records/LevelData.h"
 #include "screens/game/GameWindowController.h"
+#include "screens/menu/UnfinishedGameQuestion.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "statistics/IStatisticsManager.h"
 #include "ui/framework/navigation/UiManager.h"
@@ -167,25 +168,45 @@ void PuzzleOpener::PlayNow(const Game::Levels::PuzzleImport::Result& puzzle) {
         for (int guard = 0; guard < 32 && _ui.CurrentWindow() && _ui.CurrentWindow() != menu; ++guard)
             if (!_ui.Back(WindowTransition::None)) break;
     }
-    // The unfinished game gives way to the new one, as a new game from the menu does;
-    // unless it is this very puzzle, which goes on where it was.
+    // The unfinished game goes on when it is this very puzzle. Another one gives way to
+    // the new puzzle only once the player agrees, as for a new game from the menu; kept,
+    // it goes on instead.
     const auto& handed = _ui.Services();
-    if (auto* saves = handed.saves; saves && saves->UnfinishedGameExists()) {
-        auto config = std::make_shared<Game::Levels::LevelConfig>();
-        auto data = std::make_shared<Game::Levels::LevelData>();
-        if (saves->TryLoad(*config, *data)) {
-            if (config->id == level.id) {
-                _ui.Open<Game::GameWindowController>(Game::GameWindowSettings(StartedFrom, config, data),
-                                                     WindowTransition::AnimateOpening);
-                return;
-            }
-            if (handed.analytics) handed.analytics->LogGameDrop(config->id, config->difficulty, *data);
-            if (handed.statistics) handed.statistics->AddStartedLevel(config->id, config->difficulty);
-        }
+    auto* saves = handed.saves;
+    auto config = std::make_shared<Game::Levels::LevelConfig>();
+    auto data = std::make_shared<Game::Levels::LevelData>();
+    if (!saves || !saves->UnfinishedGameExists() || !saves->TryLoad(*config, *data)) {
+        OpenNew(level);
+        return;
     }
+    if (config->id == level.id) {
+        OpenSaved(config, data);
+        return;
+    }
+    const std::weak_ptr<bool> alive = _alive;
+    UI::Windows::UnfinishedGameQuestion::Ask(
+        _ui, *saves,
+        [this, alive, level, config, data] {
+            if (!alive.lock()) return;
+            const auto& now = _ui.Services();
+            if (now.analytics) now.analytics->LogGameDrop(config->id, config->difficulty, *data);
+            if (now.statistics) now.statistics->AddStartedLevel(config->id, config->difficulty);
+            OpenNew(level);
+        },
+        [this, alive, config, data] {
+            if (alive.lock()) OpenSaved(config, data);
+        });
+}
+
+void PuzzleOpener::OpenNew(const Game::Levels::LevelConfig& level) {
     _ui.Open<Game::GameWindowController>(
         Game::GameWindowSettings(StartedFrom, std::make_shared<Game::Levels::LevelConfig>(level), false),
         WindowTransition::AnimateOpening);
+}
+
+void PuzzleOpener::OpenSaved(const std::shared_ptr<Game::Levels::LevelConfig>& config,
+                             const std::shared_ptr<Game::Levels::LevelData>& data) {
+    _ui.Open<Game::GameWindowController>(Game::GameWindowSettings(StartedFrom, config, data), WindowTransition::AnimateOpening);
 }
 
 void PuzzleOpener::ShowProblem(const std::string& messageKey, const std::vector<std::string>& args) {

@@ -3,9 +3,10 @@
 // Opens the puzzles a player brings: the one named on the command line (--play, checked
 // by main before anything starts) and any file dropped on the window. A puzzle is kept in
 // the imported levels' table and played like any level: the game on the screen is left
-// the usual way first (saved when it closes, then counted as started as a new game from
-// the menu counts it), and the new game opens over the menu. The same puzzle brought
-// again while its game is unfinished continues that game. A dropped file that is not
+// the usual way first (saved when it closes), and the new game opens over the menu once
+// the player agrees to give up the unfinished game (then counted as started, as a new
+// game from the menu counts it; kept, that game goes on). The same puzzle brought again
+// while its game is unfinished continues that game. A dropped file that is not
 // a playable puzzle, or a puzzle the database cannot keep, is told in a popup naming the
 // problem, and the game on the screen is kept.
 //
@@ -30,7 +31,8 @@ class Runtime;
 }
 namespace Game::Levels {
 class ImportedLevelStore;
-}
+class LevelData;
+}  // namespace Game::Levels
 namespace Tovera::UI {
 class UiManager;
 namespace Interfaces {
@@ -67,6 +69,9 @@ private:
     // Plays a read puzzle, or shows why it cannot be played; name is how the popup calls
     // the file (empty for a code).
     void PlayOrTell(const Game::Levels::PuzzleImport::Result& puzzle, const std::string& name);
+    void OpenNew(const Game::Levels::LevelConfig& level);
+    void OpenSaved(const std::shared_ptr<Game::Levels::LevelConfig>& config,
+                   const std::shared_ptr<Game::Levels::LevelData>& data);
     // The popup's message: a language-table key and the values for its {0}, {1}...
     void ShowProblem(const std::string& messageKey, const std::vector<std::string>& args);
 

@@ -139,6 +139,12 @@ const Tovera::UI::Interfaces::IWindowController* StartupSequence::OpenFirstRunTu
         if (&closing == window) EndFirstRunTutorial();
     });
     if (auto* model = game->FieldModel()) _tutorialWin = model->win.Subscribe([this] { EndFirstRunTutorial(); });
+    // Quitting takes every window down with the interface: that is not the player
+    // leaving the tutorial, so the next start opens it again.
+    _tutorialRootGoing = ui.BeforeRootDestroying.Subscribe([this] {
+        _tutorialClosing.Reset();
+        _tutorialWin.Reset();
+    });
     return window;
 }
 
@@ -146,6 +152,7 @@ void StartupSequence::EndFirstRunTutorial() {
     Prefs::SetIsNotFirstOpened(true);
     _tutorialClosing.Reset();
     _tutorialWin.Reset();
+    _tutorialRootGoing.Reset();
 }
 
 // One notice at a time: the next opens when the player closes the one before.

@@ -84,6 +84,7 @@ private:
     std::weak_ptr<UI::Windows::MenuWindowController> _menu;
     Engine::Subscription _tutorialClosing;
     Engine::Subscription _tutorialWin;
+    Engine::Subscription _tutorialRootGoing;
     std::shared_ptr<const char> _lifetime = std::make_shared<const char>('\0');
 };
 

@@ -48,6 +48,17 @@ const std::string& LocalizationManager::GetText(std::string_view key) const {
     return it->second;
 }
 
+std::string LocalizationManager::GetTextIn(const std::string& culture, std::string_view key) const {
+    if (culture == _currentLanguage) return GetText(key);
+    LocalizationSettings other = _localizationSettings;
+    other.Load(culture);
+    auto it = other.localizations.find(std::string(key));
+    if (it == other.localizations.end())
+        throw Engine::KeyNotFoundException("The localization key '" + std::string(key) + "' is not in the " + culture + " table",
+                                           std::string(key));
+    return it->second;
+}
+
 const std::vector<std::string>& LocalizationManager::GetCollection(std::string_view key) const {
     const auto& table = _localizationSettings.collections;
     auto it = table.find(std::string(key));

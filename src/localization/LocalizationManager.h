@@ -48,6 +48,10 @@ public:
     std::string GetClosestLanguage(const std::optional<std::string>& culture) const;
 
     const std::string& GetText(std::string_view key) const;
+    // The key's text in another language's table, which is read for it (the language
+    // chooser names each language in its own words): not for every frame. A culture
+    // without a table is an ArgumentOutOfRangeException, a missing key KeyNotFoundException.
+    std::string GetTextIn(const std::string& culture, std::string_view key) const;
     const std::vector<std::string>& GetCollection(std::string_view key) const;
     // The key's text used as a composite format with args ({0}, {1}, ...); key
     // parameters are translated first.

@@ -211,9 +211,21 @@ void StepControllerTask::Dispose() {
 void StepControllerTask::ForceComplete(bool updateView) {
     auto* model = Model();
     if (!model) return;
-    const auto& stencil = _fieldController->Stencil();
-    const CellStates target = stencil ? *stencil : _stencil;
     auto& cells = model->levelData.cellsColors;
+    // A skipped task fills in its own deductions only, as the player would have: its
+    // stencil may reach further (to the whole solution, once the task's cells decide
+    // it), which would leave the next task nothing to teach. The last task fills the
+    // stencil, which is the solved puzzle.
+    CellStates target;
+    if (updateView) {
+        const auto& stencil = _fieldController->Stencil();
+        target = stencil ? *stencil : _stencil;
+    } else {
+        target.assign(cells.begin(), cells.end());
+        for (const auto& entry : _solverStepDataBuf)
+            if (entry.Index >= 0 && static_cast<std::size_t>(entry.Index) < target.size())
+                target[static_cast<std::size_t>(entry.Index)] = entry.State;
+    }
     for (std::size_t i = 0; i < cells.size() && i < target.size(); ++i) {
         if (cells[i] == target[i]) continue;
         cells[i] = target[i];

@@ -200,10 +200,23 @@ void TutorialV2Controller::OnSkipClick() {
     if (!task)
         throw Engine::InvalidOperationException(
             Engine::Format("Something went wrong... Skip handler called on non-task step! Index: {0}", i));
-    if (!Data::QuendaPrefsManager::TutorialV2SkipWarningShown() && ShowSkipWarningPopup && ShowSkipWarningPopup()) {
-        Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(true);
-        return;
+    if (!Data::QuendaPrefsManager::TutorialV2SkipWarningShown() && ShowSkipWarningPopup) {
+        std::weak_ptr<char> alive = _alive;
+        const bool asked = ShowSkipWarningPopup([this, alive, i] {
+            if (!alive.expired() && _stepIndex == i) SkipStep();
+        });
+        if (asked) {
+            Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(true);
+            return;
+        }
     }
+    SkipStep();
+}
+
+void TutorialV2Controller::SkipStep() {
+    const int i = _stepIndex;
+    auto* task = dynamic_cast<StepControllerTask*>(StepController(i));
+    if (!task) return;
     const int last = static_cast<int>(_stepControllers.size()) - 1;
     if (i != last) {
         task->ForceComplete(false);

@@ -74,8 +74,10 @@ public:
     bool CanShowHint() const;
 
     Engine::Event<> Completed;
-    // Set by the host: shows the skip warning and returns true when it did.
-    std::function<bool()> ShowSkipWarningPopup;
+    // Set by the host: shows the skip warning and returns true when it did. The warning's
+    // Skip answer calls skip (the task is skipped then, if the tutorial is still on it);
+    // keeping on learning calls nothing.
+    std::function<bool(std::function<void()> skip)> ShowSkipWarningPopup;
 
     // The button handlers, public for the tests that press them as the view would.
     void OnPrevClick();
@@ -85,6 +87,7 @@ public:
 
 private:
     void BuildStepControllers();
+    void SkipStep();
     void RefreshButtonsState();
     void OnTaskStepCompleted();
     void InitializeStep(int index);

@@ -11,7 +11,8 @@ namespace Game::Tutorial {
 
 TutorialV2Session::TutorialV2Session(GameWindowController& gameWindow, Field::FieldController& fieldController,
                                      TutorialV2Config& config, TutorialV2Controller::Services services,
-                                     std::function<void()> onCompleted, std::function<bool()> showSkipWarning)
+                                     std::function<void()> onCompleted,
+                                     std::function<bool(std::function<void()> skip)> showSkipWarning)
     : _gameWindow(gameWindow) {
     auto* tutorialField = dynamic_cast<TutorialV2FieldController*>(&fieldController);
     if (!tutorialField)
@@ -45,9 +46,9 @@ TutorialHosting TutorialV2Session::Hosting(TutorialV2Config* script, TutorialV2C
                                        UI::Windows::SettingsProvider& provider) -> std::unique_ptr<Field::FieldController> {
         return std::make_unique<TutorialV2FieldController>(view, settings, provider);
     };
-    hosting.open = [config, services](GameWindowController& gameWindow, Field::FieldController& field,
-                                      std::function<void()> onCompleted,
-                                      std::function<bool()> showSkipWarning) -> std::unique_ptr<ITutorialSession> {
+    hosting.open = [config, services](
+                       GameWindowController& gameWindow, Field::FieldController& field, std::function<void()> onCompleted,
+                       std::function<bool(std::function<void()> skip)> showSkipWarning) -> std::unique_ptr<ITutorialSession> {
         return std::make_unique<TutorialV2Session>(gameWindow, field, config(), services, std::move(onCompleted),
                                                    std::move(showSkipWarning));
     };

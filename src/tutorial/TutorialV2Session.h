@@ -24,7 +24,7 @@ public:
     // point!" for any other field controller.
     TutorialV2Session(GameWindowController& gameWindow, Field::FieldController& fieldController, TutorialV2Config& config,
                       TutorialV2Controller::Services services, std::function<void()> onCompleted,
-                      std::function<bool()> showSkipWarning);
+                      std::function<bool(std::function<void()> skip)> showSkipWarning);
     ~TutorialV2Session() override;
 
     // How the game screen hosts this tutorial (handed down in ScreenServices). config

@@ -89,6 +89,8 @@ const std::map<std::string, int> kFormatArguments = {
     {"game.hint_reason.abaa", 1},
     {"game.hint_reason.triple_corners", 1},
     {"game.hint_reason.mark_remaining", 1},
+    // The difficulty of the unfinished game a new one would replace.
+    {"game.unfinished.message", 1},
 };
 
 std::set<int> Placeholders(const std::string& text) {

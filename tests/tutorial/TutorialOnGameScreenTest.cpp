@@ -7,12 +7,14 @@
 
 #include "data/prefs/QuendaPrefsManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/field/FieldModel.h"
 #include "screens/game/GameTestScene.h"
 #include "screens/game/StatusBarView.h"
 #include "tutorial/StepControllerTask.h"
 #include "tutorial/TutorialV2Session.h"
 #include "tutorial/TutorialV2View.h"
+#include "ui/framework/popups/GenericPopupWindowView.h"
 
 namespace {
 
@@ -95,8 +97,15 @@ TEST_F(TutorialOnGameScreen, SecondRunWarnsThenSkipsAndLeavingReportsTheSkip) {
     Press(Overlay().m_skipButton);
     EXPECT_TRUE(PopupOnTop()) << "the first skip only warns";
     EXPECT_EQ(Tutorial().StepIndex(), first);
-    PressBack();
+    auto* warning = root->GetGameObject().GetComponentInChildren<Tovera::UI::GenericPopupWindowView>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->m_okButtonText->Text(), "Skip");
+    EXPECT_EQ(warning->m_cancelButtonText->Text(), "Keep learning");
+    EXPECT_TRUE(warning->m_cancelButton->GetGameObject().ActiveSelf());
+    PressBack();  // keeps learning, as Keep learning does
     Advance(0.5f);
+    EXPECT_FALSE(PopupOnTop());
+    EXPECT_EQ(Tutorial().StepIndex(), first) << "kept learning, the task is still there";
     Press(Overlay().m_skipButton);
     EXPECT_FALSE(PopupOnTop());
     EXPECT_EQ(Tutorial().StepIndex(), first + 1);

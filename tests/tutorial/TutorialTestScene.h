@@ -53,8 +53,9 @@ public:
         view->Init(layer, &config);
         tutorial = std::make_unique<TutorialV2Controller>(*view, config,
                                                           TutorialV2Controller::Services{analytics.get(), &field.settings});
-        tutorial->ShowSkipWarningPopup = [this] {
+        tutorial->ShowSkipWarningPopup = [this](std::function<void()> skip) {
             ++warnings;
+            answerSkip = std::move(skip);
             return true;
         };
         tutorial->Completed.Add([this] { ++completed; });
@@ -116,6 +117,8 @@ public:
     FakeGameWindow gameWindow;
     std::unique_ptr<TutorialV2Controller> tutorial;
     int warnings = 0;
+    // The last warning's Skip answer.
+    std::function<void()> answerSkip;
     int completed = 0;
 };
 

@@ -104,6 +104,47 @@ TEST(TutorialV2Controller, SkipWarnsOnceThenSkipsAndExitReportsCurrentAndFurthes
     EXPECT_TRUE(HasCall(s, "LogTutorialSkip " + std::to_string(first - 1) + " reached=" + std::to_string(first + 1)));
 }
 
+TEST(TutorialV2Controller, TheWarningsSkipAnswerSkipsTheTaskItWasAskedFor) {
+    TutorialScene s;
+    s.Start();
+    const int first = FirstTask(s);
+    WalkTo(s, first);
+    s.Press(s.view->m_skipButton);
+    ASSERT_EQ(s.warnings, 1);
+    ASSERT_TRUE(s.answerSkip);
+    s.answerSkip();
+    s.Frames(1.0f);
+    EXPECT_EQ(s.tutorial->StepIndex(), first + 1) << "Skip in the warning skips at once";
+
+    TutorialScene late;
+    late.Start();
+    WalkTo(late, FirstTask(late));
+    Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(false);
+    late.Press(late.view->m_skipButton);
+    ASSERT_TRUE(late.answerSkip);
+    late.Press(late.view->m_prevButton);
+    const int there = late.tutorial->StepIndex();
+    late.answerSkip();
+    EXPECT_EQ(late.tutorial->StepIndex(), there) << "an answer for a task left meanwhile skips nothing";
+}
+
+TEST(TutorialV2Controller, SkippingATaskFillsOnlyItsOwnCellsAndLeavesTheNextTaskItsLesson) {
+    TutorialScene s;
+    Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(true);
+    s.Start();
+    const int n = s.tutorial->StepCount();
+    WalkTo(s, FirstTask(s));
+    while (s.tutorial->StepIndex() < n - 1) {
+        SCOPED_TRACE("skipped up to step " + std::to_string(s.tutorial->StepIndex()));
+        s.Press(s.view->m_skipButton);
+        s.Frames(1.0f);
+        auto* task = s.Task();
+        ASSERT_NE(task, nullptr);
+        EXPECT_GT(task->Goal(), 0) << "the task after a skipped one has something left to teach";
+        EXPECT_FALSE(s.Model().Completed());
+    }
+}
+
 TEST(TutorialV2Controller, SkippingTheLastTaskPlaysTheWinAndAllowsFinish) {
     TutorialScene s;
     Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(true);

@@ -186,6 +186,16 @@ void AppHost::RememberWindowedPlacement() {
     if (!_window || (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) return;
     SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
     SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+    _windowedFrame = {_windowed.x, _windowed.y};
+    ToFramePosition(_windowedFrame.x, _windowedFrame.y);
+}
+
+void AppHost::ToFramePosition(int& x, int& y) const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (_window && SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) == 0) {
+        x -= left;
+        y -= top;
+    }
 }
 
 std::optional<WindowPlacement> AppHost::CurrentPlacement() const {
@@ -194,6 +204,11 @@ std::optional<WindowPlacement> AppHost::CurrentPlacement() const {
     if (!_fullscreen && !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) {
         SDL_GetWindowPosition(_window, &placement.x, &placement.y);
         SDL_GetWindowSize(_window, &placement.width, &placement.height);
+        // A new window is placed by its frame, so the frame's corner is what comes back.
+        ToFramePosition(placement.x, placement.y);
+    } else {
+        placement.x = _windowedFrame.x;
+        placement.y = _windowedFrame.y;
     }
     placement.fullscreen = _fullscreen;
     return placement;

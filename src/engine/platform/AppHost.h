@@ -145,6 +145,9 @@ private:
     // The window moved to another display: its density, unless the command line set one.
     void FollowDisplayDensity();
     void RememberWindowedPlacement();
+    // The frame's top-left corner from the client area's, by the borders the window
+    // manager reports (none without one).
+    void ToFramePosition(int& x, int& y) const;
     void SetIcon(const std::string& resource);
     Vector2 ToPixels(int x, int y) const;
 
@@ -157,7 +160,12 @@ private:
     std::unique_ptr<PlatformBackend> _previousPlatform;
     float _density = 1.0f;
     bool _fullscreen = false;
+    // Client-area coordinates (SDL_SetWindowPosition takes those when leaving full
+    // screen); the frame's corner of the same place, for the stored placement.
     WindowPlacement _windowed;
+    struct {
+        int x = 0, y = 0;
+    } _windowedFrame;
     bool _quit = false;
     bool _visible = true;
     bool _forceDraw = true;  // the window's picture was lost, or nothing drawn yet

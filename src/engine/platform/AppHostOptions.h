@@ -14,6 +14,9 @@ namespace Engine {
 
 // Where the window stands on the desktop: its position and size in the desktop's window
 // coordinates (the size it has when not full screen) and whether it fills the screen.
+// The position is that of the window's frame (its title bar and border, where a window
+// manager draws them), which is where a new window is placed: a position of the client
+// area would move the window down by the title bar's height at every start.
 struct WindowPlacement {
     int x = 0, y = 0;
     int width = 0, height = 0;

@@ -15,7 +15,7 @@ bool HeadlessPlatform::ShowMessageBox(std::string_view title, std::string_view m
 
 bool HeadlessPlatform::SetClipboardText(const std::string& text) {
     _calls.push_back({"SetClipboardText", {text}});
-    return true;
+    return clipboardAnswer;
 }
 
 bool HeadlessPlatform::OpenUrl(const std::string& url) {

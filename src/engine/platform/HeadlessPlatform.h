@@ -38,6 +38,8 @@ public:
     const std::vector<Call>& Calls() const { return _calls; }
     void ClearCalls() { _calls.clear(); }
     bool messageBoxAnswer = true;
+    // What SetClipboardText answers: false stands for a clipboard that refused the text.
+    bool clipboardAnswer = true;
 
 private:
     float _density;

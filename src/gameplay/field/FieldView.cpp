@@ -282,8 +282,12 @@ void FieldView::OnCellLongPressed(FieldCell* cell) {
 bool FieldView::LongPressMarking() const { return _settingsProvider && _settingsProvider->LongTapMarking(); }
 
 void FieldView::OnCellAlternateClick(FieldCell* cell) {
-    if (!LongPressMarking()) return;
-    if (int index = IndexOf(cell); index >= 0) onCellLongPress.Raise(index);
+    const int index = IndexOf(cell);
+    if (index < 0) return;
+    // Without long-press marking the other button still does something the player can
+    // see: it keeps the cell, as the right button does, rather than nothing at all.
+    if (LongPressMarking()) onCellLongPress.Raise(index);
+    else onCellMarkGray.Raise(index);
 }
 
 void FieldView::OnCellHover(FieldCell* cell, bool entered) {
@@ -377,7 +381,7 @@ void FieldView::OnBeginDrag(Engine::PointerEventData& eventData) {
     FieldStroke kind = FieldStroke::Tap;
     if (eventData.button == Engine::PointerButton::Secondary) kind = FieldStroke::MarkGray;
     else if (eventData.button == Engine::PointerButton::Middle || eventData.modifiers.shift) kind = FieldStroke::LongPress;
-    if (kind == FieldStroke::LongPress && !LongPressMarking()) return;
+    if (kind == FieldStroke::LongPress && !LongPressMarking()) kind = FieldStroke::MarkGray;
     _stroking = true;
     _lastStrokeCell = first;
     _lastStrokePoint = eventData.screenPosition;

@@ -4,8 +4,8 @@
 // every cell in step with the model, marks mistakes (when mistake highlighting is on),
 // hides the numbers while the game is paused and plays the win wave. Taps and long
 // presses on cells come out as onCellClick and onCellLongPress with the cell's index, a
-// right click as onCellMarkGray, a middle click or Shift+click as onCellLongPress (only
-// with long-press marking on). A drag with a button held is a stroke: onStrokeBegin
+// right click as onCellMarkGray, a middle click or Shift+click as onCellLongPress with
+// long-press marking on and as a right click without it. A drag with a button held is a stroke: onStrokeBegin
 // with the first cell and the kind of change, onStrokeCell for every cell passed over,
 // onStrokeEnd. A frame shows the cell under the mouse; a second one is the keyboard's
 // cursor (MoveCursor), hidden again when the mouse is used.

@@ -136,7 +136,9 @@ void GameWindowController::OnSubscribe() {
     WhileSubscribed(v->redoClick, [this] { ViewOnRedoClick(); });
     WhileSubscribed(v->restartClick, [this] { ViewOnRestartClick(); });
     WhileSubscribed(v->copyCodeClick, [this] {
-        if (!_puzzleCode.empty()) Engine::Platform::SetClipboardText(_puzzleCode);
+        if (_puzzleCode.empty()) return;
+        const bool copied = Engine::Platform::SetClipboardText(_puzzleCode);
+        if (auto* screen = view()) screen->ShowCopied(copied);
     });
     if (auto* events = Engine::EventSystem::CurrentOrNull())
         WhileSubscribed(events->KeyPressed, [this](Engine::KeyEventData& key) { OnKey(key); });
@@ -400,12 +402,20 @@ void GameWindowController::OpenTutorial() {
     const auto& hosting = HandedTutorial(services<UI::Windows::ScreenServices>());
     auto* field = _session ? _session->FieldController() : nullptr;
     if (!hosting.open || !field) return;
-    _tutorial = hosting.open(*this, *field, Guarded([this] { uiManager().Back(WindowTransition::AnimateClosing); }), [this] {
-        Tovera::UI::UiManagerExtensions::OpenGenericPopup(
-            uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(TutorialId, "game.tutorial_v2.skip_warning.title",
-                                                                      "game.tutorial_v2.skip_warning.message"));
-        return true;
-    });
+    _tutorial = hosting.open(*this, *field, Guarded([this] { uiManager().Back(WindowTransition::AnimateClosing); }),
+                             [this](std::function<void()> skip) {
+                                 // Keep learning is the answer it leads to, and the back key's.
+                                 Tovera::UI::GenericPopupWindowSettings warning(
+                                     TutorialId, "game.tutorial_v2.skip_warning.title", "game.tutorial_v2.skip_warning.message",
+                                     "game.tutorial_v2.skip_warning.button_skip", "game.tutorial_v2.skip_warning.button_keep",
+                                     Tovera::UI::PopupWindowViewBase::PopupButtons::Both,
+                                     [skip = std::move(skip)](Tovera::UI::DialogResult result) {
+                                         if (result == Tovera::UI::DialogResult::Ok && skip) skip();
+                                     });
+                                 warning.CancelIsDefault = true;
+                                 Tovera::UI::UiManagerExtensions::OpenGenericPopup(uiManager(), warning);
+                                 return true;
+                             });
 }
 
 // --- winning -----------------------------------------------------------------------------

@@ -331,6 +331,20 @@ void GameWindowView::SetPuzzleCode(const std::string& text) {
     m_copyButton->GetGameObject().SetActive(!text.empty());
 }
 
+void GameWindowView::ShowCopied(bool copied) {
+    if (!m_copyButtonText) return;
+    auto* localization = Localization::LocalizationProvider::Instance();
+    if (!localization) return;
+    localization->BindText(m_copyButtonText, copied ? "game.pause.copied" : "game.pause.copy_failed");
+    if (_copiedTimer) _copiedTimer->Kill();
+    _copiedTimer = GetRuntime().GetTweens().DelayedCall(CopiedSeconds, [this] {
+        _copiedTimer.reset();
+        if (auto* texts = Localization::LocalizationProvider::Instance())
+            texts->BindText(m_copyButtonText, "game.pause.button_copy");
+    });
+    _copiedTimer->SetLink(&GetGameObject());
+}
+
 void GameWindowView::ShowHintReason(const std::string& text) {
     if (!m_hintReasonText) return;
     m_hintReasonText->SetText(text);

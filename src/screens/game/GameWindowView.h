@@ -92,6 +92,10 @@ public:
 
     // The pause screen's line with the puzzle's code (and its copy button); empty hides both.
     void SetPuzzleCode(const std::string& text);
+    // The copy button says for CopiedSeconds whether the code went to the clipboard
+    // ("Copied", or that it could not), then offers to copy again.
+    static constexpr float CopiedSeconds = 2.0f;
+    void ShowCopied(bool copied);
 
     // Shows why the last hint's cell is right for HintReasonSeconds (a new hint's line
     // replaces it); HideHintReason takes it away at once.
@@ -150,6 +154,7 @@ private:
     std::vector<Engine::Subscription> _clicks;
     Engine::TweenPtr _hintPulse;
     Engine::TweenPtr _hintReasonTimer;
+    Engine::TweenPtr _copiedTimer;
 };
 
 }  // namespace Game

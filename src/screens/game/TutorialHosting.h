@@ -41,9 +41,11 @@ struct TutorialHosting {
                                                           UI::Windows::SettingsProvider&)>
         createFieldController;
     // Opens the tutorial over the game screen once it has appeared. onCompleted closes
-    // the screen; showSkipWarning opens the warning and returns true.
+    // the screen; showSkipWarning opens the warning, whose Skip answer calls the skip it
+    // is given, and returns true.
     std::function<std::unique_ptr<ITutorialSession>(GameWindowController&, Field::FieldController&,
-                                                    std::function<void()> onCompleted, std::function<bool()> showSkipWarning)>
+                                                    std::function<void()> onCompleted,
+                                                    std::function<bool(std::function<void()> skip)> showSkipWarning)>
         open;
 };
 

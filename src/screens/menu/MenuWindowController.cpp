@@ -15,6 +15,7 @@
 #include "screens/difficulty/DifficultySelectorWindowController.h"
 #include "screens/game/GameWindowController.h"
 #include "screens/menu/ChangelogManager.h"
+#include "screens/menu/UnfinishedGameQuestion.h"
 #include "screens/options/OptionsWindowController.h"
 #include "screens/statistics/StatisticsWindowController.h"
 #include "screens/tips/TutorialTipWindowController.h"
@@ -126,6 +127,17 @@ void MenuWindowController::OnContinue() {
 
 void MenuWindowController::OnDifficultySelected(bool restart, GameDifficulty difficulty) {
     if (difficulty == GameDifficulty::None && !restart) return;
+    if (restart) {
+        ReplaceSavedGame(true, difficulty);
+        return;
+    }
+    // A new game throws the saved one away: the player is asked first, and keeping it
+    // continues it.
+    UnfinishedGameQuestion::Ask(uiManager(), Saves(), Guarded([this, difficulty] { ReplaceSavedGame(false, difficulty); }),
+                                Guarded([this] { OnContinue(); }));
+}
+
+void MenuWindowController::ReplaceSavedGame(bool restart, GameDifficulty difficulty) {
     auto& saves = Saves();
     auto config = std::make_shared<Game::Levels::LevelConfig>();
     auto data = std::make_shared<Game::Levels::LevelData>();

@@ -1,8 +1,9 @@
 #pragma once
 
 // The main menu, the bottom window for the whole run. Play opens the difficulty
-// selector (offering a restart while a game is saved); a chosen difficulty abandons the
-// saved game (logged as dropped and counted as started) and opens a new game, after an
+// selector (offering a restart while a game is saved); a chosen difficulty asks before it
+// abandons the saved game (UnfinishedGameQuestion: kept, it is continued; replaced, it is
+// logged as dropped and counted as started) and opens a new game, after an
 // interstitial when the player has won at least 4 games and already played in this run;
 // Continue opens the saved game after the "game_continue" interstitial. Every showing
 // refreshes the Continue button. The back key sends the application to the background.
@@ -59,6 +60,9 @@ private:
     void OnPlay();
     void OnContinue();
     void StartNewGame(Game::Levels::GameDifficulty difficulty);
+    // The restart, or a new game of the difficulty once the player has agreed to lose
+    // the saved one.
+    void ReplaceSavedGame(bool restart, Game::Levels::GameDifficulty difficulty);
     void ShowInterstitial(const char* placement, std::function<void()> then);
 
     Game::Levels::ISaveManager& Saves() const;

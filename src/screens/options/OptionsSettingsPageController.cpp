@@ -1,10 +1,12 @@
 #include "screens/options/OptionsSettingsPageController.h"
 
-#include <algorithm>
+#include <string>
 
 #include "data/settings/SettingsProvider.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
+#include "screens/options/LanguagePopupWindowController.h"
+#include "ui/framework/navigation/IUiManager.h"
 
 namespace UI::Windows {
 
@@ -33,17 +35,20 @@ void OptionsSettingsPageController::OnSubscribe() {
     WhileSubscribed(v->LongTapSwitchClick, [settings](bool on) { settings->SetLongTapMarking(on); });
     WhileSubscribed(v->HighlightMistakesSwitchClick, [settings](bool on) { settings->SetHighlightMistakes(on); });
     WhileSubscribed(v->HintReasonsSwitchClick, [settings](bool on) { settings->SetHintReasons(on); });
-    WhileSubscribed(v->languageClick, [this] { NextLanguage(); });
+    WhileSubscribed(v->languageClick, [this] { ChooseLanguage(); });
 }
 
-void OptionsSettingsPageController::NextLanguage() {
-    auto& localization = Localization::LocalizationProvider::Required();
-    const auto languages = localization.Settings().AvailableLanguages();
-    if (languages.empty()) return;
-    auto at = std::find(languages.begin(), languages.end(), localization.CurrentLanguage());
-    const auto& next = (at == languages.end() || at + 1 == languages.end()) ? languages.front() : *(at + 1);
-    localization.SetCurrentLanguage(next);
-    if (auto* settings = services().settings) settings->SetLanguage(next);
+void OptionsSettingsPageController::ChooseLanguage() {
+    LanguagePopupWindowSettings chooser;
+    chooser.OnChosen = Guarded([this](const std::string& culture) {
+        auto& localization = Localization::LocalizationProvider::Required();
+        localization.SetCurrentLanguage(culture);
+        if (auto* settings = services().settings) settings->SetLanguage(culture);
+    });
+    // Over the whole screen, not inside the options window's page area.
+    auto* screen = services().screenWindows;
+    auto& windows = screen ? *screen : uiManager();
+    windows.Open<LanguagePopupWindowController>(chooser, true, Tovera::UI::Interfaces::WindowTransition::AnimateOpening);
 }
 
 }  // namespace UI::Windows

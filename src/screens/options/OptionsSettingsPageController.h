@@ -2,7 +2,7 @@
 
 // The settings page of the options window: its switches write the settings at once (the
 // running game and every open window follow their events), the language row moves to
-// the next of the game's languages and stores it, and regaining focus while following
+// opens the language chooser and the language chosen there is used and stored, and regaining focus while following
 // the system shows the system's dark state. Needs services().settings; without it the
 // page shows its defaults and changes nothing.
 
@@ -27,7 +27,7 @@ protected:
     void OnSubscribe() override;
 
 private:
-    void NextLanguage();
+    void ChooseLanguage();
 
     Engine::Subscription _focus;
 };

@@ -5,7 +5,7 @@
 // the system's dark theme (and its separator) only where the desktop reports a colour
 // scheme; while it is on, the dark-theme switch shows the system's state and cannot be
 // used. Tips under zen mode and long-press marking say what they do. The language row
-// names the language in use; a tap raises languageClick.
+// names the language in use; a tap raises languageClick (the chooser opens).
 //
 // Switches toggled by the player raise the matching event with the new value; set from
 // code (Initialize, focus regained) they stay silent.

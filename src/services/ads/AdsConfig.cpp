@@ -79,6 +79,8 @@ AdsConfig AdsConfig::Parse(std::string_view json) {
     config.retryDelaySeconds = ReadSeconds(root, "retryDelaySeconds", config.retryDelaySeconds);
     config.interstitialSeconds = ReadSeconds(root, "interstitialSeconds", config.interstitialSeconds);
     config.rewardedSeconds = ReadSeconds(root, "rewardedSeconds", config.rewardedSeconds);
+    config.interstitialIntervalSeconds = static_cast<float>(ReadNumber(
+        root, "interstitialIntervalSeconds", "interstitialIntervalSeconds", config.interstitialIntervalSeconds, 0.0, 86400.0));
     config.failLoading = ReadBool(root, "failLoading", "failLoading", false);
     config.failShowing = ReadBool(root, "failShowing", "failShowing", false);
 

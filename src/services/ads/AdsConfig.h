@@ -3,7 +3,8 @@
 // The settings of the desktop house-advert source, read from the packaged "ads.json":
 // the SDK application key (a build setting, never written in code), how often a load
 // fills, how long loading and playing take, switches that make loading or showing fail,
-// the placements' rules and the house adverts to pick from.
+// the placements' rules, the interval shared by every interstitial placement and the
+// house adverts to pick from.
 //
 //     auto config = Ads::AdsConfig::FromResource();      // "ads.json"
 //     auto custom = Ads::AdsConfig::Parse(R"({"fillRate": 0.5})");
@@ -32,9 +33,13 @@ struct AdsConfig {
     float retryDelaySeconds = 10.0f;   // "retryDelaySeconds": after a failed automatic load
     float interstitialSeconds = 5.0f;  // "interstitialSeconds": how long one plays
     float rewardedSeconds = 15.0f;     // "rewardedSeconds"
-    bool failLoading = false;          // "failLoading": every load fails
-    bool failShowing = false;          // "failShowing": every show fails once started
-    double rewardAmount = 1.0;         // "reward": {"amount", "currency"}
+    // "interstitialIntervalSeconds": real time between any two interstitials, whatever
+    // their placements; each placement's own interval applies as well. Without it a
+    // restart advert and a win advert could come seconds apart.
+    float interstitialIntervalSeconds = 180.0f;
+    bool failLoading = false;   // "failLoading": every load fails
+    bool failShowing = false;   // "failShowing": every show fails once started
+    double rewardAmount = 1.0;  // "reward": {"amount", "currency"}
     std::string rewardCurrency = "hint";
     std::map<std::string, AdsPlacementConfig, std::less<>> placements;  // "placements"
     std::vector<std::string> creatives;                                 // "creatives": ids of the house adverts

@@ -100,6 +100,7 @@ void AdsController::Initialize(bool gdprAccepted) {
 bool AdsController::CanShow(AdType type, const Placement& placement) {
     const AdSdkType kind = ToSdkType(type);
     if (!_sdk->IsLoaded(kind)) return false;
+    if (type == AdType::Interstitial && InterstitialHeldBack()) return false;
     return placement ? _sdk->CanShow(kind, *placement) : _sdk->CanShow(kind);
 }
 
@@ -132,6 +133,10 @@ void AdsController::ShowInterstitial(bool wait, const Placement& placement, std:
     _interstitialRequested = false;
     StopInterstitialWait();
     if (onFinished) _interstitialFinishedCallback.push_back(std::move(onFinished));
+    if (InterstitialHeldBack()) {
+        FinishInterstitial();
+        return;
+    }
 
     if (CanShow(AdType::Interstitial, placement)) {
         // An SDK that refuses to start the show sends nothing more: finish now, or the

@@ -13,7 +13,9 @@
 // SDK configured by the packaged "ads.json" and the dispatcher of the runtime current
 // then; it lives for the rest of the process. Tests build their own controller over a
 // fake SDK and a dispatcher of their own runtime. Interstitial frequency is the callers'
-// business and the SDK's placement settings'; the controller keeps no counters.
+// business and the SDK's placement settings'; the controller keeps no counters. A gate
+// set by the game (SetInterstitialGate) may hold every interstitial back for a while, a
+// newcomer's first games say: then none is shown or waited for, and the caller goes on.
 //
 // A new request of a kind cancels that kind's running wait but keeps the earlier callers:
 // all of them hear the outcome of the new request.
@@ -76,6 +78,11 @@ public:
     using EventLog = std::function<void(const AdEvent&)>;
     void SetEventLog(EventLog log) { _eventLog = std::move(log); }
 
+    // Asked before every interstitial: false holds it back (CanShow answers false and
+    // ShowInterstitial finishes at once). An empty gate lets all through.
+    using InterstitialGate = std::function<bool()>;
+    void SetInterstitialGate(InterstitialGate gate) { _interstitialGate = std::move(gate); }
+
     // True while a request waits for an advert of that kind to load.
     bool IsInterstitialRequested() const { return _interstitialRequested; }
     bool IsRewardedRequested() const { return _rewardedRequested; }
@@ -115,6 +122,7 @@ private:
                 std::optional<bool> watched = std::nullopt);
 
     bool ShowNow(AdType type, const Placement& placement);
+    bool InterstitialHeldBack() const { return _interstitialGate && !_interstitialGate(); }
     void HandleInterstitialLoaded();
     void HandleRewardedLoaded();
     void HandleBannerShown();
@@ -147,6 +155,7 @@ private:
     Placement _showingRewardedPlacement;
     Placement _bannerPlacement;
     EventLog _eventLog;
+    InterstitialGate _interstitialGate;
     Engine::SequencePtr _interstitialTimeout;
     Engine::SequencePtr _rewardedTimeout;
     std::vector<std::function<void()>> _interstitialFinishedCallback;

@@ -219,7 +219,22 @@ bool HouseAdsSdk::CanShow(AdSdkType kind) {
     return kind == AdSdkType::Banner || !_current;  // one full-screen advert at a time
 }
 
-bool HouseAdsSdk::CanShow(AdSdkType kind, const std::string& placement) { return CanShow(kind) && PlacementAllows(placement); }
+bool HouseAdsSdk::CanShow(AdSdkType kind, const std::string& placement) {
+    return CanShow(kind) && IntervalAllows(kind) && PlacementAllows(placement);
+}
+
+bool HouseAdsSdk::IntervalAllows(AdSdkType kind) const {
+    if (kind != AdSdkType::Interstitial || !_lastInterstitial) return true;
+    return Now() - *_lastInterstitial >= _config.interstitialIntervalSeconds;
+}
+
+std::string HouseAdsSdk::PickCreative() {
+    std::vector<const std::string*> relevant;
+    for (const auto& creative : _config.creatives)
+        if (!_creativeFilter || _creativeFilter(creative)) relevant.push_back(&creative);
+    if (relevant.empty()) return {};
+    return *relevant[static_cast<std::size_t>(_random.Below(relevant.size()))];
+}
 
 bool HouseAdsSdk::PlacementAllows(const std::string& placement) const {
     auto rule = _config.placements.find(placement);
@@ -254,7 +269,7 @@ bool HouseAdsSdk::Show(AdShowStyle style, const std::string& placement) {
 }
 
 bool HouseAdsSdk::ShowFullScreen(AdSdkType kind, const std::string& placement) {
-    if (!CanShow(kind) || (!placement.empty() && !PlacementAllows(placement))) return false;
+    if (!CanShow(kind) || !IntervalAllows(kind) || (!placement.empty() && !PlacementAllows(placement))) return false;
     Slot& slot = *SlotOf(kind);
     slot.loaded = false;  // shown once, started or failed
     const bool rewarded = kind == AdSdkType::RewardedVideo;
@@ -275,9 +290,9 @@ bool HouseAdsSdk::ShowFullScreen(AdSdkType kind, const std::string& placement) {
     advert.kind = kind;
     advert.placement = placement;
     advert.durationSeconds = rewarded ? _config.rewardedSeconds : _config.interstitialSeconds;
-    if (!_config.creatives.empty())
-        advert.creative = _config.creatives[static_cast<std::size_t>(_random.Below(_config.creatives.size()))];
+    advert.creative = PickCreative();
     if (!placement.empty()) _lastShown[placement] = Now();
+    if (!rewarded) _lastInterstitial = Now();
     _current = advert;
 
     if (_onShown) _onShown(advert);
@@ -334,8 +349,7 @@ void HouseAdsSdk::ShowBannerNow() {
         HouseAdvert banner;
         banner.kind = AdSdkType::Banner;
         banner.placement = _bannerPlacement;
-        if (!_config.creatives.empty())
-            banner.creative = _config.creatives[static_cast<std::size_t>(_random.Below(_config.creatives.size()))];
+        banner.creative = PickCreative();
         _onShown(banner);
     }
     Deliver([](Listeners& l) {

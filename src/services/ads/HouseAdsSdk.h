@@ -17,6 +17,11 @@
 // own, as a real SDK's do, unless another delivery is given (a test may deliver at
 // once). Automatic caching loads the next advert of a kind after the current one closes
 // and retries a failed load after retryDelaySeconds.
+//
+// No interstitial starts within interstitialIntervalSeconds of the one before, whatever
+// either's placement. A creative filter, when set, keeps the adverts from promoting what
+// the player already has (a theme that is on, a tutorial that is done): an advert draws
+// only among the creatives it lets through, and shows without a creative when none is.
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +46,8 @@ public:
     using Delivery = std::function<void(std::function<void()>)>;
     using AdvertShownHook = std::function<void(const HouseAdvert&)>;
     using AdvertHiddenHook = std::function<void(AdSdkType kind)>;
+    // True when the creative ("house.dark_theme") is worth showing to this player now.
+    using CreativeFilter = std::function<bool(const std::string& creative)>;
 
     // An empty delivery means the SDK's own callback thread.
     HouseAdsSdk(AdsConfig config, std::uint64_t seed, Delivery delivery = {});
@@ -76,6 +83,8 @@ public:
     void CloseAdvert();
 
     void SetOverlayHooks(AdvertShownHook shown, AdvertHiddenHook hidden);
+    // Asked at every advert; an empty filter lets every creative through.
+    void SetCreativeFilter(CreativeFilter filter) { _creativeFilter = std::move(filter); }
     void SetFillRate(double fillRate);  // clamped to [0, 1]
     void SetFailLoading(bool fail) { _config.failLoading = fail; }
     void SetFailShowing(bool fail) { _config.failShowing = fail; }
@@ -105,6 +114,8 @@ private:
     void Load(AdSdkType kind);
     void FinishLoad(AdSdkType kind);
     bool PlacementAllows(const std::string& placement) const;
+    bool IntervalAllows(AdSdkType kind) const;
+    std::string PickCreative();
     bool ShowFullScreen(AdSdkType kind, const std::string& placement);
     void ShowBannerNow();
     void EndAdvert(bool watchedToEnd);
@@ -129,6 +140,8 @@ private:
     std::optional<HouseAdvert> _current;
     Engine::SequencePtr _playTimer;
     std::map<std::string, double, std::less<>> _lastShown;  // placement -> real time
+    std::optional<double> _lastInterstitial;                // real time of the last one started
+    CreativeFilter _creativeFilter;
     AdvertShownHook _onShown;
     AdvertHiddenHook _onHidden;
 };

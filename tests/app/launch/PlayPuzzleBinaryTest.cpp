@@ -243,28 +243,37 @@ TEST_F(PlayPuzzleBinary, OnAFirstStartThePuzzleWaitsForTheConsentAndTheTutorial)
 
 // Dropped on the window: a bad file is a popup naming its problem over the game, which
 // goes on; a good one replaces the game, which is saved first and counted as started.
-TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOrSaysWhyItCannot) {
+TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOnceThePlayerAgreesOrSaysWhyItCannot) {
     const auto cells = LookAtCells();
     ASSERT_EQ(cells.size(), 25u);
     std::ofstream(temp / "bad.txt") << "3 3\n1 2 3\n2 3 1\n3 1 x\n";
     std::ofstream(temp / "other.txt") << "3 3\n1 2 3\n2 3 1\n3 1 1\n";
+    const std::string dropOther = "drop " + (temp / "other.txt").string() + "\nwait 1\n";
     const auto run = Play(PuzzleFile(), "wait 3\n" + Tap(cells[0]) +
                                             "wait 1.2\n"
                                             "drop " +
                                             (temp / "bad.txt").string() +
                                             "\nwait 0.6\ndump\n"
-                                            "tap UiRoot/GenericPopup/Card/Buttons/Ok\nwait 0.5\n"
-                                            "drop " +
-                                            (temp / "other.txt").string() + "\nwait 1\ndump\n");
+                                            "tap UiRoot/GenericPopup/Card/Buttons/Ok\nwait 0.5\n" +
+                                            dropOther + "dump\ntap UiRoot/GenericPopup/Card/Buttons/Cancel\nwait 1\ndump\n" +
+                                            dropOther + "tap UiRoot/GenericPopup/Card/Buttons/Ok\nwait 1\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto dumps = Dumps(run.out);
-    ASSERT_EQ(dumps.size(), 2u);
-    const std::string &refused = dumps[0], &replaced = dumps[1];
+    ASSERT_EQ(dumps.size(), 4u);
+    const std::string &refused = dumps[0], &asked = dumps[1], &kept = dumps[2], &replaced = dumps[3];
     EXPECT_NE(refused.find("\"bad.txt, line 4: ‘x’ in row 3 is not a number.\""), std::string::npos) << refused;
     EXPECT_NE(refused.find("\"Clicks 1\""), std::string::npos) << "the game is kept";
+
+    EXPECT_NE(asked.find("\"Your Easy game in progress will be lost.\""), std::string::npos) << asked;
+    EXPECT_NE(asked.find("\"Continue it\""), std::string::npos);
+    EXPECT_EQ(Cells(kept).size(), 25u) << "declined, the first puzzle goes on: " << kept;
+    EXPECT_NE(kept.find("\"Clicks 1\""), std::string::npos);
+    EXPECT_EQ(kept.find("  GenericPopup ("), std::string::npos);
+
     EXPECT_EQ(replaced.find("  GenericPopup ("), std::string::npos);
     EXPECT_EQ(Cells(replaced).size(), 9u) << replaced;
     EXPECT_NE(replaced.find("\"Clicks 0\""), std::string::npos);
+    // Counted as started and given up once, at the confirmed replacement only.
     EXPECT_EQ(Query("SELECT level_id, difficulty, timestamp_completed FROM games_started"),
               (std::vector<std::string>{"-1|1|NULL"}));
     EXPECT_EQ(Query("SELECT instr(config, '\"id\":-2') > 0 FROM progress"), (std::vector<std::string>{"1"}));

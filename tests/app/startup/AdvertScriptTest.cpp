@@ -18,30 +18,34 @@ const std::string OfferOk = "UiRoot/HintOfferPopup/Card/Buttons/Ok";
 const std::string OfferCancel = "UiRoot/HintOfferPopup/Card/Buttons/Cancel";
 const std::string AdvertClose = "HouseAdsCanvas/HouseAds/FullScreen/Card/Close";
 
-// The menu, then an easy game, its three free hints spent.
-const std::string OpenGameWithoutHints =
-    "wait 3\n"
-    "tap UiRoot/MenuWindow/Buttons/Play\n"
-    "wait 1\n"
-    "tap DifficultySelector/Panel/Content/Easy\n"
-    "wait 2\n"
-    "tap " +
-    Hint +
-    "\nwait 0.3\n"
-    "tap " +
-    Hint +
-    "\nwait 0.3\n"
-    "tap " +
-    Hint + "\nwait 0.3\n";
+// The menu, then an easy game: over a saved game (the run before left one), Start new
+// answers the question whether to give it up.
+std::string OpenEasyGame(bool overASave) {
+    return "wait 3\n"
+           "tap UiRoot/MenuWindow/Buttons/Play\n"
+           "wait 1\n"
+           "tap DifficultySelector/Panel/Content/Easy\n" +
+           std::string(overASave ? "wait 0.6\ntap UiRoot/GenericPopup/Card/Buttons/Ok\n" : "") + "wait 2\n";
+}
+
+// The same, its three free hints spent.
+std::string OpenGameWithoutHints(bool overASave = false) {
+    return OpenEasyGame(overASave) + "tap " + Hint + "\nwait 0.3\ntap " + Hint + "\nwait 0.3\ntap " + Hint + "\nwait 0.3\n";
+}
 
 class AdvertScript : public QuendaTests::QuendaBinaryFixture {
 protected:
     void SetUp() override {
         QuendaBinaryFixture::SetUp();
         std::filesystem::create_directories(temp / "data");
-        // Consent answered and the tip tour seen before, so the game opens on the menu.
+        // Consent answered, the tutorial, the tip tour and the what's-new popups seen
+        // before, so the game opens on the menu; the first start long ago, so a newcomer's quiet first day is over.
         std::ofstream(temp / "data" / "prefs.json")
-            << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"tutorial_tip_shown":{"int":1}},"version":1})";
+            << R"({"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1},"tutorial_tip_shown":{"int":1},)"
+               R"("is_not_first_opened":{"int":1},"new_settings_explanation_popup_shown":{"int":1},)"
+               R"("hints_explanation_popup_shown":{"int":1},"hints_explanation_2_popup_shown":{"int":1},)"
+               R"("dark_theme_explanation_popup_shown":{"int":1},)"
+               R"("first_opened_date":{"string":"\"2026-01-01T00:00:00Z\""}},"version":1})";
     }
 
     // Runs the game once with the advert settings and the script; the first start (with
@@ -109,7 +113,7 @@ protected:
 const std::string AlwaysFill = R"({"fillRate": 1.0, "loadDelaySeconds": 0.5, "interstitialSeconds": 3, "rewardedSeconds": 4})";
 
 TEST_F(AdvertScript, AVideoWatchedEarnsOneHintOneClosedEarlyNoneAndNotNowChangesNothing) {
-    const auto dumps = Run(AlwaysFill, OpenGameWithoutHints +
+    const auto dumps = Run(AlwaysFill, OpenGameWithoutHints() +
                                            "dump\n"
                                            // watched to the end
                                            "tap " +
@@ -179,8 +183,8 @@ TEST_F(AdvertScript, WithoutAVideoTheWaitEndsInTheErrorPopupWithinItsBound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto dumps =
-            Run(c.ads, OpenGameWithoutHints + "tap " + Hint + "\nwait 0.5\ntap " + OfferOk + "\nwait 1\ndump\nwait 4.5\ndump\n");
+        const auto dumps = Run(c.ads, OpenGameWithoutHints(&c != &cases.front()) + "tap " + Hint + "\nwait 0.5\ntap " + OfferOk +
+                                          "\nwait 1\ndump\nwait 4.5\ndump\n");
         ASSERT_EQ(dumps.size(), 2u);
         EXPECT_FALSE(FullScreenAdvert(dumps[0]));
         EXPECT_FALSE(Loader(dumps[1])) << "no spinner past the 5 s bound";
@@ -231,8 +235,7 @@ TEST_F(AdvertScript, TheBannerUnderAGameOpensThePlaceItPromotes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.creative);
         const auto dumps = Run(std::string(R"({"fillRate": 1.0, "loadDelaySeconds": 0.5, "creatives": [")") + c.creative + "\"]}",
-                               "wait 3\ntap UiRoot/MenuWindow/Buttons/Play\nwait 1\ntap DifficultySelector/Panel/Content/Easy\n"
-                               "wait 2\ndump\ntap HouseAdsCanvas/HouseAds/Banner\nwait 1.5\ndump\n");
+                               OpenEasyGame(&c != cases) + "dump\ntap HouseAdsCanvas/HouseAds/Banner\nwait 1.5\ndump\n");
         ASSERT_EQ(dumps.size(), 2u);
         EXPECT_TRUE(Active(dumps[0], "HouseAdsCanvas", "Banner"));
         // The game closes (it is saved as always) and hides its banner on the way.

@@ -39,6 +39,7 @@
 #include "puzzle/records/GameDifficulty.h"
 #include "screens/gdpr/GdprWindowView.h"
 #include "screens/menu/MenuWindowController.h"
+#include "screens/menu/UnfinishedGameQuestion.h"
 #include "services/ads/RecordingAdsController.h"
 #include "services/analytics/CrashReporter_Desktop.h"
 #include "services/analytics/IQuendaAnalytics.h"
@@ -46,6 +47,7 @@
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
 #include "ui/framework/navigation/UiManager.h"
+#include "ui/framework/popups/GenericPopupWindowView.h"
 
 namespace {
 
@@ -99,13 +101,25 @@ protected:
         ASSERT_TRUE(top && top->WindowId() == "gdpr");
         auto* view = top->ViewTransform()->GetComponent<UI::Windows::GdprWindowView>();
         ASSERT_NE(view, nullptr);
+        TapButton(*(accept ? view->m_okButton : view->m_cancelButton));
+    }
+    // A tap where the button is drawn.
+    void TapButton(const Engine::UI::Button& button) {
         scene->ui.UpdateLayout();
-        const auto corners =
-            Engine::UI::RectTransform::Of((accept ? view->m_okButton : view->m_cancelButton)->GetGameObject()).GetWorldCorners();
+        const auto corners = Engine::UI::RectTransform::Of(button.GetGameObject()).GetWorldCorners();
         const Engine::Vector2 center = (corners[0] + corners[2]) * 0.5f;
         scene->events.BeginFrame();
         scene->Tap({center.x, scene->ui.ScreenSize().y - center.y});
         scene->runtime.Tick(1.0f / 60);
+    }
+    // Agrees to give up the unfinished game when a new one asks.
+    void StartNewOverTheSave() {
+        if (TopId() != UI::Windows::UnfinishedGameQuestion::WindowId) return;
+        Advance(2.0f);  // the launch splash, over every window, has gone
+        auto* view = app->uiManager()->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::GenericPopupWindowView>();
+        ASSERT_NE(view, nullptr);
+        TapButton(*view->m_okButton);
+        Advance(0.5f);
     }
 
     Tests::TempFolder temp;
@@ -268,6 +282,7 @@ TEST_F(ApplicationStartup, DamageSetAsideIsToldInAPopupAndPlayGoesOn) {
         ASSERT_NE(menu, nullptr) << c.name;
         menu->OnDifficultySelected(false, Game::Levels::GameDifficulty::Medium);
         Advance(0.5f);
+        StartNewOverTheSave();
         EXPECT_EQ(TopId(), "game") << c.name;
         scene.reset();
     }
@@ -335,6 +350,7 @@ TEST_F(ApplicationStartup, AFileTheGameMayNotUseStopsItWithTheReasonAndIsLeftAsI
 // later write that works clears the way for the next notice.
 TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuStillOpens) {
     Prefs::SetGdprAccepted(true);
+    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     {
         Launch();
         Advance(0.5f);
@@ -407,6 +423,9 @@ TEST_F(ApplicationStartup, CrashKeysFollowTheWindowAndTheSettingsOnlyWithConsent
     }
     scene.reset();
     Prefs::SetGdprAccepted(true);
+    // The first start's tutorial was not left by the player, only by the scene going.
+    EXPECT_FALSE(Prefs::IsNotFirstOpened());
+    Prefs::SetIsNotFirstOpened(true);
     auto& startup = Launch();
     Advance(0.5f);
     auto* crash = dynamic_cast<Tovera::Analytics::CrashReporter_Desktop*>(startup.crashReporter());

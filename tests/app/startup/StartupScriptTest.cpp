@@ -59,3 +59,16 @@ TEST_F(StartupScript, DeclinedConsentIsAskedAgainAtTheNextStart) {
 }
 
 }  // namespace
+
+TEST_F(StartupScript, QuittingDuringTheFirstStartsTutorialKeepsItForTheNextStartAndLeavingItEndsIt) {
+    const std::string accept = "wait 0.5\ntap UiRoot/GdprWindow/Card/Buttons/Ok\nwait 3\n";
+    const auto first = RunScript(accept + "dump\n");  // the script ends: the game quits mid-tutorial
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_NE(first.out.find("  GameWindow ("), std::string::npos) << "the first start opens the tutorial";
+    const auto again = RunScript("wait 3\ndump\nkey escape\nwait 1\n");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_NE(again.out.find("  GameWindow ("), std::string::npos) << "the tutorial was lost by quitting: " << again.out;
+    const auto after = RunScript("wait 3\ndump\n");
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    EXPECT_EQ(after.out.find("  GameWindow ("), std::string::npos) << "left with the back key, it is over: " << after.out;
+}

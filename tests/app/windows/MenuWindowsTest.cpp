@@ -1,7 +1,7 @@
 // The menu's options and statistics windows in the real game over real databases in a
 // fresh data folder, driven by taps on the hand-advanced clock: every switch of the
 // settings page takes effect at once in the game under the window, the rows follow
-// what the device has, the language row switches the tables, back and done walk the
+// what the device has, the language row opens a chooser whose one click switches the tables, back and done walk the
 // pages; the statistics show a played history in the figures' formats, turn with tabs,
 // drags and arrow keys, and reset a difficulty only after the popup and a watched advert.
 
@@ -42,6 +42,8 @@
 #include "screens/game/GameWindowView.h"
 #include "screens/game/StatusBarView.h"
 #include "screens/menu/MenuWindowView.h"
+#include "screens/options/LanguagePopupWindowController.h"
+#include "screens/options/LanguagePopupWindowView.h"
 #include "screens/options/OptionsItem.h"
 #include "screens/options/OptionsMainPageView.h"
 #include "screens/options/OptionsSettingsPageView.h"
@@ -331,13 +333,25 @@ TEST_F(MenuWindows, BackWalksThePagesDoneClosesAndTheLanguageRowSwitchesTheTable
     EXPECT_EQ(WindowKey(), "menu");
 
     page = OpenSettingsPage();
-    const char* expected[] = {"de", "es", "ru", "pt", "en"};
-    for (const char* culture : expected) {
-        TapOn(*page->m_languageOption);
-        EXPECT_EQ(app->localization()->CurrentLanguage(), culture);
-        EXPECT_EQ(Prefs::SettingsLanguage(), std::optional<std::string>(culture));
-    }
     TapOn(*page->m_languageOption);
+    ASSERT_EQ(TopId(), UI::Windows::LanguagePopupWindowController::Id) << "the row opens the chooser";
+    auto* chooser = Find<UI::Windows::LanguagePopupWindowView>();
+    ASSERT_NE(chooser, nullptr);
+    std::vector<std::string> names;
+    for (const auto& row : chooser->Rows()) names.push_back(row.culture + " " + row.label->Text());
+    EXPECT_EQ(names, (std::vector<std::string>{"en \u2713 English", "de Deutsch", "es Español", "ru Русский", "pt Português"}))
+        << "each language in its own name, the one in use ticked";
+    Press(Engine::Key::Escape);
+    EXPECT_EQ(TopId(), "options");
+    EXPECT_EQ(app->localization()->CurrentLanguage(), "en") << "closed without a choice, nothing changes";
+
+    TapOn(*page->m_languageOption);
+    chooser = Find<UI::Windows::LanguagePopupWindowView>();
+    ASSERT_NE(chooser, nullptr);
+    TapOn(chooser->Rows().at(1).button->GetGameObject());
+    EXPECT_EQ(TopId(), "options") << "one click chooses and closes";
+    EXPECT_EQ(app->localization()->CurrentLanguage(), "de");
+    EXPECT_EQ(Prefs::SettingsLanguage(), std::optional<std::string>("de"));
     EXPECT_EQ(Find<UI::Windows::OptionsWindowView>()->m_titleText->Text(), "Einstellungen");
     EXPECT_EQ(page->m_languageOption->m_optionValue->Text(), "Deutsch");
 }

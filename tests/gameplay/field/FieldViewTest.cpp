@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/input/PointerEventData.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/field/FieldTestScene.h"
@@ -128,6 +129,29 @@ TEST(FieldView, CellEventsCarryTheIndexUntilUninitialized) {
     s.view->Uninitialize();
     s.Tap(7);
     EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST(FieldView, AMiddleClickShadesWithLongPressMarkingAndKeepsWithoutIt) {
+    for (bool longTap : {true, false}) {
+        FieldTestScene s({300, 300}, true, longTap);
+        s.Start(Unsolved3x3());
+        std::vector<int> presses, grays;
+        s.view->onCellLongPress.Add([&](int i) { presses.push_back(i); });
+        s.view->onCellMarkGray.Add([&](int i) { grays.push_back(i); });
+        Engine::PointerEventData middle;
+        middle.button = Engine::PointerButton::Middle;
+        s.Cell(4).OnPointerClick(middle);
+        Engine::PointerEventData shifted;
+        shifted.modifiers.shift = true;
+        s.Cell(5).OnPointerClick(shifted);
+        if (longTap) {
+            EXPECT_EQ(presses, (std::vector<int>{4, 5}));
+            EXPECT_TRUE(grays.empty());
+        } else {
+            EXPECT_TRUE(presses.empty());
+            EXPECT_EQ(grays, (std::vector<int>{4, 5})) << "not silently nothing: the cell is kept, as by a right click";
+        }
+    }
 }
 
 TEST(FieldView, ModelChangesRecolourTheCellAnimated) {

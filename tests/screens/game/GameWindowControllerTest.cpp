@@ -210,6 +210,12 @@ TEST_F(GameWindowController, ThePauseScreenShowsThePuzzlesCodeAndCopiesItToTheCl
     EXPECT_EQ(decoded.level.width, Model().levelConfig.width);
     Tap(view->m_copyButton);
     EXPECT_EQ(platform->Calls(), (std::vector<Engine::HeadlessPlatform::Call>{{"SetClipboardText", {code}}}));
+    EXPECT_EQ(view->m_copyButtonText->Text(), "Copied") << "the button says it copied";
+    Advance(Game::GameWindowView::CopiedSeconds + 0.1f);
+    EXPECT_EQ(view->m_copyButtonText->Text(), "Copy code");
+    platform->clipboardAnswer = false;
+    Tap(view->m_copyButton);
+    EXPECT_EQ(view->m_copyButtonText->Text(), "Could not copy") << "a refused copy is not told as done";
     Engine::Platform::SetBackend(std::move(previous));
 }
 

@@ -1,7 +1,7 @@
 // The main menu over the window framework with recording services: the Continue button
 // follows the save store at every showing, Play offers a restart only while a game is
-// saved, a chosen difficulty abandons the saved game (logged as dropped and counted as
-// started) before any advert, the advert placements follow the rules, a restart
+// saved, a chosen difficulty asks before it abandons the saved game and, agreed,
+// abandons it (logged as dropped and counted as started) before any advert, the advert placements follow the rules, a restart
 // without a save is refused, and the back key sends the application to the background.
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@
 #include "screens/menu/ChangelogManager.h"
 #include "screens/menu/MenuWindowController.h"
 #include "screens/menu/MenuWindowView.h"
+#include "screens/menu/UnfinishedGameQuestion.h"
 #include "screens/tips/TutorialTipWindowView.h"
 #include "services/ads/RecordingAdsController.h"
 #include "services/analytics/FakeQuendaAnalytics.h"
@@ -36,6 +37,7 @@
 #include "services/native/INativeDialogBuilder.h"
 #include "services/native/NativeUtil.h"
 #include "statistics/IStatisticsManager.h"
+#include "ui/framework/popups/GenericPopupWindowView.h"
 #include "ui/framework/support/FrameworkTestScene.h"
 #include "ui/framework/support/PopupServices.h"
 
@@ -154,6 +156,16 @@ public:
         return top ? top->WindowId() : std::string("none");
     }
     const Localization::LocalizationManager& Texts() const { return localization; }
+    Tovera::UI::GenericPopupWindowView* Popup() const {
+        return root->GetGameObject().GetComponentInChildren<Tovera::UI::GenericPopupWindowView>();
+    }
+    // Answers the unfinished-game question with Start new or Continue it.
+    void Answer(bool startNew) {
+        auto* popup = Popup();
+        ASSERT_NE(popup, nullptr);
+        TapOn((startNew ? popup->m_okButton : popup->m_cancelButton)->GetGameObject());
+        Advance(0.5f);
+    }
     std::vector<std::string> Placements() const {
         std::vector<std::string> placements;
         for (const auto& request : ads.requests) placements.push_back(request.placement.value_or("none"));
@@ -236,12 +248,47 @@ TEST(MenuWindowController, AbandoningASavedGameLogsAndCountsItBeforeTheAdvert) {
         s.startedThisSession = c.startedThisSession;
         auto menu = s.OpenMenu();
         menu->OnDifficultySelected(c.restart, c.difficulty);
+        if (!c.restart) {
+            s.Advance(0.5f);
+            ASSERT_EQ(s.TopId(), UI::Windows::UnfinishedGameQuestion::WindowId) << c.name;
+            EXPECT_TRUE(s.analytics->calls.empty()) << c.name << ": dropped before the player agreed";
+            s.Answer(true);
+        }
         ASSERT_EQ(s.analytics->calls.size(), 1u) << c.name;
         EXPECT_EQ(s.analytics->calls[0].rfind("LogGameDrop 42 Hard", 0), 0u) << c.name << ": " << s.analytics->calls[0];
         EXPECT_EQ(s.statistics->started, std::vector<std::string>{"42 3"}) << c.name;
         s.Advance(1.6f);  // the splash comes in its advert look before the advert is asked for
         EXPECT_EQ(s.Placements(), std::vector<std::string>{c.placement}) << c.name;
         EXPECT_TRUE(s.splash->IsShown()) << c.name << ": the advert plays behind the splash";
+    }
+}
+
+TEST(MenuWindowController, ANewGameAsksFirstAndAKeptGameIsContinuedUntouched) {
+    for (bool byBackKey : {false, true}) {
+        MenuScene s;
+        s.saves->saved = true;
+        s.statistics->winsTotal = 10;
+        s.startedThisSession = true;
+        auto menu = s.OpenMenu();
+        menu->OnDifficultySelected(false, GameDifficulty::Expert);
+        s.Advance(0.5f);
+        ASSERT_EQ(s.TopId(), UI::Windows::UnfinishedGameQuestion::WindowId);
+        auto* popup = s.Popup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->m_subtitleText->Text(), "Your Hard game in progress will be lost.") << "it names the game waiting";
+        EXPECT_EQ(popup->m_cancelButtonText->Text(), s.Texts().GetText("game.unfinished.button_continue"));
+        EXPECT_EQ(popup->m_okButtonText->Text(), s.Texts().GetText("game.unfinished.button_new"));
+        if (byBackKey) {
+            s.PressBack();
+            s.Advance(0.5f);
+        } else {
+            s.Answer(false);
+        }
+        EXPECT_TRUE(s.analytics->calls.empty()) << "kept, nothing is logged as dropped";
+        EXPECT_TRUE(s.statistics->started.empty());
+        EXPECT_TRUE(s.saves->saved);
+        s.Advance(1.6f);
+        EXPECT_EQ(s.Placements(), std::vector<std::string>{"game_continue"}) << "the kept game is continued";
     }
 }
 

@@ -25,6 +25,7 @@ TEST(AdsConfig, ThePackagedSettingsReadAndHoldAWellFormedKey) {
         EXPECT_TRUE(it->second.enabled) << placement;
     }
     EXPECT_FALSE(config.creatives.empty());
+    EXPECT_EQ(config.interstitialIntervalSeconds, 180.0f) << "three minutes between any two interstitials";
 }
 
 TEST(AdsConfig, EveryMemberIsReadAndMissingOnesKeepTheirDefaults) {
@@ -70,6 +71,7 @@ TEST(AdsConfig, BadSettingsAreAnErrorNamingTheMember) {
         {R"({"fillRate": "high"})", "\"fillRate\""},
         {R"({"loadDelaySeconds": -1})", "\"loadDelaySeconds\""},
         {R"({"rewardedSeconds": null})", "\"rewardedSeconds\""},
+        {R"({"interstitialIntervalSeconds": -1})", "\"interstitialIntervalSeconds\""},
         {R"({"failLoading": 1})", "\"failLoading\""},
         {R"({"appKey": 12})", "\"appKey\""},
         {R"({"reward": {"currency": 3}})", "\"reward.currency\""},

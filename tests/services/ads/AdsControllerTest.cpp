@@ -133,6 +133,29 @@ TEST_F(AdsControllerTest, ALoadedInterstitialIsShownAndFinishesWhenClosed) {
     EXPECT_EQ(caller.finished, 1) << "a stray second close called the caller again";
 }
 
+TEST_F(AdsControllerTest, AClosedGateHoldsEveryInterstitialBackButNoVideo) {
+    sdk->loaded = {AdSdkType::Interstitial, AdSdkType::RewardedVideo};
+    bool open = false;
+    ads->SetInterstitialGate([&open] { return open; });
+    EXPECT_FALSE(ads->CanShow(AdType::Interstitial, "game_win"));
+    EXPECT_TRUE(ads->CanShow(AdType::Rewarded, "get_hint"));
+    for (bool wait : {false, true}) {
+        Caller caller;
+        ads->ShowInterstitial(wait, "game_win", caller.OnInterstitial());
+        EXPECT_EQ(caller.finished, 1) << "the caller goes straight on, wait " << wait;
+        EXPECT_FALSE(ads->IsInterstitialRequested());
+    }
+    EXPECT_TRUE(sdk->shows.empty());
+    ads->ShowRewarded(false, "get_hint");
+    EXPECT_EQ(sdk->shows.size(), 1u);
+
+    open = true;
+    Caller later;
+    ads->ShowInterstitial(false, "game_win", later.OnInterstitial());
+    ASSERT_EQ(sdk->shows.size(), 2u) << "the gate is asked at every request";
+    EXPECT_EQ(sdk->shows[1].style, AdShowStyle::Interstitial);
+}
+
 TEST_F(AdsControllerTest, WithoutPlacementTheSdkIsAskedWithoutOne) {
     sdk->loaded = {AdSdkType::Interstitial, AdSdkType::RewardedVideo};
     ads->ShowInterstitial(false);

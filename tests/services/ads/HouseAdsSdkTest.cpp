@@ -91,6 +91,8 @@ Ads::AdsConfig Config() {
     config.interstitialSeconds = 3.0f;
     config.rewardedSeconds = 6.0f;
     config.creatives = {"house.one"};
+    // Off here: the tests of the shared interval set it themselves.
+    config.interstitialIntervalSeconds = 0.0f;
     return config;
 }
 
@@ -312,6 +314,56 @@ TEST_F(HouseAdsSdkTest, PlacementsCanBeSwitchedOffOrSpacedOut) {
     EXPECT_TRUE(sdk->CanShow(AdSdkType::Interstitial, "game_continue"));
     Advance(7.0f);
     EXPECT_TRUE(sdk->CanShow(AdSdkType::Interstitial, "game_start"));
+}
+
+TEST_F(HouseAdsSdkTest, TwoInterstitialPlacementsInsideTheSharedIntervalShowOneAdvert) {
+    auto config = Config();
+    config.interstitialSeconds = 1.0f;
+    config.interstitialIntervalSeconds = 180.0f;
+    config.placements["game_restart"] = {true, 60.0f};
+    config.placements["game_win"] = {true, 60.0f};
+    auto sdk = Start(config, AdSdkType::Interstitial | AdSdkType::RewardedVideo);
+    Advance(1.0f);
+    ASSERT_TRUE(sdk->Show(AdShowStyle::Interstitial, "game_restart"));
+    Advance(40.0f);  // the restart advert is over and the next one loaded
+    ASSERT_TRUE(sdk->IsLoaded(AdSdkType::Interstitial));
+    EXPECT_FALSE(sdk->CanShow(AdSdkType::Interstitial, "game_win")) << "its own 60 s are not the whole rule";
+    EXPECT_FALSE(sdk->Show(AdShowStyle::Interstitial, "game_win"));
+    EXPECT_FALSE(sdk->Show(AdShowStyle::Interstitial)) << "nor does leaving the placement out get round it";
+    EXPECT_TRUE(sdk->Show(AdShowStyle::RewardedVideo, "get_hint")) << "a video the player asks for is not an interstitial";
+    Advance(30.0f);
+    EXPECT_EQ(shown.size(), 2u);
+
+    Advance(111.0f);  // past 180 s after the restart advert started
+    EXPECT_TRUE(sdk->CanShow(AdSdkType::Interstitial, "game_win"));
+    EXPECT_TRUE(sdk->Show(AdShowStyle::Interstitial, "game_win"));
+}
+
+TEST_F(HouseAdsSdkTest, AdvertsDrawOnlyAmongTheCreativesTheFilterLetsThrough) {
+    auto config = Config();
+    config.interstitialSeconds = 1.0f;
+    config.creatives = {"house.tutorial", "house.dark_theme", "house.statistics"};
+    auto sdk = Start(config, AdSdkType::Interstitial | AdSdkType::Banner);
+    std::vector<std::string> asked;
+    sdk->SetCreativeFilter([&asked](const std::string& creative) {
+        asked.push_back(creative);
+        return creative == "house.statistics";
+    });
+    Advance(1.0f);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(sdk->Show(AdShowStyle::Interstitial)) << i;
+        Advance(2.5f);
+    }
+    sdk->Show(AdShowStyle::BannerBottom);
+    ASSERT_EQ(shown.size(), 7u);
+    for (const auto& advert : shown) EXPECT_EQ(advert.creative, "house.statistics");
+    EXPECT_EQ(asked.size(), 21u) << "asked again at every advert, since what the player has changes";
+
+    sdk->SetCreativeFilter([](const std::string&) { return false; });
+    sdk->Hide(AdSdkType::Banner);
+    sdk->Show(AdShowStyle::BannerBottom);
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(shown.back().creative, "") << "nothing fits: the advert promotes nothing";
 }
 
 TEST_F(HouseAdsSdkTest, TheBannerShowsOnceLoadedAndStaysUntilHidden) {

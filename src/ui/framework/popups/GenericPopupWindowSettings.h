@@ -41,6 +41,9 @@ struct GenericPopupWindowSettings : PopupWindowBaseSettings {
     std::string OkButtonKey;
     std::string CancelButtonKey;
     PopupWindowViewBase::PopupButtons Buttons;
+    // The popup leads to Cancel, not Ok: Cancel takes the filled look and Ok the outline,
+    // for a question whose Ok loses something (the back key answers Cancel in any case).
+    bool CancelIsDefault = false;
 };
 
 }  // namespace Tovera::UI

@@ -21,6 +21,7 @@ void GenericPopupWindowView::Awake() {
     _cancelButtonBgGraphic = layout.cancelBackgroundThemed;
     _cancelButtonTextGraphic = layout.cancelLabelThemed;
     _cancelBackground = layout.cancelBackground;
+    _okBackground = layout.okBackground;
     _okButtonColor = Keys::PopupOkButton;
     _okButtonTextColor = Keys::PopupOkButtonText;
     _cancelButtonColor = Keys::PopupCancelButton;
@@ -58,12 +59,19 @@ void GenericPopupWindowView::Initialize(const GenericPopupWindowSettings& settin
     const auto paint = [](ColorThemes::ThemedGraphic* graphic, const std::string& key) {
         if (graphic) graphic->SetKey(key);
     };
-    paint(_okButtonBgGraphic, single ? _singleButtonColor : _okButtonColor);
-    paint(_okButtonTextGraphic, single ? _singleButtonTextColor : _okButtonTextColor);
-    paint(_cancelButtonBgGraphic, single ? _singleButtonColor : _cancelButtonColor);
-    paint(_cancelButtonTextGraphic, single ? _singleButtonTextColor : _cancelButtonTextColor);
-    // A lone Cancel carries the filled single-button look, not the outline.
-    if (_cancelBackground) _cancelBackground->SetOutlineWidth(single ? 0.0f : PopupLayout::OutlineWidth);
+    const bool swap = settings.CancelIsDefault && !single;
+    const std::string& okLook = swap ? _cancelButtonColor : _okButtonColor;
+    const std::string& okTextLook = swap ? _cancelButtonTextColor : _okButtonTextColor;
+    const std::string& cancelLook = swap ? _okButtonColor : _cancelButtonColor;
+    const std::string& cancelTextLook = swap ? _okButtonTextColor : _cancelButtonTextColor;
+    paint(_okButtonBgGraphic, single ? _singleButtonColor : okLook);
+    paint(_okButtonTextGraphic, single ? _singleButtonTextColor : okTextLook);
+    paint(_cancelButtonBgGraphic, single ? _singleButtonColor : cancelLook);
+    paint(_cancelButtonTextGraphic, single ? _singleButtonTextColor : cancelTextLook);
+    // A lone Cancel carries the filled single-button look, not the outline; the outline
+    // goes with the answer the popup does not lead to.
+    if (_cancelBackground) _cancelBackground->SetOutlineWidth(single || swap ? 0.0f : PopupLayout::OutlineWidth);
+    if (_okBackground) _okBackground->SetOutlineWidth(swap ? PopupLayout::OutlineWidth : 0.0f);
 }
 
 void GenericPopupWindowView::Dispose() {

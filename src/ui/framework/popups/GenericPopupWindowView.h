@@ -48,6 +48,7 @@ private:
     void Bind(Engine::UI::Label* label, const std::string& key, const std::vector<Localization::FmtParam>& args = {});
 
     Engine::UI::Image* _cancelBackground = nullptr;
+    Engine::UI::Image* _okBackground = nullptr;
 };
 
 }  // namespace Tovera::UI

@@ -56,6 +56,10 @@ class SettingsProvider;
 
 namespace Tovera::UI {
 
+namespace Interfaces {
+class IUiManager;
+}
+
 struct WindowServices {
     WindowServices() = default;
     WindowServices(const WindowServices&) = default;
@@ -90,6 +94,9 @@ struct WindowServices {
     Engine::Event<bool>* applicationPause = nullptr;
     // Set once any game has started this session (it never goes back to false).
     bool* anyGameStartedThisSession = nullptr;
+    // The application's own window manager: a page of a window that keeps its pages in
+    // a manager of its own (the options) opens its popups over the whole screen there.
+    Interfaces::IUiManager* screenWindows = nullptr;
 };
 
 // The handed record as a layer's extension R: the record itself when it is an R;

@@ -49,6 +49,8 @@ protected:
         config.loadDelaySeconds = 0.5f;
         config.interstitialSeconds = 5.0f;
         config.rewardedSeconds = 10.0f;
+        // The overlay's tests show one interstitial after another.
+        config.interstitialIntervalSeconds = 0.0f;
         config.creatives = {"house.statistics"};
         // Callbacks at once on this thread: the controller still hands them to the next frame.
         sdk = std::make_shared<Ads::HouseAdsSdk>(config, 3, [](std::function<void()> work) { work(); });
