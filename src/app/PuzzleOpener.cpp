@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/CappedFile.h"
+#include "engine/ui/RichTextParser.h"
 #include "levels/save/ISaveManager.h"
 #include "levels/save/ImportedLevelStore.h"
 #include "puzzle/records/LevelData.h"
@@ -211,7 +212,8 @@ void PuzzleOpener::OpenSaved(const std::shared_ptr<Game::Levels::LevelConfig>& c
 
 void PuzzleOpener::ShowProblem(const std::string& messageKey, const std::vector<std::string>& args) {
     auto settings = Tovera::UI::GenericPopupWindowSettings::Info(ProblemPopupId, "puzzle_import.problem.title", messageKey);
-    for (const auto& arg : args) settings.MessageArgs.emplace_back(Engine::Log::Shorten(arg));
+    // A file's name or a line from it shows as written, never as the label's markup.
+    for (const auto& arg : args) settings.MessageArgs.emplace_back(Engine::UI::RichTextParser::Escape(Engine::Log::Shorten(arg)));
     Tovera::UI::UiManagerExtensions::OpenGenericPopup(_ui, settings);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RichTextParser.h"
 #include "game/field/FieldModel.h"
 #include "localization/FmtParam.h"
 #include "screens/ScreenServices.h"
@@ -163,7 +164,8 @@ void StartupSequence::ShowNextNotice() {
     _notices.erase(_notices.begin());
     auto settings = Tovera::UI::GenericPopupWindowSettings::Info(notice.windowId, notice.titleKey, notice.messageKey,
                                                                  Guarded([this](Tovera::UI::DialogResult) { ShowNextNotice(); }));
-    if (!notice.argument.empty()) settings.MessageArgs = {Localization::FmtParam(notice.argument)};
+    if (!notice.argument.empty())
+        settings.MessageArgs = {Localization::FmtParam(Engine::UI::RichTextParser::Escape(notice.argument))};
     Tovera::UI::UiManagerExtensions::OpenGenericPopup(*ui, settings);
 }
 

@@ -95,6 +95,10 @@ private:
         }
         name = Trim(name);
         if (!hasValue) {
+            if (name == "lt") {
+                _pending += '<';
+                return true;
+            }
             if (name == "b") return Apply([&] { ++_state.bold; });
             if (name == "/b")
                 return Apply([&] {
@@ -178,6 +182,16 @@ std::vector<RichTextRun> RichTextParser::Parse(std::string_view markup, float ba
     std::vector<RichTextRun> runs;
     Parser(baseSize, runs).Run(markup);
     return runs;
+}
+
+std::string RichTextParser::Escape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<') escaped += "<lt>";
+        else escaped += c;
+    }
+    return escaped;
 }
 
 std::string RichTextParser::PlainText(std::string_view markup) {

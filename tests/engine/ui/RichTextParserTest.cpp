@@ -64,6 +64,17 @@ INSTANTIATE_TEST_SUITE_P(RichTextParser, RichTextLiterals,
                                            // a percentage that overflows a float would open the font at infinity
                                            LiteralCase{"<size=1e38><size=1000%>x", "<size=1000%>x"}));
 
+// A dropped file named "<b>big</b>.txt" was shown in bold as "big.txt".
+TEST(RichTextParser, EscapedTextShowsAsWrittenInOneRunOfTheSurroundingLook) {
+    for (const std::string text : {"<b>big</b>.txt", "<color=#FF0000>x", "<sprite=0>", "<lt>", "a<<br>>b", "plain"}) {
+        const std::string escaped = RichTextParser::Escape(text);
+        EXPECT_EQ(RichTextParser::PlainText(escaped), text);
+        const auto runs = RichTextParser::Parse("<b>" + escaped + "</b>", 10);
+        ASSERT_EQ(runs.size(), 1u) << text;
+        EXPECT_TRUE(runs[0].bold) << text;
+    }
+}
+
 TEST(RichTextParser, AdjacentRunsWithTheSameLookMerge) {
     auto runs = RichTextParser::Parse("ab<b></b>cd", 10);
     ASSERT_EQ(runs.size(), 1u);
