@@ -3,7 +3,8 @@
 // whole set; "worst_us" is the slowest single puzzle (each puzzle's best time over the
 // runs, so that a busy machine's pauses do not count) and "worst_nodes" its search nodes,
 // so a fault that makes one puzzle slow shows even when the mean hides it.
-// bench/exact/compare_with_sat.sh sets the same puzzles against a SAT solver.
+// bench/exact/compare_with_sat.sh sets the same puzzles against a SAT solver. The last
+// benchmark is a hint's worst case on them.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,8 @@
 
 #include "exact/LargePuzzles.h"
 #include "puzzle/exact/ExactSolver.h"
+#include "puzzle/hints/LevelBooster.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 
 namespace {
 
@@ -62,10 +65,45 @@ void BM_ExactGeneratedAny(benchmark::State& state) { Run(state, Counting::AnySha
 void BM_ExactNearNeeded(benchmark::State& state) { Run(state, Counting::NeededShading, false); }
 void BM_ExactNearAny(benchmark::State& state) { Run(state, Counting::AnyShading, false); }
 
+// A hint's worst case on the same puzzles: the hint solver's whole run from an empty field
+// (the rules, the pair search within its budget, then a cell of the exact solution when the
+// budget is spent). "worst_us" is the slowest puzzle (its best time over the runs) and
+// "worst_work" that puzzle's search work; "spent" counts the puzzles whose search ran out.
+void BM_HintLarge(benchmark::State& state) {
+    using Game::Hints::LevelBooster;
+    const auto& all = Puzzles();
+    const Game::SolutionChecker::QuendaSolutionChecker checker;
+    std::vector<double> best(all.size(), 1e300);
+    std::vector<std::int64_t> work(all.size(), 0);
+    std::int64_t spent = 0;
+    for (auto _ : state) {
+        spent = 0;
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const auto& p = all[k];
+            const Game::Levels::LevelConfig level(0, Game::Levels::GameDifficulty::None, p.size, p.size, p.numbers);
+            std::vector<Game::CellState> field(p.numbers.size(), Game::CellState::White);
+            LevelBooster::BoostReport report;
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(
+                LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, checker, true, nullptr, &report));
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            best[k] = std::min(best[k], us);
+            work[k] = report.searchWork;
+            if (report.budgetSpent) ++spent;
+        }
+    }
+    const auto worst = std::max_element(best.begin(), best.end()) - best.begin();
+    state.counters["worst_us"] = best[static_cast<std::size_t>(worst)];
+    state.counters["worst_work"] = static_cast<double>(work[static_cast<std::size_t>(worst)]);
+    state.counters["max_work"] = static_cast<double>(*std::max_element(work.begin(), work.end()));
+    state.counters["spent"] = static_cast<double>(spent);
+}
+
 BENCHMARK(BM_ExactGeneratedNeeded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactGeneratedAny)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactNearNeeded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactNearAny)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "puzzle/hints/FieldDataHelper.h"
 #include "puzzle/hints/MarkRemainingSolverStep.h"
 #include "puzzle/hints/TripleCornersSolverStep.h"
+#include "puzzle/solution/FloodFillChecker.h"
 
 namespace Game::Hints {
 
@@ -174,10 +175,11 @@ void LevelBooster::FindAllUnmarkedPairs(std::span<const int> fieldData, std::spa
     for (int x = 0; x < width; ++x) pairsOf(x, width, height);
 }
 
-bool LevelBooster::CanBeMarked(int cell, std::span<const CellState> ioColors, const CellIndexSet& chosen, int width, int height) {
+bool LevelBooster::CanBeMarked(int cell, std::span<const CellState> ioColors, std::span<const std::uint8_t> chosen, int width,
+                               int height) {
     const int x = cell % width;
     const int y = cell / width;
-    auto shaded = [&](int n) { return ioColors[n] == CellState::Black || chosen.Contains(n); };
+    auto shaded = [&](int n) { return ioColors[n] == CellState::Black || chosen[n] != 0; };
     if (x > 0 && shaded(cell - 1)) return false;
     if (x < width - 1 && shaded(cell + 1)) return false;
     if (y > 0 && shaded(cell - width)) return false;
@@ -217,43 +219,97 @@ std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(std::span<con
 
     // One entry per level of the search: state 0 = nothing chosen yet at this level, 1 =
     // the first cell of the level's pair was chosen, 2 = the second; cell = the cell whose
-    // choice opened the level (the bottom entry's is a placeholder, never chosen).
+    // choice opened the level (the bottom entry's is a placeholder, never chosen); open =
+    // the level's first pair with neither cell chosen (pairs.size() for none). A level's
+    // chosen cells are those of the levels below it, so its open pair stays the same while
+    // it is on the stack, and the pairs before its parent's open pair are closed for it too:
+    // each level looks its pair up once, from just past its parent's.
     struct Entry {
         int state;
         int cell;
+        std::size_t open;
+    };
+    const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // Membership of the chosen cells, one byte per cell, for the pair and neighbour tests.
+    std::vector<std::uint8_t> isChosen(cells, 0);
+    auto nextOpen = [&](std::size_t from) {
+        while (from < pairs.size() && (isChosen[pairs[from].first] || isChosen[pairs[from].second])) ++from;
+        return from;
     };
     CellIndexSet chosen;
     chosen.Reserve(pairs.size());
-    std::vector<Entry> stack{{0, pairs.front().first}};
-    const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<Entry> stack{{0, pairs.front().first, nextOpen(0)}};
     std::vector<CellState> trial(ioColors.begin(), ioColors.begin() + static_cast<std::ptrdiff_t>(cells));
+
+    // What the checker would refuse in every field the search builds, found once: two
+    // shaded cells side by side, two kept cells with the same number in a line. And the
+    // White cells that repeat a kept cell's number in a line, which must be chosen. With
+    // the pairs all closed, only these and the connectivity are left to look at, so a
+    // field goes to the checker only when they hold.
+    bool alwaysRefused = false;
+    std::vector<int> mustBeChosen;
+    for (std::size_t a = 0; a < cells && !alwaysRefused; ++a) {
+        const int x = static_cast<int>(a) % width;
+        if (ioColors[a] == CellState::Black) {
+            if ((x + 1 < width && ioColors[a + 1] == CellState::Black) ||
+                (a + width < cells && ioColors[a + width] == CellState::Black))
+                alwaysRefused = true;
+            continue;
+        }
+        bool repeatsKept = false;
+        auto against = [&](std::size_t b) {
+            if (b == a || fieldData[b] != fieldData[a] || ioColors[b] != CellState::Gray) return;
+            if (ioColors[a] == CellState::Gray) alwaysRefused = true;
+            repeatsKept = true;
+        };
+        const std::size_t row = a - static_cast<std::size_t>(x);
+        for (int c = 0; c < width; ++c) against(row + static_cast<std::size_t>(c));
+        for (std::size_t b = static_cast<std::size_t>(x); b < cells; b += static_cast<std::size_t>(width)) against(b);
+        if (repeatsKept && ioColors[a] == CellState::White) mustBeChosen.push_back(static_cast<int>(a));
+    }
+    auto mayBeAccepted = [&] {
+        if (alwaysRefused) return false;
+        for (int cell : mustBeChosen)
+            if (!isChosen[cell]) return false;
+        std::copy_n(ioColors.begin(), cells, trial.begin());
+        for (int cell : chosen) trial[cell] = CellState::Black;
+        return SolutionChecker::FloodFillChecker::CanCheck(trial) &&
+               SolutionChecker::FloodFillChecker::Check(trial, width, height, nullptr);
+    };
+    auto choose = [&](int cell, std::size_t open) {
+        chosen.Insert(cell);
+        isChosen[cell] = 1;
+        stack.push_back({0, cell, nextOpen(open + 1)});
+    };
 
     while (true) {
         if (work.budget >= 0 && work.spent >= work.budget) {
             work.exhausted = true;
             return std::nullopt;
         }
-        const auto open = std::find_if(pairs.begin(), pairs.end(), [&](const std::pair<int, int>& p) {
-            ++work.spent;
-            return !chosen.Contains(p.first) && !chosen.Contains(p.second);
-        });
-        if (open != pairs.end()) {
-            if (stack.back().state == 0 && CanBeMarked(open->first, ioColors, chosen, width, height)) {
-                stack.back().state = 1;
-                chosen.Insert(open->first);
-                stack.push_back({0, open->first});
+        Entry& top = stack.back();
+        const std::size_t open = top.open;
+        // The work of a scan from the first pair to the open one, which the unit is
+        // defined by, so that a budget means the same as it always has.
+        work.spent += static_cast<std::int64_t>(open < pairs.size() ? open + 1 : pairs.size());
+        if (open < pairs.size()) {
+            const auto& pair = pairs[open];
+            if (top.state == 0 && CanBeMarked(pair.first, ioColors, isChosen, width, height)) {
+                top.state = 1;
+                choose(pair.first, open);
                 continue;
             }
-            if (stack.back().state <= 1 && CanBeMarked(open->second, ioColors, chosen, width, height)) {
-                stack.back().state = 2;
-                chosen.Insert(open->second);
-                stack.push_back({0, open->second});
+            if (top.state <= 1 && CanBeMarked(pair.second, ioColors, isChosen, width, height)) {
+                top.state = 2;
+                choose(pair.second, open);
                 continue;
             }
         }
 
-        if (chosen.Size() >= lowerBound) {
-            work.spent += static_cast<std::int64_t>(cells);
+        // A pair still open here keeps two equal numbers of a line unshaded, so the checker
+        // would refuse the field: it is counted as checked but not built.
+        if (chosen.Size() >= lowerBound) work.spent += static_cast<std::int64_t>(cells);
+        if (chosen.Size() >= lowerBound && open >= pairs.size() && mayBeAccepted()) {
             std::copy_n(ioColors.begin(), cells, trial.begin());
             for (int cell : chosen) FieldDataHelper::SetBlack(trial, cell, width, height);
             if (solutionChecker.Check(SolutionChecker::IQuendaSolutionChecker::Input(trial, fieldData, width, height), nullptr))
@@ -266,6 +322,7 @@ std::optional<CellIndexSet> LevelBooster::BruteForceSolutionSearch(std::span<con
             Engine::Log::Error("Something went wrong... Index not found!");
             return std::nullopt;
         }
+        isChosen[popped.cell] = 0;
         if (chosen.Empty() && stack.back().state == 2) return std::nullopt;
     }
 }

@@ -54,10 +54,12 @@ public:
         bool budgetSpent = false;     // the pair search ran out of budget
     };
 
-    // The pair search's budget in a TryBoost run: spent in 3 to 8 ms on the hardest 15 x 15
-    // positions measured (13-18 ns a unit), within a 60 Hz frame together with the exact
-    // solver's fallback. The level generator accepts an expert puzzle only when its search
-    // needs at most half of it.
+    // The pair search's budget in a TryBoost run. The search looks each level's open pair
+    // up once and hands the checker only fields whose pairs are all closed and that keep
+    // no number twice beside a kept cell, so a unit costs 0.3 to 4 ns: a spent budget,
+    // the exact solver's cell after it included, takes 0.1 to 0.8 ms on the hardest
+    // positions measured up to 30 x 30 (bench/exact, bench/levels). The level generator
+    // accepts an expert puzzle only when its search needs at most half of it.
     static constexpr std::int64_t SearchBudget = 400000;
 
     static std::span<const SolverStep* const> OneTimeSteps();
@@ -99,7 +101,9 @@ public:
                                      std::vector<std::pair<int, int>>& output);
 
 private:
-    static bool CanBeMarked(int cell, std::span<const CellState> ioColors, const CellIndexSet& chosen, int width, int height);
+    // chosen holds one byte per cell, 1 for a cell the search has chosen.
+    static bool CanBeMarked(int cell, std::span<const CellState> ioColors, std::span<const std::uint8_t> chosen, int width,
+                            int height);
 };
 
 }  // namespace Game::Hints

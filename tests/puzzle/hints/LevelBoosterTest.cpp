@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <random>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -300,6 +304,51 @@ TEST(LevelBooster, SpentSearchBudgetGivesOneCellOfTheSolutionInstead) {
     EXPECT_GE(fromSolution, 1);
     for (int i = 0; i < level.CellCount(); ++i)
         EXPECT_EQ(field[i] == CellState::Black, solution.solutions[0][i] == 1) << "cell " << i;
+}
+
+// The search's work is counted as it always was (a candidate pair per pair a scan from the
+// first would look at, a cell per field judged), however the search gets there: the level
+// generator grades its expert puzzles by it, so the shipped collection depends on it.
+TEST(LevelBooster, SearchWorkIsCountedInTheSameUnitsAsEver) {
+    const auto level = BudgetPuzzle();
+    auto field = Blank(level);
+    LevelBooster::BoostReport report;
+    LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), true, nullptr, &report);
+    EXPECT_EQ(report.searchWork, 400114);
+
+    const auto stuck = StuckPuzzle();
+    auto stuckField = Blank(stuck);
+    LevelBooster::TryBoost(LevelBooster::ResolverConfig(), stuck, stuckField, QuendaSolutionChecker(), true, nullptr, &report);
+    EXPECT_EQ(report.searchCells, 3);
+    EXPECT_EQ(report.searchWork, 18);
+}
+
+// On fields of up to 30 x 30 a hint's search stops within its budget (plus the one step
+// it was in: at most every pair and one field), whatever the field; the budget is what
+// bounds a hint's time, so this is the bound.
+TEST(LevelBooster, SearchWorkStaysWithinItsBudgetOnFieldsUpToThirtyByThirty) {
+    std::mt19937 rng(28);
+    int spent = 0;
+    for (const int size : {20, 25, 30}) {
+        for (int f = 0; f < 6; ++f) {
+            // A shuffled Latin square with a few cells overwritten: many candidate pairs.
+            std::vector<int> rows(size), symbols(size), numbers(static_cast<std::size_t>(size) * size);
+            for (int i = 0; i < size; ++i) rows[i] = symbols[i] = i;
+            std::shuffle(rows.begin(), rows.end(), rng);
+            std::shuffle(symbols.begin(), symbols.end(), rng);
+            std::uniform_int_distribution<int> value(1, size), percent(0, 99);
+            for (int i = 0; i < size * size; ++i)
+                numbers[i] = percent(rng) < 3 + f ? value(rng) : symbols[(i % size + rows[i / size]) % size] + 1;
+            const auto level = Level(size, size, numbers);
+            auto field = Blank(level);
+            LevelBooster::BoostReport report;
+            LevelBooster::TryBoost(LevelBooster::ResolverConfig(), level, field, QuendaSolutionChecker(), true, nullptr, &report);
+            const std::int64_t pairsAtMost = static_cast<std::int64_t>(size) * size * (size - 1);
+            EXPECT_LE(report.searchWork, LevelBooster::SearchBudget + pairsAtMost + size * size) << size << "x" << size;
+            if (report.budgetSpent) ++spent;
+        }
+    }
+    EXPECT_GT(spent, 0) << "some search should have run out of budget";
 }
 
 TEST(LevelBooster, SpentBudgetWithoutASingleSolutionAddsNothing) {
