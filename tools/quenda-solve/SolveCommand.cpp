@@ -269,6 +269,11 @@ int SolveCommand::Run(std::span<const std::string> args, std::istream& in, std::
             if (!candidate.flag.empty() && candidate.flag == arg) chosen = &candidate;
         }
         if (chosen != nullptr) {
+            // Two modes at once (--check --count) used to run the last one silently.
+            if (mode != &Modes().front() && mode != chosen) {
+                err << "quenda-solve: " << mode->flag << " and " << chosen->flag << " cannot be used together\n";
+                return ExitUsage;
+            }
             mode = chosen;
         } else if (arg.size() > 1 && arg[0] == '-') {
             err << "quenda-solve: unknown option '" << arg << "'\n";

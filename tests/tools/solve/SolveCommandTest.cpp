@@ -218,6 +218,13 @@ TEST(SolveCommand, ReadsAFileArgumentAndRejectsBadOptionsAndUnreadableFiles) {
     EXPECT_EQ(unknown.exitCode, SolveCommand::ExitUsage);
     EXPECT_NE(unknown.err.find("unknown option '--solve-harder'"), std::string::npos);
     EXPECT_EQ(unknown.out, "");
+
+    // Two modes at once used to run the last one silently; the same one twice is one.
+    const auto both = RunTool({"--check", "--count"}, "1 3\n4 4 4\n");
+    EXPECT_EQ(both.exitCode, SolveCommand::ExitUsage);
+    EXPECT_NE(both.err.find("--check and --count cannot be used together"), std::string::npos) << both.err;
+    EXPECT_EQ(both.out, "");
+    EXPECT_EQ(RunTool({"--count", "--count"}, "1 3\n4 4 4\n").exitCode, SolveCommand::ExitOk);
 }
 
 TEST(SolveCommand, InputThatHoldsNoPuzzleCollectionIsRefusedWithItsReason) {
