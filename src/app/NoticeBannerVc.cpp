@@ -77,8 +77,10 @@ std::string NoticeBannerVc::ReasonOf(const std::exception& error) const {
 
 void NoticeBannerVc::WriteFailed(const std::exception& error) {
     Engine::Log::Error("A write failed; the game goes on from memory and tries again later. Exception: {0}", error.what());
-    if (_told) return;
+    const double now = GetRuntime().GetTime().UnscaledTimeSinceStartup();
+    if (_told && now - _toldAt < RemindSeconds) return;
     _told = true;
+    _toldAt = now;
     const std::string format = _localization ? _localization->GetText("notice.save_failed") : "{0}";
     Show(Engine::Format(format, ReasonOf(error)));
 }

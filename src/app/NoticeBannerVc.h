@@ -3,7 +3,9 @@
 // The notices' view: a card with one line of text near the top of the screen, over the
 // windows and under the splash, shown for a few seconds and never in the way of a tap.
 // It tells the player when the game or the settings could not be written (INotices):
-// once, until a write succeeds again, so a disk that stays full is not a notice a second.
+// once, then again at most once a minute while writes keep failing (a notice that went
+// for good left the player believing later games were saved), and afresh after a write
+// succeeds; a disk that stays full is not a notice a second.
 //
 //     auto* banner = GameObject::Create("Notices", overlayCanvas)->AddComponent<NoticeBannerVc>();
 //     banner->SetLocalization(&localization);
@@ -29,6 +31,8 @@ namespace App {
 class NoticeBannerVc final : public Engine::Component, public Tovera::UI::INotices {
 public:
     static constexpr float ShownSeconds = 4.0f;
+    // While writes keep failing, the notice comes back after this long (unscaled time).
+    static constexpr double RemindSeconds = 60.0;
 
     void SetLocalization(const Localization::LocalizationManager* localization) { _localization = localization; }
 
@@ -56,6 +60,7 @@ private:
     const Localization::LocalizationManager* _localization = nullptr;
     Engine::SequencePtr _hide;
     bool _told = false;
+    double _toldAt = 0;
 };
 
 }  // namespace App

@@ -370,7 +370,11 @@ TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuSt
     Advance(App::NoticeBannerVc::ShownSeconds);
     EXPECT_FALSE(notices->IsShown()) << "a notice goes by itself";
     Prefs::SetTutorialTipShown(true);
-    EXPECT_FALSE(notices->IsShown()) << "told once while writes keep failing";
+    EXPECT_FALSE(notices->IsShown()) << "not told at every failing write";
+    Advance(static_cast<float>(App::NoticeBannerVc::RemindSeconds));
+    Prefs::SetTutorialTipShown(true);
+    EXPECT_TRUE(notices->IsShown()) << "told again a minute on while writes keep failing";
+    Advance(App::NoticeBannerVc::ShownSeconds);
 
     std::filesystem::remove(folder / "prefs.json.tmp");
     Prefs::SetTutorialTipShown(true);
