@@ -150,6 +150,14 @@ void DifficultySelectorWindowView::SetGridSizes(GameDifficulty difficulty, const
             ->SetAlignment(Engine::UI::Alignment::MiddleRight);
     }
     sizes->SetActive(!text.empty());
+    // With its grid sizes at the right the name moves to the left, so that a long one
+    // ("Especialista") and the sizes never meet in the middle.
+    if (auto* name = button.Find("Label")) {
+        auto* label = name->GetComponent<Engine::UI::Label>();
+        label->SetAlignment(text.empty() ? Engine::UI::Alignment::MiddleCenter : Engine::UI::Alignment::MiddleLeft);
+        auto& rect = RectTransform::Of(*name);
+        rect.SetOffsetMin({text.empty() ? 0.0f : 16.0f, rect.OffsetMin().y});
+    }
     if (auto* label = sizes->Find("Text")) label->GetComponent<Engine::UI::Label>()->SetText(text);
 }
 

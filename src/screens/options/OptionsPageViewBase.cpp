@@ -22,7 +22,8 @@ Engine::GameObject& OptionsPageViewBase::BuildColumn() {
     rect.SetPivot({0.5f, 1.0f});
     auto* group = column->AddComponent<Engine::UI::VerticalLayoutGroup>();
     group->SetPadding({16, 16, 8, 16});
-    group->SetSpacing(8);
+    // Close enough that every row of the settings page fits a 568-unit-high window.
+    group->SetSpacing(6);
     group->SetControlChildSize(true, true);
     group->SetChildForceExpand(true, false);
     column->AddComponent<Engine::UI::ContentSizeFitter>()->SetFit(Engine::UI::ContentSizeFitter::FitMode::Unconstrained,

@@ -1,5 +1,7 @@
 #include "screens/options/OptionsWindowView.h"
 
+#include <tuple>
+
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -16,6 +18,7 @@
 #include "themes/ColorKeys.h"
 #include "ui/framework/navigation/UiRoot.h"
 #include "ui/framework/views/ScreenScaling.h"
+#include "ui/framework/views/TextSizeFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 
@@ -47,6 +50,12 @@ void OptionsWindowView::Awake() {
     doneObject->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     m_doneButtonText = Views::AddThemedLabel(*doneObject, "Text", {.size = 18, .bold = true, .colorKey = Keys::Link});
     m_doneButtonText->SetAlignment(Engine::UI::Alignment::MiddleRight);
+    // Long page names and a long Done ("Configurações", "Concluído") shrink to stay whole
+    // in a narrow window instead of breaking inside the word.
+    for (auto [label, full, minimum] : {std::tuple{m_titleText, 22.0f, 11.0f}, std::tuple{m_doneButtonText, 18.0f, 11.0f}}) {
+        label->SetWrap(true);
+        label->GetGameObject().AddComponent<Tovera::UI::TextSizeFitter>()->Set(full, minimum);
+    }
 
     auto* pages = GameObject::Create("Pages", content);
     auto& pagesRect = RectTransform::Of(*pages);

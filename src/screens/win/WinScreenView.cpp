@@ -24,6 +24,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/safearea/SafeArea.h"
+#include "ui/framework/views/TextSizeFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
 
 namespace Game {
@@ -62,6 +63,9 @@ void AddScore(GameObject& row, const char* name, Engine::UI::Label*& caption, En
     RectTransform::Of(caption->GetGameObject()).SetAnchors({0, 0.55f}, {1, 1});
     value = Views::AddThemedLabel(*cell, "Value", {.size = 20, .bold = true, .colorKey = Keys::TextPrimary, .keepAlpha = true});
     RectTransform::Of(value->GetGameObject()).SetAnchors({0, 0}, {1, 0.55f});
+    // A long difficulty name ("Especialista") shrinks to stay whole in its third of the card.
+    value->SetWrap(true);
+    value->GetGameObject().AddComponent<Tovera::UI::TextSizeFitter>()->Set(20, 12);
 }
 
 RectTransform& RectOf(Engine::Component& component) { return RectTransform::Of(component.GetGameObject()); }

@@ -1,6 +1,7 @@
-// The screens of the real game at the window shapes players use, in the two languages
-// with the longest texts: the menu, the difficulty sheet, the pause card and the exit
-// popup over a game, the win screen, the statistics and every step of the tutorial.
+// The screens of the real game at the window shapes players use, in every language of
+// the game: the menu, the difficulty sheet, the pause card and the exit popup over a
+// game, the question before a saved game is replaced, the options' pages and the
+// language chooser, the win screen, the statistics and every step of the tutorial.
 // Each is read from its on-screen rectangles: everything inside the window, no control
 // or text over another, every text whole in its rectangle, controls of a comfortable
 // size (see LayoutChecks).
@@ -26,12 +27,18 @@
 #include "screens/game/GameWindowController.h"
 #include "screens/game/GameWindowView.h"
 #include "screens/menu/MenuWindowView.h"
+#include "screens/menu/UnfinishedGameQuestion.h"
+#include "screens/options/LanguagePopupWindowController.h"
+#include "screens/options/OptionsItem.h"
+#include "screens/options/OptionsMainPageView.h"
+#include "screens/options/OptionsSettingsPageView.h"
 #include "screens/win/WinScreenController.h"
 #include "statistics/IStatisticsManager.h"
 #include "tutorial/StepControllerTask.h"
 #include "tutorial/TutorialV2Session.h"
 #include "tutorial/TutorialV2View.h"
 #include "ui/framework/navigation/UiManager.h"
+#include "ui/framework/popups/ExitPopupWindowView.h"
 #include "ui/framework/support/LayoutChecks.h"
 
 namespace {
@@ -101,6 +108,28 @@ TEST_P(ScreenLayout, MenuSheetGameAndPopups) {
     Press(Engine::Key::Escape);
     ASSERT_EQ(TopId(), "game_exit_popup");
     ExpectLaidOut("exit popup");
+    TapOn(*Find<UI::Windows::ExitPopupWindowView>()->m_okButton);  // leave: the game is saved
+    ASSERT_EQ(TopId(), "menu");
+    TapOn(*Find<UI::Windows::MenuWindowView>()->m_playButton);
+    TapOn(*Find<UI::Windows::DifficultySelectorWindowView>()->m_tabs.at(GameDifficulty::Easy));
+    Advance(1.0f);
+    ASSERT_EQ(TopId(), UI::Windows::UnfinishedGameQuestion::WindowId);
+    ExpectLaidOut("the question before the saved game is replaced");
+}
+
+TEST_P(ScreenLayout, OptionsPagesAndTheLanguageChooser) {
+    TapOn(*Find<UI::Windows::MenuWindowView>()->m_optionsButton);
+    ASSERT_EQ(TopId(), "options");
+    ExpectLaidOut("options");
+    TapOn(*Find<UI::Windows::OptionsMainPageView>()->m_settingsOption);
+    ExpectLaidOut("settings page");
+    TapOn(*Find<UI::Windows::OptionsSettingsPageView>()->m_languageOption);
+    ASSERT_EQ(TopId(), UI::Windows::LanguagePopupWindowController::Id);
+    ExpectLaidOut("language chooser");
+    Press(Engine::Key::Escape);
+    Press(Engine::Key::Escape);
+    TapOn(*Find<UI::Windows::OptionsMainPageView>()->m_aboutOption);
+    ExpectLaidOut("about page");
 }
 
 TEST_P(ScreenLayout, WinScreenAndStatistics) {
@@ -150,7 +179,8 @@ TEST_P(ScreenLayout, EveryStepOfTheTutorial) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::Combine(::testing::ValuesIn(Shapes), ::testing::Values("de", "ru")),
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(Shapes), ::testing::Values("en", "de", "es", "ru", "pt")),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });
