@@ -504,6 +504,31 @@ TEST_F(ApplicationStartup, SplashInItsAdvertLookCompletesAfterTheFadeAndOneSecon
     EXPECT_FALSE(splash->IsShown());
 }
 
+// What a game killed between an upgrade step's commit and its version's write left (an
+// earlier game kept the version in the preferences alone): the database a step ahead of
+// the stored version. Every later start failed on a column already there; now the menu
+// opens and the unfinished game continues.
+TEST_F(ApplicationStartup, AStartAfterAKillBetweenAStepsCommitAndItsVersionReachesTheMenu) {
+    const auto db = folder / Data::DbProviders::UserDbProvider::FileName;
+    const QuendaTests::UserDatabaseFile file(db);
+    file.CreateVersion1();
+    file.Exec(std::string("INSERT INTO progress (config, time, clicks, hints, hints_used, data) VALUES ('") +
+              R"({"id":1,"difficulty":1,"width":1,"height":3,"fieldData":[4,4,4]})" + "', 5.0, 2, 3, 0, x'000000')");
+    Tovera::Data::PrefsStorageProvider_v1::Instance().SetValue(std::string("com.tovera.data.user_data_version"),
+                                                               std::string("0"));
+    Prefs::SetGdprAccepted(true);
+    Prefs::SetIsNotFirstOpened(true);
+    auto& startup = Launch();
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "menu");
+    ASSERT_NE(startup.saveManager(), nullptr);
+    EXPECT_TRUE(startup.saveManager()->UnfinishedGameExists()) << "the game is kept to continue";
+    EXPECT_EQ(file.Columns("progress"),
+              (std::vector<std::string>{"config", "time", "clicks", "hints", "hints_used", "data", "hintsMap", "history"}));
+    EXPECT_EQ(file.Scalar("SELECT version FROM user_data_version"), "4");
+    EXPECT_EQ(file.Scalar("SELECT hints FROM progress"), "3") << "step 1 did not run over its own result";
+}
+
 TEST_F(ApplicationStartup, FailedMigrationIsShownToThePlayerAndKeepsTheData) {
     std::vector<Tovera::NativeUtils::NativeMessageBox> boxes;
     Tovera::NativeUtils::DesktopNativeHooks hooks;
