@@ -1,5 +1,5 @@
 // Composite formatting on the paths the game takes often: the play-time display each
-// second, the win rate, and a message with text.
+// second, a number in a log line, and a message with text.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -31,15 +31,6 @@ void BM_FormatTimeReusedBuffer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatTimeReusedBuffer);
-
-void BM_FormatWinRate(benchmark::State& state) {
-    double rate = 100.0 / 3.0;
-    for (auto _ : state) {
-        std::string text = Engine::Format("{0:##0.##}%", rate);
-        benchmark::DoNotOptimize(text);
-    }
-}
-BENCHMARK(BM_FormatWinRate);
 
 void BM_FormatDoubleShortest(benchmark::State& state) {
     double value = 0.1;

@@ -1,18 +1,17 @@
 #pragma once
 
-// Composite formatting as the language tables use it, culture-invariant:
-// "{0}", "{1}", "{0:00}" (zero-padded), "{0:##0.##}" (custom digits), "{0,5}" (aligned),
-// "{{" and "}}" for literal braces.
+// Composite formatting as the language tables and the game use it, culture-invariant:
+// "{0}", "{1}", "{0:00}" (zero-padded), "{{" and "}}" for literal braces.
 //
 //     Engine::Format("Time {0:00}:{1:00}", 3, 7)  ->  "Time 03:07"
 //
-// Numbers take the standard specifiers D, F, N, P, E, G, R and X with an optional
-// precision ("F2"), or a custom pattern of 0, #, '.', ',' (grouping, or thousands scaling
-// before the point), %, quoted literals, '\' escapes and up to three ';' sections. A
-// midpoint rounds away from zero. Fixed and custom forms use 15 significant digits of a
-// double and 7 of a float; without a specifier a number shows its shortest round-trip
-// text. A value that rounds to zero shows no minus sign. Text ignores the specifier but
-// honours the alignment.
+// Without a specifier a number shows its shortest round-trip text (scientific only when
+// very large or small). The one specifier is a run of zeros: the number, rounded to a
+// whole one with the midpoint away from zero (from 15 significant digits of a double, 7
+// of a float), padded to at least that many digits; a value that rounds to zero shows no
+// minus sign. Text is shown as it is. The tables hold only plain "{0}" items and the code
+// pads clocks and dates; other specifiers are refused so that a text asking for one is
+// found at once rather than shown wrong.
 //
 // A malformed format string or an index without an argument throws FormatException.
 // Text arguments are viewed, not copied: they must outlive the call.

@@ -48,40 +48,22 @@ TEST_P(FormatNumber, MatchesInvariantCulture) {
     EXPECT_EQ(Engine::FormatArgs(c.format, {&c.value, 1}), c.expected) << c.format;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Format, FormatNumber,
-    ::testing::Values(
-        // Shortest round-trip text, scientific only for very large or small values.
-        Case{"{0}", 0.5, "0.5"}, Case{"{0}", 0.1 + 0.2, "0.30000000000000004"}, Case{"{0}", -2.0, "-2"},
-        Case{"{0}", 1e15, "1E+15"}, Case{"{0}", 123456789012345.0, "123456789012345"}, Case{"{0}", 0.0001, "0.0001"},
-        Case{"{0}", 0.00001, "1E-05"}, Case{"{0}", 1.0 / 0.0, "Infinity"},
-        // A float shows as the float it is, not as the double it widens to.
-        Case{"{0}", 0.1f, "0.1"}, Case{"{0}", 1234567.0f, "1234567"}, Case{"{0}", 1e7f, "1E+07"},
-        Case{"{0:0.00}", 2.675f, "2.68"}, Case{"{0:F2}", 0.1f + 0.2f, "0.30"}, Case{"{0:R}", 0.3f, "0.3"},
-        // Zero padding as the time displays use it.
-        Case{"{0:00}", 3, "03"}, Case{"{0:00}", 3.0f, "03"}, Case{"{0:00}", 62, "62"}, Case{"{0:00}", 125, "125"},
-        Case{"{0:00}", 0, "00"}, Case{"{0:00}", 2.5, "03"}, Case{"{0:00}", -2.5, "-03"}, Case{"{0:00}", -0.4, "00"},
-        // Win-rate style: at most two decimals, no trailing zeros, midpoints away from zero.
-        Case{"{0:##0.##}", 50.0, "50"}, Case{"{0:##0.##}", 100.0 / 3.0, "33.33"}, Case{"{0:##0.##}", 200.0 / 3.0, "66.67"},
-        Case{"{0:##0.##}", 0.0, "0"}, Case{"{0:##0.##}", 0.125, "0.13"}, Case{"{0:##0.##}", 2.675, "2.68"},
-        Case{"{0:##0.##}", 99.999, "100"}, Case{"{0:##0.##}", 1234.5, "1234.5"}, Case{"{0:#.##}", 0.5, ".5"},
-        // Grouping, scaling, percent, literals and sections.
-        Case{"{0:#,##0}", 1234567, "1,234,567"}, Case{"{0:#,##0.0}", -1234.56, "-1,234.6"}, Case{"{0:#,##0,}", 1234567, "1,235"},
-        Case{"{0:0.0%}", 0.256, "25.6%"}, Case{"{0:0'#'0}", 42, "4#2"}, Case{"{0:0\\#}", 7, "7#"},
-        Case{"{0:0.00 pts}", 1.5, "1.50 pts"}, Case{"{0:0;(0)}", -5, "(5)"}, Case{"{0:0;(0);zero}", 0, "zero"},
-        Case{"{0:0;(0);zero}", 5, "5"}, Case{"{0:0.#0}", 5, "5.00"},
-        // Standard specifiers.
-        Case{"{0:F2}", 2.0 / 3.0, "0.67"}, Case{"{0:F0}", 0.5, "1"}, Case{"{0:N1}", 1234567.25, "1,234,567.3"},
-        Case{"{0:P0}", 0.5, "50 %"}, Case{"{0:E2}", 1234.5, "1.23E+003"}, Case{"{0:G3}", 1234.5, "1.23E+03"},
-        Case{"{0:D4}", 42, "0042"}, Case{"{0:D4}", -42, "-0042"}, Case{"{0:X}", 255, "FF"}, Case{"{0:x4}", 255, "00ff"},
-        // Alignment pads text or numbers on either side.
-        Case{"[{0,5}]", 42, "[   42]"}, Case{"[{0,-5}]", 42, "[42   ]"}, Case{"[{0,5:00.0}]", 1.25, "[ 01.3]"},
-        Case{"[{0,1}]", 12345, "[12345]"}));
+INSTANTIATE_TEST_SUITE_P(Format, FormatNumber,
+                         ::testing::Values(
+                             // Shortest round-trip text, scientific only for very large or small values.
+                             Case{"{0}", 0.5, "0.5"}, Case{"{0}", 0.1 + 0.2, "0.30000000000000004"}, Case{"{0}", -2.0, "-2"},
+                             Case{"{0}", 1e15, "1E+15"}, Case{"{0}", 123456789012345.0, "123456789012345"},
+                             Case{"{0}", 0.0001, "0.0001"}, Case{"{0}", 0.00001, "1E-05"}, Case{"{0}", 1.0 / 0.0, "Infinity"},
+                             // A float shows as the float it is, not as the double it widens to.
+                             Case{"{0}", 0.1f, "0.1"}, Case{"{0}", 1234567.0f, "1234567"}, Case{"{0}", 1e7f, "1E+07"},
+                             // Zero padding as the time displays and the dates use it.
+                             Case{"{0:00}", 3, "03"}, Case{"{0:00}", 3.0f, "03"}, Case{"{0:00}", 62, "62"},
+                             Case{"{0:00}", 125, "125"}, Case{"{0:00}", 0, "00"}, Case{"{0:00}", 2.5, "03"},
+                             Case{"{0:00}", -2.5, "-03"}, Case{"{0:00}", -0.4, "00"}, Case{"{0:0000}", 7, "0007"},
+                             Case{"{0:000}", std::uint64_t{5}, "005"}, Case{"{0:00}", -7, "-07"}, Case{"{0:0}", 2.675f, "3"},
+                             Case{"{0:}", 42, "42"}));
 
-TEST(Format, TextIgnoresSpecifierButAligns) {
-    EXPECT_EQ(Format("{0:00}", "abc"), "abc");
-    EXPECT_EQ(Format("[{0,-4}|{1,4}]", "ab", std::string("cd")), "[ab  |  cd]");
-}
+TEST(Format, TextIgnoresPadding) { EXPECT_EQ(Format("{0:00}", "abc"), "abc"); }
 
 TEST(Format, MalformedStringsThrowFormatException) {
     const char* bad[] = {"{",
@@ -93,6 +75,8 @@ TEST(Format, MalformedStringsThrowFormatException) {
                          "{x}",
                          "{0,}",
                          "{0,x}",
+                         "{0,5}",
+                         "{0 }",
                          "{0:{1}}",
                          "{ 0}",
                          "{0}}",
@@ -100,12 +84,15 @@ TEST(Format, MalformedStringsThrowFormatException) {
                          "{0,999999999}",
                          "{1}",
                          "{0:Q}",
-                         "{0:F1000}"};
+                         "{0:F2}",
+                         "{0:##0.##}",
+                         "{0:0.0}",
+                         "{0:D4}"};
     for (const char* format : bad) {
         EXPECT_THROW(Format(format, 1), Engine::FormatException) << format;
     }
-    EXPECT_THROW(Format("{0:D}", 1.5), Engine::FormatException);
-    EXPECT_THROW(Format("{0:X}", 1.5), Engine::FormatException);
+    EXPECT_THROW(Format("{0:" + std::string(101, '0') + "}", 1), Engine::FormatException) << "padding past 100 digits";
+    EXPECT_THROW(Format("{0:F2}", "text"), Engine::FormatException) << "refused for text too";
 }
 
 TEST(Format, ErrorNamesTheFormatString) {
@@ -116,6 +103,14 @@ TEST(Format, ErrorNamesTheFormatString) {
         std::string message = e.what();
         EXPECT_NE(message.find("Score {2}"), std::string::npos) << message;
         EXPECT_NE(message.find("{2}"), std::string::npos) << message;
+    }
+    try {
+        Format("Rate {0:0.0}%", 0.5);
+        FAIL() << "no exception";
+    } catch (const Engine::FormatException& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find("Rate {0:0.0}%"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"0.0\""), std::string::npos) << message;
     }
 }
 
