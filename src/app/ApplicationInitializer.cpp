@@ -45,7 +45,6 @@
 #include "levels/save/ImportedLevelStore.h"
 #include "levels/save/SqliteSaveManager.h"
 #include "localization/LocalizationManager.h"
-#include "localization/LocalizationProvider.h"
 #include "puzzle/hints/HintConfigProvider.h"
 #include "screens/ScreenServices.h"
 #include "screens/difficulty/DifficultySelectorWindowView.h"
@@ -198,7 +197,6 @@ void ApplicationInitializer::BuildServices() {
     auto localization = std::make_shared<Localization::LocalizationManager>(Localization::LocalizationSettings::FromResource(),
                                                                             Prefs::SettingsLanguage());
     _localization = localization;
-    Localization::LocalizationProvider::Initialize(localization.get());
     _ownsGlobals = true;
     Note("localization");
 
@@ -323,6 +321,8 @@ void ApplicationInitializer::BuildInterface() {
     UI::Framework::Views::ScreenScaling::Apply(*canvasObject->AddComponent<Engine::UI::CanvasScaler>());
     m_uiRoot = canvasObject->AddComponent<Tovera::UI::UiRoot>();
     _uiRootObject = canvasObject;
+    // The views find the language tables (and, once made, the themes) on their root.
+    CanvasScope(*canvasObject).Provide(_localization.get());
     Tovera::UI::UiManagerSettings views;
     views.Add<UI::Windows::MenuWindowView>("MenuWindow");
     views.Add<Game::GameWindowView>("GameWindow");
@@ -365,7 +365,7 @@ void ApplicationInitializer::BuildInterface() {
     _splashCanvas = splashCanvas;
     splashCanvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SplashSortingOrder);
     UI::Framework::Views::ScreenScaling::Apply(*splashCanvas->AddComponent<Engine::UI::CanvasScaler>());
-    CanvasScope(*splashCanvas).Provide(_themesManager.get());
+    CanvasScope(*splashCanvas).Provide(_themesManager.get()).Provide(_localization.get());
     // The loading screen sits under the splash, over every window.
     m_loadingScreen = Engine::GameObject::Create("Loading", splashCanvas)->AddComponent<LoadingScreenVc>();
     _notices = Engine::GameObject::Create("Notices", splashCanvas)->AddComponent<NoticeBannerVc>();
@@ -397,6 +397,7 @@ void ApplicationInitializer::HandDownServices() {
     UI::Windows::ScreenServices services;
     services.settings = _settings.get();
     services.themes = _themesManager.get();
+    services.localization = _localization.get();
     services.levels = _levelProvider.get();
     services.saves = _saveManager.get();
     services.statistics = _statisticsManager.get();
@@ -555,8 +556,6 @@ void ApplicationInitializer::OnDestroy() {
             // keep the localisation and the themes they reach until the last has gone.
             root->AddComponent<InterfaceServicesHolder>()->Keep(_localization, _themesManager, std::move(_themesProviderOwned));
             root->Destroy();
-        } else {
-            InterfaceServicesHolder::ClearProviders(_localization.get());
         }
         if (auto* splash = _splashCanvas.Get(); splash && !splash->IsDestroyRequested()) splash->Destroy();
     }

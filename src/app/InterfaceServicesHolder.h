@@ -1,10 +1,10 @@
 #pragma once
 
-// Keeps what the interface's views reach by themselves (the localisation through its
-// process-wide provider, the themes through the interface root's services scope) for as
-// long as the interface: when the start-up object goes while its interface is still
-// there, it destroys the interface and hands those services to this component on the
-// interface root, so they go with the last view and the provider is cleared then.
+// Keeps what the interface's views reach by themselves (the localisation and the themes,
+// through the interface root's services scope) for as long as the interface: when the
+// start-up object goes while its interface is still there, it destroys the interface and
+// hands those services to this component on the interface root, so they go with the
+// last view.
 
 #include <memory>
 
@@ -27,9 +27,6 @@ public:
     void Keep(std::shared_ptr<Localization::LocalizationManager> localization,
               std::shared_ptr<ColorThemes::QuendaThemesManager> themes,
               std::unique_ptr<ColorThemes::QuendaThemesProvider> themesProvider);
-
-    // Clears the provider where it still hands out this localisation.
-    static void ClearProviders(const Localization::LocalizationManager* localization);
 
 private:
     std::shared_ptr<Localization::LocalizationManager> _localization;

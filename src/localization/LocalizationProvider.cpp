@@ -1,19 +1,18 @@
 #include "localization/LocalizationProvider.h"
 
+#include "engine/core/Exceptions.h"
+#include "engine/scene/ServiceScope.h"
+
 namespace Localization {
 
-namespace {
-LocalizationManager* instance = nullptr;
+LocalizationManager* LocalizationProvider::Find(const Engine::GameObject& where) {
+    return Engine::ServiceScope::Find<LocalizationManager>(where);
 }
 
-LocalizationManager* LocalizationProvider::Instance() { return instance; }
-
-LocalizationManager& LocalizationProvider::Required() {
-    if (!instance)
-        throw Engine::InvalidOperationException("No LocalizationManager yet: start-up sets LocalizationProvider first");
-    return *instance;
+LocalizationManager& LocalizationProvider::Required(const Engine::GameObject& where) {
+    if (auto* localization = Find(where)) return *localization;
+    throw Engine::InvalidOperationException("No LocalizationManager for \"" + where.Name() +
+                                            "\": build it under an interface root whose ServiceScope provides one");
 }
-
-void LocalizationProvider::Initialize(LocalizationManager* manager) { instance = manager; }
 
 }  // namespace Localization

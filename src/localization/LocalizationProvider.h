@@ -1,10 +1,16 @@
 #pragma once
 
-// Where views below the application layer find the game's LocalizationManager (the
-// same one the services registry holds). Start-up sets it once; tests set their own
-// and clear it after.
+// Where a view finds the game's LocalizationManager: in the Engine::ServiceScope of the
+// interface root it is built under (start-up provides it there; a test provides its own
+// on its scene's root). Windows' controllers are handed it instead
+// (WindowServices::localization).
+//
+//     auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
+//     localization.BindText(m_title, "menu.title");
 
-#include "engine/core/Exceptions.h"
+namespace Engine {
+class GameObject;
+}
 
 namespace Localization {
 
@@ -12,11 +18,12 @@ class LocalizationManager;
 
 class LocalizationProvider {
 public:
-    // Null until Initialize.
-    static LocalizationManager* Instance();
-    // Throws InvalidOperationException when none was set.
-    static LocalizationManager& Required();
-    static void Initialize(LocalizationManager* manager);
+    LocalizationProvider() = delete;
+
+    // The localisation of the tree where sits in; null when its root provides none.
+    static LocalizationManager* Find(const Engine::GameObject& where);
+    // Throws InvalidOperationException when the tree provides none.
+    static LocalizationManager& Required(const Engine::GameObject& where);
 };
 
 }  // namespace Localization

@@ -34,8 +34,9 @@ CellRect StepControllerCommon::Calculate3x3Rect(const Levels::LevelConfig& level
     return {left, top, right - left, bottom - top};
 }
 
-std::string StepControllerCommon::Localize(const std::string& key) {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) return localization->GetText(key);
+std::string StepControllerCommon::Localize(const Engine::Component* where, const std::string& key) {
+    if (auto* localization = where ? Localization::LocalizationProvider::Find(where->GetGameObject()) : nullptr)
+        return localization->GetText(key);
     return key;
 }
 
@@ -65,7 +66,7 @@ std::string StepControllerCommon::FormatText(const Engine::Component* where, con
     std::vector<Engine::FormatArg> args;
     args.reserve(colors.size());
     for (const auto& color : colors) args.emplace_back(std::string_view(color));
-    return Engine::FormatArgs(Localize(step.Text), args);
+    return Engine::FormatArgs(Localize(where, step.Text), args);
 }
 
 }  // namespace Game::Tutorial

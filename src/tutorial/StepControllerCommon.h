@@ -43,8 +43,9 @@ public:
     static Engine::Color StepColor(const Engine::Component* where, const TutorialV2Config::Step& step, int index);
     static Engine::Color ThemeColor(const Engine::Component* where, const std::string& key);
     static std::string ToHex(const Engine::Color& color);
-    // The localised text of a key, or the key when no table has it.
-    static std::string Localize(const std::string& key);
+    // The localised text of a key from the tables of where's tree, or the key when none
+    // is there.
+    static std::string Localize(const Engine::Component* where, const std::string& key);
 };
 
 }  // namespace Game::Tutorial

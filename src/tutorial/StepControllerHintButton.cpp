@@ -17,7 +17,7 @@ void StepControllerHintButton::Initialize(const TutorialV2Config::Step& step, Hi
 }
 
 std::string StepControllerHintButton::GetText() const {
-    return _step ? StepControllerCommon::Localize(_step->Text) : std::string();
+    return _step ? StepControllerCommon::Localize(_highlightedField, _step->Text) : std::string();
 }
 
 void StepControllerHintButton::BeforeShow() {

@@ -46,7 +46,7 @@ Engine::UI::Button* AddButton(GameObject& row, const char* name, const char* key
                                           .fillKey = primary ? Keys::Accent : Keys::ButtonSecondary,
                                           .textKey = primary ? Keys::AccentText : Keys::ButtonSecondaryText});
     themed.label->SetFontSize(16);
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(row)) {
         localization->BindText(themed.label, key);
         bound.push_back(themed.label);
     } else {
@@ -279,7 +279,7 @@ void TutorialV2View::OnDestroy() {
     if (_tween) _tween->Kill();
     if (_stepTween) _stepTween->Kill();
     DetachStep();
-    if (auto* localization = Localization::LocalizationProvider::Instance())
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject()))
         for (auto* label : _boundLabels) localization->UnbindText(label);
     _boundLabels.clear();
 }

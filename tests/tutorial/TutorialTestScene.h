@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "gameplay/field/FieldTestScene.h"
 #include "localization/LocalizationManager.h"
-#include "localization/LocalizationProvider.h"
 #include "puzzle/hints/HintConfig.h"
 #include "puzzle/records/TutorialLevelConfig.h"
 #include "services/analytics/FakeQuendaAnalytics.h"
@@ -42,7 +42,7 @@ class TutorialScene {
 public:
     explicit TutorialScene(TutorialV2Config script = TutorialV2Config::Packaged(), bool longTap = true)
         : config(std::move(script)) {
-        Localization::LocalizationProvider::Initialize(&localization);
+        field.scene->canvasObject->GetComponent<Engine::ServiceScope>()->Provide(&localization);
         field.settings.SetLongTapMarking(longTap);
         controller = std::make_unique<Game::Tutorial::TutorialV2FieldController>(*field.view, field.viewSettings, field.settings);
         level = config.LevelConfig();
@@ -63,7 +63,6 @@ public:
     ~TutorialScene() {
         tutorial.reset();
         controller.reset();
-        Localization::LocalizationProvider::Initialize(nullptr);
     }
 
     void Start() {

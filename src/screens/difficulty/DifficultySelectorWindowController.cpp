@@ -6,7 +6,6 @@
 #include "engine/core/Format.h"
 #include "levels/provider/ILevelProvider.h"
 #include "localization/LocalizationManager.h"
-#include "localization/LocalizationProvider.h"
 
 namespace UI::Windows {
 
@@ -20,7 +19,7 @@ void DifficultySelectorWindowController::Initialize(const DifficultySelectorWind
     v->SetRestartButtonVisible(data.CanRestart);
     // Each difficulty names the sizes of its grids, as the level collection has them.
     auto* levels = services().levels;
-    auto* localization = Localization::LocalizationProvider::Instance();
+    auto* localization = services().localization;
     for (auto difficulty : {Game::Levels::GameDifficulty::Easy, Game::Levels::GameDifficulty::Medium,
                             Game::Levels::GameDifficulty::Hard, Game::Levels::GameDifficulty::Expert}) {
         std::string text;

@@ -40,7 +40,7 @@ constexpr float OutlineWidth = 2.0f;
 
 void DifficultySelectorWindowView::Awake() {
     Build();
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_titleText, "difficulty_popup.title");
     localization.BindText(m_restartButtonText, "difficulty_popup.button_restart");
     localization.BindText(m_easyModeButtonText, "difficulty.easy");
@@ -203,7 +203,7 @@ void DifficultySelectorWindowView::OnSubscribe() {
 void DifficultySelectorWindowView::OnUnSubscribe() { _clicks.clear(); }
 
 void DifficultySelectorWindowView::OnDestroy() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         for (auto* label : {m_titleText, m_restartButtonText, m_easyModeButtonText, m_mediumModeButtonText, m_hardModeButtonText,
                             m_expertModeButtonText})
             localization->UnbindText(label);

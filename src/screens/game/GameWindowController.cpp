@@ -13,7 +13,6 @@
 #include "gameplay/field/FieldView.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "localization/LocalizationManager.h"
-#include "localization/LocalizationProvider.h"
 #include "puzzle/hints/HintReason.h"
 #include "puzzle/records/PuzzleCode.h"
 #include "screens/game/StatusBarController.h"
@@ -107,7 +106,7 @@ void GameWindowController::SetUp() {
     v->SetPausedScreenActive(false);
     RefreshHistoryButtons();
     // Said for as long as the game lasts: the player may look for a hint at any time.
-    auto* localization = Localization::LocalizationProvider::Instance();
+    auto* localization = services().localization;
     if (_session->HintsOff() && localization) v->ShowLastingNotice(localization->GetText("game.hints_off.notice"));
     else v->HideHintReason();
 }
@@ -354,7 +353,7 @@ void GameWindowController::ShowPuzzleCode() {
         } catch (const Engine::ArgumentException&) {
         }
     }
-    auto* localization = Localization::LocalizationProvider::Instance();
+    auto* localization = services().localization;
     if (!v) return;
     v->SetPuzzleCode(_puzzleCode.empty() || !localization
                          ? std::string()
@@ -364,7 +363,7 @@ void GameWindowController::ShowPuzzleCode() {
 void GameWindowController::ShowHintReason() {
     auto* v = view();
     auto* model = FieldModel();
-    auto* localization = Localization::LocalizationProvider::Instance();
+    auto* localization = services().localization;
     if (!v || !model || !model->LastHint() || !localization) return;
     if (services().settings && !services().settings->HintReasons()) return;
     const auto reason = Hints::HintReason::Of(*model->LastHint(), model->levelConfig);

@@ -63,7 +63,7 @@ TButton* AddIconButton(GameObject& parent, const char* name, AnchorPreset preset
 
 void GameWindowView::Awake() {
     Build();
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         localization->BindText(m_pauseTitleText, "game.pause.title");
         localization->BindText(m_continueButtonText, "game.pause.button_continue");
         localization->BindText(m_restartButtonText, "game.pause.button_restart");
@@ -333,13 +333,13 @@ void GameWindowView::SetPuzzleCode(const std::string& text) {
 
 void GameWindowView::ShowCopied(bool copied) {
     if (!m_copyButtonText) return;
-    auto* localization = Localization::LocalizationProvider::Instance();
+    auto* localization = Localization::LocalizationProvider::Find(GetGameObject());
     if (!localization) return;
     localization->BindText(m_copyButtonText, copied ? "game.pause.copied" : "game.pause.copy_failed");
     if (_copiedTimer) _copiedTimer->Kill();
     _copiedTimer = GetRuntime().GetTweens().DelayedCall(CopiedSeconds, [this] {
         _copiedTimer.reset();
-        if (auto* texts = Localization::LocalizationProvider::Instance())
+        if (auto* texts = Localization::LocalizationProvider::Find(GetGameObject()))
             texts->BindText(m_copyButtonText, "game.pause.button_copy");
     });
     _copiedTimer->SetLink(&GetGameObject());
@@ -378,7 +378,7 @@ void GameWindowView::OnDestroy() {
     _hintReasonTimer.reset();
     if (_hintPulse) _hintPulse->Kill();
     _hintPulse.reset();
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         localization->UnbindText(m_pauseTitleText);
         localization->UnbindText(m_continueButtonText);
         localization->UnbindText(m_restartButtonText);

@@ -44,7 +44,7 @@ std::string StatusBarView::FormatTime(float seconds) {
 void StatusBarView::Awake() {
     if (!m_difficultyText) Build();
     ReadFormats();
-    if (auto* localization = Localization::LocalizationProvider::Instance())
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject()))
         _languageChanged = localization->LanguageChanged.Subscribe([this] { ReadFormats(); });
 }
 
@@ -56,7 +56,7 @@ void StatusBarView::Build() {
 }
 
 void StatusBarView::ReadFormats() {
-    auto* localization = Localization::LocalizationProvider::Instance();
+    auto* localization = Localization::LocalizationProvider::Find(GetGameObject());
     // Without a localisation the bare values show, which keeps the bar readable.
     _difficultyFormat = localization ? localization->GetText("game.difficulty") : "{0}";
     _timePlayedFormat = localization ? localization->GetText("game.time_played") : "{0}";
@@ -93,7 +93,8 @@ void StatusBarView::WriteDifficulty() {
     // The difficulty in the player's language; its enumeration name only without a table.
     std::string name(Levels::ToString(_difficulty));
     const auto& keys = Localization::LocalizationKeys::Difficulty::Keys();
-    if (auto* localization = Localization::LocalizationProvider::Instance(); localization && keys.contains(_difficulty))
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject());
+        localization && keys.contains(_difficulty))
         name = localization->GetText(keys.at(_difficulty));
     else if (localization && _difficulty == Levels::GameDifficulty::None)
         name = localization->GetText("difficulty.none");  // an imported puzzle of no difficulty's size

@@ -96,7 +96,7 @@ GdprWindowView::~GdprWindowView() = default;
 
 void GdprWindowView::Awake() {
     Build();
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     const auto& links = Tovera::NativeUtils::ExternalLinks::Packaged();
     localization.BindText(m_titleText, "gdpr.title");
     localization.BindText(m_okButtonText, "gdpr.button_ok");
@@ -184,7 +184,7 @@ void GdprWindowView::OnUnSubscribe() {
 }
 
 void GdprWindowView::Dispose() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         localization->UnbindText(_page1Painter.get());
         localization->UnbindText(_page2Painter.get());
         localization->UnbindText(m_page2BackButtonText);

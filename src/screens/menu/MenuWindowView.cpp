@@ -38,7 +38,7 @@ constexpr float OutlineWidth = 2.0f;
 
 void MenuWindowView::Awake() {
     Build();
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_playButtonText, "main_menu.button_new_game");
     localization.BindText(m_continueButtonText, "main_menu.button_continue");
     const std::pair<Engine::UI::Button*, Engine::Event<>*> links[] = {{m_optionsButton, &optionsButtonClick},
@@ -143,7 +143,7 @@ void MenuWindowView::Close() const {
 
 void MenuWindowView::OnDestroy() {
     _clicks.clear();
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         localization->UnbindText(m_playButtonText);
         localization->UnbindText(m_continueButtonText);
     }

@@ -1,13 +1,12 @@
 #include "screens/options/LanguagePopupWindowController.h"
 
 #include "localization/LocalizationManager.h"
-#include "localization/LocalizationProvider.h"
 
 namespace UI::Windows {
 
 void LanguagePopupWindowController::Initialize(const LanguagePopupWindowSettings& data) {
     PopupWindowControllerBase::Initialize(data);
-    if (auto* v = view()) v->Initialize(Localization::LocalizationProvider::Required().CurrentLanguage());
+    if (auto* v = view()) v->Initialize(Tovera::UI::RequiredLocalization(services()).CurrentLanguage());
 }
 
 void LanguagePopupWindowController::OnSubscribe() {

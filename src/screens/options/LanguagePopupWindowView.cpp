@@ -31,7 +31,7 @@ constexpr const char* Tick = "\xE2\x9C\x93 ";  // check mark
 void LanguagePopupWindowView::Awake() {
     m_buttons = PopupButtons::Cancel;
     BuildDefaultLayout();
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_titleText, "options.page.settings.option.language");
     m_subtitleText->GetGameObject().SetActive(false);
     localization.BindText(m_cancelButtonText, "common.generic_popup.button_cancel");

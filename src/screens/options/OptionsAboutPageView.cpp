@@ -39,7 +39,7 @@ void OptionsAboutPageView::Awake() {
     m_termsOption = OptionsItem::Create(column, "Terms");
     for (auto* item : {m_moreGamesOption, m_privacyOption, m_termsOption}) item->m_optionValue->SetText("\u2197");
 
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_appNameText, "options.page.about.app_name");
     localization.BindTextFormat(m_versionText, "options.page.about.app_version",
                                 {Localization::FmtParam(std::string(Engine::AppInfo::Version()), false)});
@@ -50,7 +50,7 @@ void OptionsAboutPageView::Awake() {
 }
 
 void OptionsAboutPageView::OnDestroy() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         for (auto* label : {m_appNameText, m_versionText, m_copyrightText, m_moreGamesOption->m_optionName,
                             m_privacyOption->m_optionName, m_termsOption->m_optionName})
             localization->UnbindText(label);

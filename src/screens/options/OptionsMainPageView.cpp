@@ -13,7 +13,7 @@ void OptionsMainPageView::Awake() {
     m_settingsOption->SetIcon("\u2699");
     m_aboutOption = OptionsItem::Create(column, "About");
     m_aboutOption->SetIcon("i");
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_settingsOption->m_optionName, "options.page.settings.title");
     localization.BindText(m_aboutOption->m_optionName, "options.page.about.title");
     m_settingsOption->m_optionValue->SetText("\u203A");
@@ -21,7 +21,7 @@ void OptionsMainPageView::Awake() {
 }
 
 void OptionsMainPageView::OnDestroy() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         localization->UnbindText(m_settingsOption->m_optionName);
         localization->UnbindText(m_aboutOption->m_optionName);
     }

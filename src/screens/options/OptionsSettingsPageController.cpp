@@ -4,7 +4,6 @@
 
 #include "data/settings/SettingsProvider.h"
 #include "localization/LocalizationManager.h"
-#include "localization/LocalizationProvider.h"
 #include "screens/options/LanguagePopupWindowController.h"
 #include "ui/framework/navigation/IUiManager.h"
 
@@ -41,7 +40,7 @@ void OptionsSettingsPageController::OnSubscribe() {
 void OptionsSettingsPageController::ChooseLanguage() {
     LanguagePopupWindowSettings chooser;
     chooser.OnChosen = Guarded([this](const std::string& culture) {
-        auto& localization = Localization::LocalizationProvider::Required();
+        auto& localization = RequiredLocalization(services());
         localization.SetCurrentLanguage(culture);
         if (auto* settings = services().settings) settings->SetLanguage(culture);
     });

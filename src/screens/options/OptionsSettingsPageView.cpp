@@ -77,7 +77,7 @@ void OptionsSettingsPageView::Awake() {
     m_languageOption = OptionsItem::Create(column, "Language");
     m_languageOption->SetValueWidth(140);
 
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_vibrationSwitchItem->Text, "options.page.settings.option.vibration");
     localization.BindText(m_syncDarkModeSwitchItem->Text, "options.page.settings.option.sync_dark_mode");
     localization.BindText(m_darkModeSwitchItem->Text, "options.page.settings.option.dark_mode");
@@ -107,7 +107,7 @@ std::vector<Engine::UI::Label*> OptionsSettingsPageView::BoundLabels() const {
 }
 
 void OptionsSettingsPageView::OnDestroy() {
-    if (auto* localization = Localization::LocalizationProvider::Instance())
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject()))
         for (auto* label : BoundLabels()) localization->UnbindText(label);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "localization/LocalizationManager.h"
-#include "localization/LocalizationProvider.h"
 #include "screens/options/IOptionsPageController.h"
 #include "screens/options/OptionsMainPageController.h"
 #include "services/analytics/ICrashReporter.h"
@@ -67,7 +66,7 @@ void OptionsWindowController::OnPageChanged(Tovera::UI::Interfaces::IWindowContr
     }
     if (auto* v = view()) {
         if (auto* titled = dynamic_cast<IOptionsPageController*>(page))
-            Localization::LocalizationProvider::Required().BindText(v->m_titleText, titled->TitleKey());
+            RequiredLocalization(services()).BindText(v->m_titleText, titled->TitleKey());
         // Shown only on a sub-page; hidden, it takes neither taps nor the keyboard's focus.
         const bool done = _subUiManager && _subUiManager->WindowsCount() > 1;
         v->m_doneButtonText->SetEnabled(done);
@@ -82,7 +81,7 @@ void OptionsWindowController::ReportWindow(const std::string& id) const {
 
 void OptionsWindowController::Dispose() {
     _pageChanged.Reset();
-    if (auto* localization = Localization::LocalizationProvider::Instance())
+    if (auto* localization = services().localization)
         if (auto* v = view()) localization->UnbindText(v->m_titleText);
 }
 

@@ -72,11 +72,11 @@ void OptionsWindowView::Awake() {
     animation->m_canvas = object.GetComponent<Engine::UI::Canvas>();
     animation->m_frame = &frame;
 
-    Localization::LocalizationProvider::Required().BindText(m_doneButtonText, "options.button_done");
+    Localization::LocalizationProvider::Required(GetGameObject()).BindText(m_doneButtonText, "options.button_done");
 }
 
 void OptionsWindowView::OnDestroy() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         localization->UnbindText(m_doneButtonText);
         localization->UnbindText(m_titleText);
     }

@@ -85,7 +85,7 @@ void StatisticsWindowPageView::Awake() {
     AddRow(object, "MinClicks", m_minClicksText, m_minClicksValueText);
     AddRow(object, "AvgClicks", m_avgClicksText, m_avgClicksValueText);
 
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_gamesWonText, "statistics.games_won");
     localization.BindText(m_gamesStartedText, "statistics.games_started");
     localization.BindText(m_winRateText, "statistics.win_rate");
@@ -97,7 +97,7 @@ void StatisticsWindowPageView::Awake() {
 }
 
 void StatisticsWindowPageView::OnDestroy() {
-    if (auto* localization = Localization::LocalizationProvider::Instance())
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject()))
         for (auto* label :
              {m_gamesWonText, m_gamesStartedText, m_winRateText, m_bestTimeText, m_avgTimeText, m_minClicksText, m_avgClicksText})
             localization->UnbindText(label);

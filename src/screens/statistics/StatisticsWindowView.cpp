@@ -139,7 +139,7 @@ void StatisticsWindowView::Awake() {
     animation->m_canvas = object.GetComponent<Engine::UI::Canvas>();
     animation->m_frame = &frame;
 
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_titleText, "statistics.title");
     for (std::size_t i = 0; i < m_tabButtonsTexts.size(); ++i)
         localization.BindText(m_tabButtonsTexts[i], DifficultyKey(m_difficulties[i]));
@@ -147,7 +147,7 @@ void StatisticsWindowView::Awake() {
 
 void StatisticsWindowView::OnDestroy() {
     StopPagesAnimation(false);
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         localization->UnbindText(m_titleText);
         localization->UnbindText(m_clearButtonText);
         for (auto* label : m_tabButtonsTexts) localization->UnbindText(label);
@@ -178,10 +178,10 @@ void StatisticsWindowView::ShowPage(GameDifficulty difficulty, const Statistics:
     _currentPage = index;
     m_pages[static_cast<std::size_t>(index)]->SetData(data);
     m_clearButton->SetInteractable(data.GamesStarted != 0);
-    Localization::LocalizationProvider::Required().BindTextFormat(
-        m_clearButtonText, "statistics.button_reset",
-        {Localization::FmtParam(std::string(m_adIcon), false),
-         Localization::FmtParam(DifficultyKey(m_difficulties[static_cast<std::size_t>(index)]), true)});
+    Localization::LocalizationProvider::Required(GetGameObject())
+        .BindTextFormat(m_clearButtonText, "statistics.button_reset",
+                        {Localization::FmtParam(std::string(m_adIcon), false),
+                         Localization::FmtParam(DifficultyKey(m_difficulties[static_cast<std::size_t>(index)]), true)});
     StopPagesAnimation(false);
     const float width = PageWidth();
     const float target = -width * static_cast<float>(index);

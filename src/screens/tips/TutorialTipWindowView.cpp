@@ -97,14 +97,15 @@ void TutorialTipWindowView::Awake() {
     animation->m_canvas = object.GetComponent<Engine::UI::Canvas>();
     animation->m_canvasGroup = group;
 
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_okButtonText, "tutorial_tips.button_ok");
     FillTexts();
     _languageChanged = localization.LanguageChanged.Subscribe([this] { FillTexts(); });
 }
 
 void TutorialTipWindowView::FillTexts() {
-    const auto& texts = Localization::LocalizationProvider::Required().GetCollection("tutorial_tips.collection_steps");
+    const auto& texts =
+        Localization::LocalizationProvider::Required(GetGameObject()).GetCollection("tutorial_tips.collection_steps");
     for (std::size_t j = 0; j < m_steps.size(); ++j) m_steps[j].m_tipText->SetText(j < texts.size() ? texts[j] : "");
 }
 
@@ -112,7 +113,7 @@ void TutorialTipWindowView::OnDestroy() {
     if (_tween) _tween->Kill(false);
     _tween.reset();
     _languageChanged.Reset();
-    if (auto* localization = Localization::LocalizationProvider::Instance()) localization->UnbindText(m_okButtonText);
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) localization->UnbindText(m_okButtonText);
 }
 
 void TutorialTipWindowView::Initialize(const TutorialTipWindowSettings& settings) {

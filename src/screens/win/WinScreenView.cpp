@@ -74,7 +74,7 @@ RectTransform& RectOf(Engine::Component& component) { return RectTransform::Of(c
 
 void WinScreenView::Awake() {
     Build();
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_titleText, "win_screen.title");
     localization.BindText(m_difficultyCaption, "win_screen.difficulty");
     localization.BindText(m_timeCaption, "win_screen.time");
@@ -161,7 +161,7 @@ void WinScreenView::OnDestroy() {
     StopAnimations();
     _newGame.Reset();
     _backToMenu.Reset();
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         for (auto* label : {m_titleText, m_difficultyCaption, m_timeCaption, m_clicksCaption, m_newGameButtonText,
                             m_backToMenuButtonText, m_difficultyValue})
             localization->UnbindText(label);
@@ -169,7 +169,7 @@ void WinScreenView::OnDestroy() {
 }
 
 void WinScreenView::SetDifficulty(Game::Levels::GameDifficulty difficulty) {
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     const auto& keys = Localization::LocalizationKeys::Difficulty::Keys();
     if (const auto key = keys.find(difficulty); key != keys.end()) {
         localization.BindText(m_difficultyValue, key->second);

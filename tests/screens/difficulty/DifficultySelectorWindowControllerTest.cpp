@@ -242,6 +242,7 @@ TEST_F(DifficultySelector, EachDifficultyNamesTheSizesOfItsGrids) {
     SizedLevels levels;
     Tovera::UI::WindowServices handed;
     handed.levels = &levels;
+    handed.localization = &localization;
     ui->SetServices(handed);
     OpenSelector(false);
     auto sizes = [&](GameDifficulty d) -> std::string {

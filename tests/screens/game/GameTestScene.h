@@ -147,6 +147,7 @@ public:
         trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
         handed.settings = gameSettings.get();
         handed.themes = &themes;
+        handed.localization = &localization;
         handed.levels = levels.get();
         handed.saves = saves.get();
         handed.statistics = statistics.get();

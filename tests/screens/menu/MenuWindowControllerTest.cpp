@@ -123,6 +123,7 @@ public:
         settings.Add<UI::Windows::TutorialTipWindowView>("TutorialTip");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         handed.saves = saves.get();
+        handed.localization = &localization;
         handed.statistics = statistics.get();
         handed.analytics = analytics.get();
         handed.anyGameStartedThisSession = &startedThisSession;

@@ -78,6 +78,7 @@ public:
             handed.statistics = statistics.get();
             handed.trends = trends.get();
         }
+        handed.localization = &localization;
         ui->SetServices(handed);
         game = ui->Open<FrameworkTest::TestWindow<1>>(Tovera::UI::Interfaces::WindowTransition::None);
     }

@@ -23,7 +23,7 @@ void ExitPopupWindowView::Awake() {
     layout.okBackground->SetOutlineWidth(Tovera::UI::PopupLayout::OutlineWidth);
     layout.okBackgroundThemed->SetKey(std::string(Keys::PopupCancelButton));
     layout.okLabelThemed->SetKey(std::string(Keys::PopupCancelButtonText));
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_titleText, "game.exit.title");
     localization.BindText(m_subtitleText, "game.exit.subtitle");
     localization.BindText(m_okButtonText, "game.exit.button_ok");

@@ -39,7 +39,7 @@ void GenericPopupWindowView::Bind(Engine::UI::Label* label, const std::string& k
         return;
     }
     object.SetActive(true);
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     if (args.empty()) localization.BindText(label, key);
     else localization.BindTextFormat(label, key, args);
 }
@@ -48,7 +48,7 @@ void GenericPopupWindowView::Initialize(const GenericPopupWindowSettings& settin
     SetButtons(settings.Buttons);
     Bind(m_titleText, settings.TitleKey);
     Bind(m_subtitleText, settings.MessageKey, settings.MessageArgs);
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     const auto flags = static_cast<std::int32_t>(settings.Buttons);
     if ((flags & static_cast<std::int32_t>(PopupButtons::Ok)) && m_okButtonText)
         localization.BindText(m_okButtonText, settings.OkButtonKey);

@@ -43,7 +43,7 @@ void PopupWindowViewBase::Dispose() {
 }
 
 void PopupWindowViewBase::UnbindTexts() {
-    if (auto* localization = Localization::LocalizationProvider::Instance()) {
+    if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject())) {
         localization->UnbindText(m_titleText);
         localization->UnbindText(m_subtitleText);
         localization->UnbindText(m_okButtonText);

@@ -38,7 +38,7 @@ void RewardedPopupBaseView::Awake() {
     BuildDefaultLayout();
     if (m_subtitleText) m_subtitleText->GetGameObject().SetActive(false);
     if (m_okButtonText) m_okButtonText->SetSprites({AdIconSprite()});
-    auto& localization = Localization::LocalizationProvider::Required();
+    auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
     localization.BindText(m_titleText, GetTitleKey());
     localization.BindTextFormat(m_okButtonText, "common.rewarded.button_ok", {_adIcon});
     localization.BindText(m_cancelButtonText, "common.rewarded.button_cancel");

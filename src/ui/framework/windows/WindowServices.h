@@ -34,6 +34,9 @@ class IQuendaAnalytics;
 namespace ColorThemes {
 class QuendaThemesManager;
 }
+namespace Localization {
+class LocalizationManager;
+}
 namespace Game::Hints {
 class HintConfigProvider;
 }
@@ -71,6 +74,9 @@ struct WindowServices {
     // The colour themes, for what a window paints itself (the field's cells); themed
     // components in the tree find them in the interface root's ServiceScope.
     ::ColorThemes::QuendaThemesManager* themes = nullptr;
+    // The language tables, for what a controller writes itself; views find them in the
+    // interface root's ServiceScope.
+    ::Localization::LocalizationManager* localization = nullptr;
     Game::Levels::ILevelProvider* levels = nullptr;
     Game::Levels::ISaveManager* saves = nullptr;
     Statistics::IStatisticsManager* statistics = nullptr;
@@ -98,6 +104,9 @@ struct WindowServices {
     // a manager of its own (the options) opens its popups over the whole screen there.
     Interfaces::IUiManager* screenWindows = nullptr;
 };
+
+// The handed localisation; InvalidOperationException naming the fix when there is none.
+::Localization::LocalizationManager& RequiredLocalization(const WindowServices& services);
 
 // The handed record as a layer's extension R: the record itself when it is an R;
 // otherwise an R with the handed fields and R's own left null (one per R, refilled at
