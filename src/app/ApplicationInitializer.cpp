@@ -63,6 +63,7 @@
 #include "services/analytics/JsonLinesWriter.h"
 #include "services/analytics/QuendaAnalytics.h"
 #include "services/native/NativeUtil.h"
+#include "services/native/RateUsProvider_Desktop.h"
 #include "services/notifications/NotificationsProviderFactory.h"
 #include "services/notifications/NotificationsScheduler.h"
 #include "services/notifications/WeeklyReminder.h"
@@ -166,7 +167,8 @@ void ApplicationInitializer::Awake() {
 void ApplicationInitializer::StartUp(const StartupOptions& options) {
     if (_sequence) throw Engine::InvalidOperationException("Start-up has already run");
     _options = options;
-    _ads = options.ads ? options.ads : &Ads::AdsController::instance();
+    if (!options.ads) _ownedAds = Ads::AdsController::CreateDefault();
+    _ads = options.ads ? options.ads : _ownedAds.get();
     Engine::FrameRate::SetTarget(60);
     BuildServices();
     BuildInterface();
@@ -388,7 +390,9 @@ void ApplicationInitializer::BuildInterface() {
 
 void ApplicationInitializer::HandDownServices() {
     RateUsHelper::Services rateUs;
+    if (!_review) _review = std::make_unique<Tovera::RateUs::RateUsProvider_Desktop>(Tovera::NativeUtils::NativeUtil::Hooks());
     rateUs.statistics = _statisticsManager.get();
+    rateUs.review = _review.get();
     rateUs.localization = _localization.get();
     rateUs.analytics = _analytics.get();
     rateUs.loadingScreen = m_loadingScreen;

@@ -50,8 +50,9 @@
 #include "engine/scene/WeakRef.h"
 
 namespace Ads {
+class AdsController;
 class IAdsController;
-}
+}  // namespace Ads
 namespace Analytics {
 class IQuendaAnalytics;
 class QuendaAnalytics;
@@ -70,6 +71,9 @@ class ICrashReporter;
 }  // namespace Tovera::Analytics
 namespace Tovera::Notifications {
 class NotificationsScheduler;
+}
+namespace Tovera::RateUs {
+class IRateUsProvider;
 }
 namespace Tovera::UI {
 class UiManager;
@@ -242,6 +246,8 @@ private:
     std::exception_ptr _earlyWriteFailure;
     Engine::Subscription _noticesGone;
     Ads::IAdsController* _ads = nullptr;
+    // The house adverts' controller, unless the options brought one.
+    std::unique_ptr<Ads::AdsController> _ownedAds;
     std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;
     std::unique_ptr<Data::DbProviders::LevelsDbProvider> _levelsDb;
     std::unique_ptr<Game::Hints::HintConfigProvider> _hintConfigs;
@@ -250,6 +256,7 @@ private:
     std::unique_ptr<UI::Windows::SettingsAnalyticsAdapter> _settingsAnalytics;
     std::unique_ptr<Tovera::Analytics::CrashReporter_Desktop> _crashReporter;
     std::unique_ptr<WeeklyReminder> _reminder;
+    std::unique_ptr<Tovera::RateUs::IRateUsProvider> _review;
     std::unique_ptr<RateUsRequest> _rateUs;
     // How the game screen hosts the tutorial: handed down from the start, filled in
     // once the tutorial's services are there.

@@ -10,8 +10,8 @@
 #include "localization/LocalizationManager.h"
 #include "services/ads/ILoadingScreen.h"
 #include "services/analytics/IQuendaAnalytics.h"
+#include "services/native/IRateUsProvider.h"
 #include "services/native/NativeUtil.h"
-#include "services/native/RateUsProvider.h"
 #include "statistics/IStatisticsManager.h"
 
 namespace App {
@@ -52,17 +52,19 @@ bool RateUsHelper::CanShow(const Services& services) {
     return services.statistics->GetWinStreak() >= WinStreakBeforeAsking;
 }
 
-void RateUsHelper::PrepareDialog() { Tovera::RateUs::RateUsProvider::Instance().PrepareDialog(); }
+void RateUsHelper::PrepareDialog(const Services& services) {
+    if (services.review) services.review->PrepareDialog();
+}
 
 void RateUsHelper::RequestShow(const Services& services, std::function<void()> onFinished) {
     auto finished = [onFinished = std::move(onFinished)] {
         if (onFinished) onFinished();
     };
-    if (!Engine::AppInfo::IsInternetReachable() || !services.localization) {
+    if (!Engine::AppInfo::IsInternetReachable() || !services.localization || !services.review) {
         finished();
         return;
     }
-    PrepareDialog();
+    PrepareDialog(services);
     const auto& texts = *services.localization;
     auto& dialog = OpenDialog();
     dialog = Tovera::NativeUtils::NativeUtil::Application().CreateNativeDialog();
@@ -80,7 +82,7 @@ void RateUsHelper::RequestShow(const Services& services, std::function<void()> o
             return;
         }
         if (kept.loadingScreen) kept.loadingScreen->Show();
-        Tovera::RateUs::RateUsProvider::Instance().RequestDialog([kept, finished](std::exception_ptr error) {
+        kept.review->RequestDialog([kept, finished](std::exception_ptr error) {
             if (kept.loadingScreen) kept.loadingScreen->Close();
             if (error) {
                 try {

@@ -27,6 +27,9 @@ class LocalizationManager;
 namespace Statistics {
 class IStatisticsManager;
 }
+namespace Tovera::RateUs {
+class IRateUsProvider;
+}
 
 namespace App {
 
@@ -40,9 +43,11 @@ public:
     static constexpr int WinStreakBeforeAsking = 3;
 
     // What the flow needs; a missing analytics or loading screen is skipped, a missing
-    // statistics store or localisation means the question is never asked.
+    // statistics store, localisation or review flow means the question is never asked.
     struct Services {
         Statistics::IStatisticsManager* statistics = nullptr;
+        // The platform's review flow (on a desktop, the store page in the browser).
+        Tovera::RateUs::IRateUsProvider* review = nullptr;
         const Localization::LocalizationManager* localization = nullptr;
         Analytics::IQuendaAnalytics* analytics = nullptr;
         Ads::ILoadingScreen* loadingScreen = nullptr;
@@ -52,7 +57,7 @@ public:
 
     static bool CanShow(const Services& services);
     // Lets the platform fetch its review data ahead of the question.
-    static void PrepareDialog();
+    static void PrepareDialog(const Services& services);
     // Asks the question; onFinished is called once the flow is over (at once without a
     // connection).
     static void RequestShow(const Services& services, std::function<void()> onFinished);

@@ -13,7 +13,7 @@ public:
     explicit RateUsRequest(RateUsHelper::Services services) : _services(std::move(services)) {}
 
     bool CanShow() override { return RateUsHelper::CanShow(_services); }
-    void PrepareDialog() override { RateUsHelper::PrepareDialog(); }
+    void PrepareDialog() override { RateUsHelper::PrepareDialog(_services); }
     void RequestShow(std::function<void()> onFinished) override { RateUsHelper::RequestShow(_services, std::move(onFinished)); }
 
 private:

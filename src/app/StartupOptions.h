@@ -17,7 +17,7 @@ namespace App {
 
 struct StartupOptions {
     std::filesystem::path dataFolder;
-    // Null: Ads::AdsController::instance().
+    // Null: the house adverts (Ads::AdsController::CreateDefault()).
     Ads::IAdsController* ads = nullptr;
     // The preferences file could not be read and was set aside at load: the settings are
     // back at their defaults, and the player is told once.

@@ -82,10 +82,7 @@ AdsController::~AdsController() {
     if (_rewardedTimeout) _rewardedTimeout->Kill();
 }
 
-AdsController& AdsController::instance() {
-    static const std::unique_ptr<AdsController> controller = MakeDefaultController();
-    return *controller;
-}
+std::unique_ptr<AdsController> AdsController::CreateDefault() { return MakeDefaultController(); }
 
 void AdsController::Initialize(bool gdprAccepted) {
     _sdk->MuteVideosIfCallsMuted(true);

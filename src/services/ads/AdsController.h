@@ -5,14 +5,14 @@
 // time) for an advert that is not loaded yet, and moves every SDK callback onto the main
 // thread through the engine's dispatcher before touching any state.
 //
-//     auto& ads = Ads::AdsController::instance();          // first use builds it
-//     ads.Initialize(gdprAccepted);                          // once, after consent
-//     ads.ShowInterstitial(false, "game_win", [this] { OpenWinScreen(); });
+//     auto ads = Ads::AdsController::CreateDefault();        // start-up keeps it
+//     ads->Initialize(gdprAccepted);                         // once, after consent
+//     ads->ShowInterstitial(false, "game_win", [this] { OpenWinScreen(); });
 //
-// instance() is created on first use, on the main thread, over the desktop house-advert
-// SDK configured by the packaged "ads.json" and the dispatcher of the runtime current
-// then; it lives for the rest of the process. Tests build their own controller over a
-// fake SDK and a dispatcher of their own runtime. Interstitial frequency is the callers'
+// CreateDefault() builds one, on the main thread, over the desktop house-advert SDK
+// configured by the packaged "ads.json" and the dispatcher of the runtime current then;
+// start-up keeps it and hands it down. Tests build their own controller over a fake SDK
+// and a dispatcher of their own runtime. Interstitial frequency is the callers'
 // business and the SDK's placement settings'; the controller keeps no counters. A gate
 // set by the game (SetInterstitialGate) may hold every interstitial back for a while, a
 // newcomer's first games say: then none is shown or waited for, and the caller goes on.
@@ -59,8 +59,8 @@ public:
     AdsController(const AdsController&) = delete;
     AdsController& operator=(const AdsController&) = delete;
 
-    // The process-wide controller, built on first use (see above).
-    static AdsController& instance();
+    // The game's controller over the house adverts (see above).
+    static std::unique_ptr<AdsController> CreateDefault();
 
     void Initialize(bool gdprAccepted) override;
     bool CanShow(AdType type, const Placement& placement = std::nullopt) override;

@@ -19,8 +19,8 @@
 #include "services/ads/ILoadingScreen.h"
 #include "services/analytics/FakeQuendaAnalytics.h"
 #include "services/native/FakeApplicationUtils.h"
+#include "services/native/IRateUsProvider.h"
 #include "services/native/NativeUtil.h"
-#include "services/native/RateUsProvider.h"
 #include "statistics/IStatisticsManager.h"
 
 namespace {
@@ -69,11 +69,9 @@ protected:
         auto app = std::make_unique<QuendaTests::FakeApplicationUtils>();
         _app = app.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(app), nullptr, nullptr);
-        auto review = std::make_unique<FakeReview>();
-        _review = review.get();
-        Tovera::RateUs::RateUsProvider::Install(std::move(review));
         Engine::AppInfo::SetInternetReachable(true);
         _services.statistics = &_statistics;
+        _services.review = &_review;
         _services.localization = &_localization;
         _services.analytics = &_analytics;
         _services.loadingScreen = &_loading;
@@ -82,7 +80,6 @@ protected:
     }
     ~RateUsHelperTest() override {
         Tovera::NativeUtils::NativeUtil::Initialize({});
-        Tovera::RateUs::RateUsProvider::Install(nullptr);
         Engine::AppInfo::SetInternetReachable(true);
     }
 
@@ -94,7 +91,7 @@ protected:
     QuendaTests::FakeQuendaAnalytics _analytics;
     FakeLoading _loading;
     QuendaTests::FakeApplicationUtils* _app = nullptr;
-    FakeReview* _review = nullptr;
+    FakeReview _review;
     RateUsHelper::Services _services;
 };
 
@@ -152,7 +149,7 @@ TEST_F(RateUsHelperTest, DeclineOrDismissalIsStoredAndLogged) {
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(QuendaPrefsManager::GetRateUsData(), Data::RateUsData(Now, false));
         EXPECT_EQ(_analytics.calls, std::vector<std::string>{"LogRateUsRequest false"});
-        EXPECT_EQ(_review->pending, nullptr);
+        EXPECT_EQ(_review.pending, nullptr);
         EXPECT_TRUE(_loading.log.empty());
     }
 }
@@ -166,15 +163,15 @@ TEST_F(RateUsHelperTest, YesRunsTheReviewBehindTheLoadingScreenAndStoresOnlyASuc
         RateUsHelper::RequestShow(_services, [&] { ++finished; });
         Dialog().Answer(NativeDialogResult::Positive);
         EXPECT_EQ(_loading.log, std::vector<std::string>{"show"});
-        ASSERT_TRUE(_review->pending);
+        ASSERT_TRUE(_review.pending);
         EXPECT_EQ(finished, 0);
-        _review->pending(fails ? std::make_exception_ptr(std::runtime_error("no browser")) : nullptr);
+        _review.pending(fails ? std::make_exception_ptr(std::runtime_error("no browser")) : nullptr);
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(_loading.log, (std::vector<std::string>{"show", "close"}));
         if (fails) EXPECT_EQ(QuendaPrefsManager::GetRateUsData(), std::nullopt);
         else EXPECT_EQ(QuendaPrefsManager::GetRateUsData(), Data::RateUsData(Now, true));
     }
-    EXPECT_GE(_review->prepared, 2);
+    EXPECT_GE(_review.prepared, 2);
 }
 
 TEST_F(RateUsHelperTest, WithoutAConnectionNothingIsAskedOrStored) {

@@ -112,10 +112,10 @@ TEST_F(AdsControllerWithHouseAdsTest, TheBannerCallerHearsItShownOnceLoaded) {
     EXPECT_FALSE(sdk->IsBannerVisible());
 }
 
-TEST(AdsControllerInstance, IsOneControllerOverTheHouseAdvertsThatShowsNothingBeforeInitialisation) {
+TEST(AdsControllerDefault, IsAControllerOverTheHouseAdvertsThatShowsNothingBeforeInitialisation) {
     Engine::Runtime runtime;
-    Ads::AdsController& first = Ads::AdsController::instance();
-    EXPECT_EQ(&first, &Ads::AdsController::instance());
+    auto made = Ads::AdsController::CreateDefault();
+    Ads::AdsController& first = *made;
     EXPECT_NE(std::dynamic_pointer_cast<Ads::HouseAdsSdk>(first.Sdk()), nullptr);
     for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded}) EXPECT_FALSE(first.CanShow(type));
     bool finished = false;

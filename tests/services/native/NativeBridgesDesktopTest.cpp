@@ -13,7 +13,6 @@
 #include "services/native/ApplicationUtils_Desktop.h"
 #include "services/native/NativeDialogBuilder_Desktop.h"
 #include "services/native/NativeUtil.h"
-#include "services/native/RateUsProvider.h"
 #include "services/native/RateUsProvider_Desktop.h"
 #include "services/native/ScreenUtils_Desktop.h"
 #include "services/native/StatusBarUtils_Desktop.h"
