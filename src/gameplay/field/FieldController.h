@@ -22,7 +22,9 @@
 #include "engine/core/Event.h"
 #include "engine/scene/WeakRef.h"
 #include "gameplay/field/FieldView.h"
-#include "gameplay/field/IFieldController.h"
+#include "puzzle/hints/HintConfig.h"
+#include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/LevelData.h"
 
 namespace UI::Windows {
 class SettingsProvider;
@@ -30,25 +32,29 @@ class SettingsProvider;
 
 namespace Game::Field {
 
-class FieldController : public IFieldController {
+class FieldModel;
+
+class FieldController {
 public:
     static constexpr int VibrationMilliseconds = 30;
 
     FieldController(FieldView& view, const FieldView::Settings& viewSettings, UI::Windows::SettingsProvider& settingsProvider);
-    ~FieldController() override;
+    virtual ~FieldController();
     FieldController(const FieldController&) = delete;
     FieldController& operator=(const FieldController&) = delete;
 
-    bool paused() const override { return _paused; }
-    FieldModel* model() const override { return _model.get(); }
+    bool paused() const { return _paused; }
+    // Null before the first Initialize and after Dispose.
+    FieldModel* model() const { return _model.get(); }
     // The model shared, for those that keep it past the next game.
     std::shared_ptr<FieldModel> SharedModel() const { return _model; }
     int LastChangedCell() const { return _lastChangedCell; }
 
-    void Initialize(const Hints::HintConfig& hintConfig, const Levels::LevelConfig& config, Levels::LevelData levelData) override;
-    void Initialize(const Hints::HintConfig& hintConfig, const Levels::LevelConfig& config, int hintsAtStart) override;
-    void SetPaused(bool value) override;
-    bool CheckWin() override;
+    // A continued game (its stored play state) or a new one.
+    void Initialize(const Hints::HintConfig& hintConfig, const Levels::LevelConfig& config, Levels::LevelData levelData);
+    void Initialize(const Hints::HintConfig& hintConfig, const Levels::LevelConfig& config, int hintsAtStart);
+    void SetPaused(bool value);
+    bool CheckWin();
     void Dispose() { Uninitialize(); }
     // What the keyboard does to the cursor's cell: a tap, the gray mark or a long press.
     void PlayCell(int index, FieldStroke kind);

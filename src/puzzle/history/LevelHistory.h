@@ -31,11 +31,11 @@
 #include <span>
 #include <vector>
 
-#include "puzzle/history/ILevelHistory.h"
+#include "puzzle/solution/CellState.h"
 
 namespace Game {
 
-class LevelHistory final : public ILevelHistory {
+class LevelHistory final {
 public:
     static constexpr int MaxSnapshots = 50;
     static constexpr int HeaderSize = 2;
@@ -49,7 +49,7 @@ public:
     // The length of the block for a field of that many cells, in the form it gets.
     static int BlockLength(int cells) { return HeaderFor(cells) + MaxSnapshots * cells; }
 
-    int Count() const override;
+    int Count() const;
 
     // Adopts a stored block. Once the history has been sized for a field, a block that
     // does not fit it (another snapshot size, a count above 50, more bytes than the block
@@ -57,21 +57,21 @@ public:
     // is logged, since such a block would restore cells of another shape. On a history
     // not sized yet, the block's own size is taken; a block shorter than its two header
     // bytes is then an ArgumentException.
-    void Init(std::span<const std::uint8_t> data) override;
+    void Init(std::span<const std::uint8_t> data);
     // OverflowException above MaxCells, ArgumentOutOfRangeException below 0.
-    void Init(int cellsInSnapshot) override;
+    void Init(int cellsInSnapshot);
 
     // IndexOutOfRangeException when map has fewer bits than a snapshot has cells.
-    void SetIgnoredCells(const std::vector<bool>& map, std::span<const CellState> cells) override;
+    void SetIgnoredCells(const std::vector<bool>& map, std::span<const CellState> cells);
     // IndexOutOfRangeException when cells is shorter than a snapshot.
-    bool PushSnapshot(std::span<const CellState> cells) override;
+    bool PushSnapshot(std::span<const CellState> cells);
     // InvalidOperationException "History is empty"; ArgumentException "Output array is
     // smaller than required". Neither changes anything.
-    void PopSnapshot(std::span<CellState> output, std::vector<int>& changedIndices) override;
+    void PopSnapshot(std::span<CellState> output, std::vector<int>& changedIndices);
 
-    int GetBytesLength() const override;
+    int GetBytesLength() const;
     // ArgumentException when output is shorter than GetBytesLength().
-    void GetBytes(std::span<std::uint8_t> output) const override;
+    void GetBytes(std::span<std::uint8_t> output) const;
 
     int SnapshotSize() const;
     bool IsIgnored(int cell) const;

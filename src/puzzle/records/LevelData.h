@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/history/ILevelHistory.h"
+#include "puzzle/history/LevelHistory.h"
 #include "puzzle/records/LevelConfig.h"
 #include "puzzle/solution/CellState.h"
 
@@ -43,7 +43,7 @@ public:
     std::vector<bool> hintsMap;
     int hints = 0;
     int hintsUsed = 0;
-    std::unique_ptr<ILevelHistory> history;
+    std::unique_ptr<LevelHistory> history;
 
 private:
     float _timePenalty = 0.0f;

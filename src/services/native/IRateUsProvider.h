@@ -3,7 +3,7 @@
 // The store's review flow. PrepareDialog lets the platform fetch what it needs ahead of
 // time; RequestDialog runs the flow and reports, on the main thread, an error or none:
 //
-//     RateUsProvider::Instance().RequestDialog([](std::exception_ptr error) {
+//     review.RequestDialog([](std::exception_ptr error) {   // handed to the rate-us flow
 //         if (error) ... // the flow failed; rethrow to read the message
 //     });
 

@@ -11,29 +11,39 @@
 // removed. Completions that arrive after the stack is gone only finish their own
 // window (dispose, onClosed) and subscribe nothing.
 
+#include <functional>
 #include <memory>
+#include <typeindex>
 
-#include "ui/framework/navigation/INavigationStack.h"
+#include "ui/framework/navigation/IWindowController.h"
 #include "ui/framework/navigation/ListStack.h"
+#include "ui/framework/navigation/NavigationElement.h"
+#include "ui/framework/navigation/WindowTransition.h"
 
 namespace Tovera::UI {
 
-class NavigationStack final : public Interfaces::INavigationStack {
+class NavigationStack final {
 public:
+    using Callback = std::function<void()>;
+
     NavigationStack() = default;
     NavigationStack(const NavigationStack&) = delete;
     NavigationStack& operator=(const NavigationStack&) = delete;
 
-    int Count() const override { return _stack.Count(); }
+    int Count() const { return _stack.Count(); }
     void Push(std::shared_ptr<Interfaces::IWindowController> window, Interfaces::WindowTransition transition,
-              bool isPopup = false) override;
-    bool Pop(Interfaces::WindowTransition transition, std::shared_ptr<Interfaces::IWindowController>& window,
-             Callback onClosed) override;
-    std::shared_ptr<NavigationElement> Peek() const override { return _stack.Peek(); }
+              bool isPopup = false);
+    bool Pop(Interfaces::WindowTransition transition, std::shared_ptr<Interfaces::IWindowController>& window, Callback onClosed);
+    // Throws InvalidOperationException "Stack is empty".
+    std::shared_ptr<NavigationElement> Peek() const { return _stack.Peek(); }
     // The top element of exactly that type is popped with the transition; one further
     // down is removed at once without any transition, leaving the windows above alone.
-    bool Close(std::type_index controllerType, Interfaces::WindowTransition transition, Callback onClosed) override;
-    using Interfaces::INavigationStack::Close;
+    // Throws "Stack is empty" on an empty stack.
+    bool Close(std::type_index controllerType, Interfaces::WindowTransition transition, Callback onClosed);
+    template <class T>
+    bool Close(Interfaces::WindowTransition transition, Callback onClosed = {}) {
+        return Close(std::type_index(typeid(T)), transition, std::move(onClosed));
+    }
 
     // The element at index (0 is the bottom).
     std::shared_ptr<NavigationElement> At(int index) const { return _stack[index]; }

@@ -11,13 +11,7 @@ namespace Tovera::UI {
 using Interfaces::IWindowController;
 using Interfaces::WindowTransition;
 
-UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings)
-    : UiManager(root, settings, std::make_unique<NavigationStack>()) {}
-
-UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings,
-                     std::unique_ptr<Interfaces::INavigationStack> navigationStack)
-    : _settings(settings), _navStack(std::move(navigationStack)), _root(&root) {
-    if (!_navStack) throw Engine::ArgumentNullException("navigationStack");
+UiManager::UiManager(UiRoot& root, const UiManagerSettings& settings) : _settings(settings), _root(&root) {
     _rootDestroying = root.Destroying.Subscribe([this] { RootOnDestroying(); });
     // The keyboard's focus is shown over every window.
     FocusRing::On(root.GetGameObject());

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "engine/scene/WeakRef.h"
-#include "ui/framework/navigation/INavigationStack.h"
 #include "ui/framework/navigation/IUiManager.h"
+#include "ui/framework/navigation/NavigationStack.h"
 #include "ui/framework/navigation/UiManagerSettings.h"
 #include "ui/framework/navigation/UiRoot.h"
 
@@ -25,7 +25,6 @@ namespace Tovera::UI {
 class UiManager final : public Interfaces::IUiManager {
 public:
     UiManager(UiRoot& root, const UiManagerSettings& settings);
-    UiManager(UiRoot& root, const UiManagerSettings& settings, std::unique_ptr<Interfaces::INavigationStack> navigationStack);
     ~UiManager() override;
     UiManager(const UiManager&) = delete;
     UiManager& operator=(const UiManager&) = delete;
@@ -59,7 +58,7 @@ private:
     void StopListening();
 
     UiManagerSettings _settings;
-    std::unique_ptr<Interfaces::INavigationStack> _navStack;
+    std::unique_ptr<NavigationStack> _navStack = std::make_unique<NavigationStack>();
     Engine::WeakRef<UiRoot> _root;
     Engine::Subscription _rootDestroying;
     Engine::Subscription _escape;
