@@ -13,6 +13,6 @@ if ! dpkg -s libcadical-dev >/dev/null 2>&1; then
   $sudo_cmd apt-get install -y libcadical-dev
 fi
 build="$root/build/bench-sat"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENDA_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENDA_BUILD_TESTS=OFF -DQUENDA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target exact_vs_sat -j"${JOBS:-4}" >/dev/null
 exec "$build/exact_vs_sat" "$@"

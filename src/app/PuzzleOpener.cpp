@@ -71,6 +71,8 @@ const char* ProblemKey(Kind kind) {
             return "puzzle_import.problem.number_out_of_range";
         case Kind::NoSolution:
             return "puzzle_import.problem.no_solution";
+        case Kind::TooHardToCheck:
+            return "puzzle_import.problem.too_hard_to_check";
         case Kind::CodeEmpty:
             return "puzzle_import.problem.code_empty";
         case Kind::CodeBadCharacter:

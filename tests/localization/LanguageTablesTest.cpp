@@ -78,6 +78,7 @@ const std::map<std::string, int> kFormatArguments = {
     {"puzzle_import.problem.line_too_long", 3},
     {"puzzle_import.problem.number_out_of_range", 5},
     {"puzzle_import.problem.no_solution", 1},
+    {"puzzle_import.problem.too_hard_to_check", 2},
     {"puzzle_import.problem.code_bad_character", 2},
     {"puzzle_import.problem.code_control_character", 1},
     {"puzzle_import.problem.code_too_many_cells", 3},

@@ -56,8 +56,9 @@ ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers, Co
     _candidates.reserve(static_cast<size_t>(_cells) * 4);
 }
 
-ExactSolver::Result ExactSolver::Solve(int limit) {
+ExactSolver::Result ExactSolver::Solve(int limit, std::int64_t maxNodes) {
     if (limit < 1) throw Engine::ArgumentOutOfRangeException("limit", "Limit must be at least 1");
+    _maxNodes = maxNodes;
     Result result;
     std::fill(_state.begin(), _state.end(), Unknown);
     for (int i = 0; i < _cells; ++i) _openPeers[i] = _peerStart[i + 1] - _peerStart[i];
@@ -290,6 +291,10 @@ int ExactSolver::ChooseCell() const {
 }
 
 void ExactSolver::Search(int limit, Result& result) {
+    if (_maxNodes >= 0 && result.nodes >= _maxNodes) {
+        result.complete = false;
+        return;
+    }
     ++result.nodes;
     if (!Propagate()) return;
     const int cell = ChooseCell();
@@ -304,7 +309,7 @@ void ExactSolver::Search(int limit, Result& result) {
     Assign(cell, Shaded);
     Search(limit, result);
     UndoTo(mark);
-    if (result.solutionCount >= limit) return;
+    if (result.solutionCount >= limit || !result.complete) return;
     Assign(cell, Unshaded);
     Search(limit, result);
     UndoTo(mark);

@@ -59,6 +59,8 @@ public:
         // solutionCount entries; a generator compares a second one with the first.
         std::vector<std::vector<std::uint8_t>> solutions;
         std::int64_t nodes = 0;  // search nodes visited (for measurements)
+        // False when the search stopped at its node limit: the count is then only a floor.
+        bool complete = true;
     };
 
     // numbers holds width x height values in row-major order. Throws
@@ -66,8 +68,9 @@ public:
     // of numbers does not match.
     ExactSolver(int width, int height, std::span<const int> numbers, Counting counting = Counting::NeededShading);
 
-    // Counts solutions until `limit` (at least 1) are found.
-    Result Solve(int limit = 2);
+    // Counts solutions until `limit` (at least 1) are found, or until maxNodes search nodes
+    // have been visited (-1: no limit), which bounds the time on a field built to be hard.
+    Result Solve(int limit = 2, std::int64_t maxNodes = -1);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -121,6 +124,7 @@ private:
     std::vector<int> _unionsAtCell;  // per cell, _unions' size before its shading
     std::vector<int> _runRoots;
     std::vector<int> _candidates;
+    std::int64_t _maxNodes = -1;
 };
 
 }  // namespace Game::Exact

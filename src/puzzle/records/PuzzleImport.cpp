@@ -22,9 +22,11 @@ PuzzleImport::Result Failure(std::string error, Kind kind, std::vector<std::stri
     return Failure(std::move(error), PuzzleProblem{kind, {}, 0, std::move(args)});
 }
 
-// 0, 1, or 2 for two or more: the solver stops at a second solution.
+// 0, 1, or 2 for two or more: the solver stops at a second solution; -1 when it stopped at
+// PuzzleImport::MaxSearchNodes first.
 int SolutionsUpToTwo(const LevelConfig& level) {
-    return Exact::ExactSolver(level.width, level.height, level.fieldData).Solve(2).solutionCount;
+    const auto result = Exact::ExactSolver(level.width, level.height, level.fieldData).Solve(2, PuzzleImport::MaxSearchNodes);
+    return result.complete ? result.solutionCount : -1;
 }
 
 }  // namespace
@@ -60,6 +62,9 @@ PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
     }
     const int solutions = SolutionsUpToTwo(level);
     if (solutions == 0) return Failure("the puzzle has no solution", Kind::NoSolution);
+    if (solutions < 0)
+        return Failure(Engine::Format("the puzzle could not be checked within {0} search steps", MaxSearchNodes),
+                       Kind::TooHardToCheck, {std::to_string(MaxSearchNodes)});
     Result result;
     level.id = 0;
     level.difficulty = GameDifficulty::None;
@@ -68,7 +73,8 @@ PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
     return result;
 }
 
-bool PuzzleImport::HasSeveralSolutions(const LevelConfig& level) { return SolutionsUpToTwo(level) > 1; }
+// A puzzle that cannot be counted in time plays as one with several solutions: hints off.
+bool PuzzleImport::HasSeveralSolutions(const LevelConfig& level) { return SolutionsUpToTwo(level) != 1; }
 
 GameDifficulty PuzzleImport::DifficultyOfSize(int width, int height) {
     const long long cells = static_cast<long long>(width) * height;

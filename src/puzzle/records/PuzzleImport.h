@@ -11,6 +11,7 @@
 //     if (!imported.Ok()) { report(imported.error); return; }
 //     play(imported.level, imported.severalSolutions);
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ public:
         bool Ok() const { return error.empty(); }
     };
 
+    // The exact solver's node limit when it counts a brought puzzle's solutions: a field
+    // made to be hard (a 30 x 30 one can take millions of nodes to refute) is refused
+    // after about half a second rather than holding the game up; real puzzles need a few
+    // thousand nodes at most.
+    static constexpr std::int64_t MaxSearchNodes = 500000;
+
     PuzzleImport() = delete;
 
     // One puzzle in quenda-solve's text format (without shading).
@@ -38,7 +45,8 @@ public:
     // The checks every source shares: the numbers and the solutions.
     static Result Check(LevelConfig level);
 
-    // Whether the exact solver finds a second solution (the game then plays without hints).
+    // Whether the exact solver finds a second solution, or cannot tell within
+    // MaxSearchNodes (the game then plays without hints).
     static bool HasSeveralSolutions(const LevelConfig& level);
     // A kept imported puzzle's level (ImportedLevelStore): its id is negative.
     static bool IsImported(const LevelConfig& level) { return level.id < 0; }

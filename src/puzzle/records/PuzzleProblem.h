@@ -36,6 +36,7 @@ struct PuzzleProblem {
         LineTooLong,        // line; the most bytes
         NumberOutOfRange,   // number, row, column, the largest number
         NoSolution,
+        TooHardToCheck,  // the most search nodes
         CodeEmpty,
         CodeBadCharacter,      // character, position
         CodeControlCharacter,  // position

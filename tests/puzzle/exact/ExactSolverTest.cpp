@@ -340,6 +340,28 @@ TEST(ExactSolver, FindsOnlySolutionsTheGameAcceptsOnLargeFields) {
     EXPECT_GT(found, 20);
 }
 
+TEST(ExactSolver, StopsAtTheNodeLimitAndSaysTheCountIsIncomplete) {
+    const Grid g{4,
+                 4,
+                 {1, 3, 2, 2,  //
+                  1, 2, 4, 3,  //
+                  2, 4, 3, 4,  //
+                  3, 1, 2, 1}};
+    const auto full = ExactSolver(g.width, g.height, g.numbers).Solve(1000);
+    ASSERT_TRUE(full.complete);
+    ASSERT_EQ(full.solutionCount, 4);
+    ASSERT_GT(full.nodes, 3);
+    for (const std::int64_t limit : {std::int64_t{0}, std::int64_t{1}, full.nodes - 1}) {
+        const auto cut = ExactSolver(g.width, g.height, g.numbers).Solve(1000, limit);
+        EXPECT_FALSE(cut.complete) << limit;
+        EXPECT_LE(cut.nodes, limit);
+        EXPECT_LE(cut.solutionCount, full.solutionCount);
+    }
+    const auto enough = ExactSolver(g.width, g.height, g.numbers).Solve(1000, full.nodes);
+    EXPECT_TRUE(enough.complete);
+    EXPECT_EQ(enough.solutions, full.solutions);
+}
+
 TEST(ExactSolver, RejectsBadArguments) {
     const std::vector<int> four{1, 2, 3, 4};
     EXPECT_THROW(ExactSolver(0, 4, four), Engine::ArgumentOutOfRangeException);

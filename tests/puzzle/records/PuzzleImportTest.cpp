@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,27 @@ TEST(PuzzleImport, EveryProblemIsNamed) {
         EXPECT_FALSE(result.Ok());
         EXPECT_NE(result.error.find(c.expected), std::string::npos) << result.error;
     }
+}
+
+// A 30 x 30 field made to be hard (a Latin square with a few cells changed, which has no
+// solution but takes the exact solver millions of nodes to show it) is refused within the
+// node limit, naming why, instead of holding the game up for seconds; the fixture from the
+// level generator's size, played in the binary tests, passes well within it.
+TEST(PuzzleImport, AFieldTooHardToCheckInTimeIsRefusedAndARealLargePuzzleIsNot) {
+    auto read = [](const char* name) {
+        std::ifstream file(std::filesystem::path(QUENDA_SOURCE_DIR) / name);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    const auto hard = PuzzleImport::FromText(read("tests/puzzle/records/data/hard30x30.txt"));
+    EXPECT_FALSE(hard.Ok());
+    EXPECT_EQ(hard.problem.kind, Game::Levels::PuzzleProblem::Kind::TooHardToCheck);
+    EXPECT_EQ(hard.error, "the puzzle could not be checked within 500000 search steps");
+    EXPECT_EQ(hard.problem.args, (std::vector<std::string>{"500000"}));
+
+    const auto real = PuzzleImport::FromText(read("tests/app/launch/data/puzzle30x30.txt"));
+    ASSERT_TRUE(real.Ok()) << real.error;
+    EXPECT_FALSE(real.severalSolutions);
+    EXPECT_FALSE(PuzzleImport::HasSeveralSolutions(real.level));
 }
 
 TEST(PuzzleImport, ASizeCountsWithTheDifficultyOfItsCells) {
