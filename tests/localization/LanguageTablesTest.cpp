@@ -92,6 +92,9 @@ const std::map<std::string, int> kFormatArguments = {
     {"game.hint_reason.mark_remaining", 1},
     // The difficulty of the unfinished game a new one would replace.
     {"game.unfinished.message", 1},
+    // What a hint cost, beside the clock and the count.
+    {"game.hint_cost.time", 1},
+    {"game.hint_cost.clicks", 1},
 };
 
 std::set<int> Placeholders(const std::string& text) {

@@ -316,10 +316,12 @@ GameSession::HintOutcome GameSession::RequestHint() {
         return HintOutcome::OfferVideo;
     }
     // A hint neither marks the field as changed nor saves the time by itself.
+    const int clicksBefore = model->levelData.clickCount;
     _applyingHint = true;
     model->ApplyHint();
     _applyingHint = false;
     hintApplied.Raise();
+    hintPaid.Raise(model->GetHintConfig().TimePenalty, model->levelData.clickCount - clicksBefore);
     model->ConsumeHint();
     if (!_field->CheckWin()) Save(SaveMode::ProgressAndTime);
     return HintOutcome::Applied;

@@ -128,6 +128,9 @@ public:
     Engine::Event<bool> pausedChanged;
     // A hint was applied, before it is paid for: the screen says why it is right.
     Engine::Event<> hintApplied;
+    // What the hint just applied cost: the seconds added to the clock and the clicks added
+    // to the count, so the screen can say so where they show.
+    Engine::Event<float, int> hintPaid;
     // The field was solved: input stops now; the record, the deleted save and the log
     // follow.
     Engine::Event<> won;

@@ -67,6 +67,9 @@ void GameWindowController::OnInitialize() {
     }));
     _sessionListeners.push_back(_session->pausedChanged.Subscribe([this](bool paused) { ShowPaused(paused); }));
     _sessionListeners.push_back(_session->hintApplied.Subscribe([this] { ShowHintReason(); }));
+    _sessionListeners.push_back(_session->hintPaid.Subscribe([this](float seconds, int clicks) {
+        if (auto* v = view(); v && v->statusBarView()) v->statusBarView()->ShowHintCost(seconds, clicks);
+    }));
     _sessionListeners.push_back(_session->won.Subscribe([this] { OnWon(); }));
     _sessionListeners.push_back(_session->winScreenDue.Subscribe([this] { OnWinScreenDue(); }));
 }

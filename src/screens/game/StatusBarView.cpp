@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Format.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "localization/LocalizationKeys.h"
@@ -11,6 +13,7 @@
 #include "localization/LocalizationProvider.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/views/TextSizeFitter.h"
 
 namespace Game {
 
@@ -29,6 +32,8 @@ Engine::UI::Label* AddColumn(GameObject& parent, const char* name, int column, E
     label->SetFontSize(14);
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
+    label->SetWrap(true);
+    object->AddComponent<Tovera::UI::TextSizeFitter>()->Set(14, 10);
     object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::TextSecondary));
     return label;
 }
@@ -61,6 +66,8 @@ void StatusBarView::ReadFormats() {
     _difficultyFormat = localization ? localization->GetText("game.difficulty") : "{0}";
     _timePlayedFormat = localization ? localization->GetText("game.time_played") : "{0}";
     _clicksFormat = localization ? localization->GetText("game.clicks") : "{0}";
+    _timeCostFormat = localization ? localization->GetText("game.hint_cost.time") : "+{0} s";
+    _clicksCostFormat = localization ? localization->GetText("game.hint_cost.clicks") : "+{0}";
 }
 
 void StatusBarView::OnEnable() {
@@ -88,6 +95,26 @@ void StatusBarView::SetClicksCount(int clicks) {
     if (Writable()) WriteClicks();
 }
 
+void StatusBarView::ShowHintCost(float seconds, int clicks) {
+    _timeCost = seconds;
+    _clicksCost = clicks;
+    if (_costTimer) _costTimer->Kill();
+    _costTimer = GetRuntime().GetTweens().DelayedCall(HintCostSeconds, [this] {
+        _costTimer.reset();
+        _timeCost = 0.0f;
+        _clicksCost = 0;
+        if (Writable()) {
+            WriteTime();
+            WriteClicks();
+        }
+    });
+    _costTimer->SetLink(&GetGameObject());
+    if (Writable()) {
+        WriteTime();
+        WriteClicks();
+    }
+}
+
 void StatusBarView::WriteDifficulty() {
     if (!m_difficultyText) return;
     // The difficulty in the player's language; its enumeration name only without a table.
@@ -102,11 +129,18 @@ void StatusBarView::WriteDifficulty() {
 }
 
 void StatusBarView::WriteTime() {
-    if (m_timePlayedText) m_timePlayedText->SetText(Engine::Format(_timePlayedFormat, FormatTime(_time)));
+    if (!m_timePlayedText) return;
+    std::string text = Engine::Format(_timePlayedFormat, FormatTime(_time));
+    const long long cost = std::llround(static_cast<double>(_timeCost));
+    if (cost > 0) text += " " + Engine::Format(_timeCostFormat, cost);
+    m_timePlayedText->SetText(text);
 }
 
 void StatusBarView::WriteClicks() {
-    if (m_clicksText) m_clicksText->SetText(Engine::Format(_clicksFormat, _clicks));
+    if (!m_clicksText) return;
+    std::string text = Engine::Format(_clicksFormat, _clicks);
+    if (_clicksCost > 0) text += " " + Engine::Format(_clicksCostFormat, _clicksCost);
+    m_clicksText->SetText(text);
 }
 
 }  // namespace Game

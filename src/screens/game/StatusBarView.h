@@ -7,11 +7,15 @@
 // the localisation when the view is made and again on every language change.
 //
 //     view->SetTimePlayed(3725.0f);   // "Time 62:05": whole minutes are not capped at 59
+//     view->ShowHintCost(20.0f, 2);   // "Time 01:05 +20 s" and "Clicks 14 +2" for a while
+//
+// A column's text shrinks to stay whole in its third of a narrow bar.
 
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "puzzle/records/GameDifficulty.h"
 
 namespace Engine::UI {
@@ -25,6 +29,10 @@ public:
     void SetDifficulty(Levels::GameDifficulty difficulty);
     void SetTimePlayed(float seconds);
     void SetClicksCount(int clicks);
+    // What a hint cost, beside the clock and the count for HintCostSeconds; a cost of
+    // nothing is not shown.
+    static constexpr float HintCostSeconds = 3.0f;
+    void ShowHintCost(float seconds, int clicks);
 
     // "mm:ss" with whole minutes and the whole seconds part; negative times show 00:00.
     static std::string FormatTime(float seconds);
@@ -49,6 +57,11 @@ private:
     std::string _difficultyFormat;
     std::string _timePlayedFormat;
     std::string _clicksFormat;
+    std::string _timeCostFormat;
+    std::string _clicksCostFormat;
+    float _timeCost = 0.0f;
+    int _clicksCost = 0;
+    Engine::TweenPtr _costTimer;
     Levels::GameDifficulty _difficulty = Levels::GameDifficulty::None;
     float _time = 0.0f;
     int _clicks = 0;

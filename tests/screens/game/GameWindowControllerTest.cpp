@@ -174,6 +174,30 @@ TEST_F(GameWindowController, AHintFixesCellsCostsOneAndSavesTheProgress) {
     EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly);
 }
 
+TEST_F(GameWindowController, AHintShowsWhatItCostBesideTheClockAndTheCount) {
+    OpenNew();
+    auto* bar = view->statusBarView();
+    ASSERT_NE(bar, nullptr);
+    const int penalty = static_cast<int>(Model().GetHintConfig().TimePenalty);
+    ASSERT_GT(penalty, 0);
+    const int clicksBefore = Model().levelData.clickCount;
+    EXPECT_EQ(bar->m_timePlayedText->Text().find('+'), std::string::npos);
+    Tap(view->m_hintButton);
+    const std::string time = bar->m_timePlayedText->Text();
+    const std::string cost = " +" + std::to_string(penalty) + " s";
+    ASSERT_GE(time.size(), cost.size());
+    EXPECT_EQ(time.substr(time.size() - cost.size()), cost) << time;
+    const int paid = Model().levelData.clickCount - clicksBefore;
+    if (paid > 0) {
+        const std::string clicks = bar->m_clicksText->Text();
+        const std::string more = " +" + std::to_string(paid);
+        EXPECT_EQ(clicks.substr(clicks.size() - more.size()), more) << clicks;
+    }
+    Advance(Game::StatusBarView::HintCostSeconds + 0.2f);
+    EXPECT_EQ(bar->m_timePlayedText->Text().find('+'), std::string::npos) << "the cost shows for a while only";
+    EXPECT_EQ(bar->m_clicksText->Text().find('+'), std::string::npos);
+}
+
 TEST_F(GameWindowController, AHintSaysWhyItsCellIsRightWhileItShowsUnlessSwitchedOff) {
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "switched off");
