@@ -310,6 +310,7 @@ std::vector<std::string> UserDbProvider::RestoreMissingObjects(const fs::path& p
         "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
         "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid");
     std::vector<std::string> missing;
+    std::vector<std::string> derived;
     std::vector<std::string> statements;
     auto reader = objects.ExecuteReader();
     while (reader.Read()) {
@@ -318,10 +319,13 @@ std::vector<std::string> UserDbProvider::RestoreMissingObjects(const fs::path& p
         present.AddParameter("@type", reader.GetString(0));
         present.AddParameter("@name", reader.GetString(1));
         if (present.ExecuteScalar().AsInt64() > 0) continue;
-        missing.push_back(reader.GetString(1));
+        // An index or a view holds no data of its own: an upgraded database from before
+        // it simply has not got it yet, which is no damage to tell the player about.
+        const bool table = reader.GetString(0) == "table";
+        (table ? missing : derived).push_back(reader.GetString(1));
         statements.push_back(reader.GetString(2));
     }
-    if (missing.empty()) return missing;
+    if (statements.empty()) return missing;
 
     SqliteTransaction transaction(connection);
     for (const auto& sql : statements) {
@@ -330,9 +334,17 @@ std::vector<std::string> UserDbProvider::RestoreMissingObjects(const fs::path& p
         create.ExecuteNonQuery();
     }
     transaction.Commit();
-    std::string names;
-    for (const auto& name : missing) names += (names.empty() ? "" : ", ") + name;
-    Engine::Log::Error("The user database {0} lacked {1}; made again empty, the rest is kept", path.string(), names);
+    const auto join = [](const std::vector<std::string>& list) {
+        std::string names;
+        for (const auto& name : list) names += (names.empty() ? "" : ", ") + name;
+        return names;
+    };
+    if (missing.empty()) {
+        Engine::Log::Information("The user database {0} gained {1}, which this version uses", path.string(), join(derived));
+        return missing;
+    }
+    missing.insert(missing.end(), derived.begin(), derived.end());
+    Engine::Log::Error("The user database {0} lacked {1}; made again empty, the rest is kept", path.string(), join(missing));
     return missing;
 }
 

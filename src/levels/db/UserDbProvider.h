@@ -23,7 +23,9 @@
 // - a database of a newer schema than this game knows is not touched: construction
 //   throws NewerDatabaseException, so the player can be told to update;
 // - a current database that lacks some of its tables, indexes or views gets them back
-//   from the init script (empty), keeping everything else; RepairedObjects() names them;
+//   from the init script (empty), keeping everything else; RepairedObjects() names them
+//   when a table was lost (indexes and a view alone are what an upgraded database from
+//   before them lacks, added quietly);
 // - one whose tables lack columns the game uses (or have columns it cannot fill), or a
 //   file of another program with none of the game's tables, is moved aside as damaged;
 // - a new database that cannot be built at all (a full disk on the first start) is built
@@ -72,7 +74,7 @@ public:
     // Where the damaged database went; empty when nothing was moved.
     const std::optional<std::filesystem::path>& DamagedDatabaseBackup() const noexcept { return _damagedBackup; }
     // The tables, indexes and views that were missing and made again (empty) during
-    // construction; empty when nothing was missing.
+    // construction, when a table was among them; empty when no table was missing.
     const std::vector<std::string>& RepairedObjects() const noexcept { return _repaired; }
     // Why the database lives in memory only (its file could not be made); null when it is
     // in its file.

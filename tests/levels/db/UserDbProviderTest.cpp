@@ -353,6 +353,27 @@ TEST_F(UserDbProviderTest, MissingTablesIndexesAndViewsAreMadeAgainAndTheRestIsK
     EXPECT_TRUE(Open()->RepairedObjects().empty());
 }
 
+TEST_F(UserDbProviderTest, AnUpgradedDatabaseWithoutTheNewerIndexesAndViewGetsThemWithoutAnError) {
+    // What an upgrade from the first versions leaves: every table and row, but none of the
+    // indexes and the view that only a new database was made with.
+    Open()->DoTransaction([](SqliteCommand& command) {
+        command.SetCommandText(
+            "INSERT INTO excluded_levels (difficulty, level_id) VALUES (3, 17);"
+            "DROP VIEW games_completed_view; DROP INDEX games_started_difficulty; DROP INDEX games_started_completed;"
+            "DROP INDEX excluded_levels_difficulty;");
+        command.ExecuteNonQuery();
+    });
+    Tests::LogRecorder log;
+    auto provider = Open();
+    EXPECT_TRUE(provider->RepairedObjects().empty()) << "nothing was lost, so nothing is told as repaired";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(Scalar(*provider,
+                     "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('games_completed_view', "
+                     "'games_started_difficulty', 'games_started_completed', 'excluded_levels_difficulty')"),
+              4);
+    EXPECT_EQ(Scalar(*provider, "SELECT level_id FROM excluded_levels WHERE difficulty=3"), 17);
+}
+
 TEST_F(UserDbProviderTest, SavesGoToTheWriteAheadLogAndASecondConnectionReadsThem) {
     auto provider = Open();
     provider->DoTransaction([](SqliteCommand& command) {
