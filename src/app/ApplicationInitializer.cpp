@@ -306,7 +306,8 @@ void ApplicationInitializer::BuildServices() {
     Note("statistics");
 
     _isFirstRun = !Prefs::IsNotFirstOpened();
-    auto changelog = std::make_shared<UI::Windows::ChangelogManager>();
+    auto changelog =
+        std::make_shared<UI::Windows::ChangelogManager>(Tovera::NativeUtils::NativeUtil::Application().DarkThemeAvailable());
     changelog->Initialize(isFirstRun());
     _changelogManager = changelog;
     Note("changelog");

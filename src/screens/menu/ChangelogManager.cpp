@@ -20,7 +20,7 @@ ChangelogManager::StepData Step(const char* name, std::function<bool()> getter, 
 
 }  // namespace
 
-ChangelogManager::ChangelogManager() {
+ChangelogManager::ChangelogManager(bool systemThemeSwitchShown) {
     _steps.emplace();
     _steps->push_back(Step("new_settings_explanation", &Prefs::NewSettingsExplanationShown,
                            [] { Prefs::SetNewSettingsExplanationShown(true); }));
@@ -32,6 +32,8 @@ ChangelogManager::ChangelogManager() {
         Step("hints_explanation_2", &Prefs::HintsExplanation2Shown, [] { Prefs::SetHintsExplanation2Shown(true); }));
     _steps->push_back(
         Step("dark_theme_explanation", &Prefs::DarkThemeExplanationShown, [] { Prefs::SetDarkThemeExplanationShown(true); }));
+    // No promise of a switch the options do not show.
+    if (!systemThemeSwitchShown) _steps->back().Settings.MessageKey = "main_menu.on_update.dark_theme_explanation.message_own";
 }
 
 void ChangelogManager::Initialize(bool isFirstRun) {

@@ -10,6 +10,8 @@
 //
 // A popup counts as seen as soon as it opens. Showing the second also marks the third,
 // which is therefore shown only to players who saw the second in an earlier version.
+// The dark theme's popup speaks of following the system only where the options show
+// that switch (a desktop that publishes its colour scheme).
 
 #include <cstddef>
 #include <functional>
@@ -34,7 +36,7 @@ public:
         std::function<void()> Setter;
     };
 
-    ChangelogManager();
+    explicit ChangelogManager(bool systemThemeSwitchShown = true);
 
     void Initialize(bool isFirstRun);
     // Opens the next unseen popup; false once the sequence is over.

@@ -1,6 +1,7 @@
 // The what's-new popups: a first start marks them all seen without showing any; an
 // update shows the unseen ones one after another in their order (the second also marks
-// the third); nothing is shown when all were seen.
+// the third); nothing is shown when all were seen; the dark theme's popup speaks of
+// following the system only where that switch exists.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/ui/Label.h"
 #include "screens/menu/ChangelogManager.h"
 #include "ui/framework/support/FrameworkTestScene.h"
 #include "ui/framework/support/PopupServices.h"
@@ -110,3 +112,19 @@ TEST(ChangelogManager, NothingIsShownWhenEveryPopupWasSeen) {
 }
 
 }  // namespace
+
+TEST(ChangelogManager, TheDarkThemePopupPromisesTheSystemSwitchOnlyWhereTheOptionsShowIt) {
+    for (bool shown : {true, false}) {
+        ChangelogScene s;
+        Prefs::SetNewSettingsExplanationShown(true);
+        Prefs::SetHintsExplanationShown(true);
+        Prefs::SetHintsExplanation2Shown(true);
+        ChangelogManager changelog(shown);
+        changelog.Initialize(false);
+        ASSERT_TRUE(changelog.TryShowNext(*s.ui));
+        auto* popup = s.root->GetGameObject().GetComponentInChildren<Tovera::UI::GenericPopupWindowView>();
+        ASSERT_NE(popup, nullptr);
+        const std::string message = popup->m_subtitleText->Text();
+        EXPECT_EQ(message.find("follow your system") != std::string::npos, shown) << message;
+    }
+}
