@@ -156,6 +156,10 @@ int main() {
         });
 
         host.Step();
+        // The first picture (the splash) is on the canvas: a mark for the page's timeline.
+        EM_ASM({
+            if (self.performance && performance.mark) performance.mark('quenda-first-frame');
+        });
         return host.RunWindowLoop();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quenda: %s\n", e.what());

@@ -71,8 +71,19 @@ int WindowLoop::Run(AppHost& host) {
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN) continue;
             host.HandleEvent(event);
         }
+        const double start = emscripten_get_now();
         host._runtime->Tick();
-        host.DrawIfChanged();
+        if (host.DrawIfChanged()) {
+            // The page's own measure of the game: the cost of the frames that drew.
+            const double spent = emscripten_get_now() - start;
+            EM_ASM(
+                {
+                    var stats = Module.quendaFrames = Module.quendaFrames || {drawn : 0, drawnMs : 0};
+                    stats.drawn++;
+                    stats.drawnMs += $0;
+                },
+                spent);
+        }
         const double wait = host.SecondsUntilNextFrame();
         if (wait <= 0) return;
         loop.sleeping = true;
