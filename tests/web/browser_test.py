@@ -315,22 +315,24 @@ def run(site, solver, profile):
         step("solving")
         rows, columns = grid_shape([rect for rect, _ in field])
         solution = solve(solver, [number for _, number in field], rows, columns)
-        frames = page.js("return Object.assign({}, Module.quendaFrames)")
+        frames = page.js("return Module.quendaFrames ? Object.assign({}, Module.quendaFrames) : null")
         for i, black in enumerate(solution):
             is_black = i in shaded
             if black != is_black:  # white to black, or black on to gray (kept)
                 x, y = cell_sample(field[i][0])
                 page.tap_at(x, y)
                 time.sleep(0.05)
-        after = page.js("return Object.assign({}, Module.quendaFrames)")
-        if after["drawn"] > frames["drawn"]:
+        after = page.js("return Module.quendaFrames ? Object.assign({}, Module.quendaFrames) : null")
+        if frames and after and after["drawn"] > frames["drawn"]:
             figures["frame cost while tapping an easy field (ms per drawn frame)"] = round(
                 (after["drawnMs"] - frames["drawnMs"]) / (after["drawn"] - frames["drawn"]), 2)
-        page.wait_object("WinWindow", 10)
+        page.wait_for("the win screen saying Solved!", lambda: any(
+            path.startswith("UiRoot/WinScreen/") and active and text == "Solved!" for path, active, _, text in page.objects()), 10)
 
         # --- the dark scheme, followed while the page is open ----------------------------------
         step("the dark scheme")
-        page.tap("WinWindow/Back") if page.find("WinWindow/Back") else None
+        page.tap("BackToMenu")
+        page.wait_object("MenuWindow/Buttons/Play")
         page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
                                     {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
         page.wait_colour("the dark theme's background after the scheme switched", 4, 300,

@@ -78,7 +78,12 @@ int WindowLoop::Run(AppHost& host) {
             const double spent = emscripten_get_now() - start;
             EM_ASM(
                 {
-                    var stats = Module.quendaFrames = Module.quendaFrames || {drawn : 0, drawnMs : 0};
+                    var stats = Module.quendaFrames;
+                    if (!stats) {
+                        stats = Module.quendaFrames = {};
+                        stats.drawn = 0;
+                        stats.drawnMs = 0;
+                    }
                     stats.drawn++;
                     stats.drawnMs += $0;
                 },
