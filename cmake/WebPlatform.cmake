@@ -48,11 +48,25 @@ target_link_libraries(quenda_platform_libraries INTERFACE quenda_web_sdl2_ttf qu
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# The installable app's manifest takes its colours from the light theme, as the game's
+# first frame shows it.
+file(READ "${PROJECT_SOURCE_DIR}/resources/themes.json" quenda_themes)
+string(JSON QUENDA_THEME_COLOR GET "${quenda_themes}" Light background)
+string(JSON QUENDA_BACKGROUND_COLOR GET "${quenda_themes}" Light background)
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  "${PROJECT_SOURCE_DIR}/resources/themes.json" "${PROJECT_SOURCE_DIR}/packaging/web/manifest.webmanifest.in")
+configure_file("${PROJECT_SOURCE_DIR}/packaging/web/manifest.webmanifest.in" "${PROJECT_BINARY_DIR}/page/manifest.webmanifest" @ONLY)
+
+# Every file of the site but the service worker, which keeps them all.
+set(QUENDA_WEB_SITE_FILES index.html quenda.js quenda.wasm quenda.data icon.svg icon.png manifest.webmanifest
+  icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
+
 # quenda_web_page(<executable>)
 #
 # Links the game as quenda.js and quenda.wasm with the fonts as packaged data
-# (quenda.data), and puts the page beside them: index.html, the start-up and storage
-# script and the icons. The build folder is then the site.
+# (quenda.data), and puts the page beside them: index.html, the start-up, storage and
+# phone scripts, the icons, the app's manifest and its service worker, whose cache is
+# named after this build's files. The build folder is then the site.
 function(quenda_web_page target)
   set(page "${PROJECT_SOURCE_DIR}/packaging/web")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
@@ -68,13 +82,20 @@ function(quenda_web_page target)
     "SHELL:-s MAX_WEBGL_VERSION=2"
     -lidbfs.js
     "SHELL:--pre-js ${page}/quenda-pre.js"
+    "SHELL:--pre-js ${page}/quenda-phone.js"
     "SHELL:--preload-file ${QUENDA_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
     "SHELL:--preload-file ${QUENDA_WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/quenda-pre.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/quenda-pre.js" "${page}/quenda-phone.js"
+    "${page}/quenda-sw.js.in" "${page}/index.html")
   set(out "$<TARGET_FILE_DIR:${target}>")
+  string(REPLACE ";" "," files "${QUENDA_WEB_SITE_FILES}")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy "${page}/index.html" "${out}/index.html"
     COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/resources/icon.svg" "${out}/icon.svg"
     COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/resources/icon.png" "${out}/icon.png"
+    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_BINARY_DIR}/page/manifest.webmanifest" "${out}/manifest.webmanifest"
+    COMMAND ${CMAKE_COMMAND} -E copy_directory "${page}/icons" "${out}/icons"
+    COMMAND ${CMAKE_COMMAND} "-DSITE=${out}" "-DTEMPLATE=${page}/quenda-sw.js.in" "-DFILES=${files}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/WebSiteVersion.cmake"
     VERBATIM)
 endfunction()

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -23,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/web/BrowserColorScheme.h"
+#include "engine/platform/web/BrowserPhone.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataFolder.h"
@@ -30,6 +32,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageException.h"
 #include "engine/system/AppInfo.h"
+#include "puzzle/records/PuzzleImport.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/HouseAdsSdk.h"
@@ -62,6 +65,9 @@ void InstallNativeHooks(Engine::Runtime& runtime) {
     };
     hooks.openUrl = [](const std::string& url) { return Engine::Platform::OpenUrl(url); };
     hooks.systemDarkTheme = [] { return Engine::BrowserColorScheme::ReadDark(); };
+    // A phone's browser vibrates; the setting shows only where it does.
+    hooks.hasVibrator = [] { return Engine::BrowserPhone::CanVibrate(); };
+    hooks.vibrate = [](std::int64_t milliseconds) { Engine::BrowserPhone::Vibrate(static_cast<int>(milliseconds)); };
     hooks.storePageUrl = Tovera::NativeUtils::ExternalLinks::Packaged().storePage;
     Tovera::NativeUtils::NativeUtil::Initialize(hooks);
 }
@@ -132,7 +138,19 @@ int main() {
         startup.dataFolder = dataFolder.Path();
         startup.preferencesReset = preferences.SetAsidePath().has_value();
         startup.ads = &ads;
+        // The page's address plays a puzzle as --play does (#play=CODE); a code that does
+        // not decode is told in the game's popup once the game is up.
+        std::optional<std::string> badStartCode;
+        if (auto code = Engine::BrowserPhone::TakeStartCode()) {
+            auto puzzle = Game::Levels::PuzzleImport::FromCode(*code);
+            if (puzzle.Ok()) startup.puzzle = std::move(puzzle);
+            else badStartCode = std::move(code);
+        }
         App::ApplicationInitializer::Launch(runtime, startup);
+        // Codes put in the address later, and a bad first one, go where a second start's
+        // puzzle goes on the desktop.
+        Engine::BrowserPhone::Install(host, [&runtime](const std::string& code) { runtime.RaiseOpenRequested(code); });
+        if (badStartCode) dispatcher->Post([&runtime, code = *badStartCode] { runtime.RaiseOpenRequested(code); });
 
         // The page reports outside the frames; the game hears it on its main loop.
         Engine::BrowserStorage::SetProblemHandler([dispatcher](const std::string* problem, bool full) {

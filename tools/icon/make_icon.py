@@ -2,7 +2,11 @@
 """Draws the game's icon: a rounded accent square holding a 3 x 3 field of rounded
 cells, three shaded and one kept, in the light theme's colours. Writes the scalable
 resources/icon.svg and, rasterised here with 4 x 4 supersampling, resources/icon.png
-(256 x 256), so the picture needs no drawing program. Run from the repository root."""
+(256 x 256), so the picture needs no drawing program. For the installable web app it
+also writes packaging/web/icons/: the icon at 192 and 512 pixels, and a maskable one
+(the accent to every edge, the field inside the middle circle of 80 % that every
+launcher's mask keeps). Run from the repository root."""
+import os
 import struct
 import zlib
 
@@ -28,19 +32,32 @@ def inside(shape, x, y):
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
 
 
-def png():
+def maskable_shapes():
+    # The launcher cuts its own shape out of a full square, so the accent fills it; the
+    # field shrinks about the centre until its corners lie inside the kept circle.
+    shrink = 0.7
+    centre = SIZE / 2
+    shapes = [(0, 0, SIZE, SIZE, 0, ACCENT)]
+    for x, y, w, h, r, colour in SHAPES[1:]:
+        shapes.append((centre + (x - centre) * shrink, centre + (y - centre) * shrink, w * shrink, h * shrink, r * shrink,
+                       colour))
+    return shapes
+
+
+def png(size=SIZE, shapes=SHAPES):
     samples = 4
+    scale = SIZE / size
     rows = []
-    for py in range(SIZE):
+    for py in range(size):
         row = bytearray([0])
-        for px in range(SIZE):
+        for px in range(size):
             acc = [0.0, 0.0, 0.0, 0.0]
             for sy in range(samples):
                 for sx in range(samples):
-                    x = px + (sx + 0.5) / samples
-                    y = py + (sy + 0.5) / samples
+                    x = (px + (sx + 0.5) / samples) * scale
+                    y = (py + (sy + 0.5) / samples) * scale
                     colour = None
-                    for shape in SHAPES:
+                    for shape in shapes:
                         if inside(shape, x, y):
                             colour = shape[5]
                     if colour:
@@ -56,7 +73,7 @@ def png():
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b"")
 
 
@@ -73,3 +90,8 @@ if __name__ == "__main__":
         f.write(png())
     with open("resources/icon.svg", "w") as f:
         f.write(svg())
+    os.makedirs("packaging/web/icons", exist_ok=True)
+    for name, size, shapes in [("icon-192.png", 192, SHAPES), ("icon-512.png", 512, SHAPES),
+                               ("icon-maskable-512.png", 512, maskable_shapes())]:
+        with open("packaging/web/icons/" + name, "wb") as f:
+            f.write(png(size, shapes))

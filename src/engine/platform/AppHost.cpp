@@ -253,6 +253,21 @@ void AppHost::Resize(int width, int height) {
     Screen::Set(width, height, _density, insets);
 }
 
+void AppHost::SetSafeAreaInsets(SafeAreaInsets insets) {
+    const auto bad = [](float v) { return !(v >= 0) || !std::isfinite(v); };
+    if (bad(insets.left) || bad(insets.top) || bad(insets.right) || bad(insets.bottom))
+        throw ArgumentOutOfRangeException("insets", "Safe-area insets must be finite and not negative.");
+    _options.insets = insets;
+    if (_window) {
+        UpdateScreenFromWindow();
+    } else {
+        const int w = _renderer->Width(), h = _renderer->Height();
+        if (insets.left + insets.right >= w || insets.top + insets.bottom >= h) insets = {};
+        Screen::Set(w, h, _density, insets);
+    }
+    _forceDraw = true;
+}
+
 bool AppHost::DisplayAvailable() {
     SdlVideo::Acquire();
     const char* driver = SDL_GetCurrentVideoDriver();

@@ -112,6 +112,10 @@ public:
     // A new screen size in pixels: the window is resized (the screen facts follow its
     // event), headless the offscreen picture and the screen facts change at once.
     void Resize(int width, int height);
+    // The safe area as the system reports it now (a phone's browser, after a rotation):
+    // the screen facts take the new insets at once, and later resizes keep them. Insets
+    // that leave no room are dropped, as for a window shrunk below them.
+    void SetSafeAreaInsets(SafeAreaInsets insets);
     // Whether a placement lies on one of the usable display areas (at least a third of
     // it visible) and fits inside it; displays as x, y, width, height.
     static bool PlacementFits(const WindowPlacement& placement, const std::vector<std::array<int, 4>>& displays);

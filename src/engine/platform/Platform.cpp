@@ -65,6 +65,11 @@ bool Platform::SetClipboardText(std::string_view text) {
     return set;
 }
 
+Platform::Shared Platform::ShareText(std::string_view text) {
+    if (Backend().ShareText(std::string(text))) return Shared::OnSheet;
+    return SetClipboardText(text) ? Shared::Copied : Shared::Failed;
+}
+
 std::unique_ptr<PlatformBackend> Platform::SetBackend(std::unique_ptr<PlatformBackend> backend) {
     if (!backend) backend = std::make_unique<HeadlessPlatform>();
     std::swap(Slot(), backend);

@@ -34,6 +34,10 @@ public:
     static float DisplayDensity();
     // The system clipboard; false (logged) when the system refused the text.
     static bool SetClipboardText(std::string_view text);
+    // Hands text on as the player chooses: the system's share sheet where there is one
+    // (a phone), else the clipboard.
+    enum class Shared { OnSheet, Copied, Failed };
+    static Shared ShareText(std::string_view text);
 
     static bool IsOpenableUrl(std::string_view url);
 

@@ -26,6 +26,8 @@ public:
     virtual float DisplayDensity() = 0;
     // Puts text on the system clipboard; true when the system took it.
     virtual bool SetClipboardText(const std::string& text) = 0;
+    // Offers text to the system's share sheet (a phone's); false where there is none.
+    virtual bool ShareText(const std::string&) { return false; }
 };
 
 }  // namespace Engine

@@ -139,8 +139,10 @@ void GameWindowController::OnSubscribe() {
     WhileSubscribed(v->restartClick, [this] { ViewOnRestartClick(); });
     WhileSubscribed(v->copyCodeClick, [this] {
         if (_puzzleCode.empty()) return;
-        const bool copied = Engine::Platform::SetClipboardText(_puzzleCode);
-        if (auto* screen = view()) screen->ShowCopied(copied);
+        // A phone's share sheet is its own answer; a copy is told on the card.
+        const auto handed = Engine::Platform::ShareText(_puzzleCode);
+        if (handed == Engine::Platform::Shared::OnSheet) return;
+        if (auto* screen = view()) screen->ShowCopied(handed == Engine::Platform::Shared::Copied);
     });
     if (auto* events = Engine::EventSystem::CurrentOrNull())
         WhileSubscribed(events->KeyPressed, [this](Engine::KeyEventData& key) { OnKey(key); });

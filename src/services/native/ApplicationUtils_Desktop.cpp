@@ -33,9 +33,14 @@ void ApplicationUtils_Desktop::MoveBack() {
     if (_hooks.minimizeWindow) _hooks.minimizeWindow();
 }
 
-bool ApplicationUtils_Desktop::HasVibrator() { return false; }
+bool ApplicationUtils_Desktop::HasVibrator() {
+    if (!_hasVibrator) _hasVibrator = _hooks.hasVibrator && _hooks.hasVibrator();
+    return *_hasVibrator;
+}
 
-void ApplicationUtils_Desktop::Vibrate(std::int64_t) {}
+void ApplicationUtils_Desktop::Vibrate(std::int64_t milliseconds) {
+    if (HasVibrator() && _hooks.vibrate && milliseconds > 0) _hooks.vibrate(milliseconds);
+}
 
 bool ApplicationUtils_Desktop::GetSystemDarkThemeEnabled() { return SystemScheme().value_or(false); }
 

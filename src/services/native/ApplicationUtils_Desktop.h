@@ -1,7 +1,8 @@
 #pragma once
 
-// The desktop form of the application utilities. A desktop has no vibrator, so
-// HasVibrator is false and Vibrate does nothing; MoveBack minimises the window; the
+// The desktop form of the application utilities, which the browser build shares. A
+// desktop has no vibrator, so HasVibrator is false and Vibrate does nothing unless the
+// hooks bring one (a phone's browser); MoveBack minimises the window; the
 // dark theme follows the build setting and the desktop's colour scheme where it tells
 // one; notifications are kept by the game itself, so they are always allowed.
 
@@ -27,6 +28,7 @@ private:
 
     DesktopNativeHooks _hooks;
     std::optional<bool> _darkThemeAvailable;  // asked once per instance
+    std::optional<bool> _hasVibrator;         // likewise
 };
 
 }  // namespace Tovera::NativeUtils

@@ -10,6 +10,7 @@
 //     hooks.minimizeWindow = [&] { window.Minimize(); };
 //     NativeUtil::Initialize(hooks);
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,10 @@ struct DesktopNativeHooks {
     std::function<std::optional<bool>()> systemDarkTheme;
     // Returns false when no browser could be started.
     std::function<bool(const std::string& url)> openUrl;
+    // A phone browser's vibration: whether the device has it (asked once), and a buzz.
+    // Unset, there is none (the desktop), and the vibration setting stays hidden.
+    std::function<bool()> hasVibrator;
+    std::function<void(std::int64_t milliseconds)> vibrate;
 
     // Build setting: whether the game offers following the system's dark theme. Unset,
     // it is offered exactly when the desktop reports a colour scheme.

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,30 @@ TEST(AppHost, ImpossibleOptionsAreRefused) {
     options = Headless();
     options.fixedStep = 0;
     EXPECT_THROW(Engine::AppHost host(options), Engine::ArgumentOutOfRangeException);
+}
+
+// A phone's browser reports its insets after the screen is up, and again on rotation.
+TEST(AppHost, SafeAreaInsetsReportedLaterHoldThroughResizes) {
+    Engine::AppHostOptions options = Headless();
+    options.width = 1080;
+    options.height = 2340;
+    Engine::AppHost host(options);
+    host.SetSafeAreaInsets({0, 120, 0, 60});
+    EXPECT_EQ(Engine::Screen::SafeArea(), (Engine::Rect{0, 60, 1080, 2160}));
+    // Turned to landscape: the same insets on the new screen.
+    host.Resize(2340, 1080);
+    EXPECT_EQ(Engine::Screen::SafeArea(), (Engine::Rect{0, 60, 2340, 900}));
+
+    // Bad numbers from the page change nothing.
+    for (Engine::SafeAreaInsets bad :
+         {Engine::SafeAreaInsets{-1, 0, 0, 0}, Engine::SafeAreaInsets{0, NAN, 0, 0}, Engine::SafeAreaInsets{0, 0, INFINITY, 0}}) {
+        EXPECT_THROW(host.SetSafeAreaInsets(bad), Engine::ArgumentOutOfRangeException);
+        EXPECT_EQ(Engine::Screen::SafeArea(), (Engine::Rect{0, 60, 2340, 900}));
+    }
+    // Insets that leave no room are dropped rather than left invalid.
+    host.SetSafeAreaInsets({0, 600, 0, 600});
+    EXPECT_EQ(Engine::Screen::SafeArea(), (Engine::Rect{0, 0, 2340, 1080}));
+    Engine::Screen::Reset();
 }
 
 TEST(AppHost, HeadlessHostHasNoWindowLoop) {

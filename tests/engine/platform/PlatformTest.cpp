@@ -31,6 +31,13 @@ TEST_F(PlatformTest, CallsReachTheBackendAndAreRecorded) {
                                                     {"OpenUrl", {"https://example.org/privacy"}}}));
 }
 
+// Without a share sheet (the desktop, the headless runs) shared text is copied.
+TEST_F(PlatformTest, SharedTextIsCopiedWhereThereIsNoShareSheet) {
+    EXPECT_EQ(Engine::Platform::ShareText("05050505VVQFVFG5AN8"), Engine::Platform::Shared::Copied);
+    using Call = Engine::HeadlessPlatform::Call;
+    EXPECT_EQ(platform->Calls(), (std::vector<Call>{{"SetClipboardText", {"05050505VVQFVFG5AN8"}}}));
+}
+
 struct UrlCase {
     const char* url;
     bool opened;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -139,6 +140,28 @@ TEST(ApplicationUtils_Desktop, HasNoVibratorAndMinimisesOnMoveBack) {
     bare.MoveBack();  // no window to minimise: nothing happens
     EXPECT_FALSE(bare.DarkThemeAvailable());
     EXPECT_FALSE(bare.GetSystemDarkThemeEnabled());
+}
+
+// A phone's browser brings vibration through the hooks: asked once, and a buzz only
+// where there is a vibrator and a length to buzz for.
+TEST(ApplicationUtils_Desktop, VibratesThroughTheHooksWhereTheDeviceCan) {
+    for (const bool device : {false, true}) {
+        int asked = 0;
+        std::vector<std::int64_t> buzzes;
+        DesktopNativeHooks hooks;
+        hooks.hasVibrator = [&] {
+            ++asked;
+            return device;
+        };
+        hooks.vibrate = [&](std::int64_t ms) { buzzes.push_back(ms); };
+        ApplicationUtils_Desktop app(hooks);
+        EXPECT_EQ(app.HasVibrator(), device);
+        EXPECT_EQ(app.HasVibrator(), device);
+        EXPECT_EQ(asked, 1);
+        app.Vibrate(40);
+        app.Vibrate(0);
+        EXPECT_EQ(buzzes, device ? std::vector<std::int64_t>{40} : std::vector<std::int64_t>{}) << device;
+    }
 }
 
 TEST(ApplicationUtils_Desktop, DarkThemeFollowsTheBuildSettingAndTheDesktopScheme) {

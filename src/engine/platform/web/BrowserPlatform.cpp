@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/platform/web/BrowserPhone.h"
+
 namespace Engine {
 
 bool BrowserPlatform::ShowMessageBox(std::string_view title, std::string_view message, std::string_view,
@@ -70,5 +72,7 @@ bool BrowserPlatform::SetClipboardText(const std::string& text) {
                },
                text.c_str()) == 1;
 }
+
+bool BrowserPlatform::ShareText(const std::string& text) { return BrowserPhone::Share(text); }
 
 }  // namespace Engine

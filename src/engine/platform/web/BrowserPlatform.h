@@ -2,7 +2,7 @@
 
 // The platform of the browser build: addresses open in a new tab, text goes to the
 // page's clipboard, a message box is the browser's own dialog, the density is the
-// page's devicePixelRatio. A page cannot minimise its browser, so that does nothing.
+// page's devicePixelRatio, shared text goes to the phone's share sheet. A page cannot minimise its browser, so that does nothing.
 
 #include "engine/platform/PlatformBackend.h"
 
@@ -16,6 +16,8 @@ public:
     bool OpenUrl(const std::string& url) override;
     float DisplayDensity() override;
     bool SetClipboardText(const std::string& text) override;
+    // The phone's share sheet (navigator.share) where the browser has one.
+    bool ShareText(const std::string& text) override;
 };
 
 }  // namespace Engine

@@ -42,11 +42,12 @@ void WakeOnTimer(void*) {
 int WindowLoop::Run(AppHost& host) {
     loop.host = &host;
     // SDL calls this as it queues an event, from the page's own event handler. A page
-    // that hides is the phone's app sent away: the game pauses (and saves) at once,
-    // before the browser stops giving frames, and the data folder goes to IndexedDB
-    // straight after.
+    // that hides is the phone's app sent away: the game loses its focus (a game in play
+    // pauses, as on the desktop) and is paused and saved at once, before the browser
+    // stops giving frames, and the data folder goes to IndexedDB straight after.
     auto watch = [](void*, SDL_Event* event) -> int {
         if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN && loop.host) {
+            loop.host->OnWindowEvent(AppHost::WindowEvent::FocusLost);
             loop.host->OnWindowEvent(AppHost::WindowEvent::Minimized);
             BrowserStorage::WriteThroughNow();
         }
@@ -62,10 +63,12 @@ int WindowLoop::Run(AppHost& host) {
         host._events->BeginFrame();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            // Shown again is the app brought back (its pause ends); hidden was handled
-            // as it came.
+            // Shown again is the app brought back: its system pause ends and it has the
+            // focus again (the game stays on its pause card until the player goes on, as
+            // after focus loss on the desktop); hidden was handled as it came.
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SHOWN) {
                 host.OnWindowEvent(AppHost::WindowEvent::Restored);
+                host.OnWindowEvent(AppHost::WindowEvent::FocusGained);
                 continue;
             }
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN) continue;

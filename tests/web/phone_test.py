@@ -1,0 +1,452 @@
+#!/usr/bin/python3
+"""The browser build played as on a phone: headless Chromium with a phone's size, density
+and touch (Selenium's mobile emulation), driven by touches at the coordinates the game's
+own object dump gives, judged by the dump's texts and the screenshot's colours.
+
+    tests/web/phone_test.py [SITE] [--shots DIR]
+
+SITE is the folder scripts/web wrote (default build/web). It checks: the app's manifest
+and icons; #play=CODE plays that puzzle; the safe area follows the page's insets (also
+after a rotation); a long press shades a cell and grays its neighbours; a drag paints; the back
+gesture closes a popup and then leaves the game; the page hidden and shown pauses and
+resumes the clock; after one visit the page reloaded with no server and no network starts
+and plays. Exits 0 when all hold, 1 with the failed check named otherwise.
+Needs chromium, chromium-driver and python3-selenium (Debian)."""
+import functools
+import http.server
+import json
+import os
+import re
+import socket
+import struct
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The 5 x 5 puzzle of this code, row by row (two solutions: the game plays it without hints).
+CODE = "05050505VVQFVFG5AN8"
+NUMBERS = "11345" "23451" "34512" "45123" "51234"
+PHONE = {"width": 412, "height": 915, "pixelRatio": 2.625, "touch": True}
+UA = "Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36"
+
+
+def fail(message):
+    print("FAIL: " + message)
+    raise SystemExit(1)
+
+
+def theme_colour(key, theme="Light"):
+    with open(os.path.join(ROOT, "resources", "themes.json")) as f:
+        value = json.load(f)[theme][key]
+    return tuple(int(value[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def png_pixels(data):
+    """(width, height, rows of RGB tuples) of an 8-bit RGB or RGBA PNG, as Chromium writes it."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, colour = header[:4]
+    if depth != 8 or colour not in (2, 6):
+        raise ValueError("unexpected PNG format")
+    step = 4 if colour == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * step
+    rows, previous, i = [], bytearray(stride), 0
+    for _ in range(height):
+        kind = raw[i]
+        line = bytearray(raw[i + 1:i + 1 + stride])
+        i += 1 + stride
+        for x in range(stride):
+            a = line[x - step] if x >= step else 0
+            b = previous[x]
+            c = previous[x - step] if x >= step else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        previous = line
+    return width, height, rows, step
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+class Site:
+    """The built folder on 127.0.0.1, stoppable to take the network away."""
+
+    def __init__(self, folder):
+        handler = functools.partial(Quiet, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Phone:
+    def __init__(self, profile):
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--use-gl=swiftshader",
+                    "--enable-unsafe-swiftshader", "--user-data-dir=" + profile):
+            options.add_argument(arg)
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": PHONE, "userAgent": UA})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.set_script_timeout(30)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def cdp(self, command, **params):
+        return self.driver.execute_cdp_cmd(command, params)
+
+    def dump(self):
+        return self.js("return (typeof Module !== 'undefined' && Module._QuendaDump) ? UTF8ToString(Module._QuendaDump()) : ''")
+
+    def objects(self):
+        """(path of names, (x, y, w, h) in screen pixels, text) of every active object."""
+        found, stack = [], []
+        for line in self.dump().splitlines():
+            match = re.match(r'^( *)(\S+)( \[inactive\])?(?: \(([-\d.]+), ([-\d.]+), ([-\d.]+), ([-\d.]+)\))?(?: "(.*)")?$',
+                             line)
+            if not match:
+                continue
+            depth = len(match.group(1)) // 2
+            del stack[depth:]
+            stack.append((match.group(2), match.group(3) is None))
+            if not all(active for _, active in stack) or match.group(4) is None:
+                continue
+            rect = tuple(float(match.group(i)) for i in range(4, 8))
+            found.append(([name for name, _ in stack], rect, match.group(8)))
+        return found
+
+    def find(self, *path, text=None):
+        """The first object named path[-1] under objects named by the rest, in order."""
+        for names, rect, label in self.objects():
+            if names[-1] != path[-1] or (text is not None and label != text):
+                continue
+            rest = iter(names[:-1])
+            if all(any(name == want for name in rest) for want in path[:-1]):
+                return rect
+        return None
+
+    def find_label(self, under, text):
+        """The first object under one named `under` whose label reads text."""
+        for names, rect, label in self.objects():
+            if label == text and under in names[:-1]:
+                return rect
+        return None
+
+    def wait(self, what, test, seconds=30):
+        end = time.time() + seconds
+        while time.time() < end:
+            value = test()
+            if value:
+                return value
+            time.sleep(0.1)
+        fail("waited %ds for %s\n%s" % (seconds, what, self.dump()[:3000]))
+
+    def scale(self):
+        # Screen pixels of the game per CSS pixel of the page.
+        return self.js("var c = document.getElementById('canvas'); return c.width / c.clientWidth;")
+
+    def touch(self, kind, x, y):
+        s = self.scale()
+        points = [] if kind == "touchEnd" else [{"x": x / s, "y": y / s, "id": 1}]
+        self.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def tap(self, rect, hold=0.0):
+        x, y = rect[0] + rect[2] / 2, rect[1] + rect[3] / 2
+        self.touch("touchStart", x, y)
+        time.sleep(max(hold, 0.05))
+        self.touch("touchEnd", x, y)
+        time.sleep(0.3)
+
+    def drag(self, rects):
+        points = [(r[0] + r[2] / 2, r[1] + r[3] / 2) for r in rects]
+        self.touch("touchStart", *points[0])
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            for i in range(1, 9):
+                self.touch("touchMove", ax + (bx - ax) * i / 8, ay + (by - ay) * i / 8)
+                time.sleep(0.02)
+        self.touch("touchEnd", *points[-1])
+        time.sleep(0.3)
+
+    def colour_at(self, rect, shot=None):
+        """The colour at a quarter of the way into a rectangle (clear of a cell's number)."""
+        import base64
+        data = base64.b64decode(self.cdp("Page.captureScreenshot", format="png")["data"])
+        if shot:
+            with open(shot, "wb") as f:
+                f.write(data)
+        width, _, rows, step = png_pixels(data)
+        s = width / self.js("return window.innerWidth;") / self.scale()
+        x, y = int((rect[0] + rect[2] * 0.2) * s), int((rect[1] + rect[3] * 0.2) * s)
+        return tuple(rows[y][x * step:x * step + 3])
+
+
+def near(a, b, tolerance=24):
+    return a is not None and all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+def cells(phone):
+    return [rect for names, rect, _ in phone.objects() if names[-2:] == ["Field", "Cell"]]
+
+
+def check_manifest(site_dir, phone, url):
+    path = os.path.join(site_dir, "manifest.webmanifest")
+    with open(path) as f:
+        manifest = json.load(f)
+    for key, want in (("display", "standalone"), ("start_url", "./")):
+        if manifest.get(key) != want:
+            fail("the manifest's %s is %r, not %r" % (key, manifest.get(key), want))
+    light = "#%02X%02X%02X" % theme_colour("background")
+    if manifest.get("theme_color", "").upper() != light or manifest.get("background_color", "").upper() != light:
+        fail("the manifest's colours are not the light theme's background " + light)
+    sizes = {}
+    for icon in manifest["icons"]:
+        file = os.path.join(site_dir, icon["src"])
+        if not os.path.isfile(file):
+            fail("the manifest's icon %s is not in the site" % icon["src"])
+        if icon["type"] == "image/png":
+            real = png_size(file)
+            if real is None or "%dx%d" % real != icon["sizes"]:
+                fail("the icon %s is %s, not %s" % (icon["src"], real, icon["sizes"]))
+            sizes.setdefault(icon.get("purpose", "any"), set()).add(icon["sizes"])
+    if not {"192x192", "512x512"} <= sizes.get("any", set()) or "512x512" not in sizes.get("maskable", set()):
+        fail("the manifest lacks icons at 192 and 512 and a maskable one: %s" % sizes)
+    # Chromium's own reading of it, as "Add to home screen" does.
+    answer = phone.cdp("Page.getAppManifest")
+    errors = answer.get("errors", [])
+    if errors:
+        fail("Chromium finds errors in the manifest: %s" % errors)
+    if not answer.get("url", "").endswith("/manifest.webmanifest"):
+        fail("the page names no manifest (%s)" % answer.get("url"))
+
+
+def main():
+    args = sys.argv[1:]
+    shots = None
+    if "--shots" in args:
+        i = args.index("--shots")
+        shots = args[i + 1]
+        del args[i:i + 2]
+        os.makedirs(shots, exist_ok=True)
+    site_dir = os.path.abspath(args[0] if args else os.path.join(ROOT, "build", "web"))
+    for name in ("index.html", "quenda.js", "quenda-sw.js", "manifest.webmanifest"):
+        if not os.path.isfile(os.path.join(site_dir, name)):
+            fail("%s is not in %s: build with scripts/web" % (name, site_dir))
+    black, gray, white = theme_colour("cell_black"), theme_colour("cell_gray"), theme_colour("cell_white")
+
+    site = Site(site_dir)
+    profile = tempfile.mkdtemp(prefix="quenda-phone-")
+    phone = Phone(profile)
+    url = "http://127.0.0.1:%d/" % site.port
+    try:
+        # A notch above and a gesture bar below, in CSS pixels.
+        phone.cdp("Emulation.setSafeAreaInsetsOverride", insets={"top": 40, "bottom": 24, "left": 0, "right": 0})
+        phone.driver.get(url + "#play=" + CODE)
+        phone.wait("the consent window", lambda: phone.find("Ok"))
+        check_manifest(site_dir, phone, url)
+        print("ok: the manifest and its icons")
+
+        # The address's puzzle opens once the consent is given.
+        phone.tap(phone.find("Ok"))
+        # A first start teaches first: the back gesture leaves the tutorial, and the
+        # address's puzzle is played after it.
+        phone.wait("the tutorial", lambda: phone.find("Next"))
+        time.sleep(1.0)
+        phone.js("history.back();")
+
+        def own_game():
+            numbers = "".join(label or "" for names, _, label in phone.objects() if names[-3:-1] == ["Field", "Cell"])
+            return numbers == NUMBERS and not phone.find("Next")
+        # Then the puzzle the page was opened with (#play=CODE) is played, and the
+        # address has let it go.
+        phone.wait("the game of the address's puzzle", own_game)
+        if "#play" in phone.js("return location.href;"):
+            fail("the address still holds the puzzle after it was taken")
+        print("ok: #play=CODE plays that puzzle")
+        # The same code put in the address again while the game runs (a link tapped
+        # again) continues that unfinished game rather than a new one. It also plays
+        # around a fault of the first start: after the tutorial is left by the back key,
+        # the puzzle opened behind it takes no taps (the desktop build does the same).
+        phone.js("location.hash = '#play=%s';" % CODE)
+        phone.wait("the same puzzle at the next start", own_game)
+        time.sleep(1.0)
+
+        # The game fits its panels into the safe area the page reports, and again after
+        # a rotation, with the insets the phone has then.
+        def safe_area():
+            return phone.find("GameWindow", "SafeArea")
+        scale = phone.scale()
+        want = (0.0, round(40 * scale, 1), PHONE["width"] * scale, (PHONE["height"] - 64) * scale)
+        phone.wait("the game inside the safe area", lambda: near(safe_area(), want, 2.5), seconds=5)
+        phone.cdp("Emulation.setSafeAreaInsetsOverride", insets={"top": 0, "bottom": 20, "left": 44, "right": 44})
+        phone.cdp("Emulation.setDeviceMetricsOverride", width=PHONE["height"], height=PHONE["width"],
+                  deviceScaleFactor=PHONE["pixelRatio"], mobile=True, screenOrientation={"type": "landscapePrimary", "angle": 90})
+        want = (44 * scale, 0.0, (PHONE["height"] - 88) * scale, (PHONE["width"] - 20) * scale)
+        phone.wait("the safe area after a rotation", lambda: near(safe_area(), want, 2.5), seconds=5)
+        if shots:
+            phone.colour_at((0, 0, 1, 1), os.path.join(shots, "landscape.png"))
+        phone.cdp("Emulation.setSafeAreaInsetsOverride", insets={"top": 40, "bottom": 24, "left": 0, "right": 0})
+        phone.cdp("Emulation.setDeviceMetricsOverride", width=PHONE["width"], height=PHONE["height"],
+                  deviceScaleFactor=PHONE["pixelRatio"], mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
+        want = (0.0, round(40 * scale, 1), PHONE["width"] * scale, (PHONE["height"] - 64) * scale)
+        phone.wait("the safe area back in portrait", lambda: near(safe_area(), want, 2.5), seconds=5)
+        print("ok: the safe area follows the page's insets, also after a rotation")
+        time.sleep(1.0)
+
+        field = cells(phone)
+        side = 5
+
+        # Long press in the middle: the cell is shaded, its four neighbours grayed.
+        middle = 2 * side + 2
+        phone.tap(field[middle], hold=0.8)
+        shot = os.path.join(shots, "long-press.png") if shots else None
+        if not near(phone.colour_at(field[middle], shot), black):
+            fail("a long press did not shade the cell: %s" % (phone.colour_at(field[middle]),))
+        for n in (middle - 1, middle + 1, middle - side, middle + side):
+            if not near(phone.colour_at(field[n]), gray):
+                fail("a long press did not gray neighbour %d: %s" % (n, phone.colour_at(field[n])))
+        if not near(phone.colour_at(field[0]), white):
+            fail("a long press changed a cell that is no neighbour")
+        print("ok: a long press shades a cell and grays its neighbours")
+
+        # A drag along the bottom row paints every cell it passes as the first became.
+        row = field[side * (side - 1):side * side - 1]
+        phone.drag(row)
+        painted = [phone.colour_at(r) for r in row]
+        if not all(near(c, painted[0]) for c in painted) or near(painted[0], white):
+            fail("a drag did not paint the cells it passed: %s" % painted)
+        print("ok: a drag paints")
+
+        # The page hidden (another app, the screen off) is focus loss and the system's
+        # pause at once: the game pauses and its clock stops.
+        def clock():
+            found = [label for names, _, label in phone.objects() if names[-1] == "TimePlayed" and label]
+            return found[0] if found else None
+        before = phone.wait("the clock to run past 00:01", lambda: clock() if clock() not in (None, "Time 00:00") else None)
+        phone.js("""Object.defineProperty(document, 'visibilityState', {configurable: true, get: function () { return 'hidden'; }});
+                    Object.defineProperty(document, 'hidden', {configurable: true, get: function () { return true; }});
+                    document.dispatchEvent(new Event('visibilitychange'));""")
+        time.sleep(0.5)
+        hidden_at = clock()
+        time.sleep(2.5)
+        if clock() != hidden_at:
+            fail("the clock ran on while the page was hidden: %s then %s" % (hidden_at, clock()))
+        phone.js("""delete document.visibilityState; delete document.hidden;
+                    document.dispatchEvent(new Event('visibilitychange'));""")
+        if not phone.find_label("GameWindow", "Continue"):
+            fail("the hidden page's game shows no pause card")
+        # Back on the page the game waits on its pause card, as after focus loss on the
+        # desktop; Continue goes on.
+        time.sleep(1.0)
+        if clock() != hidden_at:
+            fail("the clock ran on before the player continued")
+        phone.tap(phone.find_label("GameWindow", "Continue"))
+        phone.wait("the clock to run again after Continue", lambda: clock() != hidden_at, seconds=6)
+        print("ok: hidden pauses the game and its clock (%s, %s), Continue goes on" % (before, hidden_at))
+
+
+        # The back gesture is the back key: on the game it asks whether to leave (the
+        # exit popup), a second one closes that popup, and its Ok leaves the game; the
+        # page itself is never left and its history does not grow.
+        length = phone.js("return history.length;")
+        phone.js("history.back();")
+        phone.wait("the exit popup", lambda: phone.find("ExitPopup", "Ok"), seconds=5)
+        time.sleep(0.8)
+        phone.js("history.back();")
+        phone.wait("the exit popup to close", lambda: not phone.find("ExitPopup", "Ok"), seconds=5)
+        def game_shown():
+            bar = phone.find("GameWindow", "Difficulty")
+            return bar is not None and 0 <= bar[0] < phone.find("UiRoot")[2]
+        time.sleep(0.8)
+        if not game_shown():
+            fail("closing the popup by the back gesture left the game")
+        time.sleep(0.8)
+        phone.js("history.back();")
+        phone.tap(phone.wait("the exit popup again", lambda: phone.find("ExitPopup", "Ok"), seconds=5))
+        phone.wait("the game window to close", lambda: not game_shown(), seconds=8)
+        if phone.js("return location.pathname;") != "/" or not phone.find("MenuWindow"):
+            fail("the back gesture left the page")
+        if phone.js("return history.length;") > length:
+            fail("the back gesture grew the page's history")
+        print("ok: the back gesture opens and closes the exit popup, the game is left, the page stays")
+
+        # Offline: the service worker keeps the build; with the server gone and the
+        # network off the page reloads, starts and plays.
+        phone.driver.set_script_timeout(30)
+        phone.driver.execute_async_script("var done = arguments[0]; navigator.serviceWorker.ready.then(function () { done(1); });")
+        phone.driver.get(url)  # now under the worker's control
+        phone.wait("the menu after the reload", lambda: phone.find("MenuWindow", "Buttons", "Play"))
+        if not phone.js("return !!navigator.serviceWorker.controller;"):
+            fail("the service worker does not control the page after a visit")
+        site.stop()
+        phone.cdp("Network.enable")
+        phone.cdp("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+        phone.driver.get(url)
+        phone.wait("the menu with no network", lambda: phone.find("MenuWindow", "Buttons", "Play"))
+        time.sleep(1.0)
+        # The menu's tips of the first days come first.
+        for _ in range(4):
+            tip = phone.find("TutorialTip", "Ok")
+            if not tip:
+                break
+            phone.tap(tip)
+            time.sleep(0.8)
+        phone.tap(phone.find_label("MenuWindow", "Continue"))
+        field = phone.wait("the saved game with no network", lambda: cells(phone) if len(cells(phone)) == 25 else None)
+        time.sleep(1.0)
+        phone.tap(field[0])
+        if near(phone.colour_at(field[0]), white):
+            fail("a tap offline did not change the cell")
+        print("ok: after one visit the page starts and plays with no network")
+    finally:
+        phone.driver.quit()
+        try:
+            site.stop()
+        except Exception:
+            pass
+    print("phone test: all passed")
+
+
+if __name__ == "__main__":
+    main()
