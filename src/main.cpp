@@ -147,8 +147,12 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
         Engine::UI::ToolkitGallery::Build(host.GetRuntime());
     } else {
         Engine::Runtime& runtime = host.GetRuntime();
-        scheme.emplace(Engine::DesktopColorScheme::SessionBusAddress(), runtime.DispatcherHandle(),
-                       [&runtime] { runtime.RaiseAppearanceChanged(); });
+        // The tweens follow the desktop's wish for less motion from the first window on.
+        scheme.emplace(Engine::DesktopColorScheme::SessionBusAddress(), runtime.DispatcherHandle(), [&runtime, &scheme] {
+            runtime.GetTweens().SetReducedMotion(scheme->ReducedMotion());
+            runtime.RaiseAppearanceChanged();
+        });
+        runtime.GetTweens().SetReducedMotion(scheme->ReducedMotion());
         InstallNativeHooks(runtime, *scheme);
         App::StartupOptions startup;
         if (adsConfig) {

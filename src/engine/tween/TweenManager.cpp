@@ -58,7 +58,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         const TweenPtr tween = _tweens[i];  // a copy keeps it alive through its callbacks
-        if (!tween->IsNested()) tween->UpdateRoot(deltaTime, unscaledDeltaTime);
+        if (tween->IsNested()) continue;
+        // An endless movement of no length would flip between its ends every frame: under
+        // reduced motion it stops where it is, before it moves anything.
+        if (_reducedMotion && !tween->_started && tween->Loops() < 0 && tween->Duration() <= 0.0 && !tween->IsSequence()) {
+            tween->Kill();
+            continue;
+        }
+        tween->UpdateRoot(deltaTime, unscaledDeltaTime);
     }
     _updating = false;
     Compact();

@@ -11,7 +11,13 @@
 //
 // Room for 100 tweens and 50 sequences is made at start; beyond that the lists grow
 // (SetCapacity makes more room in advance). Nothing fails for want of room.
+//
+// With reduced motion (the desktop asks for it) a movement made from now on jumps to its
+// end at its first frame, an endless one (a pulse, a breathing text) does not play at
+// all, and a fade made by Fade shortens to at most ReducedFadeSeconds; timers and the
+// waits of sequences keep their length.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -46,13 +52,23 @@ public:
     Ease DefaultEase() const { return _defaultEase; }
     void SetDefaultEase(Ease ease) { _defaultEase = ease; }
 
-    // From the getter's value at the start to endValue over duration seconds.
+    // The longest a fade lasts under reduced motion.
+    static constexpr float ReducedFadeSeconds = 0.15f;
+    bool ReducedMotion() const { return _reducedMotion; }
+    // Holds for tweens made after the call; those playing end as they were made.
+    void SetReducedMotion(bool reduced) { _reducedMotion = reduced; }
+
+    // From the getter's value at the start to endValue over duration seconds: a movement.
     template <class T>
     TweenerPtr<T> To(std::function<T()> getter, std::function<void(const T&)> setter, T endValue, float duration) {
-        auto tween =
-            std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), std::move(endValue), duration, _defaultEase);
-        Add(tween);
-        return tween;
+        return Make<T>(std::move(getter), std::move(setter), std::move(endValue), _reducedMotion ? 0.0f : duration);
+    }
+
+    // As To, for a change of colour or opacity, which reduced motion keeps as a short fade.
+    template <class T>
+    TweenerPtr<T> Fade(std::function<T()> getter, std::function<void(const T&)> setter, T endValue, float duration) {
+        return Make<T>(std::move(getter), std::move(setter), std::move(endValue),
+                       _reducedMotion ? std::min(duration, ReducedFadeSeconds) : duration);
     }
 
     // Springs the value by amount and back, vibrato extra swings, elasticity 0..1
@@ -60,8 +76,8 @@ public:
     template <class T>
     std::shared_ptr<PunchTween<T>> Punch(std::function<T()> getter, std::function<void(const T&)> setter, T amount,
                                          float duration, int vibrato = 10, float elasticity = 1.0f) {
-        auto tween = std::make_shared<PunchTween<T>>(std::move(getter), std::move(setter), std::move(amount), duration, vibrato,
-                                                     elasticity);
+        auto tween = std::make_shared<PunchTween<T>>(std::move(getter), std::move(setter), std::move(amount),
+                                                     _reducedMotion ? 0.0f : duration, vibrato, elasticity);
         Add(tween);
         return tween;
     }
@@ -93,6 +109,13 @@ public:
     std::size_t PlayingCount() const;
 
 private:
+    template <class T>
+    TweenerPtr<T> Make(std::function<T()> getter, std::function<void(const T&)> setter, T endValue, float duration) {
+        auto tween =
+            std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), std::move(endValue), duration, _defaultEase);
+        Add(tween);
+        return tween;
+    }
     void Add(const TweenPtr& tween);
     void Compact();
 
@@ -102,6 +125,7 @@ private:
     std::size_t _sequenceCount = 0;  // sequences among _tweens
     Ease _defaultEase = Ease::OutQuad;
     bool _updating = false;
+    bool _reducedMotion = false;
 };
 
 }  // namespace Engine

@@ -275,4 +275,42 @@ TEST(TweenManagerWait, NextEventIsTheRestOfTheNearestWait) {
     EXPECT_EQ(runtime.GetTweens().SecondsUntilNextEvent(0.0f), Never);
 }
 
+// Reduced motion: a move made under it lands at its first frame, an endless pulse never
+// moves the view, a fade stays but short, a timer keeps its length, and what was already
+// playing ends as it was made.
+TEST_F(TweenManagerPlay, ReducedMotionCutsMovesAndPulsesAndShortensFades) {
+    float before = 0.0f, move = 0.0f, pulse = 1.0f, fade = 0.0f, punched = 1.0f;
+    int pulseKills = 0, calls = 0;
+    tweens.To<float>([&] { return before; }, [&](float v) { before = v; }, 1.0f, 1.0f);
+    tweens.SetReducedMotion(true);
+    ASSERT_TRUE(tweens.ReducedMotion());
+    tweens.To<float>([&] { return move; }, [&](float v) { move = v; }, 1.0f, 0.5f);
+    tweens.To<float>([&] { return pulse; }, [&](float v) { pulse = v; }, 1.2f, 0.3f)
+        ->SetLoops(-1, Engine::LoopType::Yoyo)
+        .OnKill([&] { ++pulseKills; });
+    auto fading = tweens.Fade<float>([&] { return fade; }, [&](float v) { fade = v; }, 1.0f, 0.6f);
+    tweens.Punch<float>([&] { return punched; }, [&](float v) { punched = v; }, 0.5f, 0.4f);
+    tweens.DelayedCall(0.5f, [&] { ++calls; });
+    EXPECT_FLOAT_EQ(static_cast<float>(fading->Duration()), Engine::TweenManager::ReducedFadeSeconds);
+
+    runtime.Tick(0.05f);
+    EXPECT_FLOAT_EQ(move, 1.0f);
+    EXPECT_FLOAT_EQ(punched, 1.0f);
+    EXPECT_GT(fade, 0.0f);
+    EXPECT_LT(fade, 1.0f) << "a fade is still seen";
+    for (int i = 0; i < 5; ++i) runtime.Tick(0.05f);
+    EXPECT_FLOAT_EQ(pulse, 1.0f) << "the pulse never moved the view";
+    EXPECT_EQ(pulseKills, 1);
+    EXPECT_FLOAT_EQ(fade, 1.0f);
+    EXPECT_EQ(calls, 0) << "a timer keeps its length";
+    EXPECT_LT(before, 1.0f) << "a move made before the switch plays as made";
+    for (int i = 0; i < 20; ++i) runtime.Tick(0.05f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(before, 1.0f);
+
+    tweens.SetReducedMotion(false);
+    auto full = tweens.Fade<float>([&] { return fade; }, [&](float v) { fade = v; }, 0.0f, 0.6f);
+    EXPECT_FLOAT_EQ(static_cast<float>(full->Duration()), 0.6f);
+}
+
 }  // namespace

@@ -46,12 +46,12 @@ struct Message {
 
 // One call of method (ReadOne or Read); unknownMethod tells that the portal is too old
 // for it.
-std::optional<std::uint32_t> Ask(DBusConnection* connection, const char* method, int timeout, bool& unknownMethod) {
+std::optional<std::uint32_t> Ask(DBusConnection* connection, const char* method, const char* key, int timeout,
+                                 bool& unknownMethod) {
     unknownMethod = false;
     Message call{dbus_message_new_method_call(PortalName, PortalPath, SettingsInterface, method)};
     if (!call.message) return std::nullopt;
     const char* ns = AppearanceNamespace;
-    const char* key = ColorSchemeKey;
     if (!dbus_message_append_args(call.message, DBUS_TYPE_STRING, &ns, DBUS_TYPE_STRING, &key, DBUS_TYPE_INVALID))
         return std::nullopt;
     Error error;
@@ -80,6 +80,13 @@ std::string DesktopColorScheme::SessionBusAddress() {
 std::optional<bool> DesktopColorScheme::ReadDark() { return ReadDark(SessionBusAddress()); }
 
 std::optional<bool> DesktopColorScheme::ReadDark(const std::string& busAddress, int timeoutMilliseconds) {
+    const auto scheme = ReadAppearance(busAddress, ColorSchemeKey, timeoutMilliseconds);
+    if (!scheme || *scheme > 2) return std::nullopt;
+    return *scheme == 1;
+}
+
+std::optional<std::uint32_t> DesktopColorScheme::ReadAppearance(const std::string& busAddress, const char* key,
+                                                                int timeoutMilliseconds) {
     if (busAddress.empty()) return std::nullopt;
     // Other threads (a test's stand-in portal) may use libdbus at the same time.
     static std::once_flag threads;
@@ -92,10 +99,9 @@ std::optional<bool> DesktopColorScheme::ReadDark(const std::string& busAddress, 
     if (!dbus_bus_register(bus.connection, &error.error)) return std::nullopt;
 
     bool unknownMethod = false;
-    auto scheme = Ask(bus.connection, "ReadOne", timeoutMilliseconds, unknownMethod);
-    if (!scheme && unknownMethod) scheme = Ask(bus.connection, "Read", timeoutMilliseconds, unknownMethod);
-    if (!scheme || *scheme > 2) return std::nullopt;
-    return *scheme == 1;
+    auto value = Ask(bus.connection, "ReadOne", key, timeoutMilliseconds, unknownMethod);
+    if (!value && unknownMethod) value = Ask(bus.connection, "Read", key, timeoutMilliseconds, unknownMethod);
+    return value;
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 // Nothing here throws or logs an error: a desktop without a bus or a portal is an
 // ordinary desktop that has no system dark theme.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,12 @@ public:
     static std::optional<bool> ReadDark();
     // Asks the bus at this D-Bus address; an empty address means no bus.
     static std::optional<bool> ReadDark(const std::string& busAddress, int timeoutMilliseconds = TimeoutMilliseconds);
+
+    // One number of the portal's "org.freedesktop.appearance" namespace ("color-scheme",
+    // "contrast": 1 asks for high contrast, "reduced-motion": 1 asks for less motion);
+    // empty without a bus, a portal or a number.
+    static std::optional<std::uint32_t> ReadAppearance(const std::string& busAddress, const char* key,
+                                                       int timeoutMilliseconds = TimeoutMilliseconds);
 
     // DBUS_SESSION_BUS_ADDRESS, else the per-user socket $XDG_RUNTIME_DIR/bus when it
     // exists, else empty. Never starts a bus of its own (libdbus's autolaunch would).

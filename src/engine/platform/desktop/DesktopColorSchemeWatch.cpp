@@ -2,7 +2,9 @@
 
 #include <dbus/dbus.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -22,9 +24,13 @@ constexpr int PollMilliseconds = 100;
 
 int Encode(std::optional<bool> dark) { return !dark ? 0 : (*dark ? 2 : 1); }
 
-// The dark flag a SettingChanged signal carries for "color-scheme"; empty for any other
-// setting, and for a value outside the scheme (0 no preference, 1 dark, 2 light).
-std::optional<std::optional<bool>> SchemeChange(DBusMessage* message) {
+struct AppearanceChange {
+    std::string key;
+    std::optional<std::uint32_t> value;  // empty for a value that is no number
+};
+
+// The key and value a SettingChanged signal of the appearance namespace carries.
+std::optional<AppearanceChange> Change(DBusMessage* message) {
     if (!dbus_message_is_signal(message, SettingsInterface, "SettingChanged")) return std::nullopt;
     DBusMessageIter iter;
     if (!dbus_message_iter_init(message, &iter)) return std::nullopt;
@@ -34,11 +40,14 @@ std::optional<std::optional<bool>> SchemeChange(DBusMessage* message) {
         dbus_message_iter_get_basic(&iter, &text);
         if (!dbus_message_iter_next(&iter)) return std::nullopt;
     }
-    if (std::strcmp(strings[0], "org.freedesktop.appearance") != 0 || std::strcmp(strings[1], "color-scheme") != 0)
-        return std::nullopt;
-    const auto value = PortalValue::Unsigned(iter);
-    if (!value || *value > 2) return std::optional<bool>();
-    return std::optional<bool>(*value == 1);
+    if (std::strcmp(strings[0], "org.freedesktop.appearance") != 0) return std::nullopt;
+    return AppearanceChange{strings[1], PortalValue::Unsigned(iter)};
+}
+
+// 0 no preference, 1 dark, 2 light; a value outside the scheme is an unknown one.
+int SchemeOf(std::optional<std::uint32_t> value) {
+    if (!value || *value > 2) return 0;
+    return Encode(*value == 1);
 }
 
 }  // namespace
@@ -48,6 +57,7 @@ DesktopColorSchemeWatch::DesktopColorSchemeWatch(const std::string& busAddress, 
     : _dispatcher(std::move(dispatcher)), _onChange(std::make_shared<std::function<void()>>(std::move(onChange))) {
     if (busAddress.empty()) return;
     _scheme = Encode(DesktopColorScheme::ReadDark(busAddress));
+    _reducedMotion = DesktopColorScheme::ReadAppearance(busAddress, "reduced-motion") == 1u;
     if (_dispatcher) _thread = std::thread([this, busAddress] { Listen(busAddress); });
 }
 
@@ -82,9 +92,16 @@ void DesktopColorSchemeWatch::Listen(std::string busAddress) {
     _listening = true;
     while (!_stop && dbus_connection_read_write(bus, PollMilliseconds)) {
         while (DBusMessage* message = dbus_connection_pop_message(bus)) {
-            if (auto change = SchemeChange(message)) {
-                const int scheme = Encode(*change);
-                if (_scheme.exchange(scheme) != scheme) {
+            if (auto change = Change(message)) {
+                bool changed = false;
+                if (change->key == "color-scheme") {
+                    const int scheme = SchemeOf(change->value);
+                    changed = _scheme.exchange(scheme) != scheme;
+                } else if (change->key == "reduced-motion") {
+                    const bool reduced = change->value == 1u;
+                    changed = _reducedMotion.exchange(reduced) != reduced;
+                }
+                if (changed) {
                     _dispatcher->Post([onChange = _onChange] {
                         if (*onChange) (*onChange)();
                     });

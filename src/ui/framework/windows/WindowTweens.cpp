@@ -30,7 +30,7 @@ Engine::TweenPtr WindowTweens::FadeColor(Engine::TweenManager& tweens, Engine::U
     // Colours have no arithmetic of their own, so the tween runs a fraction and blends.
     Engine::UI::Graphic* graphic = &target;
     auto from = std::make_shared<Engine::Color>();
-    auto tween = tweens.To<float>(
+    auto tween = tweens.Fade<float>(
         [graphic, from] {
             *from = graphic->GetColor();
             return 0.0f;
@@ -56,7 +56,7 @@ Engine::TweenPtr WindowTweens::FadeGroup(Engine::TweenManager& tweens, Engine::U
                                          float duration, Engine::Ease ease) {
     Engine::UI::CanvasGroup* group = &target;
     auto tween =
-        tweens.To<float>([group] { return group->Alpha(); }, [group](const float& v) { group->SetAlpha(v); }, alpha, duration);
+        tweens.Fade<float>([group] { return group->Alpha(); }, [group](const float& v) { group->SetAlpha(v); }, alpha, duration);
     tween->SetEase(ease).SetLink(&target.GetGameObject());
     return tween;
 }

@@ -3,6 +3,7 @@
 // The few animations the window and popup animations are made of, built on the
 // runtime's tweens: a move of a rectangle's local x, a colour fade of a graphic, a
 // uniform scale, an opacity-group fade. Each returns the tween, to join in a sequence.
+// Under reduced motion the moves and scales jump to their end and the fades stay, short.
 
 #include "engine/render/Color.h"
 #include "engine/tween/Ease.h"

@@ -263,6 +263,16 @@ TEST(DesktopColorSchemeTest, TheWatchFollowsThePortalsChangeSignal) {
     await(2);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(watch->Dark(), std::optional<bool>(false));
+    EXPECT_FALSE(watch->ReducedMotion()) << "a portal that does not tell asks for no less motion";
+    SendSettingChanged(bus.Address(), "reduced-motion", 1);
+    await(3);
+    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(watch->ReducedMotion());
+    EXPECT_EQ(watch->Dark(), std::optional<bool>(false)) << "the scheme is left as it was";
+    SendSettingChanged(bus.Address(), "reduced-motion", 0);
+    await(4);
+    EXPECT_EQ(changes, 4);
+    EXPECT_FALSE(watch->ReducedMotion());
     watch.reset();  // stops its thread
 
     Engine::DesktopColorSchemeWatch none("", dispatcher, [&] { ++changes; });
