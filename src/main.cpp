@@ -14,6 +14,7 @@
 #include "app/LaunchOptions.h"
 #include "app/PuzzleSource.h"
 #include "app/WindowPlacementStore.h"
+#include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
@@ -114,14 +115,20 @@ void OnHandedOver(Engine::Runtime& runtime, const std::string& message) {
     if (message.starts_with(PlayMessage)) runtime.RaiseOpenRequested(message.substr(PlayMessage.size()));
 }
 
-// In the player's language where the system names one; on stderr too, for a terminal.
+// In the player's language (the one the command line names, else the one stored by the
+// running game, which is only read), on stderr too for a terminal.
 void TellAlreadyRunning(const App::LaunchOptions& options, const std::filesystem::path& dataFolder) {
     std::fprintf(stderr, "quenda: another game is running with the data folder %s\n", dataFolder.c_str());
+    std::optional<std::string> language = options.language;
+    if (!language)
+        language = Engine::PreferenceStore::PeekString(dataFolder / Engine::PreferenceStore::DefaultFileName,
+                                                       Data::QuendaPrefsManager::SettingsLanguageKey);
+    Localization::LocalizationManager localization(Localization::LocalizationSettings::FromResource(), language);
+    const std::string message = localization.GetText("startup.already_running.message");
+    std::fprintf(stderr, "quenda: %s\n", message.c_str());
     if (options.headless || !Engine::AppHost::DisplayAvailable()) return;
-    Localization::LocalizationManager localization(Localization::LocalizationSettings::FromResource(), std::nullopt);
     auto previous = Engine::Platform::SetBackend(std::make_unique<Engine::SdlPlatform>(nullptr));
-    Engine::Platform::ShowMessageBox("Quenda", localization.GetText("startup.already_running.message"),
-                                     localization.GetText("common.generic_popup.button_ok"), "");
+    Engine::Platform::ShowMessageBox("Quenda", message, localization.GetText("common.generic_popup.button_ok"), "");
     Engine::Platform::SetBackend(std::move(previous));
 }
 

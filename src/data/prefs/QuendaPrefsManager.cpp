@@ -21,7 +21,7 @@ const std::string kDarkThemeExplanationShown = "dark_theme_explanation_popup_sho
 const std::string kGdprAccepted = "GDPR_accepted";
 const std::string kRateUsData = "rate_us_data";
 const std::string kTutorialV2SkipWarningShown = "tutorial_v2_skip_warning_shown";
-const std::string kSettingsLanguage = "settings.language";
+const std::string kSettingsLanguage(QuendaPrefsManager::SettingsLanguageKey);
 const std::string kSettingsVibration = "settings.vibration";
 const std::string kSettingsLongTapMarking = "settings.long_press";
 const std::string kSettingsHighlightMistakes = "settings.highlight_mistakes";

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/prefs/RateUsData.h"
 #include "data/storage/DateTime.h"
@@ -62,6 +63,8 @@ public:
     // The stored culture name ("de", "pt-BR"), or none; whether the localisation knows
     // that culture is for the localisation to decide.
     static std::optional<std::string> SettingsLanguage();
+    // Its key in the preference store, for a reader that has no store of its own.
+    static constexpr std::string_view SettingsLanguageKey = "settings.language";
     // The language picked on the settings page (a desktop has no per-app system choice).
     static void SetSettingsLanguage(const std::string& culture);
 

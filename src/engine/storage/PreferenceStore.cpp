@@ -149,6 +149,25 @@ PreferenceStore::PreferenceStore(fs::path file) : _file(std::move(file)) {
     Load();
 }
 
+std::optional<std::string> PreferenceStore::PeekString(const fs::path& file, std::string_view key) {
+    try {
+        const std::string text = CappedFile::Read(file, MaxFileBytes, CappedFile::Accept::RegularOnly);
+        if (JsonNesting::Problem(text)) return std::nullopt;
+        const json root = json::parse(text, nullptr, false);
+        if (!root.is_object() || root.value("format", json()) != kFormatName || root.value("version", json()) != kFormatVersion)
+            return std::nullopt;
+        const json& values = root.value("values", json());
+        if (!values.is_object()) return std::nullopt;
+        const auto entry = values.find(std::string(key));
+        if (entry == values.end() || !entry->is_object()) return std::nullopt;
+        const auto value = entry->find("string");
+        if (value == entry->end() || !value->is_string()) return std::nullopt;
+        return value->get<std::string>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void PreferenceStore::Load() {
     std::error_code ec;
     // A temporary file left by a save that never finished holds nothing we need.

@@ -42,6 +42,11 @@ public:
 
     const std::filesystem::path& FilePath() const noexcept { return _file; }
 
+    // One string of a file another process owns, read without touching it: nothing is
+    // moved aside, removed or logged. Empty when the file, the key or a string there is
+    // missing or the file is no preferences file.
+    static std::optional<std::string> PeekString(const std::filesystem::path& file, std::string_view key);
+
     bool HasKey(std::string_view key) const;
     std::optional<Kind> KindOf(std::string_view key) const;
 

@@ -77,9 +77,10 @@ TEST_F(QuendaBinary, UnusableDataFolderIsAStartupError) {
     EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
+// In the language the running game's player chose, which it reads without touching.
 TEST_F(QuendaBinary, ASecondGameOnTheSameDataFolderSaysSoAndTouchesNothing) {
     const fs::path folder = temp / "data";
-    ASSERT_EQ(Start("--data-dir '" + folder.string() + "'").exitCode, 0);
+    ASSERT_EQ(Start("--data-dir '" + folder.string() + "' --language de").exitCode, 0);
     const auto entries = Tests::FolderEntries(folder);
     const std::string prefs = ReadFile(folder / "prefs.json");
     {
@@ -88,8 +89,12 @@ TEST_F(QuendaBinary, ASecondGameOnTheSameDataFolderSaysSoAndTouchesNothing) {
         Outcome second = Start("--data-dir '" + folder.string() + "'");
         EXPECT_EQ(second.exitCode, 1);
         EXPECT_NE(second.err.find("another game is running"), std::string::npos) << second.err;
+        EXPECT_NE(second.err.find("Quenda läuft bereits"), std::string::npos) << "the player's stored language: " << second.err;
         EXPECT_EQ(Tests::FolderEntries(folder), entries);
         EXPECT_EQ(ReadFile(folder / "prefs.json"), prefs);
+        Outcome spanish = Start("--data-dir '" + folder.string() + "' --language es");
+        EXPECT_NE(spanish.err.find("Quenda ya está en marcha"), std::string::npos) << "the command line's: " << spanish.err;
+        EXPECT_EQ(ReadFile(folder / "prefs.json"), prefs) << "a second start stores no language";
     }
     EXPECT_EQ(Start("--data-dir '" + folder.string() + "'").exitCode, 0) << "the lock went with its holder";
 }
