@@ -411,6 +411,39 @@ TEST_F(StatisticsWindow, ShowsAPlayedHistoryInItsFormats) {
     EXPECT_NE(view->m_clearButtonText->Text().find("Expert"), std::string::npos);
 }
 
+// Without a mouse: every tab of the statistics but the open one (which has nothing to do)
+// is a Tab stop, and Enter on one opens its page.
+TEST_F(StatisticsWindow, EveryTabIsATabStopThatEnterOpens) {
+    Launch();
+    auto* view = Open();
+    const auto tabRound = [this] {
+        std::vector<Engine::GameObject*> stops;
+        for (int i = 0; i < 40; ++i) {
+            Press(Engine::Key::Tab);
+            Engine::GameObject* at = scene->events.CurrentSelected();
+            if (!at || (!stops.empty() && at == stops.front())) break;
+            stops.push_back(at);
+        }
+        return stops;
+    };
+    const auto& buttons = view->m_tabButtonGroup->m_view->Buttons();
+    ASSERT_EQ(buttons.size(), 4u);
+    for (int page : {3, 1, 2, 0}) {
+        const auto stops = tabRound();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const bool open = static_cast<int>(i) == view->currentPage();
+            const bool stop = std::find(stops.begin(), stops.end(), &buttons[i]->GetGameObject()) != stops.end();
+            EXPECT_EQ(stop, !open) << "tab " << i << " with page " << view->currentPage() << " open";
+        }
+        Engine::GameObject* tab = &buttons[static_cast<std::size_t>(page)]->GetGameObject();
+        ASSERT_NE(std::find(stops.begin(), stops.end(), tab), stops.end()) << tab->Name() << " is no Tab stop";
+        while (scene->events.CurrentSelected() != tab) Press(Engine::Key::Tab);
+        Press(Engine::Key::Enter);
+        EXPECT_EQ(view->currentPage(), page) << tab->Name();
+        EXPECT_EQ(view->m_tabButtonGroup->currentActiveButton(), page);
+    }
+}
+
 TEST_F(StatisticsWindow, SwipesSpringBackAtTheEndsAndTurnPastATenth) {
     Launch();
     auto* view = Open();
