@@ -295,11 +295,11 @@ def run(site, solver, profile):
 
         # --- a reload: Continue gives the same cells and clicks --------------------------------
         step("reloaded")
-        start = time.time()
         page.reload()
         page.wait_object("MenuWindow/Buttons/Continue")
         page.wait_for("the splash to go", lambda: not page.find("SplashCanvas/Splash"), 10)
-        figures["reload to the menu, splash gone (ms, polled)"] = round((time.time() - start) * 1000)
+        # On the page's clock (from its navigation), polled every 50 ms.
+        figures["load to the menu with the splash gone (ms)"] = round(page.js("return performance.now()"))
         page.tap("MenuWindow/Buttons/Continue")
         page.wait_for("the continued game's field", lambda: len(cells(page)) == len(field))
         time.sleep(1.0)
