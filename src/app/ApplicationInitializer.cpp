@@ -551,7 +551,10 @@ void ApplicationInitializer::OnDestroy() {
     _crashKeys.reset();
     _darkMode.reset();
     _statusBar.reset();
-    if (auto* scheduler = _scheduler.Get()) scheduler->Dispose();
+    if (auto* scheduler = _scheduler.Get()) {
+        scheduler->ScheduleBeforeQuit();
+        scheduler->Dispose();
+    }
     if (_userDb) _userDb->Dispose();
     if (_levelsDb) _levelsDb->Dispose();
     if (_settings) _settings->SetAnalytics(nullptr);

@@ -32,6 +32,14 @@ void NotificationsScheduler::OnApplicationPause(bool paused) {
     else _provider->CancelAllScheduledNotifications();
 }
 
+void NotificationsScheduler::ScheduleBeforeQuit() {
+    if (_paused || !_provider) return;
+    _paused = true;
+    _schedule.Raise(*_provider);
+}
+
+void NotificationsScheduler::OnDestroy() { ScheduleBeforeQuit(); }
+
 void NotificationsScheduler::Dispose() {
     _schedule.Clear();
     _provider.reset();

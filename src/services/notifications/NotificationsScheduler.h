@@ -39,6 +39,10 @@ public:
 
     // Destroys the scheduler's object and forgets the provider and every handler.
     void Dispose();
+    // The game is quitting, not going to the background: the notifications are scheduled
+    // as for a pause (unless a pause has already scheduled them), so a player who quits
+    // gets the reminder too; the next start's Initialize cancels them.
+    void ScheduleBeforeQuit();
 
     bool Paused() const { return _paused; }
     INotificationsProvider* Provider() const { return _provider.get(); }
@@ -46,6 +50,8 @@ public:
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
+    // Destroyed with the scene as the game quits (not through Dispose): as ScheduleBeforeQuit.
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<INotificationsProvider> _provider;

@@ -80,6 +80,27 @@ TEST_F(NotificationsSchedulerTest, SchedulesOnEveryPauseAndCancelsOnEveryResume)
                                                  "schedule a", "handler b", "schedule b"}));
 }
 
+TEST_F(NotificationsSchedulerTest, QuittingSchedulesAsAPauseDoesButNotTwiceAfterOne) {
+    scheduler->Initialize(provider);
+    scheduler->AddSchedule(Handler("a"));
+    scheduler->ScheduleBeforeQuit();
+    EXPECT_EQ(provider->scheduled.size(), 1u) << "quit rather than minimised, the reminder is still scheduled";
+
+    runtime.RaisePause(false);
+    runtime.RaisePause(true);
+    journal.clear();
+    scheduler->ScheduleBeforeQuit();
+    EXPECT_TRUE(journal.empty()) << "the pause before the quit has scheduled it already";
+    EXPECT_EQ(provider->scheduled.size(), 1u);
+
+    // The scene going down with the game, handlers still in place: the same.
+    runtime.RaisePause(false);
+    EXPECT_TRUE(provider->scheduled.empty());
+    object->Destroy();
+    runtime.Tick(0.0f);
+    EXPECT_EQ(provider->scheduled.size(), 1u);
+}
+
 TEST_F(NotificationsSchedulerTest, ARepeatedPauseReportSchedulesNothingTwice) {
     scheduler->Initialize(provider);
     scheduler->AddSchedule(Handler("a"));
