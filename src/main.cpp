@@ -84,6 +84,7 @@ void InstallNativeHooks(Engine::Runtime& runtime, const Engine::DesktopColorSche
     // The watch's latest scheme, so asking never waits for the bus; it tells the runtime
     // when the desktop switches.
     hooks.systemDarkTheme = [&scheme] { return scheme.Dark(); };
+    hooks.systemHighContrast = [&scheme] { return scheme.HighContrast(); };
     hooks.storePageUrl = Tovera::NativeUtils::ExternalLinks::Packaged().storePage;
     Tovera::NativeUtils::NativeUtil::Initialize(hooks);
 }

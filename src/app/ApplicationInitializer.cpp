@@ -355,6 +355,7 @@ void ApplicationInitializer::BuildInterface() {
     _statusBar = std::make_unique<StatusBarPolicy>(*themes);
     _darkMode =
         std::make_unique<DarkModePolicy>(*_settings, runtime.FocusChanged, runtime.AppearanceChanged, *themes, _analytics.get());
+    themes->SetHighContrast(_darkMode->HighContrast());
     themes->SetTheme(_darkMode->InEffect() ? ColorThemes::QuendaThemeKey::Dark : ColorThemes::QuendaThemeKey::Light);
     Engine::WeakRef<ApplicationInitializer> self(this);
     runtime.GetTweens().DelayedCall(0.1f, [self] {

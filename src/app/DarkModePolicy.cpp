@@ -24,7 +24,13 @@ bool DarkModePolicy::InEffect() const {
     return _settings.DarkMode();
 }
 
+bool DarkModePolicy::HighContrast() const {
+    return Tovera::NativeUtils::NativeUtil::Application().GetSystemHighContrastEnabled();
+}
+
 void DarkModePolicy::Update() {
+    // The desktop's contrast holds in either theme, whatever the player chose.
+    _themes.SetHighContrast(HighContrast());
     const auto wanted = InEffect() ? ColorThemes::QuendaThemeKey::Dark : ColorThemes::QuendaThemeKey::Light;
     if (_themes.CurrentKey() == wanted) return;
     _themes.SetTheme(wanted);

@@ -4,9 +4,11 @@
 // the player follows it (SyncDarkMode), the player's own choice (DarkMode) otherwise. It
 // looks again when either setting changes, when the desktop says its appearance changed
 // and when the application regains focus (a system that cannot tell may have changed
-// meanwhile); a change it makes is told to analytics once analytics has started.
+// meanwhile); a change it makes is told to analytics once analytics has started. The
+// system's wish for high contrast is followed at the same moments.
 //
 //     DarkModePolicy darkMode(settings, focusEvent, appearanceEvent, themes, analytics);
+//     themes.SetHighContrast(darkMode.HighContrast());
 //     themes.SetTheme(darkMode.InEffect() ? QuendaThemeKey::Dark : QuendaThemeKey::Light);
 
 #include "engine/core/Event.h"
@@ -33,6 +35,8 @@ public:
 
     // True when dark mode is in effect (following the system or the setting).
     bool InEffect() const;
+    // True when the system asks for high contrast, which the themes then show.
+    bool HighContrast() const;
     // Sets the theme dark mode asks for, unless it is on already.
     void Update();
 

@@ -3,6 +3,8 @@
 // The game's colour themes service: which of the two themes is current, its colours by
 // key, and a notification on every switch. Start-up makes one over the themes read
 // from "themes.json" and picks Light or Dark; the window services record hands it on.
+// With high contrast on (the desktop asks for it) the current theme's high-contrast
+// look stands in for it where the file has one; the key stays Light or Dark.
 //
 //     ColorThemes::QuendaThemesManager themes(provider);   // provider outlives it
 //     themes.ThemeChanged().Add([](const QuendaThemeConfig& theme) { ... });
@@ -39,6 +41,9 @@ public:
 
     // Throws KeyNotFoundException for a key the provider has no theme for.
     void SetTheme(QuendaThemeKey key);
+    bool HighContrast() const { return _highContrast; }
+    // A change repaints the current theme in its other look (nothing before SetTheme).
+    void SetHighContrast(bool highContrast);
     // Throws InvalidOperationException before the first SetTheme, KeyNotFoundException
     // for a key the theme lacks.
     Engine::Color GetColor(std::string_view key) const;
@@ -47,6 +52,7 @@ private:
     const QuendaThemesProvider& _themes;
     const QuendaThemeConfig* _currentTheme = nullptr;
     std::optional<QuendaThemeKey> _currentKey;
+    bool _highContrast = false;
     Engine::Event<const QuendaThemeConfig&> _themeChanged;
 };
 

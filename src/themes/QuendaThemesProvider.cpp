@@ -14,6 +14,8 @@ namespace ColorThemes {
 namespace {
 
 const std::pair<QuendaThemeKey, const char*> kThemeNames[] = {{QuendaThemeKey::Light, "Light"}, {QuendaThemeKey::Dark, "Dark"}};
+const std::pair<QuendaThemeKey, const char*> kHighContrastNames[] = {{QuendaThemeKey::Light, "LightHighContrast"},
+                                                                     {QuendaThemeKey::Dark, "DarkHighContrast"}};
 
 }  // namespace
 
@@ -41,7 +43,8 @@ QuendaThemesProvider QuendaThemesProvider::FromJson(std::string_view json, std::
         }
     }
     for (const auto& [name, table] : root.items())
-        if (name != "Light" && name != "Dark") throw Engine::FormatException("Themes " + file + ": unknown theme " + name);
+        if (name != "Light" && name != "Dark" && name != "LightHighContrast" && name != "DarkHighContrast")
+            throw Engine::FormatException("Themes " + file + ": unknown theme " + name);
 
     const auto light = themes.at(QuendaThemeKey::Light).Keys();
     const auto dark = themes.at(QuendaThemeKey::Dark).Keys();
@@ -51,7 +54,30 @@ QuendaThemesProvider QuendaThemesProvider::FromJson(std::string_view json, std::
     for (const auto& k : dark)
         if (!std::binary_search(light.begin(), light.end(), k))
             throw Engine::FormatException("Themes " + file + ": Light lacks \"" + k + "\"");
-    return QuendaThemesProvider(std::move(themes));
+    std::map<QuendaThemeKey, QuendaThemeConfig> highContrast;
+    for (const auto& [key, name] : kHighContrastNames) {
+        if (!root.contains(name)) continue;
+        const nlohmann::json& changes = root[name];
+        if (!changes.is_object()) throw Engine::FormatException("Themes " + file + ": " + name + " must be an object");
+        nlohmann::json whole = root[key == QuendaThemeKey::Light ? "Light" : "Dark"];
+        for (const auto& [colorKey, color] : changes.items()) {
+            if (!whole.contains(colorKey))
+                throw Engine::FormatException("Themes " + file + ": " + name + " has \"" + colorKey +
+                                              "\", which its theme lacks");
+            whole[colorKey] = color;
+        }
+        try {
+            highContrast.emplace(key, QuendaThemeConfig::FromJson(whole, name));
+        } catch (const Engine::FormatException& e) {
+            throw Engine::FormatException("Themes " + file + ": " + e.what());
+        }
+    }
+    return QuendaThemesProvider(std::move(themes), std::move(highContrast));
+}
+
+const QuendaThemeConfig* QuendaThemesProvider::TryGetHighContrast(QuendaThemeKey key) const {
+    auto it = m_highContrast.find(key);
+    return it == m_highContrast.end() ? nullptr : &it->second;
 }
 
 QuendaThemesProvider QuendaThemesProvider::FromResource(std::string_view path) {

@@ -2,10 +2,13 @@
 
 // The game's themes by key, read from "themes.json" among the packaged resources:
 //
-//     { "Light": { "background": "#F4F1EA", ... }, "Dark": { ... } }
+//     { "Light": { "background": "#F4F1EA", ... }, "Dark": { ... },
+//       "LightHighContrast": { "text_secondary": "#333333", ... }, "DarkHighContrast": { ... } }
 //
 // Both themes must be there and hold the same keys, so switching never meets a key one
-// of them lacks; a file that breaks this is a FormatException naming what is wrong.
+// of them lacks. The high-contrast tables are optional and hold only what differs from
+// their theme, which fills in the rest; a key their theme lacks is refused. A file that
+// breaks this is a FormatException naming what is wrong.
 
 #include <cstddef>
 #include <map>
@@ -18,7 +21,9 @@ namespace ColorThemes {
 
 class QuendaThemesProvider {
 public:
-    explicit QuendaThemesProvider(std::map<QuendaThemeKey, QuendaThemeConfig> themes) : m_themes(std::move(themes)) {}
+    explicit QuendaThemesProvider(std::map<QuendaThemeKey, QuendaThemeConfig> themes,
+                                  std::map<QuendaThemeKey, QuendaThemeConfig> highContrast = {})
+        : m_themes(std::move(themes)), m_highContrast(std::move(highContrast)) {}
 
     // A text over MaxFileBytes is refused unparsed, as a FormatException naming source.
     static QuendaThemesProvider FromJson(std::string_view json, std::string_view source);
@@ -30,6 +35,8 @@ public:
     const QuendaThemeConfig& GetThemeById(QuendaThemeKey key) const;
     const QuendaThemeConfig* TryGetThemeById(QuendaThemeKey key) const;
     const QuendaThemeConfig& operator[](QuendaThemeKey key) const { return GetThemeById(key); }
+    // The theme's high-contrast look, whole; null when the file has none for it.
+    const QuendaThemeConfig* TryGetHighContrast(QuendaThemeKey key) const;
 
     // Movable only while no manager holds one of its themes.
     QuendaThemesProvider(QuendaThemesProvider&&) = default;
@@ -37,6 +44,7 @@ public:
 
 private:
     std::map<QuendaThemeKey, QuendaThemeConfig> m_themes;
+    std::map<QuendaThemeKey, QuendaThemeConfig> m_highContrast;
 };
 
 }  // namespace ColorThemes

@@ -92,6 +92,10 @@ TEST(QuendaThemesProvider, MalformedFilesNameWhatIsWrong) {
         {R"({"Light": {}, "Dark": {}, "Sepia": {}})", "unknown theme Sepia"},
         {R"({"Light": [], "Dark": {}})", "Light"},
         {R"({"Light": )", "not valid JSON"},
+        {R"({"Light": {"a": "#000000"}, "Dark": {"a": "#FFFFFF"}, "DarkHighContrast": {"b": "#FFFFFF"}})",
+         "DarkHighContrast has \"b\", which its theme lacks"},
+        {R"({"Light": {"a": "#000000"}, "Dark": {"a": "#FFFFFF"}, "LightHighContrast": {"a": "black"}})", "LightHighContrast"},
+        {R"({"Light": {"a": "#000000"}, "Dark": {"a": "#FFFFFF"}, "LightHighContrast": []})", "LightHighContrast"},
     };
     for (const Case& c : cases) {
         try {
@@ -109,6 +113,36 @@ TEST(QuendaThemesProvider, ReadsBothColourForms) {
     const auto provider = QuendaThemesProvider::FromJson(R"({"Light": {"a": "#FF000080"}, "Dark": {"a": "#00ff00"}})", "t");
     EXPECT_EQ(provider.GetThemeById(QuendaThemeKey::Light).GetColor("a").ToColor32(), (Engine::Color32{255, 0, 0, 128}));
     EXPECT_EQ(provider.GetThemeById(QuendaThemeKey::Dark).GetColor("a").ToColor32(), (Engine::Color32{0, 255, 0, 255}));
+}
+
+// The desktop's high contrast: the current theme's look changes (repainted once, its key
+// kept), the other theme's follows when switched to, and a theme without such a look
+// stays as it is.
+TEST(QuendaThemesManager, HighContrastShowsTheThemesHighContrastLook) {
+    const auto provider = QuendaThemesProvider::FromJson(
+        R"({"Light": {"text": "#333333", "back": "#EEEEEE"}, "Dark": {"text": "#CCCCCC", "back": "#111111"},
+            "LightHighContrast": {"text": "#000000"}})",
+        "t");
+    ASSERT_NE(provider.TryGetHighContrast(QuendaThemeKey::Light), nullptr);
+    EXPECT_EQ(provider.TryGetHighContrast(QuendaThemeKey::Dark), nullptr);
+    QuendaThemesManager manager(provider);
+    int changes = 0;
+    manager.ThemeChanged().Add([&](const QuendaThemeConfig&) { ++changes; });
+    manager.SetHighContrast(true);
+    EXPECT_EQ(changes, 0) << "no theme to repaint yet";
+    manager.SetTheme(QuendaThemeKey::Light);
+    EXPECT_EQ(manager.GetColor("text").ToColor32(), (Engine::Color32{0, 0, 0, 255}));
+    EXPECT_EQ(manager.GetColor("back").ToColor32(), (Engine::Color32{0xEE, 0xEE, 0xEE, 255})) << "filled in from Light";
+    EXPECT_EQ(manager.CurrentKey(), QuendaThemeKey::Light);
+    manager.SetHighContrast(false);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(manager.GetColor("text").ToColor32(), (Engine::Color32{0x33, 0x33, 0x33, 255}));
+    manager.SetHighContrast(false);
+    EXPECT_EQ(changes, 2) << "no change, no repaint";
+    manager.SetHighContrast(true);
+    manager.SetTheme(QuendaThemeKey::Dark);
+    EXPECT_EQ(manager.GetColor("text").ToColor32(), (Engine::Color32{0xCC, 0xCC, 0xCC, 255}));
+    EXPECT_TRUE(manager.HighContrast());
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // Checks the packaged themes: both hold every colour key the code uses, texts stay
 // readable on what they are drawn on, and what tells the field's cells apart (shaded or
 // not, the keyboard's cursor, the focus ring) keeps a contrast that low vision and every
-// kind of colour blindness still see.
+// kind of colour blindness still see. The high-contrast looks, which the desktop may ask
+// for, are held to more: 7:1 for texts, 4.5:1 for what must be seen.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "themes/ColorKeys.h"
 #include "themes/QuendaThemesProvider.h"
@@ -30,13 +34,34 @@ double Contrast(Engine::Color a, Engine::Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The four looks: each theme as it is and as high contrast shows it.
+struct Look {
+    const char* name;
+    const ColorThemes::QuendaThemeConfig& theme;
+    double text;      // the least contrast of a text on what it is drawn on
+    double graphics;  // and of what must be seen
+};
+
+std::vector<Look> Looks(const QuendaThemesProvider& provider) {
+    std::vector<Look> looks;
+    looks.push_back({"Light", provider.GetThemeById(QuendaThemeKey::Light), 4.5, 3.0});
+    looks.push_back({"Dark", provider.GetThemeById(QuendaThemeKey::Dark), 4.5, 3.0});
+    for (auto [id, name] :
+         {std::pair{QuendaThemeKey::Light, "LightHighContrast"}, std::pair{QuendaThemeKey::Dark, "DarkHighContrast"}}) {
+        const auto* theme = provider.TryGetHighContrast(id);
+        EXPECT_NE(theme, nullptr) << name << " is missing";
+        if (theme) looks.push_back({name, *theme, 7.0, 4.5});
+    }
+    return looks;
+}
+
 TEST(ThemeTables, BothThemesHoldEveryKeyTheCodeUses) {
     const auto provider = QuendaThemesProvider::FromResource();
-    for (QuendaThemeKey id : {QuendaThemeKey::Light, QuendaThemeKey::Dark}) {
-        const auto& theme = provider.GetThemeById(id);
+    for (const Look& look : Looks(provider)) {
+        const auto& theme = look.theme;
         for (std::string_view key : Keys::All()) {
             Engine::Color color;
-            EXPECT_TRUE(theme.TryGetColor(key, color)) << "theme " << static_cast<int>(id) << " lacks " << key;
+            EXPECT_TRUE(theme.TryGetColor(key, color)) << look.name << " lacks " << key;
         }
         EXPECT_EQ(theme.Keys().size(), Keys::All().size()) << "a theme holds keys that ColorKeys does not name";
     }
@@ -68,19 +93,19 @@ TEST(ThemeTables, TextsAreReadableOnWhatTheyAreDrawnOn) {
         {Keys::Link, Keys::Surface, 4.5},
     };
     const auto provider = QuendaThemesProvider::FromResource();
-    for (QuendaThemeKey id : {QuendaThemeKey::Light, QuendaThemeKey::Dark}) {
-        const auto& theme = provider.GetThemeById(id);
+    for (const Look& look : Looks(provider)) {
         for (const Pair& p : pairs) {
-            const double contrast = Contrast(theme.GetColor(p.text), theme.GetColor(p.background));
-            EXPECT_GE(contrast, p.minimum) << (id == QuendaThemeKey::Light ? "Light " : "Dark ") << p.text << " on "
-                                           << p.background;
+            const double contrast = Contrast(look.theme.GetColor(p.text), look.theme.GetColor(p.background));
+            EXPECT_GE(contrast, std::max(p.minimum, look.text)) << look.name << " " << p.text << " on " << p.background;
         }
     }
 }
 
 // Graphics, not text: WCAG's 3:1 for what must be seen. White and gray cells are both
 // unshaded and differ by their mark (a dot), not by contrast. The cursor is drawn over
-// every cell it can stand on; the red and green overlays only blink for a moment.
+// every cell it can stand on; the red and green overlays only blink for a moment. No one
+// cursor colour is 4.5:1 from both a black and a light cell, so under high contrast it
+// keeps 4.5:1 on the light cells it mostly stands on and 3:1 on the black ones.
 TEST(ThemeTables, ShadedCellsTheCursorAndTheFocusRingStandOut) {
     struct Pair {
         std::string_view a;
@@ -93,11 +118,11 @@ TEST(ThemeTables, ShadedCellsTheCursorAndTheFocusRingStandOut) {
         {Keys::SwitchKnob, Keys::SwitchOn}, {Keys::SwitchKnob, Keys::SwitchOff}, {Keys::CellHintStar, Keys::IconButton},
     };
     const auto provider = QuendaThemesProvider::FromResource();
-    for (QuendaThemeKey id : {QuendaThemeKey::Light, QuendaThemeKey::Dark}) {
-        const auto& theme = provider.GetThemeById(id);
+    for (const Look& look : Looks(provider)) {
         for (const Pair& p : pairs) {
-            const double contrast = Contrast(theme.GetColor(p.a), theme.GetColor(p.b));
-            EXPECT_GE(contrast, 3.0) << (id == QuendaThemeKey::Light ? "Light " : "Dark ") << p.a << " against " << p.b;
+            const bool cursorOnBlack = p.a == Keys::CellCursor && p.b == Keys::CellBlack;
+            const double contrast = Contrast(look.theme.GetColor(p.a), look.theme.GetColor(p.b));
+            EXPECT_GE(contrast, cursorOnBlack ? 3.0 : look.graphics) << look.name << " " << p.a << " against " << p.b;
         }
     }
 }

@@ -44,4 +44,6 @@ void ApplicationUtils_Desktop::Vibrate(std::int64_t milliseconds) {
 
 bool ApplicationUtils_Desktop::GetSystemDarkThemeEnabled() { return SystemScheme().value_or(false); }
 
+bool ApplicationUtils_Desktop::GetSystemHighContrastEnabled() { return _hooks.systemHighContrast && _hooks.systemHighContrast(); }
+
 }  // namespace Tovera::NativeUtils

@@ -22,6 +22,7 @@ public:
     bool HasVibrator() override;
     void Vibrate(std::int64_t milliseconds) override;
     bool GetSystemDarkThemeEnabled() override;
+    bool GetSystemHighContrastEnabled() override;
 
 private:
     std::optional<bool> SystemScheme() const;

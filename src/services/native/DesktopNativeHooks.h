@@ -48,6 +48,8 @@ struct DesktopNativeHooks {
     std::function<void(int& width, int& height)> screenSizePixels;
     // The desktop's colour scheme when it tells one: true dark, false light.
     std::function<std::optional<bool>()> systemDarkTheme;
+    // Whether the desktop asks for high contrast.
+    std::function<bool()> systemHighContrast;
     // Returns false when no browser could be started.
     std::function<bool(const std::string& url)> openUrl;
     // A phone browser's vibration: whether the device has it (asked once), and a buzz.

@@ -25,6 +25,8 @@ public:
     virtual bool HasVibrator() = 0;
     virtual void Vibrate(std::int64_t milliseconds) = 0;
     virtual bool GetSystemDarkThemeEnabled() = 0;
+    // Whether the system asks for high contrast; a platform that cannot tell never does.
+    virtual bool GetSystemHighContrastEnabled() { return false; }
 };
 
 }  // namespace Tovera::NativeUtils

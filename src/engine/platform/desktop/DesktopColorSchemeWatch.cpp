@@ -58,6 +58,7 @@ DesktopColorSchemeWatch::DesktopColorSchemeWatch(const std::string& busAddress, 
     if (busAddress.empty()) return;
     _scheme = Encode(DesktopColorScheme::ReadDark(busAddress));
     _reducedMotion = DesktopColorScheme::ReadAppearance(busAddress, "reduced-motion") == 1u;
+    _highContrast = DesktopColorScheme::ReadAppearance(busAddress, "contrast") == 1u;
     if (_dispatcher) _thread = std::thread([this, busAddress] { Listen(busAddress); });
 }
 
@@ -97,6 +98,9 @@ void DesktopColorSchemeWatch::Listen(std::string busAddress) {
                 if (change->key == "color-scheme") {
                     const int scheme = SchemeOf(change->value);
                     changed = _scheme.exchange(scheme) != scheme;
+                } else if (change->key == "contrast") {
+                    const bool high = change->value == 1u;
+                    changed = _highContrast.exchange(high) != high;
                 } else if (change->key == "reduced-motion") {
                     const bool reduced = change->value == 1u;
                     changed = _reducedMotion.exchange(reduced) != reduced;

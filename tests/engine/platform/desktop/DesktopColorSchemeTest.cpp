@@ -253,7 +253,7 @@ TEST(DesktopColorSchemeTest, TheWatchFollowsThePortalsChangeSignal) {
             if (changes < wanted) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     };
-    SendSettingChanged(bus.Address(), "contrast", 1);  // another setting: no change
+    SendSettingChanged(bus.Address(), "accent-color", 1);  // another setting: no change
     SendSettingChanged(bus.Address(), "color-scheme", 1);
     await(1);
     EXPECT_EQ(changes, 1);
@@ -272,6 +272,12 @@ TEST(DesktopColorSchemeTest, TheWatchFollowsThePortalsChangeSignal) {
     SendSettingChanged(bus.Address(), "reduced-motion", 0);
     await(4);
     EXPECT_EQ(changes, 4);
+    EXPECT_FALSE(watch->ReducedMotion());
+    EXPECT_FALSE(watch->HighContrast());
+    SendSettingChanged(bus.Address(), "contrast", 1);
+    await(5);
+    EXPECT_EQ(changes, 5);
+    EXPECT_TRUE(watch->HighContrast());
     EXPECT_FALSE(watch->ReducedMotion());
     watch.reset();  // stops its thread
 
