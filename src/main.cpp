@@ -71,7 +71,7 @@ void InstallNativeHooks(Engine::Runtime& runtime, const Engine::DesktopColorSche
     hooks.dispatcher = runtime.DispatcherHandle();
     hooks.minimizeWindow = [] { Engine::Platform::MinimizeWindow(); };
     hooks.showMessageBox = [](const Tovera::NativeUtils::NativeMessageBox& box,
-                              std::function<void(Tovera::NativeUtils::NativeDialogResult)> answer) {
+                              const std::function<void(Tovera::NativeUtils::NativeDialogResult)>& answer) {
         const bool positive = Engine::Platform::ShowMessageBox("Quenda", box.message, box.positiveButton, box.negativeButton);
         answer(positive ? Tovera::NativeUtils::NativeDialogResult::Positive : Tovera::NativeUtils::NativeDialogResult::Negative);
     };

@@ -47,6 +47,7 @@ struct FieldBench {
         view = field->AddComponent<Game::Field::FieldView>();
         view->SetServices(settings.get(), &themes);
         std::vector<int> numbers;
+        numbers.reserve(static_cast<std::size_t>(side) * side);
         for (int i = 0; i < side * side; ++i) numbers.push_back(i % side + 1);
         model = std::make_unique<Game::Field::FieldModel>(
             Game::Hints::HintConfig{}, Game::Levels::LevelConfig(1, Game::Levels::GameDifficulty::Easy, side, side, numbers), 0);

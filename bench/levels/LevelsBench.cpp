@@ -71,7 +71,7 @@ void BM_ExactSolverRandomField(benchmark::State& state) {
     std::vector<std::vector<int>> fields;
     std::uint64_t x = 12345;
     for (int f = 0; f < 32; ++f) {
-        std::vector<int> numbers(size * size);
+        std::vector<int> numbers(static_cast<std::size_t>(size) * size);
         for (int& v : numbers) {
             x = x * 6364136223846793005ull + 1442695040888963407ull;
             v = static_cast<int>((x >> 33) % size) + 1;

@@ -18,7 +18,7 @@ namespace App {
 
 class PuzzleSource {
 public:
-    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+    static constexpr std::size_t MaxFileBytes = std::size_t{1024} * 1024;
 
     PuzzleSource() = delete;
 

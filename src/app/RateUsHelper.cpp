@@ -82,7 +82,7 @@ void RateUsHelper::RequestShow(const Services& services, std::function<void()> o
             return;
         }
         if (kept.loadingScreen) kept.loadingScreen->Show();
-        kept.review->RequestDialog([kept, finished](std::exception_ptr error) {
+        kept.review->RequestDialog([kept, finished](const std::exception_ptr& error) {
             if (kept.loadingScreen) kept.loadingScreen->Close();
             if (error) {
                 try {

@@ -42,8 +42,8 @@ private:
     template <class T>
     static Value Widen(T value) {
         if constexpr (std::is_floating_point_v<T>) return static_cast<double>(value);
-        else if constexpr (std::is_signed_v<T>) return static_cast<std::int64_t>(value);
-        else return static_cast<std::uint64_t>(value);
+        else if constexpr (std::is_signed_v<T>) return std::int64_t{value};
+        else return std::uint64_t{value};
     }
 
     Value _param;

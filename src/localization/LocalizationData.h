@@ -23,7 +23,7 @@ public:
 
     // Far above any language's table (tens of kilobytes), so only a table that is not one
     // is refused before it is parsed.
-    static constexpr std::size_t MaxTableBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t MaxTableBytes = std::size_t{4} * 1024 * 1024;
 
     std::unordered_map<std::string, std::string> m_data;
     std::unordered_map<std::string, std::vector<std::string>> m_collections;

@@ -7,7 +7,7 @@
 
 namespace Localization {
 
-LocalizationManager::LocalizationManager(LocalizationSettings settings, std::optional<std::string> initialCulture)
+LocalizationManager::LocalizationManager(LocalizationSettings settings, const std::optional<std::string>& initialCulture)
     : _localizationSettings(std::move(settings)) {
     LanguageChanged.Add(this, &LocalizationManager::LocalizeBonds);
     SetCurrentLanguage(GetClosestLanguage(initialCulture));

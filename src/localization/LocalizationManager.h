@@ -34,7 +34,7 @@ namespace Localization {
 
 class LocalizationManager {
 public:
-    LocalizationManager(LocalizationSettings settings, std::optional<std::string> initialCulture);
+    LocalizationManager(LocalizationSettings settings, const std::optional<std::string>& initialCulture);
     LocalizationManager(const LocalizationManager&) = delete;
     LocalizationManager& operator=(const LocalizationManager&) = delete;
 

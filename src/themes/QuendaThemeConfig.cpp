@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
 
 namespace ColorThemes {
 
@@ -13,8 +14,8 @@ QuendaThemeConfig QuendaThemeConfig::FromJson(const nlohmann::json& table, std::
     for (const auto& [key, value] : table.items()) {
         const auto color = value.is_string() ? Engine::Color::FromHex(value.get<std::string>()) : std::nullopt;
         if (!color)
-            throw Engine::FormatException("Theme " + theme + ": the colour of \"" + key +
-                                          "\" must be written #RRGGBB or #RRGGBBAA");
+            throw Engine::FormatException(
+                Engine::Format("Theme {0}: the colour of \"{1}\" must be written #RRGGBB or #RRGGBBAA", theme, key));
         colors.emplace(key, *color);
     }
     return QuendaThemeConfig(std::move(colors));

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
 #include "engine/core/JsonNesting.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/CappedFile.h"
@@ -44,26 +45,26 @@ QuendaThemesProvider QuendaThemesProvider::FromJson(std::string_view json, std::
     }
     for (const auto& [name, table] : root.items())
         if (name != "Light" && name != "Dark" && name != "LightHighContrast" && name != "DarkHighContrast")
-            throw Engine::FormatException("Themes " + file + ": unknown theme " + name);
+            throw Engine::FormatException(Engine::Format("Themes {0}: unknown theme {1}", file, name));
 
     const auto light = themes.at(QuendaThemeKey::Light).Keys();
     const auto dark = themes.at(QuendaThemeKey::Dark).Keys();
     for (const auto& k : light)
         if (!std::binary_search(dark.begin(), dark.end(), k))
-            throw Engine::FormatException("Themes " + file + ": Dark lacks \"" + k + "\"");
+            throw Engine::FormatException(Engine::Format("Themes {0}: Dark lacks \"{1}\"", file, k));
     for (const auto& k : dark)
         if (!std::binary_search(light.begin(), light.end(), k))
-            throw Engine::FormatException("Themes " + file + ": Light lacks \"" + k + "\"");
+            throw Engine::FormatException(Engine::Format("Themes {0}: Light lacks \"{1}\"", file, k));
     std::map<QuendaThemeKey, QuendaThemeConfig> highContrast;
     for (const auto& [key, name] : kHighContrastNames) {
         if (!root.contains(name)) continue;
         const nlohmann::json& changes = root[name];
-        if (!changes.is_object()) throw Engine::FormatException("Themes " + file + ": " + name + " must be an object");
+        if (!changes.is_object()) throw Engine::FormatException(Engine::Format("Themes {0}: {1} must be an object", file, name));
         nlohmann::json whole = root[key == QuendaThemeKey::Light ? "Light" : "Dark"];
         for (const auto& [colorKey, color] : changes.items()) {
             if (!whole.contains(colorKey))
-                throw Engine::FormatException("Themes " + file + ": " + name + " has \"" + colorKey +
-                                              "\", which its theme lacks");
+                throw Engine::FormatException(
+                    Engine::Format("Themes {0}: {1} has \"{2}\", which its theme lacks", file, name, colorKey));
             whole[colorKey] = color;
         }
         try {

@@ -28,7 +28,7 @@ public:
     // A text over MaxFileBytes is refused unparsed, as a FormatException naming source.
     static QuendaThemesProvider FromJson(std::string_view json, std::string_view source);
     // Far above two themes' colour tables (a few kilobytes).
-    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+    static constexpr std::size_t MaxFileBytes = std::size_t{1024} * 1024;
     static QuendaThemesProvider FromResource(std::string_view path = "themes.json");
 
     // Throws KeyNotFoundException for a key with no theme.

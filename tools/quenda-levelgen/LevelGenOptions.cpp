@@ -71,7 +71,7 @@ LevelGenOptions LevelGenOptions::Parse(const std::vector<std::string>& args) {
 }
 
 std::vector<DifficultyPlan> LevelGenOptions::Plans() const {
-    const std::vector<DifficultyPlan> all = {
+    std::vector<DifficultyPlan> all = {
         {"easy", 1, {5, 6}, count},
         {"medium", 2, {7, 8}, count},
         {"hard", 3, {9, 10}, count},

@@ -49,7 +49,7 @@ std::vector<int> LatinSquare(int n, Rng& rng) {
     // Row by row, each row a perfect matching of columns to unused symbols; a Latin
     // rectangle always extends, so this never gets stuck.
     std::vector<std::vector<bool>> used(n, std::vector<bool>(n, false));
-    std::vector<int> square(n * n);
+    std::vector<int> square(static_cast<std::size_t>(n) * n);
     std::vector<int> columns(n), symbols(n);
     std::iota(columns.begin(), columns.end(), 0);
     std::iota(symbols.begin(), symbols.end(), 0);

@@ -311,7 +311,7 @@ int SolveCommand::Run(std::span<const std::string> args, std::istream& in, std::
         }
     }
     if (tooLarge) {
-        err << "quenda-solve: " << name << " is larger than " << MaxInputBytes / (1024 * 1024)
+        err << "quenda-solve: " << name << " is larger than " << MaxInputBytes / (std::size_t{1024} * 1024)
             << " MiB; no puzzle collection is that long\n";
         return ExitBadInput;
     }

@@ -34,7 +34,7 @@ public:
     // Some puzzle was malformed; the others were still handled.
     static constexpr int ExitBadInput = 2;
     // More input than any puzzle collection needs is refused rather than read on.
-    static constexpr std::size_t MaxInputBytes = 32 * 1024 * 1024;
+    static constexpr std::size_t MaxInputBytes = std::size_t{32} * 1024 * 1024;
 
     SolveCommand() = delete;
 

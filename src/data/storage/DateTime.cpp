@@ -116,7 +116,7 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
     if (fractionTicks < 0 || fractionTicks >= TicksPerSecond)
         throw Engine::ArgumentOutOfRangeException("fractionTicks", "The fraction must be less than one second.");
     const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochDays;
-    const std::int64_t seconds = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+    const std::int64_t seconds = days * kSecondsPerDay + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
     return DateTime(seconds * TicksPerSecond + fractionTicks, kind);
 }
 
@@ -238,7 +238,7 @@ std::optional<DateTime> DateTime::TryParseRoundTrip(std::string_view text) {
             int offsetHours, offsetMins;
             if (!(number(2, offsetHours) && literal(':') && number(2, offsetMins)) || offsetHours > 14 || offsetMins > 59)
                 return std::nullopt;
-            offsetMinutes = (negative ? -1 : 1) * (offsetHours * 60 + offsetMins);
+            offsetMinutes = std::int64_t{negative ? -1 : 1} * (offsetHours * 60 + offsetMins);
             kind = DateTimeKind::Local;
         }
     }

@@ -95,14 +95,12 @@ public:
             else WriteString(key, "null");
         } else if constexpr (std::is_convertible_v<const V&, std::string_view> && !std::is_same_v<V, std::nullptr_t>) {
             WriteString(key, std::string(std::string_view(value)));
-        } else if constexpr (std::is_same_v<V, std::nullopt_t>) {
+        } else if constexpr (std::is_same_v<V, std::nullopt_t> || std::is_same_v<V, std::nullptr_t>) {
             WriteString(key, "null");
         } else if constexpr (StorageTraits::IsOptional<V>::value || StorageTraits::IsPointer<V>::value) {
             // The test is on the value: a held value takes its own row, nothing is "null".
             if (value) SetValue(key, *value);
             else WriteString(key, "null");
-        } else if constexpr (std::is_same_v<V, std::nullptr_t>) {
-            WriteString(key, "null");
         } else {
             constexpr Row row = StorageTraits::RowOf<V>();
             if constexpr (row == Row::Boolean) WriteInt(key, value ? 1 : 0);

@@ -42,7 +42,8 @@ std::shared_ptr<Bitmap> Bitmap::FromPng(std::span<const unsigned char> bytes) {
     SDL_LockSurface(rgba);
     std::uint8_t* out = bitmap->MutablePixels();
     for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(out + row * bitmap->Pitch(), static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
+        std::memcpy(out + static_cast<std::ptrdiff_t>(row) * bitmap->Pitch(),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
                     static_cast<std::size_t>(bitmap->Pitch()));
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

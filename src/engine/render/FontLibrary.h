@@ -20,7 +20,7 @@
 
 #include "engine/render/FontStyle.h"
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for it
 struct SDL_Surface;
 
 namespace Engine {

@@ -312,7 +312,7 @@ bool Renderer::EnsureAtlas() {
     // Clear once, so the borders around bitmaps are transparent; then the white patch.
     std::vector<std::uint8_t> clear(static_cast<std::size_t>(AtlasSize) * AtlasSize * 4, 0);
     SDL_UpdateTexture(_atlas, nullptr, clear.data(), AtlasSize * 4);
-    std::vector<std::uint8_t> white(WhitePatch * WhitePatch * 4, 255);
+    std::vector<std::uint8_t> white(static_cast<std::size_t>(WhitePatch) * WhitePatch * 4, 255);
     SDL_Rect patch{0, 0, WhitePatch, WhitePatch};
     SDL_UpdateTexture(_atlas, &patch, white.data(), WhitePatch * 4);
     _atlasSlots.clear();
@@ -354,8 +354,8 @@ const Renderer::AtlasSlot* Renderer::PlaceInAtlas(const Bitmap& bitmap) {
     const int bw = w + 2, bh = h + 2;
     _staging.assign(static_cast<std::size_t>(bw) * bh * 4, 0);
     for (int row = 0; row < h; ++row)
-        std::memcpy(&_staging[(static_cast<std::size_t>(row + 1) * bw + 1) * 4], bitmap.Pixels() + row * bitmap.Pitch(),
-                    static_cast<std::size_t>(w) * 4);
+        std::memcpy(&_staging[(static_cast<std::size_t>(row + 1) * bw + 1) * 4],
+                    bitmap.Pixels() + static_cast<std::ptrdiff_t>(row) * bitmap.Pitch(), static_cast<std::size_t>(w) * 4);
     SDL_Rect area{slot.x, slot.y, bw, bh};
     SDL_UpdateTexture(_atlas, &area, _staging.data(), bw * 4);
     slot.version = bitmap.Version();
@@ -542,8 +542,8 @@ Color32 Renderer::ReadPixel(int x, int y) const {
     std::uint8_t p[4] = {0, 0, 0, 0};
     if (_surface) {
         SDL_LockSurface(_surface);
-        const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch;
-        std::memcpy(p, row + x * 4, 4);
+        const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+        std::memcpy(p, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
         SDL_UnlockSurface(_surface);
     } else {
         SDL_Rect r{x, y, 1, 1};

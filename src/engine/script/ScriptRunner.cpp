@@ -71,7 +71,7 @@ std::optional<KeyEventData> ParseKey(std::string_view text) {
 }
 
 void DumpObject(const GameObject& object, const UI::UiSystem& ui, int depth, std::ostream& out) {
-    out << std::string(depth * 2, ' ') << object.Name();
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.Name();
     if (!object.ActiveSelf()) out << " [inactive]";
     if (auto* rt = UI::RectTransform::Find(object)) {
         Rect r = ui.ScreenRectOf(*rt);

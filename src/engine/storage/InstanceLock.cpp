@@ -32,7 +32,7 @@ void Close(int& fd) {
 
 }  // namespace
 
-InstanceLock::InstanceLock(std::filesystem::path file) {
+InstanceLock::InstanceLock(const std::filesystem::path& file) {
     // The folder itself holds the lock: a lock file that is deleted or replaced while a
     // game runs would let a second game take a lock of its own on the new file.
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");

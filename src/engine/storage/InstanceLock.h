@@ -21,7 +21,7 @@ class InstanceLock {
 public:
     static constexpr std::string_view DefaultFileName = "quenda.lock";
 
-    explicit InstanceLock(std::filesystem::path file);
+    explicit InstanceLock(const std::filesystem::path& file);
     ~InstanceLock();
 
     InstanceLock(const InstanceLock&) = delete;

@@ -25,7 +25,7 @@ namespace Engine {
 class LogFile {
 public:
     static constexpr std::string_view DefaultFileName = "quenda.log";
-    static constexpr std::uintmax_t DefaultMaxBytes = 1024 * 1024;
+    static constexpr std::uintmax_t DefaultMaxBytes = std::uintmax_t{1024} * 1024;
 
     explicit LogFile(std::filesystem::path path, std::uintmax_t maxBytes = DefaultMaxBytes);
     ~LogFile();

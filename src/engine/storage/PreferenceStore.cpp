@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
 #include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/storage/CappedFile.h"
@@ -120,7 +121,7 @@ float DecodeFloat(const json& value, const std::string& key) {
 
 // A few settings take a few kilobytes; a file past this (or a link to an endless
 // device) is unreadable, and never read into memory whole.
-constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
+constexpr std::size_t MaxFileBytes = std::size_t{8} * 1024 * 1024;
 
 std::string ReadWhole(const fs::path& file) {
     try {
@@ -226,7 +227,7 @@ void PreferenceStore::Load() {
                 if (!value.is_string()) throw Unreadable("the string of key \"" + key + "\" is not text");
                 loaded.emplace(key, value.get<std::string>());
             } else {
-                throw Unreadable("key \"" + key + "\" has the unknown kind \"" + kind + "\"");
+                throw Unreadable(Format("key \"{0}\" has the unknown kind \"{1}\"", key, kind));
             }
         }
         _values = std::move(loaded);

@@ -73,6 +73,7 @@ public:
         std::vector<std::vector<Token>> lines = Wrap(work);
         if (_s.balance && _s.wrap && lines.size() >= 2) Balance(tokens, lines);
         std::vector<Line> built;
+        built.reserve(lines.size());
         for (auto& tokenLine : lines) built.push_back(Merge(tokenLine));
         Cut(built);
         Place(built, pieces, links, size);

@@ -141,7 +141,7 @@ void FieldView::GenerateField() {
     rect.SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, m.fieldHeight);
 
     const auto& numbers = _model->levelConfig.fieldData;
-    _cells.reserve(static_cast<std::size_t>(width * height));
+    _cells.reserve(static_cast<std::size_t>(width) * height);
     for (int index = 0; index < width * height; ++index) {
         FieldCell* cell;
         if (!_cellsPool.empty()) {

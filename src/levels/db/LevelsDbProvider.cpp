@@ -76,7 +76,7 @@ void LevelsDbProvider::RemoveStaleTemporaries(const fs::path& target) {
 LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder)
     : LevelsDbProvider(dataFolder, [] { return Engine::Resources::LoadBytes(ResourceName); }) {}
 
-LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder, PackageLoader loadPackage)
+LevelsDbProvider::LevelsDbProvider(const fs::path& dataFolder, const PackageLoader& loadPackage)
     : DbProviderBase(CreateConnectionFromPath(fs::path(dataFolder) / FileName, true)),
       _path(fs::absolute(fs::path(dataFolder) / FileName)) {
     RemoveStaleTemporaries(_path);

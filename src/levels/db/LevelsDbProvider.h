@@ -45,7 +45,7 @@ public:
     // loadPackage is called only when the file has to be unpacked. FormatException for a
     // damaged package, ArgumentNullException ("loadPackage") when unpacking is needed and
     // no loader was given.
-    LevelsDbProvider(const std::filesystem::path& dataFolder, PackageLoader loadPackage);
+    LevelsDbProvider(const std::filesystem::path& dataFolder, const PackageLoader& loadPackage);
 
     const std::filesystem::path& DatabasePath() const noexcept { return _path; }
     // True when this construction wrote the file (first start, or a damaged file replaced).

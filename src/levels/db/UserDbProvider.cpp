@@ -52,7 +52,7 @@ std::string DateStamp(std::chrono::system_clock::time_point when) {
 
 }  // namespace
 
-UserDbProvider::UserDbProvider(fs::path databasePath, std::string initScript, Clock now)
+UserDbProvider::UserDbProvider(const fs::path& databasePath, const std::string& initScript, const Clock& now)
     : DbProviderBase(CreateConnectionFromPath(databasePath, false)),
       _path(fs::absolute(databasePath)),
       _initScript(initScript),
@@ -354,7 +354,7 @@ fs::path UserDbProvider::MoveAside(const Clock& now) const {
     const std::string extension = _path.extension().string();
     fs::path target = _path.parent_path() / (base + extension);
     for (int n = 2; fs::exists(target) || fs::exists(JournalOf(target)); ++n)
-        target = _path.parent_path() / (base + "-" + std::to_string(n) + extension);
+        target = _path.parent_path() / Engine::Format("{0}-{1}{2}", base, n, extension);
     fs::rename(_path, target);
     // A journal or log left next to the damaged file belongs to it, and must not be
     // replayed into the new database.

@@ -65,7 +65,7 @@ public:
     // the init script fails (nothing is left under databasePath then) or when the file
     // cannot be checked for a reason other than damage (a lock that does not clear, an
     // I/O error).
-    UserDbProvider(std::filesystem::path databasePath, std::string initScript, Clock now = {});
+    UserDbProvider(const std::filesystem::path& databasePath, const std::string& initScript, const Clock& now = {});
 
     const std::filesystem::path& DatabasePath() const noexcept { return _path; }
 

@@ -141,7 +141,8 @@ bool SqliteLevelProvider::TryGetExcludedOrAny(GameDifficulty difficulty, std::sp
     for (const int id : ids)
         if (!excluded.contains(id)) candidates.push_back(id);
     anyReturned = candidates.empty() && !exclude.empty();
-    std::vector<int> pool = candidates.empty() ? ids : std::move(candidates);
+    std::vector<int> pool = std::move(candidates);
+    if (pool.empty()) pool = ids;
     if (pool.empty()) throw Engine::IndexOutOfRangeException(Engine::Format("The levels table {0} holds no level", table));
 
     // A row that cannot make a level is passed over for another of the same difficulty,

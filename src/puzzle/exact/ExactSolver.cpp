@@ -76,8 +76,7 @@ ExactSolver::Result ExactSolver::Solve(int limit, std::int64_t maxNodes) {
     for (int i = 0; i < _cells; ++i) {
         // A number that nothing in its lines repeats never needs shading; in a field one
         // cell wide every inner cell is a cut.
-        if (_counting == Counting::NeededShading && _openPeers[i] == 0) Assign(i, Unshaded);
-        else if (ClosesLoop(i)) Assign(i, Unshaded);
+        if ((_counting == Counting::NeededShading && _openPeers[i] == 0) || ClosesLoop(i)) Assign(i, Unshaded);
     }
     Search(limit, result);
     return result;

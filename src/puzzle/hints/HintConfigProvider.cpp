@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
 #include "engine/core/JsonNesting.h"
 
 namespace Game::Hints {
@@ -48,7 +49,7 @@ HintConfig ParseConfig(const std::string& difficulty, const nlohmann::json& node
     for (const auto& [key, value] : node.items()) {
         bool known = key == timePenaltyField;
         for (const auto& field : intFields) known = known || key == field.name;
-        if (!known) Fail("unknown field '" + difficulty + "." + key + "'");
+        if (!known) Fail(Engine::Format("unknown field '{0}.{1}'", difficulty, key));
     }
     HintConfig config;
     for (const auto& field : intFields) {

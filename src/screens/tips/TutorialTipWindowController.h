@@ -22,6 +22,7 @@ public:
     static constexpr const char* Id = "tutorial_tip";
 
     std::string WindowId() const override { return Id; }
+    using AWindowController::Initialize;
     void Initialize(const TutorialTipWindowSettings& settings) override;
     void BeforeShow() override;
     int currentStep() const { return _currentStep; }

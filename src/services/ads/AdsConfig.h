@@ -51,7 +51,7 @@ struct AdsConfig {
     // than MaxFileBytes or is not a JSON object is a FormatException naming it.
     static AdsConfig FromFileOverResource(const std::filesystem::path& file, std::string_view path = "ads.json");
 
-    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{1024} * 1024;
 };
 
 }  // namespace Ads

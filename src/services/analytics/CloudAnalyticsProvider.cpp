@@ -13,12 +13,10 @@ CloudAnalyticsProvider::Parameter CloudAnalyticsProvider::ToParameter(const Anal
     return std::visit(
         [&value](const auto& v) -> Parameter {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>) {
+            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, double>) {
                 return v;
             } else if constexpr (std::is_same_v<T, float>) {
                 return AnalyticsJson::FloatToDouble(v);
-            } else if constexpr (std::is_same_v<T, double>) {
-                return v;
             } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>) {
                 return static_cast<std::int64_t>(v);
             } else if constexpr (std::is_same_v<T, std::monostate>) {

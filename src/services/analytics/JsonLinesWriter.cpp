@@ -14,12 +14,13 @@
 
 namespace Tovera::Analytics {
 
-JsonLinesWriter::JsonLinesWriter(std::filesystem::path folder, std::string_view fileName, UtcClock clock, std::uintmax_t maxBytes)
+JsonLinesWriter::JsonLinesWriter(const std::filesystem::path& folder, std::string_view fileName, UtcClock clock,
+                                 std::uintmax_t maxBytes)
     : _clock(clock ? std::move(clock) : UtcClock([] { return std::chrono::system_clock::now(); })), _maxBytes(maxBytes) {
     const std::filesystem::path name(fileName);
     if (fileName.empty() || name.has_parent_path() || name.has_root_path() || fileName == "." || fileName == "..")
         throw Engine::ArgumentException(Engine::Format("\"{0}\" is not a plain file name", fileName), "fileName");
-    _file = std::move(folder) / name;
+    _file = folder / name;
 }
 
 std::string JsonLinesWriter::FormatUtc(std::chrono::system_clock::time_point time) {

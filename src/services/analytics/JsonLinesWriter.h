@@ -31,11 +31,11 @@ class JsonLinesWriter {
 public:
     using UtcClock = std::function<std::chrono::system_clock::time_point()>;
 
-    static constexpr std::uintmax_t DefaultMaxBytes = 1024 * 1024;
+    static constexpr std::uintmax_t DefaultMaxBytes = std::uintmax_t{1024} * 1024;
 
     // fileName must be a plain file name (no folder parts): ArgumentException naming
     // "fileName" otherwise. A null clock means the system clock.
-    JsonLinesWriter(std::filesystem::path folder, std::string_view fileName, UtcClock clock = nullptr,
+    JsonLinesWriter(const std::filesystem::path& folder, std::string_view fileName, UtcClock clock = nullptr,
                     std::uintmax_t maxBytes = DefaultMaxBytes);
 
     // Writes {"time": now, ...record's members}; false (and an error in the log) when the

@@ -16,7 +16,7 @@ void NotificationsScheduler::Initialize(std::shared_ptr<INotificationsProvider> 
     _provider->CancelAllScheduledNotifications();
 }
 
-Engine::EventHandle NotificationsScheduler::AddSchedule(Handler handler) {
+Engine::EventHandle NotificationsScheduler::AddSchedule(const Handler& handler) {
     if (!_provider) throw Engine::InvalidOperationException("Not initialized");
     if (!handler) return 0;
     const auto handle = _schedule.Add(handler);

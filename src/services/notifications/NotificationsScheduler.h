@@ -34,7 +34,7 @@ public:
     // scheduled notification at once.
     void Initialize(std::shared_ptr<INotificationsProvider> provider);
 
-    Engine::EventHandle AddSchedule(Handler handler);
+    Engine::EventHandle AddSchedule(const Handler& handler);
     void RemoveSchedule(Engine::EventHandle handle) { _schedule.Remove(handle); }
 
     // Destroys the scheduler's object and forgets the provider and every handler.

@@ -33,7 +33,7 @@ class MainThreadDispatcher;
 
 class InstanceChannel {
 public:
-    static constexpr std::size_t MaxMessageBytes = 64 * 1024;
+    static constexpr std::size_t MaxMessageBytes = std::size_t{64} * 1024;
     // How long a sender waits for the receipt, and a listener for a slow sender's bytes.
     static constexpr int TimeoutMilliseconds = 3000;
 

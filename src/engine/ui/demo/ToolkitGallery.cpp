@@ -36,7 +36,7 @@ std::shared_ptr<Bitmap> DotBitmap(int size) {
         for (int x = 0; x < size; ++x) {
             float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
             float a = std::clamp(r - d, 0.0f, 1.0f);
-            std::uint8_t* px = p + (y * size + x) * 4;
+            std::uint8_t* px = p + (static_cast<std::ptrdiff_t>(y) * size + x) * 4;
             px[0] = px[1] = px[2] = 255;
             px[3] = static_cast<std::uint8_t>(a * 255);
         }
@@ -118,7 +118,7 @@ GameObject* ToolkitGallery::Build(Runtime& runtime, const Palette& palette) {
         status->SetWrap(false);
     }
     WeakRef<Label> statusRef(status);
-    auto report = [statusRef](std::string text) {
+    auto report = [statusRef](const std::string& text) {
         if (Label* s = statusRef.Get()) s->SetText(text);
     };
 

@@ -93,12 +93,12 @@ bool NavigationStack::Pop(WindowTransition transition, std::shared_ptr<IWindowCo
     Element closing = _stack.Pop();
     Element below = _stack.Count() > 0 ? _stack.Peek() : nullptr;
     if (below) window = below->WindowController;
-    DoPopTransition(closing, below, transition, std::move(onClosed));
+    DoPopTransition(closing, below, transition, onClosed);
     return true;
 }
 
 void NavigationStack::DoPopTransition(const Element& closing, const Element& below, WindowTransition transition,
-                                      Callback onClosed) {
+                                      const Callback& onClosed) {
     const auto& window = closing->WindowController;
     window->UnSubscribe();
     // Subscribes below if it is still on top; in every case then reports the pop done.

@@ -53,7 +53,7 @@ private:
 
     void DoPushTransition(const Element& element, const Element& below, Interfaces::WindowTransition transition);
     void DoPopTransition(const Element& closing, const Element& below, Interfaces::WindowTransition transition,
-                         Callback onClosed);
+                         const Callback& onClosed);
     // Runs fn only while this stack exists and element is its top.
     Callback IfStillOnTop(const Element& element, std::function<void(const Element&)> fn);
 
