@@ -7,7 +7,7 @@
 // look stands in for it where the file has one; the key stays Light or Dark.
 //
 //     ColorThemes::QuendaThemesManager themes(provider);   // provider outlives it
-//     themes.ThemeChanged().Add([](const QuendaThemeConfig& theme) { ... });
+//     Engine::Subscription onTheme = themes.ThemeChanged().Subscribe([](const QuendaThemeConfig& theme) { ... });
 //     themes.SetTheme(ColorThemes::QuendaThemeKey::Dark);
 //     themes.GetColor(ColorThemes::ColorKeys::TextPrimary);
 //

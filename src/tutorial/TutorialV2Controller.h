@@ -5,7 +5,7 @@
 // game's hint button while the tutorial runs, and the tutorial's analytics.
 //
 //     TutorialV2Controller tutorial(view, config, {analytics, settings});
-//     tutorial.Completed.Add([&] { closeGameScreen(); });
+//     Engine::Subscription onDone = tutorial.Completed.Subscribe([&] { closeGameScreen(); });
 //     tutorial.ShowSkipWarningPopup = [&] { openWarning(); return true; };
 //     tutorial.Init(gameScreen, fieldController);   // step 0 at once
 //     tutorial.Show(true, {});                      // buttons work once it has faded in

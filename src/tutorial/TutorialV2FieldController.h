@@ -11,7 +11,7 @@
 //     TutorialV2FieldController field(*view, viewSettings, settings);
 //     field.Initialize(hintConfig, tutorialLevel, -1);
 //     field.SetStencil(target);                  // the open task's target
-//     field.AfterAllCellsHandled.Add([&] { ... });
+//     Engine::Subscription onMove = field.AfterAllCellsHandled.Subscribe([&] { ... });
 
 #include <functional>
 #include <optional>

@@ -9,7 +9,7 @@
 //     auto* view = TutorialV2View::Create(overlayParent);
 //     view->Init(layer, config);
 //     view->SetStep(stepController, true, [] { ... });
-//     view->NextClick.Add([&] { ... });        // raised between Subscribe and Unsubscribe
+//     Engine::Subscription onNext = view->NextClick.Subscribe([&] { ... });  // raised between Subscribe and Unsubscribe
 
 #include <functional>
 #include <utility>

@@ -6,9 +6,9 @@
 // marking and mistake highlighting, the new value is reported to analytics when an
 // analytics sink is attached. Setting a value equal to the stored one still does all of it.
 //
-//     UI::Windows::SettingsProvider settings(NativeUtil::Application());
+//     UI::Windows::SettingsProvider settings(application);   // the native application bridge
 //     settings.Initialize();                         // no vibrator: vibration off
-//     settings.DarkModeChanged.Add([](bool on) { ... });
+//     Engine::Subscription onDark = settings.DarkModeChanged.Subscribe([](bool on) { ... });
 //     settings.SetAnalytics(&analytics);             // once analytics exists
 //
 // Main thread only; events are raised synchronously inside the setter.

@@ -3,11 +3,13 @@
 // Multicast notification: any number of listeners, called in the order they were added.
 //
 //     Engine::Event<int> changed;
-//     auto handle = changed.Add([](int v) { ... });
-//     changed.Add(this, &View::OnChanged);
-//     changed.Raise(3);
-//     changed.Remove(handle);  changed.Remove(this, &View::OnChanged);
 //     Engine::Subscription sub = changed.Subscribe([](int v) { ... });  // removed with sub
+//     _onChanged = changed.Subscribe(this, &View::OnChanged);          // a field of View
+//     changed.Raise(3);
+//     sub.Reset();                                                      // or let it go
+//
+// Under Subscribe lie Add, which returns a bare handle, and Remove, which takes it (or
+// the object and member) back: for the few listeners whose owner cannot hold a handle.
 //
 // Raising with no listeners does nothing. A listener added during a raise is first
 // called by the next raise. A listener removed during a raise (Remove or Clear, by

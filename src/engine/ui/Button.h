@@ -5,7 +5,7 @@
 // fades back over the colour fade time.
 //
 //     auto* play = object->AddComponent<Engine::UI::Button>();
-//     play->OnClick.Add([] { StartGame(); });
+//     Engine::Subscription onPlay = play->OnClick.Subscribe([] { StartGame(); });  // while it is kept
 
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"

@@ -6,7 +6,7 @@
 //
 //     auto* sound = object->AddComponent<Engine::UI::Toggle>();
 //     sound->SetCheckmark(tick);
-//     sound->ValueChanged.Add([](bool on) { ... });
+//     Engine::Subscription onSound = sound->ValueChanged.Subscribe([](bool on) { ... });
 
 #include "engine/core/Event.h"
 #include "engine/scene/WeakRef.h"

@@ -8,7 +8,7 @@
 // into calls here, the game session drives hints, undo, pause and saving.
 //
 //     Game::Field::FieldModel model(hintConfig, config, hintsAtStart);   // a new game
-//     model.onCellChanged.Add([](int cell) { ... });
+//     Engine::Subscription onCell = model.onCellChanged.Subscribe([](int cell) { ... });
 //     model.StartTimeTracker();
 //     model.TakeHistorySnapshot();  model.ToggleCell(i);  model.AddClicks(1);
 //     model.CheckWin(highlightMistakes);                    // raises mistakesChanged, maybe win

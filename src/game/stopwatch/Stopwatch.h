@@ -6,7 +6,7 @@
 // once a second while it runs, and once more on every pause and stop.
 //
 //     Game::Stopwatch clock(savedSeconds, 0.1f);
-//     clock.timeChanged.Add([](float seconds) { ... });
+//     Engine::Subscription onTime = clock.timeChanged.Subscribe([](float seconds) { ... });
 //     clock.Start();   clock.Pause();   clock.Start();
 //     clock.Stop();    // for good: a later Start does not count again
 //

@@ -8,9 +8,9 @@
 // while the window is subscribed; the session controller (GameWindowController) drives
 // the display switches.
 //
-//     view->pauseClick.Add([this] { Pause(true); });
-//     view->SetPausedScreenActive(true);
-//     view->SetStatusBarVisible(!zenMode);     // hides the pause button with it
+//     WhileSubscribed(view()->pauseClick, [this] { Pause(true); });   // in the controller's OnSubscribe
+//     view()->SetPausedScreenActive(true);
+//     view()->SetStatusBarVisible(!zenMode);     // hides the pause button with it
 
 #include <string>
 #include <utility>

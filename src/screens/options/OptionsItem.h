@@ -4,8 +4,8 @@
 // and its value (may be empty) on the right, on a rounded surface. A tap raises click.
 //
 //     auto* item = OptionsItem::Create(*page, "Settings");
-//     localization.BindText(item->m_optionName, "options.page.settings.title");
-//     item->click.Add([] { ... });
+//     localization.BindText(item->optionName(), "options.page.settings.title");
+//     Engine::Subscription onItem = item->click.Subscribe([] { ... });
 
 #include <string_view>
 

@@ -6,7 +6,7 @@
 // animationSpeed seconds (OutCubic) or at once, and silently when asked.
 //
 //     auto* tabs = TabButtonGroupView::Create(parent, 4);
-//     tabs->buttonClick.Add([](int index) { ... });
+//     Engine::Subscription onTab = tabs->buttonClick.Subscribe([](int index) { ... });
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 //     auto* hint = object->AddComponent<Tovera::UI::CounterButton>();
 //     hint->SetParts(badgeObject, badgeLabel, iconObject);
 //     hint->SetCounterValue(3);
-//     hint->OnClick.Add([] { ... });
+//     Engine::Subscription onHint = hint->OnClick.Subscribe([] { ... });
 
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Button.h"

@@ -6,7 +6,7 @@
 // pages with it.
 //
 //     auto* swipe = page->AddComponent<Tovera::UI::HorizontalSwipeController>();
-//     swipe->released.Add([](float dx) { if (dx < -80) NextPage(); });
+//     Engine::Subscription onSwipe = swipe->released.Subscribe([](float dx) { if (dx < -80) NextPage(); });
 
 #include "engine/core/Event.h"
 #include "engine/input/EventHandlers.h"

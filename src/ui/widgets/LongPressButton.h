@@ -7,8 +7,8 @@
 // Shift+click are left to the object's other handlers. Every cell of the puzzle field is one.
 //
 //     auto* button = cell->AddComponent<Tovera::UI::LongPressButton>();
-//     button->onClick.Add([] { ... });
-//     button->onLongPress.Add([] { ... });
+//     Engine::Subscription onTap = button->onClick().Subscribe([] { ... });
+//     Engine::Subscription onHold = button->onLongPress().Subscribe([] { ... });
 //     button->SetLongPressEnabled(settings.LongTapMarking());
 
 #include "engine/core/Event.h"

@@ -8,7 +8,7 @@
 //
 //     auto* sw = object->AddComponent<Tovera::UI::Switch>();
 //     sw->SetParts(trackImage, knobObject, group);
-//     sw->StateChanged.Add([](bool on) { ... });
+//     Engine::Subscription onSwitch = sw->StateChanged.Subscribe([](bool on) { ... });
 //     sw->Set(true, /*animate*/ false, /*silent*/ true);
 //
 // While enabled, the switch owns the knob's horizontal anchored position and pivot.

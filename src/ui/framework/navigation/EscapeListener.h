@@ -4,7 +4,7 @@
 // every window manager passes it on to its subscribed windows. One per runtime, made
 // on first use as the object "EscapeListener".
 //
-//     Tovera::UI::EscapeListener::Instance().Escape.Add([] { ... });
+//     Engine::Subscription onEscape = Tovera::UI::EscapeListener::Instance().Escape.Subscribe([] { ... });
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"

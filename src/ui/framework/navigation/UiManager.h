@@ -7,7 +7,7 @@
 //
 //     Tovera::UI::UiManager ui(*uiRoot, settings);
 //     ui.Open<MenuWindowController>();
-//     ui.WindowChanged.Add([](IWindowController* top) { ... });
+//     Engine::Subscription onTop = ui.WindowChanged.Subscribe([](IWindowController* top) { ... });
 //
 // The manager must not outlive its root's runtime; destroying the manager first only
 // stops it listening (open windows are left as they are).

@@ -7,7 +7,7 @@
 // as the object "SafeAreaListener"; a listener that registers later applies the
 // current area itself.
 //
-//     Tovera::UI::SafeAreaListener::instance().Changed.Add([](Engine::Rect area) { ... });
+//     Engine::Subscription onArea = Tovera::UI::SafeAreaListener::instance().Changed.Subscribe([](Engine::Rect area) { ... });
 
 #include <optional>
 

@@ -1,0 +1,5 @@
+#pragma once
+
+// A header with no example, named in the examples all the same.
+
+struct Bare {};

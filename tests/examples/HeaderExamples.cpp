@@ -1,0 +1,275 @@
+// The examples that open the headers below, written out so that they compile. The build
+// compiles this file and never runs it; the test HeaderExamples.MatchTheirHeaders
+// (cmake/CheckHeaderExamples.cmake) checks that every code line of a header's example
+// appears in the section that a "// Example of" line opens here. So an example that
+// drifts from the code breaks the build, and one edited only in its header fails the test.
+
+#include <string>
+
+#include "data/settings/SettingsProvider.h"
+#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
+#include "engine/render/Rect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "game/field/FieldModel.h"
+#include "game/stopwatch/Stopwatch.h"
+#include "localization/LocalizationManager.h"
+#include "puzzle/hints/HintConfig.h"
+#include "puzzle/records/LevelConfig.h"
+#include "screens/game/GameWindowView.h"
+#include "screens/menu/MenuWindowController.h"
+#include "screens/options/OptionsItem.h"
+#include "screens/statistics/TabButtonGroupView.h"
+#include "services/native/IApplicationUtils.h"
+#include "themes/ColorKeys.h"
+#include "themes/QuendaThemeConfig.h"
+#include "themes/QuendaThemeKey.h"
+#include "themes/QuendaThemesManager.h"
+#include "themes/QuendaThemesProvider.h"
+#include "tutorial/HighlightedField.h"
+#include "tutorial/ITutorialGameWindow.h"
+#include "tutorial/StepControllerBase.h"
+#include "tutorial/TutorialV2Config.h"
+#include "tutorial/TutorialV2Controller.h"
+#include "tutorial/TutorialV2FieldController.h"
+#include "tutorial/TutorialV2View.h"
+#include "ui/framework/navigation/EscapeListener.h"
+#include "ui/framework/navigation/UiManager.h"
+#include "ui/framework/navigation/UiManagerSettings.h"
+#include "ui/framework/navigation/UiRoot.h"
+#include "ui/framework/safearea/SafeAreaListener.h"
+#include "ui/framework/windows/AWindowController.h"
+#include "ui/widgets/CounterButton.h"
+#include "ui/widgets/HorizontalSwipeController.h"
+#include "ui/widgets/LongPressButton.h"
+#include "ui/widgets/Switch.h"
+
+namespace Examples {
+
+void StartGame() {}
+void NextPage() {}
+void Show(int) {}
+
+// Example of engine/core/Event.h
+class View {
+public:
+    void Listen(Engine::Event<int>& changed) { _onChanged = changed.Subscribe(this, &View::OnChanged); }
+
+private:
+    void OnChanged(int value) { Show(value); }
+    Engine::Subscription _onChanged;
+};
+
+void EventExample() {
+    Engine::Event<int> changed;
+    Engine::Subscription sub = changed.Subscribe([](int v) { Show(v); });
+    View view;
+    view.Listen(changed);
+    changed.Raise(3);
+    sub.Reset();
+}
+
+// Example of engine/ui/Button.h
+Engine::Subscription ButtonExample(Engine::GameObject* object) {
+    auto* play = object->AddComponent<Engine::UI::Button>();
+    Engine::Subscription onPlay = play->OnClick.Subscribe([] { StartGame(); });
+    return onPlay;
+}
+
+// Example of engine/ui/Toggle.h
+Engine::Subscription ToggleExample(Engine::GameObject* object, Engine::GameObject* tick) {
+    auto* sound = object->AddComponent<Engine::UI::Toggle>();
+    sound->SetCheckmark(tick);
+    Engine::Subscription onSound = sound->ValueChanged.Subscribe([](bool on) { Show(on); });
+    return onSound;
+}
+
+// Example of game/field/FieldModel.h
+Engine::Subscription FieldModelExample(const Game::Hints::HintConfig& hintConfig, const Game::Levels::LevelConfig& config,
+                                       int hintsAtStart, int i, bool highlightMistakes) {
+    Game::Field::FieldModel model(hintConfig, config, hintsAtStart);
+    Engine::Subscription onCell = model.onCellChanged.Subscribe([](int cell) { Show(cell); });
+    model.StartTimeTracker();
+    model.TakeHistorySnapshot();
+    model.ToggleCell(i);
+    model.AddClicks(1);
+    model.CheckWin(highlightMistakes);
+    if (model.HasHint()) {
+        model.ApplyHint();
+        model.CheckWin(highlightMistakes);
+        model.ConsumeHint();
+    }
+    return onCell;
+}
+
+// Example of game/stopwatch/Stopwatch.h
+void StopwatchExample(float savedSeconds) {
+    Game::Stopwatch clock(savedSeconds, 0.1f);
+    Engine::Subscription onTime = clock.timeChanged.Subscribe([](float seconds) { Show(static_cast<int>(seconds)); });
+    clock.Start();
+    clock.Pause();
+    clock.Start();
+    clock.Stop();
+}
+
+// Example of themes/QuendaThemesManager.h
+Engine::Color ThemesManagerExample(const ColorThemes::QuendaThemesProvider& provider) {
+    using ColorThemes::QuendaThemeConfig;
+    ColorThemes::QuendaThemesManager themes(provider);
+    Engine::Subscription onTheme = themes.ThemeChanged().Subscribe([](const QuendaThemeConfig& theme) { (void)theme; });
+    themes.SetTheme(ColorThemes::QuendaThemeKey::Dark);
+    return themes.GetColor(ColorThemes::ColorKeys::TextPrimary);
+}
+
+// Example of data/settings/SettingsProvider.h
+void SettingsProviderExample(Tovera::NativeUtils::IApplicationUtils& application, UI::Windows::ISettingsAnalytics& analytics) {
+    UI::Windows::SettingsProvider settings(application);
+    settings.Initialize();
+    Engine::Subscription onDark = settings.DarkModeChanged.Subscribe([](bool on) { Show(on); });
+    settings.SetAnalytics(&analytics);
+}
+
+// Example of ui/framework/safearea/SafeAreaListener.h
+Engine::Subscription SafeAreaListenerExample() {
+    Engine::Subscription onArea =
+        Tovera::UI::SafeAreaListener::instance().Changed.Subscribe([](Engine::Rect area) { Show(static_cast<int>(area.y)); });
+    return onArea;
+}
+
+// Example of ui/framework/navigation/EscapeListener.h
+Engine::Subscription EscapeListenerExample() {
+    Engine::Subscription onEscape = Tovera::UI::EscapeListener::Instance().Escape.Subscribe([] { NextPage(); });
+    return onEscape;
+}
+
+// Example of ui/framework/navigation/UiManager.h
+void UiManagerExample(Tovera::UI::UiRoot* uiRoot, const Tovera::UI::UiManagerSettings& settings) {
+    using Tovera::UI::Interfaces::IWindowController;
+    using UI::Windows::MenuWindowController;
+    Tovera::UI::UiManager ui(*uiRoot, settings);
+    ui.Open<MenuWindowController>();
+    Engine::Subscription onTop = ui.WindowChanged.Subscribe([](IWindowController* top) { (void)top; });
+}
+
+// Example of ui/widgets/Switch.h
+Engine::Subscription SwitchExample(Engine::GameObject* object, Engine::UI::Graphic* trackImage, Engine::GameObject* knobObject,
+                                   Engine::UI::CanvasGroup* group) {
+    auto* sw = object->AddComponent<Tovera::UI::Switch>();
+    sw->SetParts(trackImage, knobObject, group);
+    Engine::Subscription onSwitch = sw->StateChanged.Subscribe([](bool on) { Show(on); });
+    sw->Set(true, /*animate*/ false, /*silent*/ true);
+    return onSwitch;
+}
+
+// Example of ui/widgets/LongPressButton.h
+void LongPressButtonExample(Engine::GameObject* cell, const UI::Windows::SettingsProvider& settings) {
+    auto* button = cell->AddComponent<Tovera::UI::LongPressButton>();
+    Engine::Subscription onTap = button->onClick().Subscribe([] { Show(1); });
+    Engine::Subscription onHold = button->onLongPress().Subscribe([] { Show(2); });
+    button->SetLongPressEnabled(settings.LongTapMarking());
+}
+
+// Example of ui/widgets/HorizontalSwipeController.h
+Engine::Subscription HorizontalSwipeControllerExample(Engine::GameObject* page) {
+    auto* swipe = page->AddComponent<Tovera::UI::HorizontalSwipeController>();
+    Engine::Subscription onSwipe = swipe->released.Subscribe([](float dx) {
+        if (dx < -80) NextPage();
+    });
+    return onSwipe;
+}
+
+// Example of ui/widgets/CounterButton.h
+Engine::Subscription CounterButtonExample(Engine::GameObject* object, Engine::GameObject* badgeObject,
+                                          Engine::UI::Label* badgeLabel, Engine::GameObject* iconObject) {
+    auto* hint = object->AddComponent<Tovera::UI::CounterButton>();
+    hint->SetParts(badgeObject, badgeLabel, iconObject);
+    hint->SetCounterValue(3);
+    Engine::Subscription onHint = hint->OnClick.Subscribe([] { Show(3); });
+    return onHint;
+}
+
+// Example of tutorial/TutorialV2Controller.h
+void TutorialV2ControllerExample(Game::Tutorial::TutorialV2View& view, Game::Tutorial::TutorialV2Config& config,
+                                 Analytics::IQuendaAnalytics* analytics, UI::Windows::SettingsProvider* settings,
+                                 Game::Tutorial::ITutorialGameWindow* gameScreen,
+                                 Game::Tutorial::TutorialV2FieldController& fieldController) {
+    using Game::Tutorial::TutorialV2Controller;
+    auto closeGameScreen = [] { StartGame(); };
+    auto openWarning = [] { NextPage(); };
+    TutorialV2Controller tutorial(view, config, {analytics, settings});
+    Engine::Subscription onDone = tutorial.Completed.Subscribe([&] { closeGameScreen(); });
+    tutorial.ShowSkipWarningPopup = [&] {
+        openWarning();
+        return true;
+    };
+    tutorial.Init(gameScreen, fieldController);
+    tutorial.Show(true, {});
+    tutorial.BeforeExit();
+    tutorial.Dispose();
+}
+
+// Example of tutorial/TutorialV2FieldController.h
+void TutorialV2FieldControllerExample(Game::Field::FieldView* view, const Game::Field::FieldView::Settings& viewSettings,
+                                      UI::Windows::SettingsProvider& settings, const Game::Hints::HintConfig& hintConfig,
+                                      const Game::Levels::LevelConfig& tutorialLevel,
+                                      const std::vector<Game::CellState>& target) {
+    using Game::Tutorial::TutorialV2FieldController;
+    TutorialV2FieldController field(*view, viewSettings, settings);
+    field.Initialize(hintConfig, tutorialLevel, -1);
+    field.SetStencil(target);
+    Engine::Subscription onMove = field.AfterAllCellsHandled.Subscribe([&] { Show(0); });
+}
+
+// Example of tutorial/TutorialV2View.h
+Engine::Subscription TutorialV2ViewExample(Engine::GameObject& overlayParent, Game::Tutorial::HighlightedField* layer,
+                                           const Game::Tutorial::TutorialV2Config* config,
+                                           Game::Tutorial::StepControllerBase* stepController) {
+    using Game::Tutorial::TutorialV2View;
+    auto* view = TutorialV2View::Create(overlayParent);
+    view->Init(layer, config);
+    view->SetStep(stepController, true, [] { Show(0); });
+    Engine::Subscription onNext = view->NextClick.Subscribe([&] { Show(1); });
+    return onNext;
+}
+
+// Example of screens/options/OptionsItem.h
+Engine::Subscription OptionsItemExample(Engine::GameObject* page, Localization::LocalizationManager& localization) {
+    using UI::Windows::OptionsItem;
+    auto* item = OptionsItem::Create(*page, "Settings");
+    localization.BindText(item->optionName(), "options.page.settings.title");
+    Engine::Subscription onItem = item->click.Subscribe([] { NextPage(); });
+    return onItem;
+}
+
+// Example of screens/statistics/TabButtonGroupView.h
+Engine::Subscription TabButtonGroupViewExample(Engine::GameObject& parent) {
+    using UI::Windows::TabButtonGroupView;
+    auto* tabs = TabButtonGroupView::Create(parent, 4);
+    Engine::Subscription onTab = tabs->buttonClick.Subscribe([](int index) { Show(index); });
+    return onTab;
+}
+
+// Example of screens/game/GameWindowView.h
+class GameScreen final : public Tovera::UI::WindowBase::AWindowController<Game::GameWindowView> {
+public:
+    std::string WindowId() const override { return "example"; }
+
+protected:
+    void OnSubscribe() override {
+        WhileSubscribed(view()->pauseClick, [this] { Pause(true); });
+        view()->SetPausedScreenActive(true);
+        view()->SetStatusBarVisible(!zenMode);
+    }
+
+private:
+    void Pause(bool paused) { zenMode = paused; }
+    bool zenMode = false;
+};
+
+}  // namespace Examples
