@@ -35,7 +35,7 @@ struct FieldBench {
           viewSettings(Game::Field::FieldViewSettingsSO::FromResource().settings),
           ui(runtime) {
         Tovera::Data::PrefsStorageProvider_v1::Initialize(&store);
-        settings = std::make_unique<UI::Windows::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
+        settings = std::make_unique<Data::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
         settings->SetHighlightMistakes(true);
         themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
         Engine::Screen::Set(400, 800, 1.0f);
@@ -64,7 +64,7 @@ struct FieldBench {
     ColorThemes::QuendaThemesProvider themesProvider;
     ColorThemes::QuendaThemesManager themes;
     Game::Field::FieldView::Settings viewSettings;
-    std::unique_ptr<UI::Windows::SettingsProvider> settings;
+    std::unique_ptr<Data::SettingsProvider> settings;
     Engine::Runtime runtime;
     Engine::UI::UiSystem ui;
     Game::Field::FieldView* view = nullptr;

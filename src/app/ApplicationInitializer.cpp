@@ -113,7 +113,7 @@ void ShowNativeMessage(const std::string& message, const std::string& button) {
 bool DiskFull(const std::exception_ptr& error) {
     try {
         if (error) std::rethrow_exception(error);
-    } catch (const Tovera::Data::Migration::MigrationFailedException& e) {
+    } catch (const Data::User::Migration::MigrationFailedException& e) {
         return DiskFull(e.InnerException());
     } catch (const Data::Sqlite::SqliteException& e) {
         return e.IsDiskFull() || e.IsIoError();
@@ -128,9 +128,9 @@ bool DiskFull(const std::exception_ptr& error) {
 bool WrongShape(const std::exception_ptr& error) {
     try {
         if (error) std::rethrow_exception(error);
-    } catch (const Tovera::Data::Migration::MigrationFailedException& e) {
+    } catch (const Data::User::Migration::MigrationFailedException& e) {
         return WrongShape(e.InnerException());
-    } catch (const Tovera::Data::Migration::VersionFetchingException&) {
+    } catch (const Data::User::Migration::VersionFetchingException&) {
         return true;
     } catch (const Data::Sqlite::SqliteException& e) {
         return e.IsSchemaMismatch();
@@ -185,7 +185,7 @@ void ApplicationInitializer::BuildServices() {
         [self = Engine::WeakRef<ApplicationInitializer>(this)](const std::exception* error) {
             if (auto* app = self.Get()) app->OnPreferencesWritten(error);
         });
-    auto settings = std::make_shared<UI::Windows::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
+    auto settings = std::make_shared<Data::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
     try {
         settings->Initialize();
     } catch (const Engine::StorageException& e) {
@@ -260,7 +260,7 @@ void ApplicationInitializer::BuildServices() {
                     // be told at all: not the game's data as it left it. It is kept aside,
                     // and the player starts afresh rather than being stopped at every start.
                     std::string why = e.what();
-                    if (const auto* step = dynamic_cast<const Tovera::Data::Migration::MigrationFailedException*>(&e))
+                    if (const auto* step = dynamic_cast<const Data::User::Migration::MigrationFailedException*>(&e))
                         why += ": " + step->InnerMessage();
                     _userDb->SetAsideAndRebuild(why);
                     _startupNotices.push_back(
@@ -271,7 +271,7 @@ void ApplicationInitializer::BuildServices() {
                     _userDb->ContinueInMemory(failure);
                     // The stored key speaks for the file, which keeps its version.
                     auto& storage = Tovera::Data::PrefsStorageProvider_v1::Instance();
-                    const std::string key = Tovera::Data::Migration::MigrationToolBase::VersionKey;
+                    const std::string key = Data::User::Migration::MigrationToolBase::VersionKey;
                     const auto kept = storage.HasKey(key) ? std::optional(storage.GetValue<std::string>(key)) : std::nullopt;
                     migrate();
                     if (kept) storage.SetValue(key, *kept);
@@ -285,7 +285,7 @@ void ApplicationInitializer::BuildServices() {
             Engine::Log::Error("User data could not be upgraded. Exception: {0}", e.what());
             // The step's own error gives the reason (a full disk, say), the path the file.
             std::string why = e.what();
-            if (const auto* failed = dynamic_cast<const Tovera::Data::Migration::MigrationFailedException*>(&e))
+            if (const auto* failed = dynamic_cast<const Data::User::Migration::MigrationFailedException*>(&e))
                 why += ": " + failed->InnerMessage();
             ShowNativeMessage(localization->GetText("startup.migration_failed.message") + "\n\n" + why + "\n" +
                                   _userDb->DatabasePath().string(),
@@ -467,7 +467,7 @@ void ApplicationInitializer::StartAnalytics(bool notificationsEnabled) {
     params.highlightMistakes = _settings->HighlightMistakes();
     analytics.InitSettingsParams(params);
     analytics.SetSettingsDarkMode(_settings->SyncDarkMode(), _darkMode->InEffect());
-    _settingsAnalytics = std::make_unique<UI::Windows::SettingsAnalyticsAdapter>(analytics);
+    _settingsAnalytics = std::make_unique<Data::SettingsAnalyticsAdapter>(analytics);
     _settings->SetAnalytics(_settingsAnalytics.get());
     // The desktop analytics writes local files: it is ready as soon as it is initialised.
     _sdkInitialized = true;

@@ -112,14 +112,16 @@ class LocalizationManager;
 namespace Statistics {
 class IStatisticsManager;
 }
+namespace Data {
+class SettingsProvider;
+class SettingsAnalyticsAdapter;
+}  // namespace Data
 namespace Tovera::Data {
 class IStorageProvider;
 }
 namespace UI::Windows {
 class ChangelogManager;
-class SettingsProvider;
-class SettingsAnalyticsAdapter;
-}  // namespace UI::Windows
+}
 
 namespace App {
 
@@ -165,7 +167,7 @@ public:
     // now and in later runs. Call it before the services are built.
     static void StoreLaunchLanguage(Tovera::Data::IStorageProvider& storage, const std::string& culture);
 
-    UI::Windows::SettingsProvider* settings() const { return _settings.get(); }
+    Data::SettingsProvider* settings() const { return _settings.get(); }
     Localization::LocalizationManager* localization() const { return _localization.get(); }
     Game::Levels::ILevelProvider* levelProvider() const { return _levelProvider.get(); }
     Statistics::IStatisticsManager* statisticsManager() const { return _statisticsManager.get(); }
@@ -253,7 +255,7 @@ private:
     std::unique_ptr<Game::Hints::HintConfigProvider> _hintConfigs;
     std::unique_ptr<Game::Field::FieldViewSettingsSO> _fieldViewSettingsOwned;
     std::unique_ptr<ColorThemes::QuendaThemesProvider> _themesProviderOwned;
-    std::unique_ptr<UI::Windows::SettingsAnalyticsAdapter> _settingsAnalytics;
+    std::unique_ptr<Data::SettingsAnalyticsAdapter> _settingsAnalytics;
     std::unique_ptr<Tovera::Analytics::CrashReporter_Desktop> _crashReporter;
     std::unique_ptr<WeeklyReminder> _reminder;
     std::unique_ptr<Tovera::RateUs::IRateUsProvider> _review;
@@ -270,7 +272,7 @@ private:
     bool _ownsGlobals = false;
 
     // shared_ptr so the registry can hold services whose classes it only names.
-    std::shared_ptr<UI::Windows::SettingsProvider> _settings;
+    std::shared_ptr<Data::SettingsProvider> _settings;
     std::shared_ptr<Localization::LocalizationManager> _localization;
     std::shared_ptr<Game::Levels::ILevelProvider> _levelProvider;
     std::shared_ptr<Statistics::IStatisticsManager> _statisticsManager;

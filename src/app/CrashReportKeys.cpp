@@ -15,7 +15,7 @@ std::string WindowId(const Tovera::UI::Interfaces::IWindowController* window) { 
 }  // namespace
 
 CrashReportKeys::CrashReportKeys(Tovera::Analytics::ICrashReporter& reporter, Tovera::UI::Interfaces::IUiManager& uiManager,
-                                 UI::Windows::SettingsProvider& settings) {
+                                 Data::SettingsProvider& settings) {
     reporter.SetCustomKey(WindowKey, WindowId(uiManager.CurrentWindow().get()));
     _windowChanged = uiManager.WindowChanged.Subscribe(
         [&reporter](Tovera::UI::Interfaces::IWindowController* window) { reporter.SetCustomKey(WindowKey, WindowId(window)); });
@@ -24,7 +24,7 @@ CrashReportKeys::CrashReportKeys(Tovera::Analytics::ICrashReporter& reporter, To
         [&reporter, &settings] { reporter.SetCustomKey(UserSettingsKey, UserSettings(settings)); });
 }
 
-std::string CrashReportKeys::UserSettings(const UI::Windows::SettingsProvider& settings) {
+std::string CrashReportKeys::UserSettings(const Data::SettingsProvider& settings) {
     nlohmann::ordered_json json;
     json["vibro"] = settings.Vibration() ? 1 : 0;
     json["dark_mode"] = settings.DarkMode() ? 1 : 0;

@@ -18,7 +18,7 @@ class ICrashReporter;
 namespace Tovera::UI::Interfaces {
 class IUiManager;
 }
-namespace UI::Windows {
+namespace Data {
 class SettingsProvider;
 }
 
@@ -31,10 +31,10 @@ public:
 
     // Everything passed must outlive the keys object.
     CrashReportKeys(Tovera::Analytics::ICrashReporter& reporter, Tovera::UI::Interfaces::IUiManager& uiManager,
-                    UI::Windows::SettingsProvider& settings);
+                    Data::SettingsProvider& settings);
 
     // The "user_settings" value for these settings.
-    static std::string UserSettings(const UI::Windows::SettingsProvider& settings);
+    static std::string UserSettings(const Data::SettingsProvider& settings);
 
 private:
     Engine::Subscription _windowChanged;

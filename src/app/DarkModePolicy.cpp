@@ -7,7 +7,7 @@
 
 namespace App {
 
-DarkModePolicy::DarkModePolicy(UI::Windows::SettingsProvider& settings, Engine::Event<bool>& applicationFocus,
+DarkModePolicy::DarkModePolicy(Data::SettingsProvider& settings, Engine::Event<bool>& applicationFocus,
                                Engine::Event<>& appearanceChanged, ColorThemes::QuendaThemesManager& themes,
                                Analytics::IQuendaAnalytics* analytics)
     : _settings(settings), _themes(themes), _analytics(analytics) {

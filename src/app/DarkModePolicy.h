@@ -20,7 +20,7 @@ class IQuendaAnalytics;
 namespace ColorThemes {
 class QuendaThemesManager;
 }
-namespace UI::Windows {
+namespace Data {
 class SettingsProvider;
 }
 
@@ -29,9 +29,8 @@ namespace App {
 class DarkModePolicy {
 public:
     // Everything passed must outlive the policy; analytics may be null.
-    DarkModePolicy(UI::Windows::SettingsProvider& settings, Engine::Event<bool>& applicationFocus,
-                   Engine::Event<>& appearanceChanged, ColorThemes::QuendaThemesManager& themes,
-                   Analytics::IQuendaAnalytics* analytics);
+    DarkModePolicy(Data::SettingsProvider& settings, Engine::Event<bool>& applicationFocus, Engine::Event<>& appearanceChanged,
+                   ColorThemes::QuendaThemesManager& themes, Analytics::IQuendaAnalytics* analytics);
 
     // True when dark mode is in effect (following the system or the setting).
     bool InEffect() const;
@@ -41,7 +40,7 @@ public:
     void Update();
 
 private:
-    UI::Windows::SettingsProvider& _settings;
+    Data::SettingsProvider& _settings;
     ColorThemes::QuendaThemesManager& _themes;
     Analytics::IQuendaAnalytics* _analytics;
     Engine::Subscription _syncChanged;

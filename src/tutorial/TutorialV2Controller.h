@@ -29,7 +29,7 @@
 namespace Analytics {
 class IQuendaAnalytics;
 }
-namespace UI::Windows {
+namespace Data {
 class SettingsProvider;
 }
 
@@ -45,7 +45,7 @@ public:
     // Handed down by the game screen that hosts the tutorial; any may be null.
     struct Services {
         Analytics::IQuendaAnalytics* analytics = nullptr;
-        UI::Windows::SettingsProvider* settings = nullptr;
+        Data::SettingsProvider* settings = nullptr;
     };
 
     TutorialV2Controller(TutorialV2View& view, TutorialV2Config& config, Services services);

@@ -43,7 +43,7 @@ TutorialHosting TutorialV2Session::Hosting(TutorialV2Config* script, TutorialV2C
     TutorialHosting hosting;
     hosting.level = [config] { return config().LevelConfig(); };
     hosting.createFieldController = [](Field::FieldView& view, const Field::FieldView::Settings& settings,
-                                       UI::Windows::SettingsProvider& provider) -> std::unique_ptr<Field::FieldController> {
+                                       Data::SettingsProvider& provider) -> std::unique_ptr<Field::FieldController> {
         return std::make_unique<TutorialV2FieldController>(view, settings, provider);
     };
     hosting.open = [config, services](

@@ -128,8 +128,8 @@ Engine::Color ThemesManagerExample(const ColorThemes::QuendaThemesProvider& prov
 }
 
 // Example of data/settings/SettingsProvider.h
-void SettingsProviderExample(Tovera::NativeUtils::IApplicationUtils& application, UI::Windows::ISettingsAnalytics& analytics) {
-    UI::Windows::SettingsProvider settings(application);
+void SettingsProviderExample(Tovera::NativeUtils::IApplicationUtils& application, Data::ISettingsAnalytics& analytics) {
+    Data::SettingsProvider settings(application);
     settings.Initialize();
     Engine::Subscription onDark = settings.DarkModeChanged.Subscribe([](bool on) { Show(on); });
     settings.SetAnalytics(&analytics);
@@ -168,7 +168,7 @@ Engine::Subscription SwitchExample(Engine::GameObject* object, Engine::UI::Graph
 }
 
 // Example of ui/widgets/LongPressButton.h
-void LongPressButtonExample(Engine::GameObject* cell, const UI::Windows::SettingsProvider& settings) {
+void LongPressButtonExample(Engine::GameObject* cell, const Data::SettingsProvider& settings) {
     auto* button = cell->AddComponent<Tovera::UI::LongPressButton>();
     Engine::Subscription onTap = button->onClick().Subscribe([] { Show(1); });
     Engine::Subscription onHold = button->onLongPress().Subscribe([] { Show(2); });
@@ -196,7 +196,7 @@ Engine::Subscription CounterButtonExample(Engine::GameObject* object, Engine::Ga
 
 // Example of tutorial/TutorialV2Controller.h
 void TutorialV2ControllerExample(Game::Tutorial::TutorialV2View& view, Game::Tutorial::TutorialV2Config& config,
-                                 Analytics::IQuendaAnalytics* analytics, UI::Windows::SettingsProvider* settings,
+                                 Analytics::IQuendaAnalytics* analytics, Data::SettingsProvider* settings,
                                  Game::Tutorial::ITutorialGameWindow* gameScreen,
                                  Game::Tutorial::TutorialV2FieldController& fieldController) {
     using Game::Tutorial::TutorialV2Controller;
@@ -216,7 +216,7 @@ void TutorialV2ControllerExample(Game::Tutorial::TutorialV2View& view, Game::Tut
 
 // Example of tutorial/TutorialV2FieldController.h
 void TutorialV2FieldControllerExample(Game::Field::FieldView* view, const Game::Field::FieldView::Settings& viewSettings,
-                                      UI::Windows::SettingsProvider& settings, const Game::Hints::HintConfig& hintConfig,
+                                      Data::SettingsProvider& settings, const Game::Hints::HintConfig& hintConfig,
                                       const Game::Levels::LevelConfig& tutorialLevel,
                                       const std::vector<Game::CellState>& target) {
     using Game::Tutorial::TutorialV2FieldController;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace Tovera::Data::Migration {
+namespace Data::User::Migration {
 
 class IMigrationStep {
 public:
@@ -18,4 +18,4 @@ public:
     virtual void Dispose() = 0;
 };
 
-}  // namespace Tovera::Data::Migration
+}  // namespace Data::User::Migration

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace Tovera::Data::Migration {
+namespace Data::User::Migration {
 
 class IVersionSherlock {
 public:
@@ -16,4 +16,4 @@ public:
     virtual void Dispose() {}
 };
 
-}  // namespace Tovera::Data::Migration
+}  // namespace Data::User::Migration

@@ -1,6 +1,6 @@
 #include "data/migration/MigrationFailedException.h"
 
-namespace Tovera::Data::Migration {
+namespace Data::User::Migration {
 
 namespace {
 
@@ -23,4 +23,4 @@ MigrationFailedException::MigrationFailedException(std::uint64_t currentVersion,
       _inner(std::move(innerException)),
       _innerMessage(MessageOf(_inner)) {}
 
-}  // namespace Tovera::Data::Migration
+}  // namespace Data::User::Migration

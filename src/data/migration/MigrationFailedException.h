@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Tovera::Data::Migration {
+namespace Data::User::Migration {
 
 class MigrationFailedException : public std::runtime_error {
 public:
@@ -32,4 +32,4 @@ private:
     std::string _innerMessage;
 };
 
-}  // namespace Tovera::Data::Migration
+}  // namespace Data::User::Migration

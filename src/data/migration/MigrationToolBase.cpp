@@ -14,9 +14,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/StorageException.h"
 
-namespace Tovera::Data::Migration {
+namespace Data::User::Migration {
 
-MigrationToolBase::MigrationToolBase(IStorageProvider& storage) : _storage(storage) {}
+MigrationToolBase::MigrationToolBase(Tovera::Data::IStorageProvider& storage) : _storage(storage) {}
 
 // A stored version that is not plain decimal digits (another kind of value, a sign,
 // letters, a number past 64 bits) is not trusted: running the steps from a wrong version
@@ -115,4 +115,4 @@ bool MigrationToolBase::TryMigrateUserData() {
     return migrated;
 }
 
-}  // namespace Tovera::Data::Migration
+}  // namespace Data::User::Migration

@@ -28,7 +28,7 @@ namespace Tovera::Data {
 class IStorageProvider;
 }
 
-namespace Tovera::Data::Migration {
+namespace Data::User::Migration {
 
 class IMigrationStep;
 class IVersionSherlock;
@@ -46,7 +46,7 @@ public:
     virtual void Dispose() {}
 
 protected:
-    explicit MigrationToolBase(IStorageProvider& storage);
+    explicit MigrationToolBase(Tovera::Data::IStorageProvider& storage);
 
     // Writes and flushes the version at once, and caches it.
     virtual void SetActualVersion(std::uint64_t version);
@@ -57,15 +57,15 @@ protected:
     // The step that starts from actualVersion, ready to execute; false when there is none.
     virtual bool TryFindNextStep(std::uint64_t actualVersion, IMigrationStep*& step) = 0;
 
-    IStorageProvider& Storage() { return _storage; }
+    Tovera::Data::IStorageProvider& Storage() { return _storage; }
 
 private:
     // mayFail: the version is also known without the key (worked out again, or recorded
     // with the data), so a key that cannot be written only costs a warning.
     void StoreVersion(std::uint64_t version, bool mayFail);
 
-    IStorageProvider& _storage;
+    Tovera::Data::IStorageProvider& _storage;
     std::optional<std::uint64_t> _actualVersion;
 };
 
-}  // namespace Tovera::Data::Migration
+}  // namespace Data::User::Migration

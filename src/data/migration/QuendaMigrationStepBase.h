@@ -28,7 +28,7 @@ class HintConfigProvider;
 
 namespace Data::User::Migration {
 
-class QuendaMigrationStepBase : public Tovera::Data::Migration::IMigrationStep {
+class QuendaMigrationStepBase : public Data::User::Migration::IMigrationStep {
 public:
     // All three must outlive the step's use.
     virtual void Initialize(DbProviders::DbProviderBase& userDbProvider, Game::Levels::ILevelProvider& levelProvider,

@@ -25,13 +25,13 @@ QuendaMigrationTool::QuendaMigrationTool(DbProviders::DbProviderBase* userDbProv
       _levelProvider(Required(levelProvider, "levelProvider")),
       _hintConfigProvider(hintConfigProvider) {}
 
-std::unique_ptr<Tovera::Data::Migration::IVersionSherlock> QuendaMigrationTool::GetVersionSherlock() {
+std::unique_ptr<Data::User::Migration::IVersionSherlock> QuendaMigrationTool::GetVersionSherlock() {
     return std::make_unique<QuendaVersionSherlock>(_userDbProvider, Storage());
 }
 
 std::optional<std::uint64_t> QuendaMigrationTool::RecordedVersion() { return UserDataVersionTable::Read(_userDbProvider); }
 
-bool QuendaMigrationTool::TryFindNextStep(std::uint64_t actualVersion, Tovera::Data::Migration::IMigrationStep*& step) {
+bool QuendaMigrationTool::TryFindNextStep(std::uint64_t actualVersion, Data::User::Migration::IMigrationStep*& step) {
     QuendaMigrationStepBase* found = MigrationSteps::Find(actualVersion);
     if (!found) {
         step = nullptr;

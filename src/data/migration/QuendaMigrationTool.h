@@ -30,7 +30,7 @@ class HintConfigProvider;
 
 namespace Data::User::Migration {
 
-class QuendaMigrationTool final : public Tovera::Data::Migration::MigrationToolBase {
+class QuendaMigrationTool final : public Data::User::Migration::MigrationToolBase {
 public:
     // ArgumentNullException naming "userDbProvider" or "levelProvider" for a null one.
     // All three must outlive the tool; the versions live in the shared key-value storage.
@@ -38,8 +38,8 @@ public:
                         const Game::Hints::HintConfigProvider& hintConfigProvider);
 
 protected:
-    std::unique_ptr<Tovera::Data::Migration::IVersionSherlock> GetVersionSherlock() override;
-    bool TryFindNextStep(std::uint64_t actualVersion, Tovera::Data::Migration::IMigrationStep*& step) override;
+    std::unique_ptr<Data::User::Migration::IVersionSherlock> GetVersionSherlock() override;
+    bool TryFindNextStep(std::uint64_t actualVersion, Data::User::Migration::IMigrationStep*& step) override;
     std::optional<std::uint64_t> RecordedVersion() override;
 
 private:

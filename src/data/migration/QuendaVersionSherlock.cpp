@@ -25,7 +25,7 @@ std::uint64_t QuendaVersionSherlock::DetermineVersionOrThrow() {
             return 3;
         default:
             // Stored as an unsigned number, a negative one would skip every step for good.
-            if (schema < 0) throw Tovera::Data::Migration::VersionFetchingException();
+            if (schema < 0) throw Data::User::Migration::VersionFetchingException();
             return static_cast<std::uint64_t>(schema);
     }
 }

@@ -17,7 +17,7 @@ class IStorageProvider;
 
 namespace Data::User::Migration {
 
-class QuendaVersionSherlock final : public Tovera::Data::Migration::IVersionSherlock {
+class QuendaVersionSherlock final : public Data::User::Migration::IVersionSherlock {
 public:
     // Both must outlive the detector.
     QuendaVersionSherlock(DbProviders::DbProviderBase& userDbProvider, Tovera::Data::IStorageProvider& storage);

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-namespace Tovera::Data::Migration {
+namespace Data::User::Migration {
 
 class VersionFetchingException : public std::runtime_error {
 public:
     VersionFetchingException() : std::runtime_error("Can't get or determine data scheme version!") {}
 };
 
-}  // namespace Tovera::Data::Migration
+}  // namespace Data::User::Migration

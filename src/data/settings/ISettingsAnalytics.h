@@ -3,7 +3,7 @@
 // The analytics calls the settings provider makes when the player changes a setting.
 // The analytics facade implements it; until that exists, nothing is reported.
 
-namespace UI::Windows {
+namespace Data {
 
 class ISettingsAnalytics {
 public:
@@ -15,4 +15,4 @@ public:
     virtual void SetSettingsHighlightMistakes(bool enabled) = 0;
 };
 
-}  // namespace UI::Windows
+}  // namespace Data

@@ -2,7 +2,7 @@
 
 #include "data/settings/SettingsProvider.h"
 
-namespace UI::Windows {
+namespace Data {
 
 Analytics::SettingsParams SettingsAnalyticsAdapter::ParamsOf(const SettingsProvider& settings) {
     Analytics::SettingsParams params;
@@ -13,4 +13,4 @@ Analytics::SettingsParams SettingsAnalyticsAdapter::ParamsOf(const SettingsProvi
     return params;
 }
 
-}  // namespace UI::Windows
+}  // namespace Data

@@ -4,7 +4,7 @@
 // change reports to the analytics facade, and reads the four reported settings for the
 // set-once report at start-up.
 //
-//     UI::Windows::SettingsAnalyticsAdapter adapter(*analytics);
+//     Data::SettingsAnalyticsAdapter adapter(*analytics);
 //     settings.SetAnalytics(&adapter);                // the adapter must outlive this
 //     adapter.InitSettingsParams(settings);           // after consent
 //
@@ -14,7 +14,7 @@
 #include "services/analytics/IQuendaAnalytics.h"
 #include "services/analytics/SettingsParams.h"
 
-namespace UI::Windows {
+namespace Data {
 
 class SettingsProvider;
 
@@ -37,4 +37,4 @@ private:
     Analytics::IQuendaAnalytics& _analytics;
 };
 
-}  // namespace UI::Windows
+}  // namespace Data

@@ -4,7 +4,7 @@
 #include "data/settings/ISettingsAnalytics.h"
 #include "services/native/IApplicationUtils.h"
 
-namespace UI::Windows {
+namespace Data {
 
 using Data::QuendaPrefsManager;
 
@@ -81,4 +81,4 @@ void SettingsProvider::SetLanguage(const std::string& culture) {
     AnySettingChanged.Raise();
 }
 
-}  // namespace UI::Windows
+}  // namespace Data

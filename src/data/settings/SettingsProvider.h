@@ -6,7 +6,7 @@
 // marking and mistake highlighting, the new value is reported to analytics when an
 // analytics sink is attached. Setting a value equal to the stored one still does all of it.
 //
-//     UI::Windows::SettingsProvider settings(application);   // the native application bridge
+//     Data::SettingsProvider settings(application);   // the native application bridge
 //     settings.Initialize();                         // no vibrator: vibration off
 //     Engine::Subscription onDark = settings.DarkModeChanged.Subscribe([](bool on) { ... });
 //     settings.SetAnalytics(&analytics);             // once analytics exists
@@ -22,7 +22,7 @@ namespace Tovera::NativeUtils {
 class IApplicationUtils;
 }
 
-namespace UI::Windows {
+namespace Data {
 
 class ISettingsAnalytics;
 
@@ -72,4 +72,4 @@ private:
     ISettingsAnalytics* _analytics = nullptr;
 };
 
-}  // namespace UI::Windows
+}  // namespace Data

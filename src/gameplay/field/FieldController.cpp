@@ -10,7 +10,7 @@
 namespace Game::Field {
 
 FieldController::FieldController(FieldView& view, const FieldView::Settings& viewSettings,
-                                 UI::Windows::SettingsProvider& settingsProvider)
+                                 Data::SettingsProvider& settingsProvider)
     : _settingsProvider(settingsProvider), _viewSettings(viewSettings), _view(&view) {}
 
 FieldController::~FieldController() { Uninitialize(); }

@@ -26,7 +26,7 @@
 #include "puzzle/records/LevelConfig.h"
 #include "puzzle/records/LevelData.h"
 
-namespace UI::Windows {
+namespace Data {
 class SettingsProvider;
 }
 
@@ -38,7 +38,7 @@ class FieldController {
 public:
     static constexpr int VibrationMilliseconds = 30;
 
-    FieldController(FieldView& view, const FieldView::Settings& viewSettings, UI::Windows::SettingsProvider& settingsProvider);
+    FieldController(FieldView& view, const FieldView::Settings& viewSettings, Data::SettingsProvider& settingsProvider);
     virtual ~FieldController();
     FieldController(const FieldController&) = delete;
     FieldController& operator=(const FieldController&) = delete;
@@ -72,7 +72,7 @@ protected:
     void Vibrate();
     // Null once the view has been destroyed.
     FieldView* View() const { return _view.Get(); }
-    UI::Windows::SettingsProvider& SettingsService() const { return _settingsProvider; }
+    Data::SettingsProvider& SettingsService() const { return _settingsProvider; }
     // Stops listening to the view's taps and long presses.
     void DetachView();
 
@@ -82,7 +82,7 @@ private:
     // Shades the cell and marks its neighbours Gray; the number of cells changed.
     int ShadeAndSurround(int index);
 
-    UI::Windows::SettingsProvider& _settingsProvider;
+    Data::SettingsProvider& _settingsProvider;
     const FieldView::Settings& _viewSettings;
     Engine::WeakRef<FieldView> _view;
     std::shared_ptr<FieldModel> _model;

@@ -36,7 +36,7 @@ void FieldView::OnDestroy() {
         if (marker) marker->GetGameObject().Destroy();
 }
 
-void FieldView::SetServices(UI::Windows::SettingsProvider* settingsProvider, ColorThemes::QuendaThemesManager* themesManager) {
+void FieldView::SetServices(Data::SettingsProvider* settingsProvider, ColorThemes::QuendaThemesManager* themesManager) {
     _settingsProvider = settingsProvider;
     _themesManager = themesManager;
 }

@@ -40,7 +40,7 @@ namespace ColorThemes {
 class QuendaThemesManager;
 }
 
-namespace UI::Windows {
+namespace Data {
 class SettingsProvider;
 }
 
@@ -73,7 +73,7 @@ public:
     // adds) a GridLayoutGroup on this object.
     void SetCellsContainer(Engine::UI::GridLayoutGroup* grid) { m_cellsContainer = grid; }
     Engine::UI::GridLayoutGroup* CellsContainer() const { return m_cellsContainer; }
-    void SetServices(UI::Windows::SettingsProvider* settingsProvider, ColorThemes::QuendaThemesManager* themesManager);
+    void SetServices(Data::SettingsProvider* settingsProvider, ColorThemes::QuendaThemesManager* themesManager);
 
     // Settings and model must outlive the initialisation (until Uninitialize or the next
     // Initialize). InvalidOperationException when SetServices was not called.
@@ -152,7 +152,7 @@ private:
     void RefreshMarkers();
 
     Engine::UI::GridLayoutGroup* m_cellsContainer = nullptr;
-    UI::Windows::SettingsProvider* _settingsProvider = nullptr;
+    Data::SettingsProvider* _settingsProvider = nullptr;
     ColorThemes::QuendaThemesManager* _themesManager = nullptr;
     const Settings* _settings = nullptr;
     FieldModel* _model = nullptr;

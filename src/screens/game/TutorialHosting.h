@@ -11,7 +11,7 @@
 #include "gameplay/field/FieldView.h"
 #include "puzzle/records/TutorialLevelConfig.h"
 
-namespace UI::Windows {
+namespace Data {
 class SettingsProvider;
 }
 
@@ -38,7 +38,7 @@ struct TutorialHosting {
     // The tutorial's level (its script's puzzle).
     std::function<std::shared_ptr<const Levels::TutorialLevelConfig>()> level;
     std::function<std::unique_ptr<Field::FieldController>(Field::FieldView&, const Field::FieldView::Settings&,
-                                                          UI::Windows::SettingsProvider&)>
+                                                          Data::SettingsProvider&)>
         createFieldController;
     // Opens the tutorial over the game screen once it has appeared. onCompleted closes
     // the screen; showSkipWarning opens the warning, whose Skip answer calls the skip it

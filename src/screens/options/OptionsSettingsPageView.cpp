@@ -111,7 +111,7 @@ void OptionsSettingsPageView::OnDestroy() {
         for (auto* label : BoundLabels()) localization->UnbindText(label);
 }
 
-void OptionsSettingsPageView::Initialize(const SettingsProvider& settingsProvider) {
+void OptionsSettingsPageView::Initialize(const Data::SettingsProvider& settingsProvider) {
     _settingsProvider = &settingsProvider;
     for (auto* item : {m_vibrationSwitchItem, m_syncDarkModeSwitchItem, m_darkModeSwitchItem, m_zenModeSwitchItem,
                        m_longTapSwitchItem, m_highlightMistakesSwitchItem, m_hintReasonsSwitchItem})

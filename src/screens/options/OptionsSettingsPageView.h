@@ -18,16 +18,19 @@ namespace Engine::UI {
 class Label;
 }
 
+namespace Data {
+class SettingsProvider;
+}
+
 namespace UI::Windows {
 
 class OptionsItem;
-class SettingsProvider;
 class SwitchItem;
 
 class OptionsSettingsPageView final : public OptionsPageViewBase {
 public:
     // Every opening: which rows show, and every switch from the settings, silently.
-    void Initialize(const SettingsProvider& settingsProvider);
+    void Initialize(const Data::SettingsProvider& settingsProvider);
     // While following the system, the dark-theme switch takes the system's state.
     void ShowSystemDarkState();
 
@@ -63,7 +66,7 @@ private:
     void OnSyncSwitched(bool on);
     std::vector<Engine::UI::Label*> BoundLabels() const;
 
-    const SettingsProvider* _settingsProvider = nullptr;
+    const Data::SettingsProvider* _settingsProvider = nullptr;
     std::vector<Engine::Subscription> _switches;
 };
 

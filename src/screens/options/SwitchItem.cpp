@@ -29,7 +29,7 @@ constexpr float KnobSize = 24.0f;
 
 }  // namespace
 
-SwitchItem* SwitchItem::Create(GameObject& parent, const char* name, const SettingsProvider* settings) {
+SwitchItem* SwitchItem::Create(GameObject& parent, const char* name, const Data::SettingsProvider* settings) {
     auto* row = GameObject::Create(name, &parent);
     RectTransform::Of(*row);
     row->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(Height);

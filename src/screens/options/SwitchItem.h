@@ -17,15 +17,17 @@ namespace UI {
 class QuendaSwitch;
 }
 
-namespace UI::Windows {
-
+namespace Data {
 class SettingsProvider;
+}
+
+namespace UI::Windows {
 
 class SwitchItem final : public Engine::Component {
 public:
     static constexpr float Height = 56.0f;
 
-    static SwitchItem* Create(Engine::GameObject& parent, const char* name, const SettingsProvider* settings);
+    static SwitchItem* Create(Engine::GameObject& parent, const char* name, const Data::SettingsProvider* settings);
 
     Engine::UI::Label* Text = nullptr;
     UI::QuendaSwitch* Switch = nullptr;

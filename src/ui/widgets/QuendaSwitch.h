@@ -9,7 +9,7 @@
 
 #include "ui/widgets/Switch.h"
 
-namespace UI::Windows {
+namespace Data {
 class SettingsProvider;
 }
 
@@ -19,13 +19,13 @@ class QuendaSwitch : public Tovera::UI::Switch {
 public:
     static constexpr int VibrationMilliseconds = 30;
 
-    void SetSettings(const Windows::SettingsProvider* settings) { _settings = settings; }
+    void SetSettings(const Data::SettingsProvider* settings) { _settings = settings; }
 
 protected:
     void Flip() override;
 
 private:
-    const Windows::SettingsProvider* _settings = nullptr;
+    const Data::SettingsProvider* _settings = nullptr;
 };
 
 }  // namespace UI

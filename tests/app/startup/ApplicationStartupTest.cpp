@@ -544,7 +544,7 @@ TEST_F(ApplicationStartup, FailedMigrationIsShownToThePlayerAndKeepsTheData) {
     QuendaTests::UserDatabaseFile(db).CreateVersion0();
     QuendaTests::UserDatabaseFile(db).Exec("INSERT INTO progress (level_id, difficulty, data) VALUES (1, 9, x'00')");
     const auto sizeBefore = std::filesystem::file_size(db);
-    EXPECT_THROW(Launch(), Tovera::Data::Migration::MigrationFailedException);
+    EXPECT_THROW(Launch(), Data::User::Migration::MigrationFailedException);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].message.find("could not be upgraded"), std::string::npos) << boxes[0].message;
     EXPECT_FALSE(boxes[0].canceledOnTouchOutside);

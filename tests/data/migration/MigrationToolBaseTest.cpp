@@ -17,7 +17,7 @@
 #include "data/migration/VersionFetchingException.h"
 #include "engine/support/LogRecorder.h"
 
-using namespace Tovera::Data::Migration;
+using namespace Data::User::Migration;
 
 namespace {
 

@@ -29,11 +29,11 @@
 #include "puzzle/records/LevelData.h"
 
 using Data::DbProviders::UserDbProvider;
+using Data::User::Migration::MigrationFailedException;
 using Data::User::Migration::QuendaMigrationTool;
 using Game::Levels::GameDifficulty;
 using Game::Levels::LevelConfig;
 using QuendaTests::UserDatabaseFile;
-using Tovera::Data::Migration::MigrationFailedException;
 
 namespace {
 
@@ -340,7 +340,7 @@ TEST_F(QuendaMigrationToolTest, ANegativeSchemaVersionCannotBeDetermined) {
     file.Exec("PRAGMA user_version=-4");
     auto db = OpenUserDb();
     QuendaMigrationTool tool(db.get(), &levels, kHints);
-    EXPECT_THROW(tool.TryMigrateUserData(), Tovera::Data::Migration::VersionFetchingException);
+    EXPECT_THROW(tool.TryMigrateUserData(), Data::User::Migration::VersionFetchingException);
     EXPECT_EQ(StoredVersion(), "<missing>");
 }
 

@@ -12,12 +12,12 @@
 #include "services/native/FakeApplicationUtils.h"
 
 using Data::QuendaPrefsManager;
-using UI::Windows::SettingsProvider;
+using Data::SettingsProvider;
 
 namespace {
 
 // Records events and analytics reports in one sequence, so their order is checked too.
-class Watcher final : public UI::Windows::ISettingsAnalytics {
+class Watcher final : public Data::ISettingsAnalytics {
 public:
     explicit Watcher(SettingsProvider& settings) {
         settings.AnySettingChanged.Add([this] { seen.push_back("any"); });

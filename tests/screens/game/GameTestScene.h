@@ -94,7 +94,7 @@ struct Services {
         auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
         application = fake.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
-        gameSettings = std::make_shared<UI::Windows::SettingsProvider>(*application);
+        gameSettings = std::make_shared<Data::SettingsProvider>(*application);
         gameSettings->SetVibration(true);
         gameSettings->SetHighlightMistakes(true);
         levels = std::make_shared<Game::Levels::SqliteLevelProvider>(levelsDb, random);
@@ -110,7 +110,7 @@ struct Services {
     Engine::Random random{11};
     QuendaTests::TempPreferences prefs;
     QuendaTests::FakeApplicationUtils* application = nullptr;
-    std::shared_ptr<UI::Windows::SettingsProvider> gameSettings;
+    std::shared_ptr<Data::SettingsProvider> gameSettings;
     std::shared_ptr<Game::Levels::SqliteLevelProvider> levels;
     std::shared_ptr<RecordingSaves> saves;
     std::shared_ptr<Statistics::SqliteStatisticsManager> statistics;

@@ -13,8 +13,8 @@
 #include "services/analytics/QuendaAnalytics.h"
 #include "services/native/FakeApplicationUtils.h"
 
-using UI::Windows::SettingsAnalyticsAdapter;
-using UI::Windows::SettingsProvider;
+using Data::SettingsAnalyticsAdapter;
+using Data::SettingsProvider;
 
 TEST(SettingsAnalyticsAdapter, ForwardsTheFourReportedSettingsAndNothingForDarkMode) {
     QuendaTests::TempPreferences prefs;

@@ -139,13 +139,13 @@ protected:
         auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
         application = fake.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
-        settings = std::make_unique<UI::Windows::SettingsProvider>(*application);
+        settings = std::make_unique<Data::SettingsProvider>(*application);
     }
     ~QuendaSwitchTest() override { Tovera::NativeUtils::NativeUtil::Initialize({}); }
 
     QuendaTests::TempPreferences prefs;
     QuendaTests::FakeApplicationUtils* application;
-    std::unique_ptr<UI::Windows::SettingsProvider> settings;
+    std::unique_ptr<Data::SettingsProvider> settings;
 };
 
 TEST_F(QuendaSwitchTest, VibratesOnATapOnlyWithVibrationOnAndAVibrator) {

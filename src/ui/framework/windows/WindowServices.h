@@ -53,7 +53,7 @@ class ICrashReporter;
 namespace Tovera::UI {
 class INotices;
 }
-namespace UI::Windows {
+namespace Data {
 class SettingsProvider;
 }
 
@@ -70,7 +70,7 @@ struct WindowServices {
     // Virtual, so a window can tell whether the record it was handed is its layer's.
     virtual ~WindowServices() = default;
 
-    ::UI::Windows::SettingsProvider* settings = nullptr;
+    ::Data::SettingsProvider* settings = nullptr;
     // The colour themes, for what a window paints itself (the field's cells); themed
     // components in the tree find them in the interface root's ServiceScope.
     ::ColorThemes::QuendaThemesManager* themes = nullptr;
