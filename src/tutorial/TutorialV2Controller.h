@@ -6,7 +6,7 @@
 //
 //     TutorialV2Controller tutorial(view, config, {analytics, settings});
 //     Engine::Subscription onDone = tutorial.Completed.Subscribe([&] { closeGameScreen(); });
-//     tutorial.ShowSkipWarningPopup = [&] { openWarning(); return true; };
+//     tutorial.ShowSkipWarningPopup = [&](std::function<void()> skip) { openWarning(skip); return true; };
 //     tutorial.Init(gameScreen, fieldController);   // step 0 at once
 //     tutorial.Show(true, {});                      // buttons work once it has faded in
 //     ...

@@ -4,7 +4,9 @@
 // appears in the section that a "// Example of" line opens here. So an example that
 // drifts from the code breaks the build, and one edited only in its header fails the test.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/settings/SettingsProvider.h"
 #include "engine/core/Event.h"
@@ -201,11 +203,11 @@ void TutorialV2ControllerExample(Game::Tutorial::TutorialV2View& view, Game::Tut
                                  Game::Tutorial::TutorialV2FieldController& fieldController) {
     using Game::Tutorial::TutorialV2Controller;
     auto closeGameScreen = [] { StartGame(); };
-    auto openWarning = [] { NextPage(); };
+    auto openWarning = [](const std::function<void()>& skip) { skip(); };
     TutorialV2Controller tutorial(view, config, {analytics, settings});
     Engine::Subscription onDone = tutorial.Completed.Subscribe([&] { closeGameScreen(); });
-    tutorial.ShowSkipWarningPopup = [&] {
-        openWarning();
+    tutorial.ShowSkipWarningPopup = [&](std::function<void()> skip) {
+        openWarning(skip);
         return true;
     };
     tutorial.Init(gameScreen, fieldController);
