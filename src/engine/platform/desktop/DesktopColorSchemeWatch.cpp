@@ -73,7 +73,7 @@ std::optional<bool> DesktopColorSchemeWatch::Dark() const {
     return scheme == 2;
 }
 
-void DesktopColorSchemeWatch::Listen(std::string busAddress) {
+void DesktopColorSchemeWatch::Listen(const std::string& busAddress) {
     DBusError error;
     dbus_error_init(&error);
     DBusConnection* bus = dbus_connection_open_private(busAddress.c_str(), &error);

@@ -43,7 +43,7 @@ public:
     bool Listening() const { return _listening.load(); }
 
 private:
-    void Listen(std::string busAddress);
+    void Listen(const std::string& busAddress);
 
     // 0 unknown, 1 light, 2 dark: one atomic the main thread reads without a lock.
     std::atomic<int> _scheme{0};
