@@ -87,7 +87,7 @@ void NavigationStack::DoPushTransition(const Element& element, const Element& be
     }
 }
 
-bool NavigationStack::Pop(WindowTransition transition, std::shared_ptr<IWindowController>& window, Callback onClosed) {
+bool NavigationStack::Pop(WindowTransition transition, std::shared_ptr<IWindowController>& window, const Callback& onClosed) {
     window = nullptr;
     if (_stack.Count() == 0) return false;
     Element closing = _stack.Pop();
@@ -177,12 +177,12 @@ void NavigationStack::DoPopTransition(const Element& closing, const Element& bel
     }
 }
 
-bool NavigationStack::Close(std::type_index controllerType, WindowTransition transition, Callback onClosed) {
+bool NavigationStack::Close(std::type_index controllerType, WindowTransition transition, const Callback& onClosed) {
     const Element top = _stack.Peek();
     const IWindowController& topWindow = *top->WindowController;
     if (std::type_index(typeid(topWindow)) == controllerType) {
         std::shared_ptr<IWindowController> ignored;
-        return Pop(transition, ignored, std::move(onClosed));
+        return Pop(transition, ignored, onClosed);
     }
     for (int i = _stack.Count() - 2; i >= 0; --i) {
         const Element element = _stack[i];

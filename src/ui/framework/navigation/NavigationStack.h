@@ -33,16 +33,17 @@ public:
     int Count() const { return _stack.Count(); }
     void Push(std::shared_ptr<Interfaces::IWindowController> window, Interfaces::WindowTransition transition,
               bool isPopup = false);
-    bool Pop(Interfaces::WindowTransition transition, std::shared_ptr<Interfaces::IWindowController>& window, Callback onClosed);
+    bool Pop(Interfaces::WindowTransition transition, std::shared_ptr<Interfaces::IWindowController>& window,
+             const Callback& onClosed);
     // Throws InvalidOperationException "Stack is empty".
     std::shared_ptr<NavigationElement> Peek() const { return _stack.Peek(); }
     // The top element of exactly that type is popped with the transition; one further
     // down is removed at once without any transition, leaving the windows above alone.
     // Throws "Stack is empty" on an empty stack.
-    bool Close(std::type_index controllerType, Interfaces::WindowTransition transition, Callback onClosed);
+    bool Close(std::type_index controllerType, Interfaces::WindowTransition transition, const Callback& onClosed);
     template <class T>
-    bool Close(Interfaces::WindowTransition transition, Callback onClosed = {}) {
-        return Close(std::type_index(typeid(T)), transition, std::move(onClosed));
+    bool Close(Interfaces::WindowTransition transition, const Callback& onClosed = {}) {
+        return Close(std::type_index(typeid(T)), transition, onClosed);
     }
 
     // The element at index (0 is the bottom).

@@ -55,23 +55,23 @@ void UiManager::OpenWindow(const std::shared_ptr<IWindowController>& controller,
     controller->OnOpened();
 }
 
-bool UiManager::BackInternal(WindowTransition transition, std::shared_ptr<IWindowController>& window, Callback onClosed) {
+bool UiManager::BackInternal(WindowTransition transition, std::shared_ptr<IWindowController>& window, const Callback& onClosed) {
     window = nullptr;
     if (_navStack->Count() == 0) return false;
     WindowClosing.Raise(*_navStack->Peek()->WindowController);
-    return _navStack->Pop(transition, window, std::move(onClosed));
+    return _navStack->Pop(transition, window, onClosed);
 }
 
 bool UiManager::Back(WindowTransition transition, Callback onClosed) {
     std::shared_ptr<IWindowController> window;
-    if (!BackInternal(transition, window, std::move(onClosed))) return false;
+    if (!BackInternal(transition, window, onClosed)) return false;
     WindowChanged.Raise(window.get());
     return true;
 }
 
 bool UiManager::CloseWindow(std::type_index controllerType, WindowTransition transition, Callback onClosed) {
     if (!WindowClosing.Empty()) WindowClosing.Raise(*_navStack->Peek()->WindowController);
-    return _navStack->Close(controllerType, transition, std::move(onClosed));
+    return _navStack->Close(controllerType, transition, onClosed);
 }
 
 void UiManager::RootOnDestroying() {

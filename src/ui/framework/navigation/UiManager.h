@@ -52,7 +52,7 @@ protected:
 private:
     WindowBase::AWindowView& GetViewForController(const Interfaces::IWindowController& controller);
     bool BackInternal(Interfaces::WindowTransition transition, std::shared_ptr<Interfaces::IWindowController>& window,
-                      Callback onClosed);
+                      const Callback& onClosed);
     void RootOnDestroying();
     void EscapeListenerOnEscape() { Escape.Raise(); }
     void StopListening();
