@@ -125,7 +125,7 @@ void TellAlreadyRunning(const App::LaunchOptions& options, const std::filesystem
         language = Engine::PreferenceStore::PeekString(dataFolder / Engine::PreferenceStore::DefaultFileName,
                                                        Data::QuendaPrefsManager::SettingsLanguageKey);
     Localization::LocalizationManager localization(Localization::LocalizationSettings::FromResource(), language);
-    const std::string message = localization.GetText("startup.already_running.message");
+    const std::string& message = localization.GetText("startup.already_running.message");
     std::fprintf(stderr, "quenda: %s\n", message.c_str());
     if (options.headless || !Engine::AppHost::DisplayAvailable()) return;
     auto previous = Engine::Platform::SetBackend(std::make_unique<Engine::SdlPlatform>(nullptr));
