@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The browser build in a real headless Chromium (tests/web/browser_test.py), as
-# scripts/test runs it after the desktop suites:
+# The browser build in a real headless Chromium (tests/web/browser_test.py, then
+# tests/web/phone_test.py on the same site), as scripts/test runs it after the desktop
+# suites:
 #
 #     tests/web/browser_test.sh BUILD/quenda-solve
 #
@@ -30,4 +31,6 @@ fi
 
 site=build/web
 scripts/web --out "$site"
-exec /usr/bin/python3 tests/web/browser_test.py "$site" "$solver"
+/usr/bin/python3 tests/web/browser_test.py "$site" "$solver"
+# The same site as an installed phone app: touch, back gesture, safe area, offline.
+exec /usr/bin/python3 tests/web/phone_test.py "$site"
