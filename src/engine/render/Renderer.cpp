@@ -17,6 +17,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SdlVideo.h"
+#include "engine/render/SoftwareGl.h"
 #include "engine/render/TriangleRasterizer.h"
 
 namespace Engine {
@@ -73,20 +74,25 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     // drags in the system's GL stack, so such windows draw in software.
     const char* driver = SDL_GetCurrentVideoDriver();
     bool noDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    if (!noDisplay) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // OpenGL rasterised on the CPU (llvmpipe and kin) spends several times what SDL's own
     // software renderer needs for flat 2D shapes, and must copy a kept picture to the
     // window every frame; that renderer draws into the window's own pixels, which stay
-    // between frames. A renderer the user chose (SDL_RENDER_DRIVER) stays.
-    if (r->_renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RasterisesOnCpu()) {
+    // between frames. Where the system shows that OpenGL would be such a rasteriser, no GL
+    // library is loaded at all; elsewhere the GL renderer is made and asked. A renderer
+    // the user chose (SDL_RENDER_DRIVER) stays.
+    const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    const bool knownSoftware = !noDisplay && !userChose && SoftwareGl::Certain(SoftwareGl::FromSystem(driver ? driver : ""));
+    // SDL's software renderer shows the window's pixels through X11's shared memory, not
+    // through a GL texture that would load the GL stack after all; a user's
+    // SDL_FRAMEBUFFER_ACCELERATION wins over this default.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (!noDisplay && !knownSoftware)
+        r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r->_renderer && !userChose && RasterisesOnCpu()) {
         SDL_DestroyRenderer(r->_renderer);
         r->_renderer = nullptr;
     }
-    if (!r->_renderer) {
-        // The window's pixels straight to the X server, not through a GL texture again.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (!r->_renderer) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) throw InvalidOperationException(SdlError("Cannot create the window's renderer"));
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r->_renderer, &info) == 0) {

@@ -1,0 +1,49 @@
+// One window start, measured from inside: opens the engine's window (AppHost), draws and
+// shows the first frame, then prints the milliseconds that took, the process's resident
+// memory and thread count at that moment, and whether an OpenGL library is mapped.
+//
+//     window_start_bench        (a display is needed: bench/window_start.sh starts Xvfb)
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "engine/platform/AppHost.h"
+
+namespace {
+
+// A field of /proc/self/status ("VmRSS", "Threads"), as its text after the colon.
+std::string StatusField(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(name + ":", 0) == 0) {
+            std::size_t start = line.find_first_not_of(" \t", name.size() + 1);
+            return start == std::string::npos ? "" : line.substr(start);
+        }
+    return "?";
+}
+
+// Whether libGL, libEGL or a Mesa driver sits in the address space.
+bool GlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        for (const char* name : {"libGLX", "libGL.so", "libEGL", "_dri.so", "libgallium"})
+            if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+int main() {
+    auto start = std::chrono::steady_clock::now();
+    Engine::AppHostOptions options;
+    options.width = 412;
+    options.height = 860;
+    options.density = 1.0f;
+    Engine::AppHost host(options);
+    host.Step();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "first_frame_ms " << ms << " rss " << StatusField("VmRSS") << " threads " << StatusField("Threads") << " gl "
+              << (GlMapped() ? "loaded" : "none") << "\n";
+    return 0;
+}

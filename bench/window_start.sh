@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# How long the engine's window takes to its first frame, and the memory and threads it
+# holds then, in a real X window (a private Xvfb, where Mesa's OpenGL is llvmpipe). Runs
+# the start a number of times with the renderer the engine chooses, as many with SDL's
+# software renderer asked for (SDL_RENDER_DRIVER=software: a plain SDL window, no GL
+# probe) and as many with OpenGL asked for (what loading the GL stack costs there), and
+# prints the median of each with whether a GL library was mapped.
+#
+#     bench/window_start.sh [path/to/window_start_bench] [runs, default 15]
+#
+# Needs Xvfb (scripts/setup installs it); the test preset builds the program.
+set -euo pipefail
+
+bench=${1:-build/test/window_start_bench}
+runs=${2:-15}
+bench=$(realpath "$bench")
+xvfb_pid=""
+cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+
+display=""
+for n in $(seq 141 190); do
+  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
+done
+[[ -n "$display" ]] || { echo "window_start: no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+sleep 0.3
+
+measure() {  # label, then env assignments
+  local label=$1; shift
+  local out
+  out=$(for _ in $(seq "$runs"); do
+    env "$@" DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bench" 2>/dev/null
+  done)
+  echo "$out" | awk -v label="$label" '
+    { ms[NR] = $2; rss[NR] = $4; th[NR] = $7; gl = $9 }
+    function median(a, n,   i, j, t) {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    END { printf "%-22s first frame %6.1f ms  rss %6.1f MB  threads %3d  gl %s  (median of %d)\n",
+          label, median(ms, NR), median(rss, NR) / 1024, median(th, NR), gl, NR }'
+}
+
+measure "engine's choice" QUENDA_BENCH=1
+measure "SDL software asked" SDL_RENDER_DRIVER=software
+measure "OpenGL asked" SDL_RENDER_DRIVER=opengl
