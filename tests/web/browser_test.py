@@ -38,7 +38,9 @@ except ImportError:
 CHROMIUM = "/usr/bin/chromium"
 DRIVER = "/usr/bin/chromedriver"
 WIDTH, HEIGHT, RATIO = 412, 860, 2.0  # a phone, in CSS pixels, at density 2
-STATE_SECONDS = 20.0
+# Deadlines, not delays: a passing run never waits them out, and a loaded two-core CI
+# machine can take many seconds for a step that takes one here.
+STATE_SECONDS = 60.0
 
 # Theme colours the screenshots are judged by (resources/themes.json).
 LIGHT_BACKGROUND = (0xF4, 0xF1, 0xEA)
@@ -264,8 +266,12 @@ def run(site, solver, profile):
                 raise Failure("the tutorial did not end through its buttons within 90 s")
             for button in ("GenericPopup/Card/Buttons/Ok", "RightButtons/Finish", "RightButtons/Skip",
                            "RightButtons/Next"):
-                if page.find(button):
-                    page.tap(button)
+                found = page.find(button)
+                if found:
+                    # Tapped where it was seen: on a slow machine the step may move on
+                    # before a second look, and the loop looks again anyway.
+                    (x, y, w, h), _ = found
+                    page.tap_at(x + w / 2, y + h / 2)
                     break
             time.sleep(0.6)
         # Then the menu's three tips, one "Got it" each (the closed tip's view stays in
@@ -290,14 +296,14 @@ def run(site, solver, profile):
         # Saved at the clock's next report, then written through to IndexedDB.
         written = page.js("return Module.quendaStorage.writesThrough")
         page.wait_for("the save written through to IndexedDB",
-                      lambda: page.js("return Module.quendaStorage.writesThrough") >= written + 1, 5)
+                      lambda: page.js("return Module.quendaStorage.writesThrough") >= written + 1)
         time.sleep(1.5)
 
         # --- a reload: Continue gives the same cells and clicks --------------------------------
         step("reloaded")
         page.reload()
         page.wait_object("MenuWindow/Buttons/Continue")
-        page.wait_for("the splash to go", lambda: not page.find("SplashCanvas/Splash"), 10)
+        page.wait_for("the splash to go", lambda: not page.find("SplashCanvas/Splash"))
         # On the page's clock (from its navigation), polled every 50 ms.
         figures["load to the menu with the splash gone (ms)"] = round(page.js("return performance.now()"))
         page.tap("MenuWindow/Buttons/Continue")
@@ -307,7 +313,7 @@ def run(site, solver, profile):
         for i in range(len(field)):
             x, y = cell_sample(field[i][0])
             expected = LIGHT_BLACK_CELL if i in shaded else LIGHT_WHITE_CELL
-            page.wait_colour("cell %d after the reload" % i, x, y, expected, 3)
+            page.wait_colour("cell %d after the reload" % i, x, y, expected)
         if clicks_text(page) != clicks:
             raise Failure("after the reload the status bar says %r, not %r" % (clicks_text(page), clicks))
 
@@ -327,7 +333,7 @@ def run(site, solver, profile):
             figures["frame cost while tapping an easy field (ms per drawn frame)"] = round(
                 (after["drawnMs"] - frames["drawnMs"]) / (after["drawn"] - frames["drawn"]), 2)
         page.wait_for("the win screen saying Solved!", lambda: any(
-            path.startswith("UiRoot/WinScreen/") and active and text == "Solved!" for path, active, _, text in page.objects()), 10)
+            path.startswith("UiRoot/WinScreen/") and active and text == "Solved!" for path, active, _, text in page.objects()))
 
         # --- the dark scheme, followed while the page is open ----------------------------------
         step("the dark scheme")

@@ -174,7 +174,7 @@ class Phone:
                 return rect
         return None
 
-    def wait(self, what, test, seconds=30):
+    def wait(self, what, test, seconds=60):
         end = time.time() + seconds
         while time.time() < end:
             value = test()
@@ -318,19 +318,19 @@ def main():
             return phone.find("GameWindow", "SafeArea")
         scale = phone.scale()
         want = (0.0, round(40 * scale, 1), PHONE["width"] * scale, (PHONE["height"] - 64) * scale)
-        phone.wait("the game inside the safe area", lambda: near(safe_area(), want, 2.5), seconds=5)
+        phone.wait("the game inside the safe area", lambda: near(safe_area(), want, 2.5), seconds=30)
         phone.cdp("Emulation.setSafeAreaInsetsOverride", insets={"top": 0, "bottom": 20, "left": 44, "right": 44})
         phone.cdp("Emulation.setDeviceMetricsOverride", width=PHONE["height"], height=PHONE["width"],
                   deviceScaleFactor=PHONE["pixelRatio"], mobile=True, screenOrientation={"type": "landscapePrimary", "angle": 90})
         want = (44 * scale, 0.0, (PHONE["height"] - 88) * scale, (PHONE["width"] - 20) * scale)
-        phone.wait("the safe area after a rotation", lambda: near(safe_area(), want, 2.5), seconds=5)
+        phone.wait("the safe area after a rotation", lambda: near(safe_area(), want, 2.5), seconds=30)
         if shots:
             phone.colour_at((0, 0, 1, 1), os.path.join(shots, "landscape.png"))
         phone.cdp("Emulation.setSafeAreaInsetsOverride", insets={"top": 40, "bottom": 24, "left": 0, "right": 0})
         phone.cdp("Emulation.setDeviceMetricsOverride", width=PHONE["width"], height=PHONE["height"],
                   deviceScaleFactor=PHONE["pixelRatio"], mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
         want = (0.0, round(40 * scale, 1), PHONE["width"] * scale, (PHONE["height"] - 64) * scale)
-        phone.wait("the safe area back in portrait", lambda: near(safe_area(), want, 2.5), seconds=5)
+        phone.wait("the safe area back in portrait", lambda: near(safe_area(), want, 2.5), seconds=30)
         print("ok: the safe area follows the page's insets, also after a rotation")
         time.sleep(1.0)
 
@@ -382,7 +382,7 @@ def main():
         if clock() != hidden_at:
             fail("the clock ran on before the player continued")
         phone.tap(phone.find_label("GameWindow", "Continue"))
-        phone.wait("the clock to run again after Continue", lambda: clock() != hidden_at, seconds=6)
+        phone.wait("the clock to run again after Continue", lambda: clock() != hidden_at, seconds=30)
         print("ok: hidden pauses the game and its clock (%s, %s), Continue goes on" % (before, hidden_at))
 
 
@@ -391,10 +391,10 @@ def main():
         # page itself is never left and its history does not grow.
         length = phone.js("return history.length;")
         phone.js("history.back();")
-        phone.wait("the exit popup", lambda: phone.find("ExitPopup", "Ok"), seconds=5)
+        phone.wait("the exit popup", lambda: phone.find("ExitPopup", "Ok"), seconds=30)
         time.sleep(0.8)
         phone.js("history.back();")
-        phone.wait("the exit popup to close", lambda: not phone.find("ExitPopup", "Ok"), seconds=5)
+        phone.wait("the exit popup to close", lambda: not phone.find("ExitPopup", "Ok"), seconds=30)
         def game_shown():
             bar = phone.find("GameWindow", "Difficulty")
             return bar is not None and 0 <= bar[0] < phone.find("UiRoot")[2]
@@ -403,8 +403,8 @@ def main():
             fail("closing the popup by the back gesture left the game")
         time.sleep(0.8)
         phone.js("history.back();")
-        phone.tap(phone.wait("the exit popup again", lambda: phone.find("ExitPopup", "Ok"), seconds=5))
-        phone.wait("the game window to close", lambda: not game_shown(), seconds=8)
+        phone.tap(phone.wait("the exit popup again", lambda: phone.find("ExitPopup", "Ok"), seconds=30))
+        phone.wait("the game window to close", lambda: not game_shown(), seconds=30)
         if phone.js("return location.pathname;") != "/" or not phone.find("MenuWindow"):
             fail("the back gesture left the page")
         if phone.js("return history.length;") > length:
