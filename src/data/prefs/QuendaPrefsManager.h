@@ -46,6 +46,9 @@ public:
     static void SetHintsExplanationShown(bool value);
     static bool HintsExplanation2Shown();
     static void SetHintsExplanation2Shown(bool value);
+    // A new player's hints explanation, kept for the first hint used in a game.
+    static bool HintsExplanationDue();
+    static void SetHintsExplanationDue(bool value);
     static bool DarkThemeExplanationShown();
     static void SetDarkThemeExplanationShown(bool value);
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "data/prefs/QuendaPrefsManager.h"
 #include "data/settings/SettingsProvider.h"
 #include "engine/core/Exceptions.h"
 #include "engine/input/EventSystem.h"
@@ -342,6 +343,14 @@ void GameWindowController::ViewOnHintClick() {
         }
         case GameSession::HintOutcome::Applied:
             Vibrate();
+            // A new player learns what the hint just cost, once, the moment it is paid.
+            if (Data::QuendaPrefsManager::HintsExplanationDue()) {
+                Data::QuendaPrefsManager::SetHintsExplanationDue(false);
+                Tovera::UI::UiManagerExtensions::OpenGenericPopup(
+                    uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(HintsExplanationPopupId,
+                                                                              "main_menu.on_update.hints_explanation.title",
+                                                                              "main_menu.on_update.hints_explanation.message"));
+            }
             return;
     }
 }

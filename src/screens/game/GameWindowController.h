@@ -54,6 +54,7 @@ public:
     static constexpr const char* NoHintsPopupId = "game_no_hints_popup";
     static constexpr const char* RestartPopupId = "game_restart_popup";
     static constexpr const char* HintsOffPopupId = "game_hints_off_popup";
+    static constexpr const char* HintsExplanationPopupId = "game_hints_explanation_popup";
 
     GameWindowController();
     ~GameWindowController() override;

@@ -41,6 +41,9 @@ void ChangelogManager::Initialize(bool isFirstRun) {
     if (isFirstRun) {
         for (auto& step : *_steps)
             if (!step.Getter()) step.Setter();
+        // What's new is nothing to a new player, but what hints cost is: the game shows
+        // that popup at the first hint used.
+        Prefs::SetHintsExplanationDue(true);
         _steps.reset();
         return;
     }

@@ -15,6 +15,7 @@
 #include "puzzle/records/PuzzleCode.h"
 #include "screens/game/GameTestScene.h"
 #include "screens/game/StatusBarView.h"
+#include "screens/menu/ChangelogManager.h"
 #include "ui/framework/navigation/FocusRing.h"
 #include "ui/framework/popups/GenericPopupWindowView.h"
 #include "ui/widgets/CounterButton.h"
@@ -216,6 +217,35 @@ TEST_F(GameWindowController, AHintSaysWhyItsCellIsRightWhileItShowsUnlessSwitche
         ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
         Advance(0.5f);
     }
+}
+
+TEST_F(GameWindowController, ANewPlayersFirstHintExplainsWhatHintsCostOnceAndAnUpdatingPlayersDoesNot) {
+    // The start-up's what's-new sequence decides who is new.
+    UI::Windows::ChangelogManager(true).Initialize(true);
+    OpenNew();
+    Tap(view->m_hintButton);
+    ASSERT_TRUE(Model().LastHint().has_value()) << "the hint is given before it is explained";
+    ASSERT_EQ(TopId(), "game_hints_explanation_popup");
+    Advance(0.5f);
+    auto* popup = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::GenericPopupWindowView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_titleText->Text(), "Hints are here");
+    Tap(popup->m_okButton);
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "game");
+    Tap(view->m_hintButton);
+    EXPECT_EQ(Model().levelData.hints, 0) << "the second hint was given";
+    EXPECT_EQ(TopId(), "game") << "explained once only";
+    ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
+    Advance(0.5f);
+
+    // Nor again in a later game or start: the flag is stored.
+    prefs.Reopen();
+    UI::Windows::ChangelogManager(true).Initialize(false);
+    OpenNew();
+    Tap(view->m_hintButton);
+    ASSERT_TRUE(Model().LastHint().has_value());
+    EXPECT_EQ(TopId(), "game");
 }
 
 TEST_F(GameWindowController, ThePauseScreenShowsThePuzzlesCodeAndCopiesItToTheClipboard) {
