@@ -179,7 +179,19 @@ class Page:
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def tap(self, path):
-        (x, y, w, h), _ = self.wait_object(path)
+        # A sheet or window slides in: tap where the object has come to rest (the same
+        # place in two looks 0.2 s apart), or a slow machine's tap lands where it was.
+        last = [None]
+
+        def settled():
+            found = self.find(path)
+            if found and found[0] == last[0]:
+                return found[0]
+            last[0] = found[0] if found else None
+            time.sleep(0.2)
+            return None
+
+        x, y, w, h = self.wait_for(path + " at rest", settled)
         self.tap_at(x + w / 2, y + h / 2)
 
     def colour_at(self, x, y):
@@ -282,7 +294,9 @@ def run(site, solver, profile):
         step("an easy game")
         page.tap("MenuWindow/Buttons/Play")
         page.tap("Easy")
-        page.wait_for("an easy game's field", lambda: len(cells(page)) >= 25)
+        # The tutorial's game view stays in the tree off the screen: the new game's
+        # field is the one on it.
+        page.wait_for("an easy game's field", lambda: game_shown(page) and len(cells(page)) >= 25)
         time.sleep(1.0)  # the opening animation
         field = cells(page)
         page.wait_colour("the background of the game screen (light theme)", 4, 300, LIGHT_BACKGROUND)
