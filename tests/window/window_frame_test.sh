@@ -67,8 +67,14 @@ start_and_place() {
   window=$(timeout "$StateSeconds" xdotool search --sync --onlyvisible --name '^Quenda$' 2> /dev/null | head -n 1)
   [ -n "$window" ] || fail "the game's window did not appear"
   local deadline=$(($(now_ms) + StateSeconds * 1000)) last="" same=0
-  # The manager frames and places the window a moment after it maps: wait until the
-  # position holds still.
+  # The manager frames the window a moment after it maps, and says so by setting the
+  # frame's extents on it: under load a window not yet framed can hold still for longer
+  # than the samples below, so wait for the frame first.
+  until xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | grep -q '='; do
+    (($(now_ms) < deadline)) || fail "openbox did not frame the game's window"
+    sleep 0.1
+  done
+  # Then the manager places it: wait until the position holds still.
   while (($(now_ms) < deadline)); do
     place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x" "y}')
     [ "$place" = "$last" ] && same=$((same + 1)) || same=0

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,12 @@ struct Result {
     std::string out;
     std::string err;
 };
+
+// Each test process takes its own names: several builds' suites run at once on one machine,
+// and a shared name let one run's clean-up delete the folder another was reading.
+std::filesystem::path ScratchPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
 
 Result RunTool(std::vector<std::string> args, const std::string& input) {
     std::istringstream in(input);
@@ -199,7 +206,7 @@ TEST(SolveCommand, BadPuzzlesAreReportedWithNumberAndLineAndTheOthersStillRun) {
 }
 
 TEST(SolveCommand, ReadsAFileArgumentAndRejectsBadOptionsAndUnreadableFiles) {
-    const auto path = std::filesystem::temp_directory_path() / "quenda-solve-test-input.txt";
+    const auto path = ScratchPath("quenda-solve-test-input.txt");
     {
         std::ofstream file(path);
         file << "1 3\n4 4 4\n";
@@ -209,7 +216,7 @@ TEST(SolveCommand, ReadsAFileArgumentAndRejectsBadOptionsAndUnreadableFiles) {
     EXPECT_EQ(fromFile.exitCode, SolveCommand::ExitOk);
     EXPECT_EQ(fromFile.out.substr(0, 23), "Puzzle 1 (1 x 3)\nx - x\n");
 
-    const auto missing = RunTool({(std::filesystem::temp_directory_path() / "quenda-solve-no-such-file").string()}, "");
+    const auto missing = RunTool({ScratchPath("quenda-solve-no-such-file").string()}, "");
     EXPECT_EQ(missing.exitCode, SolveCommand::ExitUsage);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
     EXPECT_EQ(missing.out, "");
@@ -228,7 +235,7 @@ TEST(SolveCommand, ReadsAFileArgumentAndRejectsBadOptionsAndUnreadableFiles) {
 }
 
 TEST(SolveCommand, InputThatHoldsNoPuzzleCollectionIsRefusedWithItsReason) {
-    const auto folder = std::filesystem::temp_directory_path() / "quenda-solve-test-folder";
+    const auto folder = ScratchPath("quenda-solve-test-folder");
     std::filesystem::create_directories(folder);
     const auto emptyFile = folder / "empty.txt";
     std::ofstream(emptyFile).flush();
