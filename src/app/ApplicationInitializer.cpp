@@ -328,8 +328,8 @@ void ApplicationInitializer::BuildInterface() {
     CanvasScope(*canvasObject).Provide(_localization.get());
     Tovera::UI::UiManagerSettings views;
     views.Add<UI::Windows::MenuWindowView>("MenuWindow");
-    views.Add<Game::GameWindowView>("GameWindow");
-    views.Add<Game::WinScreenView>("WinScreen");
+    views.Add<UI::Windows::GameWindowView>("GameWindow");
+    views.Add<UI::Windows::WinScreenView>("WinScreen");
     views.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
     views.Add<UI::Windows::OptionsWindowView>("OptionsWindow");
     views.Add<UI::Windows::StatisticsWindowView>("StatisticsWindow");
@@ -423,7 +423,7 @@ void ApplicationInitializer::HandDownServices() {
     services.applicationFocus = &runtime.FocusChanged;
     services.applicationPause = &runtime.PauseChanged;
     services.anyGameStartedThisSession = &_isAnyGameStartedThisSession;
-    if (!_tutorialHosting) _tutorialHosting = std::make_unique<Game::TutorialHosting>();
+    if (!_tutorialHosting) _tutorialHosting = std::make_unique<UI::Windows::TutorialHosting>();
     services.tutorial = _tutorialHosting.get();
     services.screenWindows = _uiManager.get();
     _uiManager->SetServices(services);
@@ -483,7 +483,7 @@ void ApplicationInitializer::StartAdverts(bool consent, std::function<void(const
     FitAdvertsToPlayer();
     _ads->Initialize(consent);
     Note("ads");
-    if (!_tutorialHosting) _tutorialHosting = std::make_unique<Game::TutorialHosting>();
+    if (!_tutorialHosting) _tutorialHosting = std::make_unique<UI::Windows::TutorialHosting>();
     *_tutorialHosting = Game::Tutorial::TutorialV2Session::Hosting(nullptr, {_analytics.get(), _settings.get()});
 }
 

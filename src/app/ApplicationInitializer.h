@@ -86,9 +86,6 @@ namespace ColorThemes {
 class QuendaThemesManager;
 class QuendaThemesProvider;
 }  // namespace ColorThemes
-namespace Game {
-struct TutorialHosting;
-}
 namespace Game::Field {
 class FieldViewSettingsSO;
 }
@@ -121,7 +118,8 @@ class IStorageProvider;
 }
 namespace UI::Windows {
 class ChangelogManager;
-}
+struct TutorialHosting;
+}  // namespace UI::Windows
 
 namespace App {
 
@@ -262,7 +260,7 @@ private:
     std::unique_ptr<RateUsRequest> _rateUs;
     // How the game screen hosts the tutorial: handed down from the start, filled in
     // once the tutorial's services are there.
-    std::unique_ptr<Game::TutorialHosting> _tutorialHosting;
+    std::unique_ptr<UI::Windows::TutorialHosting> _tutorialHosting;
     std::unique_ptr<HouseAdsPresenter> _houseAds;
     Engine::WeakRef<Tovera::Notifications::NotificationsScheduler> _scheduler;
     Tovera::UI::UiRoot* m_uiRoot = nullptr;

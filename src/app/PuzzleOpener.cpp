@@ -202,14 +202,15 @@ void PuzzleOpener::PlayNow(const Game::Levels::PuzzleImport::Result& puzzle) {
 }
 
 void PuzzleOpener::OpenNew(const Game::Levels::LevelConfig& level) {
-    _ui.Open<Game::GameWindowController>(
+    _ui.Open<UI::Windows::GameWindowController>(
         Game::GameWindowSettings(StartedFrom, std::make_shared<Game::Levels::LevelConfig>(level), false),
         WindowTransition::AnimateOpening);
 }
 
 void PuzzleOpener::OpenSaved(const std::shared_ptr<Game::Levels::LevelConfig>& config,
                              const std::shared_ptr<Game::Levels::LevelData>& data) {
-    _ui.Open<Game::GameWindowController>(Game::GameWindowSettings(StartedFrom, config, data), WindowTransition::AnimateOpening);
+    _ui.Open<UI::Windows::GameWindowController>(Game::GameWindowSettings(StartedFrom, config, data),
+                                                WindowTransition::AnimateOpening);
 }
 
 void PuzzleOpener::ShowProblem(const std::string& messageKey, const std::vector<std::string>& args) {

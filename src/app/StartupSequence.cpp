@@ -124,18 +124,18 @@ void StartupSequence::OpenAdvertisedPlace(const std::string& creative) {
         return;
     }
     std::weak_ptr<UI::Windows::MenuWindowController> weakMenu = menu;
-    ui->Close<Game::GameWindowController>(WindowTransition::AnimateClosing, [weakMenu, creative] {
+    ui->Close<UI::Windows::GameWindowController>(WindowTransition::AnimateClosing, [weakMenu, creative] {
         if (auto open = weakMenu.lock()) open->OpenAdvertised(creative);
     });
 }
 
 const Tovera::UI::Interfaces::IWindowController* StartupSequence::OpenFirstRunTutorial() {
     auto& ui = *_root.uiManager();
-    auto settings =
-        Game::GameWindowController::TutorialSettings(Tovera::UI::ServicesAs<UI::Windows::ScreenServices>(ui.Services()).tutorial);
+    auto settings = UI::Windows::GameWindowController::TutorialSettings(
+        Tovera::UI::ServicesAs<UI::Windows::ScreenServices>(ui.Services()).tutorial);
     if (!settings) return nullptr;
-    auto game = ui.Open<Game::GameWindowController>(*settings, WindowTransition::None);
-    Game::GameWindowController* window = game.get();
+    auto game = ui.Open<UI::Windows::GameWindowController>(*settings, WindowTransition::None);
+    UI::Windows::GameWindowController* window = game.get();
     _tutorialClosing = ui.WindowClosing.Subscribe([this, window](Tovera::UI::Interfaces::IWindowController& closing) {
         if (&closing == window) EndFirstRunTutorial();
     });

@@ -6,20 +6,17 @@
 
 #include "gameplay/session/GameServices.h"
 
-namespace Game {
-struct TutorialHosting;
-}
-
 namespace UI::Windows {
 
 class ChangelogManager;
+struct TutorialHosting;
 
 struct ScreenServices : Game::GameServices {
     // The what's-new popups the menu shows; without it the menu shows none.
     ChangelogManager* changelog = nullptr;
     // The interactive tutorial, from the layer above the screens; without it the menu
     // offers no tutorial game and a tutorial level plays as a plain game.
-    const Game::TutorialHosting* tutorial = nullptr;
+    const TutorialHosting* tutorial = nullptr;
 };
 
 }  // namespace UI::Windows

@@ -9,7 +9,7 @@
 
 namespace Game::Tutorial {
 
-TutorialV2Session::TutorialV2Session(GameWindowController& gameWindow, Field::FieldController& fieldController,
+TutorialV2Session::TutorialV2Session(UI::Windows::GameWindowController& gameWindow, Field::FieldController& fieldController,
                                      TutorialV2Config& config, TutorialV2Controller::Services services,
                                      std::function<void()> onCompleted,
                                      std::function<bool(std::function<void()> skip)> showSkipWarning)
@@ -38,17 +38,18 @@ TutorialV2Session::~TutorialV2Session() {
     StopHintButtonHighlight();
 }
 
-TutorialHosting TutorialV2Session::Hosting(TutorialV2Config* script, TutorialV2Controller::Services services) {
+UI::Windows::TutorialHosting TutorialV2Session::Hosting(TutorialV2Config* script, TutorialV2Controller::Services services) {
     auto config = [script]() -> TutorialV2Config& { return script ? *script : TutorialV2Config::Packaged(); };
-    TutorialHosting hosting;
+    UI::Windows::TutorialHosting hosting;
     hosting.level = [config] { return config().LevelConfig(); };
     hosting.createFieldController = [](Field::FieldView& view, const Field::FieldView::Settings& settings,
                                        Data::SettingsProvider& provider) -> std::unique_ptr<Field::FieldController> {
         return std::make_unique<TutorialV2FieldController>(view, settings, provider);
     };
-    hosting.open = [config, services](
-                       GameWindowController& gameWindow, Field::FieldController& field, std::function<void()> onCompleted,
-                       std::function<bool(std::function<void()> skip)> showSkipWarning) -> std::unique_ptr<ITutorialSession> {
+    hosting.open =
+        [config, services](
+            UI::Windows::GameWindowController& gameWindow, Field::FieldController& field, std::function<void()> onCompleted,
+            std::function<bool(std::function<void()> skip)> showSkipWarning) -> std::unique_ptr<UI::Windows::ITutorialSession> {
         return std::make_unique<TutorialV2Session>(gameWindow, field, config(), services, std::move(onCompleted),
                                                    std::move(showSkipWarning));
     };

@@ -18,18 +18,18 @@ namespace Game::Tutorial {
 
 class HighlightedField;
 
-class TutorialV2Session final : public ITutorialSession, public ITutorialGameWindow {
+class TutorialV2Session final : public UI::Windows::ITutorialSession, public ITutorialGameWindow {
 public:
     // InvalidOperationException "_fieldController must be TutorialV2FieldController at this
     // point!" for any other field controller.
-    TutorialV2Session(GameWindowController& gameWindow, Field::FieldController& fieldController, TutorialV2Config& config,
-                      TutorialV2Controller::Services services, std::function<void()> onCompleted,
+    TutorialV2Session(UI::Windows::GameWindowController& gameWindow, Field::FieldController& fieldController,
+                      TutorialV2Config& config, TutorialV2Controller::Services services, std::function<void()> onCompleted,
                       std::function<bool(std::function<void()> skip)> showSkipWarning);
     ~TutorialV2Session() override;
 
     // How the game screen hosts this tutorial (handed down in ScreenServices). config
     // null: the shipped script, loaded when the tutorial is first asked for.
-    static TutorialHosting Hosting(TutorialV2Config* config, TutorialV2Controller::Services services);
+    static UI::Windows::TutorialHosting Hosting(TutorialV2Config* config, TutorialV2Controller::Services services);
 
     void ShowHint() override;
     void Subscribe() override { _controller->Subscribe(); }
@@ -41,7 +41,7 @@ public:
     TutorialV2Controller& Controller() const { return *_controller; }
 
 private:
-    GameWindowController& _gameWindow;
+    UI::Windows::GameWindowController& _gameWindow;
     HighlightedField* _layer = nullptr;
     std::unique_ptr<TutorialV2Controller> _controller;
 };

@@ -258,7 +258,7 @@ Engine::Subscription TabButtonGroupViewExample(Engine::GameObject& parent) {
 }
 
 // Example of screens/game/GameWindowView.h
-class GameScreen final : public Tovera::UI::WindowBase::AWindowController<Game::GameWindowView> {
+class GameScreen final : public Tovera::UI::WindowBase::AWindowController<UI::Windows::GameWindowView> {
 public:
     std::string WindowId() const override { return "example"; }
 

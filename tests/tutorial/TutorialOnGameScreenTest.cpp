@@ -33,7 +33,7 @@ protected:
     }
 
     void OpenTutorial() {
-        auto settings = Game::GameWindowController::TutorialSettings(&hosting);
+        auto settings = UI::Windows::GameWindowController::TutorialSettings(&hosting);
         ASSERT_TRUE(settings.has_value());
         Open(*settings);
         Advance(0.5f);  // the overlay fades in

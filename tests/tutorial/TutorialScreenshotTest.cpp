@@ -41,7 +41,7 @@ TEST_F(TutorialScreenshot, RuleStepsAndATaskInGermanAndRussianInBothThemes) {
             const std::string themeName =
                 std::string(language) + "_" + (theme == ColorThemes::QuendaThemeKey::Light ? "light" : "dark");
             themes.SetTheme(theme);
-            Open(*Game::GameWindowController::TutorialSettings(&hosting));
+            Open(*UI::Windows::GameWindowController::TutorialSettings(&hosting));
             Advance(0.5f);
             auto& tutorial = static_cast<TutorialV2Session*>(game->Tutorial())->Controller();
             auto& overlay = *tutorial.View();

@@ -5,8 +5,8 @@
 // startedFrom says where the game was started (a window id, or "win_screen") for the
 // analytics.
 //
-//     uiManager.Open<Game::GameWindowController>(Game::GameWindowSettings("menu", GameDifficulty::Easy));
-//     uiManager.Open<Game::GameWindowController>(Game::GameWindowSettings("menu", config, savedData));
+//     uiManager.Open<UI::Windows::GameWindowController>(Game::GameWindowSettings("menu", GameDifficulty::Easy));
+//     uiManager.Open<UI::Windows::GameWindowController>(Game::GameWindowSettings("menu", config, savedData));
 //
 // The level and the play state are shared, so the settings copy cheaply and a
 // TutorialLevelConfig keeps its type (that is what makes a game the tutorial).

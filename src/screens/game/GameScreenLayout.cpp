@@ -8,7 +8,7 @@
 #include "gameplay/field/FieldView.h"
 #include "screens/game/StatusBarView.h"
 
-namespace Game {
+namespace UI::Windows {
 
 namespace {
 
@@ -128,4 +128,4 @@ void GameScreenLayout::PlaceStatusBar(Arrangement arrangement) {
     }
 }
 
-}  // namespace Game
+}  // namespace UI::Windows

@@ -9,7 +9,7 @@
 // largest rectangle of the level's shape in its area (square cells), and the field view
 // lays its cells out again when their size changes.
 //
-//     auto* layout = content->AddComponent<Game::GameScreenLayout>();
+//     auto* layout = content->AddComponent<UI::Windows::GameScreenLayout>();
 //     layout->SetParts(parts);
 //     layout->SetFieldShape(9, 12);
 
@@ -24,7 +24,7 @@ namespace Game::Field {
 class FieldView;
 }
 
-namespace Game {
+namespace UI::Windows {
 
 class StatusBarView;
 
@@ -53,7 +53,7 @@ public:
         StatusBarView* statusBar = nullptr;
         Engine::UI::RectTransform* fieldLayout = nullptr;
         Engine::UI::RectTransform* field = nullptr;
-        Field::FieldView* fieldView = nullptr;
+        Game::Field::FieldView* fieldView = nullptr;
         // The line that says why a hint is right: between the bottom bar's buttons, or under
         // the status rows when the bars stand beside the field.
         Engine::UI::RectTransform* hintReason = nullptr;
@@ -86,4 +86,4 @@ private:
     float _topReserve = 0.0f;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

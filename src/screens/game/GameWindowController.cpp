@@ -25,9 +25,9 @@
 #include "ui/framework/popups/UiManagerExtensions.h"
 #include "ui/widgets/CounterButton.h"
 
-namespace Game {
+namespace UI::Windows {
 
-using Levels::GameDifficulty;
+using Game::Levels::GameDifficulty;
 using Tovera::UI::DialogResult;
 using Tovera::UI::Interfaces::WindowTransition;
 
@@ -41,9 +41,9 @@ const TutorialHosting& HandedTutorial(const UI::Windows::ScreenServices& service
 
 constexpr int VibrationMilliseconds = 30;
 
-const Field::FieldView::Settings& ViewSettings(const GameServices& services) {
+const Game::Field::FieldView::Settings& ViewSettings(const Game::GameServices& services) {
     if (services.fieldViewSettings) return services.fieldViewSettings->settings;
-    static const Field::FieldView::Settings packaged = Field::FieldViewSettingsSO::FromResource().settings;
+    static const Game::Field::FieldView::Settings packaged = Game::Field::FieldViewSettingsSO::FromResource().settings;
     return packaged;
 }
 
@@ -53,10 +53,11 @@ GameWindowController::GameWindowController() = default;
 
 GameWindowController::~GameWindowController() = default;
 
-Field::FieldModel* GameWindowController::FieldModel() const { return _session ? _session->Model() : nullptr; }
+Game::Field::FieldModel* GameWindowController::FieldModel() const { return _session ? _session->Model() : nullptr; }
 
 void GameWindowController::OnInitialize() {
-    _session = std::make_unique<GameSession>([this]() -> const GameServices& { return services<GameServices>(); });
+    _session =
+        std::make_unique<Game::GameSession>([this]() -> const Game::GameServices& { return services<Game::GameServices>(); });
     const auto& handed = services();
     if (handed.anyGameStartedThisSession) *handed.anyGameStartedThisSession = true;
     auto* v = view();
@@ -75,17 +76,17 @@ void GameWindowController::OnInitialize() {
     _sessionListeners.push_back(_session->winScreenDue.Subscribe([this] { OnWinScreenDue(); }));
 }
 
-void GameWindowController::Initialize(const GameWindowSettings& settings) {
+void GameWindowController::Initialize(const Game::GameWindowSettings& settings) {
     auto* v = view();
     if (!v) throw Engine::InvalidOperationException("The game screen's view is gone: open the window through a UiManager");
     _modelListeners.clear();
     const auto config = _session->ChooseLevel(settings);
-    const auto& handed = services<GameServices>();
+    const auto& handed = services<Game::GameServices>();
     const auto& hosting = HandedTutorial(services<UI::Windows::ScreenServices>());
-    std::unique_ptr<Field::FieldController> field;
+    std::unique_ptr<Game::Field::FieldController> field;
     if (IsTutorial() && hosting.createFieldController)
         field = hosting.createFieldController(*v->fieldView(), ViewSettings(handed), *handed.settings);
-    else field = std::make_unique<Field::FieldController>(*v->fieldView(), ViewSettings(handed), *handed.settings);
+    else field = std::make_unique<Game::Field::FieldController>(*v->fieldView(), ViewSettings(handed), *handed.settings);
     v->SetTopReserve(IsTutorial() ? TutorialPanelHeight : 0.0f);
     v->SetFieldShape(config->width, config->height);
     // Laid out before the model starts, so the field can size itself.
@@ -203,7 +204,7 @@ void GameWindowController::ViewOnRestartClick() {
                          Tovera::UI::GenericPopupWindowSettings::DefaultCancelButtonKey,
                          Tovera::UI::PopupWindowViewBase::PopupButtons::Both, Guarded([this](DialogResult result) {
                              if (result != DialogResult::Ok) return;
-                             _session->Restart(Id, Guarded([this](const GameWindowSettings& again) {
+                             _session->Restart(Id, Guarded([this](const Game::GameWindowSettings& again) {
                                                    Initialize(again);
                                                    // A window that is already the active one starts the new clock itself.
                                                    if (_subscribed) FieldModel()->StartTimeTracker();
@@ -229,7 +230,7 @@ void GameWindowController::OnKey(Engine::KeyEventData& key) {
         return;
     }
     int dx = 0, dy = 0;
-    std::optional<Field::FieldStroke> cellAction;
+    std::optional<Game::Field::FieldStroke> cellAction;
     void (GameWindowController::*command)() = nullptr;
     switch (key.key) {
         case Key::Left:
@@ -249,14 +250,14 @@ void GameWindowController::OnKey(Engine::KeyEventData& key) {
             dy = 1;
             break;
         case Key::Space:
-            cellAction = m.shift ? Field::FieldStroke::LongPress : Field::FieldStroke::Tap;
+            cellAction = m.shift ? Game::Field::FieldStroke::LongPress : Game::Field::FieldStroke::Tap;
             break;
         case Key::Enter:
-            cellAction = Field::FieldStroke::Tap;
+            cellAction = Game::Field::FieldStroke::Tap;
             break;
         case Key::G:
         case Key::Period:
-            cellAction = Field::FieldStroke::MarkGray;
+            cellAction = Game::Field::FieldStroke::MarkGray;
             break;
         case Key::Backspace:
             command = &GameWindowController::ViewOnUndoClick;
@@ -290,7 +291,7 @@ void GameWindowController::OnKey(Engine::KeyEventData& key) {
         return;
     }
     if (cellAction) {
-        if (*cellAction == Field::FieldStroke::LongPress && !(services().settings && services().settings->LongTapMarking()))
+        if (*cellAction == Game::Field::FieldStroke::LongPress && !(services().settings && services().settings->LongTapMarking()))
             return;
         fieldView->MoveCursor(0, 0);
         field->PlayCell(fieldView->CursorIndex(), *cellAction);
@@ -313,19 +314,19 @@ void GameWindowController::ViewOnHintClick() {
         return;
     }
     switch (_session->RequestHint()) {
-        case GameSession::HintOutcome::None:
+        case Game::GameSession::HintOutcome::None:
             return;
-        case GameSession::HintOutcome::HintsOff:
+        case Game::GameSession::HintOutcome::HintsOff:
             Tovera::UI::UiManagerExtensions::OpenGenericPopup(
                 uiManager(),
                 Tovera::UI::GenericPopupWindowSettings::Info(HintsOffPopupId, "game.hints_off.title", "game.hints_off.message"));
             return;
-        case GameSession::HintOutcome::NoHint:
+        case Game::GameSession::HintOutcome::NoHint:
             Tovera::UI::UiManagerExtensions::OpenGenericPopup(
                 uiManager(),
                 Tovera::UI::GenericPopupWindowSettings::Info(NoHintsPopupId, "game.no_hints.title", "game.no_hints.subtitle"));
             return;
-        case GameSession::HintOutcome::OfferVideo: {
+        case Game::GameSession::HintOutcome::OfferVideo: {
             // Cancel leaves the game as it was; a video that cannot be shown is told, and
             // the game resumes once the player has read why no hint came.
             Tovera::UI::PopupWindowBaseSettings offer;
@@ -341,7 +342,7 @@ void GameWindowController::ViewOnHintClick() {
             uiManager().Open<UI::Windows::HintOfferPopupController, Tovera::UI::PopupWindowBaseSettings>(offer, true);
             return;
         }
-        case GameSession::HintOutcome::Applied:
+        case Game::GameSession::HintOutcome::Applied:
             Vibrate();
             // A new player learns what the hint just cost, once, the moment it is paid.
             if (Data::QuendaPrefsManager::HintsExplanationDue()) {
@@ -363,7 +364,7 @@ void GameWindowController::ShowPuzzleCode() {
     if (!IsTutorial() && model) {
         try {
             const auto& level = model->levelConfig;
-            _puzzleCode = Levels::PuzzleCode::Encode(level.width, level.height, level.fieldData);
+            _puzzleCode = Game::Levels::PuzzleCode::Encode(level.width, level.height, level.fieldData);
         } catch (const Engine::ArgumentException&) {
         }
     }
@@ -380,7 +381,7 @@ void GameWindowController::ShowHintReason() {
     auto* localization = services().localization;
     if (!v || !model || !model->LastHint() || !localization) return;
     if (services().settings && !services().settings->HintReasons()) return;
-    const auto reason = Hints::HintReason::Of(*model->LastHint(), model->levelConfig);
+    const auto reason = Game::Hints::HintReason::Of(*model->LastHint(), model->levelConfig);
     if (!reason) return;
     v->ShowHintReason(localization->Format(reason->key, {Localization::FmtParam(reason->number)}));
 }
@@ -399,9 +400,9 @@ void GameWindowController::StopHintButtonHighlight() {
 
 // --- tutorial ----------------------------------------------------------------------------
 
-std::optional<GameWindowSettings> GameWindowController::TutorialSettings(const TutorialHosting* hosting) {
+std::optional<Game::GameWindowSettings> GameWindowController::TutorialSettings(const TutorialHosting* hosting) {
     if (!hosting || !hosting->level) return std::nullopt;
-    return GameWindowSettings::GetTutorialLevel(hosting->level());
+    return Game::GameWindowSettings::GetTutorialLevel(hosting->level());
 }
 
 void GameWindowController::Show(bool push, bool animation, Callback animationFinished) {
@@ -488,4 +489,4 @@ void GameWindowController::Dispose() {
     _zenMode.Reset();
 }
 
-}  // namespace Game
+}  // namespace UI::Windows

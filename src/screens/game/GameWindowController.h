@@ -1,8 +1,8 @@
 #pragma once
 
-// The game screen's view controller: it shows the game that its GameSession runs (the
+// The game screen's view controller: it shows the game that its Game::GameSession runs (the
 // session chooses the level, saves, times pauses and adverts, pays for hints and runs the
-// win; see gameplay/session/GameSession.h) and turns the player's input into the
+// win; see gameplay/session/Game::GameSession.h) and turns the player's input into the
 // session's and the field's calls. It keeps the status bar, the hint button, the undo
 // and redo buttons, the pause screen and the puzzle code up to date, opens the exit,
 // restart, hint and advert-error popups and, when the session says so, the win screen,
@@ -14,7 +14,7 @@
 // With a TutorialLevelConfig the game is the tutorial: nothing is saved or logged,
 // undo does nothing and back leaves without asking.
 //
-//     uiManager.Open<Game::GameWindowController>(Game::GameWindowSettings("menu", GameDifficulty::Medium));
+//     uiManager.Open<UI::Windows::GameWindowController>(Game::GameWindowSettings("menu", GameDifficulty::Medium));
 //
 // The services are handed down (WindowServices): the settings (required), level source,
 // save store, statistics, analytics, field view and hint settings (the packaged ones
@@ -42,12 +42,12 @@ class FieldController;
 class FieldModel;
 }  // namespace Game::Field
 
-namespace Game {
+namespace UI::Windows {
 
 class StatusBarController;
 
 class GameWindowController final : public Tovera::UI::WindowBase::AWindowController<GameWindowView>,
-                                   public Tovera::UI::Interfaces::IConfigurableWindow<GameWindowSettings> {
+                                   public Tovera::UI::Interfaces::IConfigurableWindow<Game::GameWindowSettings> {
 public:
     static constexpr const char* Id = "game";
     static constexpr const char* TutorialId = "game_tutorial";
@@ -61,14 +61,14 @@ public:
 
     // The settings that open the tutorial game of hosting (the tutorial's layer, handed
     // down in UI::Windows::ScreenServices); none without one.
-    static std::optional<GameWindowSettings> TutorialSettings(const TutorialHosting* hosting);
+    static std::optional<Game::GameWindowSettings> TutorialSettings(const TutorialHosting* hosting);
     static constexpr float TutorialPanelHeight = 236.0f;  // the tutorial sets its own on opening
 
     std::string WindowId() const override { return IsTutorial() ? TutorialId : Id; }
 
     using AWindowController::Initialize;
     // "Can't get level config" (InvalidOperationException) when no level can be chosen.
-    void Initialize(const GameWindowSettings& settings) override;
+    void Initialize(const Game::GameWindowSettings& settings) override;
     void Show(bool push, bool animation = true, Callback animationFinished = {}) override;
     void Close(bool pop, bool animation = true, Callback animationFinished = {}) override;
     ITutorialSession* Tutorial() const { return _tutorial.get(); }
@@ -80,9 +80,9 @@ public:
     void StopHintButtonHighlight();
 
     // The game's policy; null before the window is initialised.
-    GameSession* Session() const { return _session.get(); }
+    Game::GameSession* Session() const { return _session.get(); }
     // The model of the game under way; null before Initialize and after Dispose.
-    Field::FieldModel* FieldModel() const;
+    Game::Field::FieldModel* FieldModel() const;
     bool IsTutorial() const { return _session && _session->IsTutorial(); }
     bool Paused() const { return _session && _session->Paused(); }
 
@@ -115,7 +115,7 @@ private:
     void ViewOnHintClick();
 
     // Declared first, so the listeners below go before it.
-    std::unique_ptr<GameSession> _session;
+    std::unique_ptr<Game::GameSession> _session;
     std::unique_ptr<ITutorialSession> _tutorial;
     std::unique_ptr<StatusBarController> _statusBar;
     std::string _puzzleCode;
@@ -125,4 +125,4 @@ private:
     bool _subscribed = false;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

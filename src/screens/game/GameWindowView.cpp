@@ -27,7 +27,7 @@
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
 
-namespace Game {
+namespace UI::Windows {
 
 namespace {
 
@@ -108,7 +108,7 @@ void GameWindowView::Build() {
     m_fieldLayout = &RectTransform::Of(*layoutObject);
     auto* fieldObject = GameObject::Create("Field", layoutObject);
     auto* fieldRect = &RectTransform::Of(*fieldObject);
-    m_fieldView = fieldObject->AddComponent<Field::FieldView>();
+    m_fieldView = fieldObject->AddComponent<Game::Field::FieldView>();
 
     // The pause screen: a card over the field and a large continue button; both continue.
     _pauseScreen = GameObject::Create("PauseScreen", layoutObject);
@@ -387,4 +387,4 @@ void GameWindowView::OnDestroy() {
     }
 }
 
-}  // namespace Game
+}  // namespace UI::Windows

@@ -36,7 +36,7 @@ namespace Tovera::UI {
 class CounterButton;
 }
 
-namespace Game {
+namespace UI::Windows {
 
 class StatusBarView;
 
@@ -81,7 +81,7 @@ public:
     Engine::GameObject* TutorialViewParent() const { return m_tutorialV2ViewParent; }
 
     StatusBarView* statusBarView() const { return m_statusBarView; }
-    Field::FieldView* fieldView() const { return m_fieldView; }
+    Game::Field::FieldView* fieldView() const { return m_fieldView; }
     Tovera::UI::CounterButton* HintButtonView() const { return m_hintButtonView; }
 
     // Pulses the hint button (1.2 and back over 0.4 s each way, without end) until
@@ -121,7 +121,7 @@ public:
     std::vector<Engine::UI::Button*> m_continueButtons;
     Engine::UI::RectTransform* m_fieldLayout = nullptr;
     StatusBarView* m_statusBarView = nullptr;
-    Field::FieldView* m_fieldView = nullptr;
+    Game::Field::FieldView* m_fieldView = nullptr;
     Engine::UI::Button* m_undoButton = nullptr;
     Engine::UI::Button* m_redoButton = nullptr;
     Engine::UI::Button* m_hintButton = nullptr;
@@ -157,4 +157,4 @@ private:
     Engine::TweenPtr _copiedTimer;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/views/TextSizeFitter.h"
 
-namespace Game {
+namespace UI::Windows {
 
 using Engine::UI::AnchorPreset;
 using Engine::UI::RectTransform;
@@ -112,4 +112,4 @@ void PauseCardLayout::Apply() {
     }
 }
 
-}  // namespace Game
+}  // namespace UI::Windows

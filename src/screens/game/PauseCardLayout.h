@@ -8,7 +8,7 @@
 // over; in a window too small even for that it gives way (hidden), so it never runs into
 // the code. The code wraps between its characters when it is longer than a line.
 //
-//     auto* layout = card->AddComponent<Game::PauseCardLayout>();
+//     auto* layout = card->AddComponent<UI::Windows::PauseCardLayout>();
 //     layout->SetParts(parts);
 
 #include <string>
@@ -21,7 +21,7 @@ class Label;
 class RectTransform;
 }  // namespace Engine::UI
 
-namespace Game {
+namespace UI::Windows {
 
 class PauseCardLayout final : public Engine::UI::LayoutSelfController {
 public:
@@ -69,4 +69,4 @@ private:
     bool _placedWithCode = false;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

@@ -7,13 +7,13 @@
 #include "engine/scene/WeakRef.h"
 #include "screens/game/StatusBarView.h"
 
-namespace Game {
+namespace UI::Windows {
 
 class StatusBarController {
 public:
     explicit StatusBarController(StatusBarView& view) : _view(&view) {}
 
-    void SetDifficulty(Levels::GameDifficulty difficulty) {
+    void SetDifficulty(Game::Levels::GameDifficulty difficulty) {
         if (auto* v = _view.Get()) v->SetDifficulty(difficulty);
     }
     void SetTimePlayed(float seconds) {
@@ -27,4 +27,4 @@ private:
     Engine::WeakRef<StatusBarView> _view;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

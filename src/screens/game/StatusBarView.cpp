@@ -15,7 +15,7 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/TextSizeFitter.h"
 
-namespace Game {
+namespace UI::Windows {
 
 namespace {
 
@@ -80,7 +80,7 @@ void StatusBarView::OnDestroy() { _languageChanged.Reset(); }
 
 bool StatusBarView::Writable() const { return GetGameObject().ActiveInHierarchy(); }
 
-void StatusBarView::SetDifficulty(Levels::GameDifficulty difficulty) {
+void StatusBarView::SetDifficulty(Game::Levels::GameDifficulty difficulty) {
     _difficulty = difficulty;
     if (Writable()) WriteDifficulty();
 }
@@ -118,12 +118,12 @@ void StatusBarView::ShowHintCost(float seconds, int clicks) {
 void StatusBarView::WriteDifficulty() {
     if (!m_difficultyText) return;
     // The difficulty in the player's language; its enumeration name only without a table.
-    std::string name(Levels::ToString(_difficulty));
+    std::string name(Game::Levels::ToString(_difficulty));
     const auto& keys = Localization::LocalizationKeys::Difficulty::Keys();
     if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject());
         localization && keys.contains(_difficulty))
         name = localization->GetText(keys.at(_difficulty));
-    else if (localization && _difficulty == Levels::GameDifficulty::None)
+    else if (localization && _difficulty == Game::Levels::GameDifficulty::None)
         name = localization->GetText("difficulty.none");  // an imported puzzle of no difficulty's size
     m_difficultyText->SetText(Engine::Format(_difficultyFormat, name));
 }
@@ -143,4 +143,4 @@ void StatusBarView::WriteClicks() {
     m_clicksText->SetText(text);
 }
 
-}  // namespace Game
+}  // namespace UI::Windows

@@ -22,11 +22,11 @@ namespace Engine::UI {
 class Label;
 }
 
-namespace Game {
+namespace UI::Windows {
 
 class StatusBarView final : public Engine::Component {
 public:
-    void SetDifficulty(Levels::GameDifficulty difficulty);
+    void SetDifficulty(Game::Levels::GameDifficulty difficulty);
     void SetTimePlayed(float seconds);
     void SetClicksCount(int clicks);
     // What a hint cost, beside the clock and the count for HintCostSeconds; a cost of
@@ -62,10 +62,10 @@ private:
     float _timeCost = 0.0f;
     int _clicksCost = 0;
     Engine::TweenPtr _costTimer;
-    Levels::GameDifficulty _difficulty = Levels::GameDifficulty::None;
+    Game::Levels::GameDifficulty _difficulty = Game::Levels::GameDifficulty::None;
     float _time = 0.0f;
     int _clicks = 0;
     Engine::Subscription _languageChanged;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

@@ -15,13 +15,13 @@ namespace Data {
 class SettingsProvider;
 }
 
-namespace Game {
-
-class GameWindowController;
-
-namespace Field {
+namespace Game::Field {
 class FieldController;
 }
+
+namespace UI::Windows {
+
+class GameWindowController;
 
 class ITutorialSession {
 public:
@@ -36,17 +36,17 @@ public:
 
 struct TutorialHosting {
     // The tutorial's level (its script's puzzle).
-    std::function<std::shared_ptr<const Levels::TutorialLevelConfig>()> level;
-    std::function<std::unique_ptr<Field::FieldController>(Field::FieldView&, const Field::FieldView::Settings&,
-                                                          Data::SettingsProvider&)>
+    std::function<std::shared_ptr<const Game::Levels::TutorialLevelConfig>()> level;
+    std::function<std::unique_ptr<Game::Field::FieldController>(Game::Field::FieldView&, const Game::Field::FieldView::Settings&,
+                                                                Data::SettingsProvider&)>
         createFieldController;
     // Opens the tutorial over the game screen once it has appeared. onCompleted closes
     // the screen; showSkipWarning opens the warning, whose Skip answer calls the skip it
     // is given, and returns true.
-    std::function<std::unique_ptr<ITutorialSession>(GameWindowController&, Field::FieldController&,
+    std::function<std::unique_ptr<ITutorialSession>(GameWindowController&, Game::Field::FieldController&,
                                                     std::function<void()> onCompleted,
                                                     std::function<bool(std::function<void()> skip)> showSkipWarning)>
         open;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

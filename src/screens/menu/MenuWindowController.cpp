@@ -91,8 +91,8 @@ void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowContro
 
 void MenuWindowController::OnOptions() { uiManager().Open<OptionsWindowController>(false, WindowTransition::AnimateOpening); }
 void MenuWindowController::OnTutorial() {
-    if (auto settings = Game::GameWindowController::TutorialSettings(services<ScreenServices>().tutorial))
-        uiManager().Open<Game::GameWindowController>(*settings, WindowTransition::AnimateOpening);
+    if (auto settings = UI::Windows::GameWindowController::TutorialSettings(services<ScreenServices>().tutorial))
+        uiManager().Open<UI::Windows::GameWindowController>(*settings, WindowTransition::AnimateOpening);
 }
 void MenuWindowController::OnStatistics() {
     uiManager().Open<StatisticsWindowController>(false, WindowTransition::AnimateOpening);
@@ -120,8 +120,8 @@ void MenuWindowController::OnContinue() {
         return;
     }
     ShowInterstitial("game_continue", [this, config, data] {
-        uiManager().Open<Game::GameWindowController>(Game::GameWindowSettings(Id, config, data),
-                                                     WindowTransition::AnimateOpening);
+        uiManager().Open<UI::Windows::GameWindowController>(Game::GameWindowSettings(Id, config, data),
+                                                            WindowTransition::AnimateOpening);
     });
 }
 
@@ -147,8 +147,8 @@ void MenuWindowController::ReplaceSavedGame(bool restart, GameDifficulty difficu
         if (auto* statistics = handed.statistics) statistics->AddStartedLevel(config->id, config->difficulty);
         if (restart) {
             ShowInterstitial("game_restart", [this, config] {
-                uiManager().Open<Game::GameWindowController>(Game::GameWindowSettings(Id, config, true),
-                                                             WindowTransition::AnimateOpening);
+                uiManager().Open<UI::Windows::GameWindowController>(Game::GameWindowSettings(Id, config, true),
+                                                                    WindowTransition::AnimateOpening);
             });
             return;
         }
@@ -166,7 +166,8 @@ void MenuWindowController::ReplaceSavedGame(bool restart, GameDifficulty difficu
 }
 
 void MenuWindowController::StartNewGame(GameDifficulty difficulty) {
-    uiManager().Open<Game::GameWindowController>(Game::GameWindowSettings(Id, difficulty), WindowTransition::AnimateOpening);
+    uiManager().Open<UI::Windows::GameWindowController>(Game::GameWindowSettings(Id, difficulty),
+                                                        WindowTransition::AnimateOpening);
 }
 
 void MenuWindowController::ShowInterstitial(const char* placement, std::function<void()> then) {

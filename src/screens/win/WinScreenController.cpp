@@ -7,7 +7,7 @@
 #include "screens/difficulty/DifficultySelectorWindowController.h"
 #include "statistics/IStatisticsManager.h"
 
-namespace Game {
+namespace UI::Windows {
 
 using Game::Levels::GameDifficulty;
 using Tovera::UI::Interfaces::WindowTransition;
@@ -26,14 +26,14 @@ void WinScreenController::ShowTrend() {
     auto* v = view();
     if (!v) return;
     auto* statistics = services().statistics;
-    auto* trends = services<GameServices>().trends;
+    auto* trends = services<Game::GameServices>().trends;
     if (!statistics || !trends) {
         // The scores still show; only the remark needs the player's record.
         Engine::Log::Error("Win screen: the statistics store or the trends manager is not available; no trend is shown");
         v->SetTrend("");
         return;
     }
-    Trends::TrendRequestData data;
+    Game::Trends::TrendRequestData data;
     data.Time = _settings.PlayTime;
     data.Difficulty = _settings.Difficulty;
     data.WinsAtDifficulty = statistics->GetStatistics(_settings.Difficulty).GamesWon;
@@ -43,7 +43,7 @@ void WinScreenController::ShowTrend() {
 }
 
 void WinScreenController::Show(bool push, bool animation, Callback animationFinished) {
-    IRateUsRequest* rateUs = services<GameServices>().rateUs;
+    Game::IRateUsRequest* rateUs = services<Game::GameServices>().rateUs;
     if (!rateUs || !rateUs->CanShow()) {
         AWindowController::Show(push, animation, std::move(animationFinished));
         return;
@@ -104,4 +104,4 @@ void WinScreenController::ViewOnNewGameClick() {
     uiManager().Open<UI::Windows::DifficultySelectorWindowController>(data, true, WindowTransition::AnimateOpening);
 }
 
-}  // namespace Game
+}  // namespace UI::Windows

@@ -7,8 +7,8 @@
 // When the handed-down rate-us flow may ask, it asks once the opening animation has
 // ended; until the player has answered, the buttons and the back key do nothing.
 //
-//     Game::WinScreenSettings settings{difficulty, clicks, seconds, onBack, onNewGame};
-//     uiManager.Open<Game::WinScreenController>(settings);
+//     UI::Windows::WinScreenSettings settings{difficulty, clicks, seconds, onBack, onNewGame};
+//     uiManager.Open<UI::Windows::WinScreenController>(settings);
 
 #include <memory>
 #include <string>
@@ -20,7 +20,7 @@
 #include "ui/framework/navigation/IConfigurableWindow.h"
 #include "ui/framework/windows/AWindowController.h"
 
-namespace Game {
+namespace UI::Windows {
 
 class WinScreenController final : public Tovera::UI::WindowBase::AWindowController<WinScreenView>,
                                   public Tovera::UI::Interfaces::IConfigurableWindow<WinScreenSettings> {
@@ -54,4 +54,4 @@ private:
     Engine::Subscription _backToMenu;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

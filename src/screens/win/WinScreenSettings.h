@@ -9,7 +9,7 @@
 
 #include "puzzle/records/GameDifficulty.h"
 
-namespace Game {
+namespace UI::Windows {
 
 struct WinScreenSettings {
     Game::Levels::GameDifficulty Difficulty = Game::Levels::GameDifficulty::None;
@@ -19,4 +19,4 @@ struct WinScreenSettings {
     std::function<void(bool restart, Game::Levels::GameDifficulty difficulty)> OnNewGame;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

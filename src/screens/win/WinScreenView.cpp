@@ -27,7 +27,7 @@
 #include "ui/framework/views/TextSizeFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
 
-namespace Game {
+namespace UI::Windows {
 
 namespace {
 
@@ -333,4 +333,4 @@ void WinScreenView::Close(bool /*pop*/, bool animation, Callback animationFinish
     _tween = sequence;
 }
 
-}  // namespace Game
+}  // namespace UI::Windows

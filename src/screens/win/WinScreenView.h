@@ -23,7 +23,7 @@ class Label;
 class RectTransform;
 }  // namespace Engine::UI
 
-namespace Game {
+namespace UI::Windows {
 
 class WinScreenView final : public Tovera::UI::WindowBase::AWindowView {
 public:
@@ -92,4 +92,4 @@ private:
     Engine::Subscription _backToMenu;
 };
 
-}  // namespace Game
+}  // namespace UI::Windows

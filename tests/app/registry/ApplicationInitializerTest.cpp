@@ -38,8 +38,8 @@ class LaunchedRegistry : public ::testing::Test, protected AppWindowsTest::Launc
 TEST_F(LaunchedRegistry, TheGameStartedFlagRisesWithTheFirstGameAndStaysUp) {
     Start();
     EXPECT_FALSE(app->isAnyGameStartedThisSession());
-    app->uiManager()->Open<Game::GameWindowController>(Game::GameWindowSettings("menu", Game::Levels::GameDifficulty::Easy),
-                                                       Tovera::UI::Interfaces::WindowTransition::None);
+    app->uiManager()->Open<UI::Windows::GameWindowController>(
+        Game::GameWindowSettings("menu", Game::Levels::GameDifficulty::Easy), Tovera::UI::Interfaces::WindowTransition::None);
     Advance(0.5f);
     EXPECT_TRUE(app->isAnyGameStartedThisSession());
     app->uiManager()->Back(Tovera::UI::Interfaces::WindowTransition::None);

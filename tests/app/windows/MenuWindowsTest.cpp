@@ -129,7 +129,7 @@ TEST_F(MenuWindows, EverySwitchTakesEffectInTheGameUnderTheWindow) {
     TapOn(*Find<UI::Windows::DifficultySelectorWindowView>()->m_tabs.at(GameDifficulty::Easy));
     Advance(1.0f);
     ASSERT_EQ(TopId(), "game");
-    auto* game = Find<Game::GameWindowView>();
+    auto* game = Find<UI::Windows::GameWindowView>();
     auto* field = game->fieldView();
     ASSERT_TRUE(game->statusBarView()->GetGameObject().ActiveSelf());
     ASSERT_FALSE(field->Cells().empty());
@@ -263,7 +263,7 @@ TEST_F(MenuWindows, TheKeyboardAloneReachesAndFlipsEverySwitch) {
     ASSERT_EQ(TopId(), "menu");
     Press(Engine::Key::F1);
     Advance(1.0f);
-    EXPECT_EQ(TopId(), Game::GameWindowController::TutorialId);
+    EXPECT_EQ(TopId(), UI::Windows::GameWindowController::TutorialId);
 }
 
 TEST_F(MenuWindows, RowsFollowWhatTheDeviceHasAndSyncMovesTheDarkSwitch) {
@@ -544,7 +544,7 @@ protected:
     // A new player: the first run's tutorial game opens over the menu and its tour.
     void LaunchNewPlayer() {
         Prefs::SetIsNotFirstOpened(false);
-        Launch(Game::GameWindowController::TutorialId);
+        Launch(UI::Windows::GameWindowController::TutorialId);
         Press(Engine::Key::Escape);
         Advance(1.0f);
     }

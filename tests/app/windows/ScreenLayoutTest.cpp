@@ -79,13 +79,13 @@ protected:
         LayoutChecks::Checker checker(scene->ui, *app->uiManager()->CurrentWindow()->ViewTransform(),
                                       std::get<0>(GetParam()).density);
         // The field has its own layout test (GameScreenLayoutTest).
-        if (auto* game = Find<Game::GameWindowView>(); game && game->fieldView())
+        if (auto* game = Find<UI::Windows::GameWindowView>(); game && game->fieldView())
             checker.Ignore(&game->fieldView()->GetGameObject());
         checker.MayBreakWords(mayBreakWords).ExpectAll();
     }
 
-    std::shared_ptr<Game::GameWindowController> Game() const {
-        return std::dynamic_pointer_cast<Game::GameWindowController>(app->uiManager()->CurrentWindow());
+    std::shared_ptr<UI::Windows::GameWindowController> Game() const {
+        return std::dynamic_pointer_cast<UI::Windows::GameWindowController>(app->uiManager()->CurrentWindow());
     }
 };
 
@@ -97,7 +97,7 @@ TEST_P(ScreenLayout, MenuSheetGameAndPopups) {
     TapOn(*Find<UI::Windows::DifficultySelectorWindowView>()->m_tabs.at(GameDifficulty::Expert));
     Advance(1.0f);
     ASSERT_EQ(TopId(), "game");
-    auto* game = Find<Game::GameWindowView>();
+    auto* game = Find<UI::Windows::GameWindowView>();
     TapOn(*game->m_hintButton);
     ASSERT_FALSE(game->HintReasonShown().empty());
     ExpectLaidOut("game with a hint's reason");
@@ -149,11 +149,11 @@ TEST_P(ScreenLayout, WinScreenAndStatistics) {
     ExpectLaidOut("statistics turned to the next page");
     Press(Engine::Key::Escape);
 
-    Game::WinScreenSettings win;
+    UI::Windows::WinScreenSettings win;
     win.Difficulty = GameDifficulty::Expert;
     win.ClicksCount = 1234;
     win.PlayTime = 3599;
-    app->uiManager()->Open<Game::WinScreenController>(win, WindowTransition::AnimateOpening);
+    app->uiManager()->Open<UI::Windows::WinScreenController>(win, WindowTransition::AnimateOpening);
     Advance(4.0f);
     ExpectLaidOut("win screen");
 }
@@ -161,11 +161,11 @@ TEST_P(ScreenLayout, WinScreenAndStatistics) {
 TEST_P(ScreenLayout, EveryStepOfTheTutorial) {
     TapOn(*Find<UI::Windows::MenuWindowView>()->m_tutorialButton);
     Advance(1.0f);
-    ASSERT_EQ(TopId(), Game::GameWindowController::TutorialId);
+    ASSERT_EQ(TopId(), UI::Windows::GameWindowController::TutorialId);
     auto game = Game();
     auto& tutorial = static_cast<Game::Tutorial::TutorialV2Session*>(game->Tutorial())->Controller();
     auto* overlay = tutorial.View();
-    auto* field = Find<Game::GameWindowView>()->fieldView();
+    auto* field = Find<UI::Windows::GameWindowView>()->fieldView();
     while (true) {
         ExpectLaidOut("step " + std::to_string(tutorial.StepIndex()));
         if (auto* task = dynamic_cast<Game::Tutorial::StepControllerTask*>(tutorial.StepController(tutorial.StepIndex()))) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Arrangement = Game::GameScreenLayout::Arrangement;
+using Arrangement = UI::Windows::GameScreenLayout::Arrangement;
 
 // 15 x 15 cells; the numbers do not matter for the layout.
 std::string FifteenByFifteen() {

@@ -55,7 +55,7 @@ TEST_F(GameScreenScreenshot, PlayingAndPausedInTheLightTheme) {
     const auto corners = Engine::UI::RectTransform::Of(view->fieldView()->GetGameObject()).GetWorldCorners();
     const Engine::Vector2 size = corners[2] - corners[0];
     EXPECT_NEAR(size.x, size.y, 2.0f);
-    EXPECT_NEAR(size.x, width - 2 * Game::GameWindowView::FieldMargin, 2.0f) << "as large as fits";
+    EXPECT_NEAR(size.x, width - 2 * UI::Windows::GameWindowView::FieldMargin, 2.0f) << "as large as fits";
     const auto cell = Engine::UI::RectTransform::Of(view->fieldView()->Cell(0)->GetGameObject()).Size();
     EXPECT_NEAR(cell.x, cell.y, 1.0f) << "square cells";
 

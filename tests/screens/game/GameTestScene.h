@@ -129,7 +129,7 @@ struct Services {
 // The tutorial's hosting for a tutorial test: a base before the scene, so it outlives
 // the windows that were handed it.
 struct TutorialHostingFixture {
-    Game::TutorialHosting hosting;
+    UI::Windows::TutorialHosting hosting;
 };
 
 class Scene : protected FrameworkTest::PopupServices, protected Services, public FrameworkTest::FrameworkTestScene {
@@ -139,8 +139,8 @@ public:
         : Services(easyLevels) {
         ServeTree(*scene.canvasObject);
         ui.reset();
-        settings.Add<Game::GameWindowView>("Game");
-        settings.Add<Game::WinScreenView>("WinScreen");
+        settings.Add<UI::Windows::GameWindowView>("Game");
+        settings.Add<UI::Windows::WinScreenView>("WinScreen");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
         settings.Add<UI::Windows::HintOfferPopupView>("HintOfferPopup");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
@@ -171,13 +171,15 @@ public:
         ui->SetServices(handed);
     }
 
-    std::shared_ptr<Game::GameWindowController> Open(const Game::GameWindowSettings& s) {
-        game = ui->Open<Game::GameWindowController>(s, Tovera::UI::Interfaces::WindowTransition::AnimateOpening);
-        view = game->ViewTransform()->GetComponent<Game::GameWindowView>();
+    std::shared_ptr<UI::Windows::GameWindowController> Open(const Game::GameWindowSettings& s) {
+        game = ui->Open<UI::Windows::GameWindowController>(s, Tovera::UI::Interfaces::WindowTransition::AnimateOpening);
+        view = game->ViewTransform()->GetComponent<UI::Windows::GameWindowView>();
         Advance(0.5f);
         return game;
     }
-    std::shared_ptr<Game::GameWindowController> OpenNew() { return Open(Game::GameWindowSettings("menu", GameDifficulty::Easy)); }
+    std::shared_ptr<UI::Windows::GameWindowController> OpenNew() {
+        return Open(Game::GameWindowSettings("menu", GameDifficulty::Easy));
+    }
 
     Game::Field::FieldModel& Model() const { return *game->FieldModel(); }
     void TapCell(int index) { TapOn(view->fieldView()->Cell(index)->GetGameObject()); }
@@ -238,8 +240,8 @@ public:
     Engine::Event<bool> applicationFocus;
     Engine::Event<bool> applicationPause;
     std::shared_ptr<FrameworkTest::TestWindow<1>> menu;
-    std::shared_ptr<Game::GameWindowController> game;
-    Game::GameWindowView* view = nullptr;
+    std::shared_ptr<UI::Windows::GameWindowController> game;
+    UI::Windows::GameWindowView* view = nullptr;
 };
 
 }  // namespace GameScreenTest

@@ -63,7 +63,7 @@ TEST_F(GameWindowController, PlaysALevelFromTheRotationToTheWinScreen) {
     ads.FinishInterstitial();
     EXPECT_EQ(TopId(), "win_screen");
     Advance(3.0f);
-    auto* win = ui->CurrentWindow()->ViewTransform()->GetComponent<Game::WinScreenView>();
+    auto* win = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::WinScreenView>();
     EXPECT_EQ(win->m_clicksValue->Text(), "2");
     EXPECT_EQ(win->m_difficultyValue->Text(), "Easy");
     EXPECT_EQ(saves->deletes, 1);
@@ -194,7 +194,7 @@ TEST_F(GameWindowController, AHintShowsWhatItCostBesideTheClockAndTheCount) {
         const std::string more = " +" + std::to_string(paid);
         EXPECT_EQ(clicks.substr(clicks.size() - more.size()), more) << clicks;
     }
-    Advance(Game::StatusBarView::HintCostSeconds + 0.2f);
+    Advance(UI::Windows::StatusBarView::HintCostSeconds + 0.2f);
     EXPECT_EQ(bar->m_timePlayedText->Text().find('+'), std::string::npos) << "the cost shows for a while only";
     EXPECT_EQ(bar->m_clicksText->Text().find('+'), std::string::npos);
 }
@@ -210,7 +210,7 @@ TEST_F(GameWindowController, AHintSaysWhyItsCellIsRightWhileItShowsUnlessSwitche
         ASSERT_TRUE(Model().LastHint().has_value());
         EXPECT_EQ(Model().LastHint()->Index, 3);
         EXPECT_EQ(view->HintReasonShown(), on ? "Between two 1s: one of them is shaded, so this cell stays white" : "");
-        Advance(Game::GameWindowView::HintReasonSeconds - 0.5f);
+        Advance(UI::Windows::GameWindowView::HintReasonSeconds - 0.5f);
         EXPECT_EQ(view->HintReasonShown().empty(), !on);
         Advance(1.0f);
         EXPECT_EQ(view->HintReasonShown(), "");
@@ -265,7 +265,7 @@ TEST_F(GameWindowController, ThePauseScreenShowsThePuzzlesCodeAndCopiesItToTheCl
     Tap(view->m_copyButton);
     EXPECT_EQ(platform->Calls(), (std::vector<Engine::HeadlessPlatform::Call>{{"SetClipboardText", {code}}}));
     EXPECT_EQ(view->m_copyButtonText->Text(), "Copied") << "the button says it copied";
-    Advance(Game::GameWindowView::CopiedSeconds + 0.1f);
+    Advance(UI::Windows::GameWindowView::CopiedSeconds + 0.1f);
     EXPECT_EQ(view->m_copyButtonText->Text(), "Copy code");
     platform->clipboardAnswer = false;
     Tap(view->m_copyButton);
@@ -635,7 +635,7 @@ TEST_F(GameWindowController, NewGameFromTheWinScreenPlaysOnInTheSameWindow) {
         Advance(3.0f);
         ASSERT_EQ(TopId(), "win_screen");
         analytics->calls.clear();
-        auto* win = ui->CurrentWindow()->ViewTransform()->GetComponent<Game::WinScreenView>();
+        auto* win = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::WinScreenView>();
         Tap(win->m_newGameButton);
         Advance(0.5f);
         auto* selector = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::DifficultySelectorWindowView>();

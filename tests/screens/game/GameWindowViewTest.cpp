@@ -24,11 +24,11 @@ TEST(StatusBarView, PlayTimeShowsWholeMinutesAndSeconds) {
         {0.0f, "00:00"},    {59.9f, "00:59"},   {60.0f, "01:00"}, {61.5f, "01:01"},
         {3599.0f, "59:59"}, {3725.0f, "62:05"}, {-2.0f, "00:00"},
     };
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Game::StatusBarView::FormatTime(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(UI::Windows::StatusBarView::FormatTime(seconds), text) << seconds;
 }
 
 TEST_F(GameWindowView, StatusBarWritesOnlyWhileShownAndCatchesUpWhenShownAgain) {
-    Game::StatusBarController bar(*view->statusBarView());
+    UI::Windows::StatusBarController bar(*view->statusBarView());
     auto* status = view->statusBarView();
     view->SetStatusBarVisible(false);
     bar.SetDifficulty(GameDifficulty::Expert);
@@ -43,7 +43,7 @@ TEST_F(GameWindowView, StatusBarWritesOnlyWhileShownAndCatchesUpWhenShownAgain) 
 }
 
 TEST_F(GameWindowView, StatusBarNeverShowsTheEnumerationsNone) {
-    Game::StatusBarController bar(*view->statusBarView());
+    UI::Windows::StatusBarController bar(*view->statusBarView());
     bar.SetDifficulty(GameDifficulty::None);
     EXPECT_EQ(view->statusBarView()->m_difficultyText->Text(), localization.GetText("difficulty.none"));
     bar.SetDifficulty(GameDifficulty::Hard);
@@ -53,7 +53,7 @@ TEST_F(GameWindowView, StatusBarNeverShowsTheEnumerationsNone) {
 TEST_F(GameWindowView, StatusBarFollowsTheLanguage) {
     auto* status = view->statusBarView();
     localization.SetCurrentLanguage("de");
-    Game::StatusBarController(*status).SetClicksCount(5);
+    UI::Windows::StatusBarController(*status).SetClicksCount(5);
     EXPECT_EQ(status->m_clicksText->Text(), Engine::Format(localization.GetText("game.clicks"), 5));
     EXPECT_NE(status->m_clicksText->Text(), "Clicks 5");
 }

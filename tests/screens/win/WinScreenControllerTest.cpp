@@ -189,7 +189,7 @@ TEST_F(WinScreenController, RateUsFinishingAfterTheScreenHasGoneIsHarmless) {
     auto rateUs = std::make_shared<WinScreenTest::FakeRateUs>();
     SetRateUs(rateUs.get());
     OpenWin(Settings(GameDifficulty::Easy, 5, 90));
-    ui->Close<Game::WinScreenController>(WindowTransition::None);
+    ui->Close<UI::Windows::WinScreenController>(WindowTransition::None);
     EXPECT_NO_THROW(rateUs->Finish());
     EXPECT_EQ(TopId(), "window_1");
 }
@@ -247,7 +247,7 @@ TEST_F(WinScreenController, CloseFadesThePartsThenTheBackdropAndStopsTheBreathin
 TEST_F(WinScreenController, ClosingDuringTheShowLeavesNothingHalfScaledForTheNextOpening) {
     OpenWin(Settings(GameDifficulty::Easy, 5, 90), false);
     Advance(0.6f);  // the star is mid-punch
-    ui->Close<Game::WinScreenController>(WindowTransition::None);
+    ui->Close<UI::Windows::WinScreenController>(WindowTransition::None);
     OpenWin(Settings(GameDifficulty::Easy, 5, 90), false);
     scene.Frame(0.0f);
     EXPECT_FLOAT_EQ(Engine::UI::RectTransform::Of(winView->m_winText->GetGameObject()).LocalScale().x, 1.0f);

@@ -71,7 +71,7 @@ public:
     explicit Scene(bool withStatistics = true) {
         ServeTree(*scene.canvasObject);
         ui.reset();
-        settings.Add<Game::WinScreenView>("WinScreen");
+        settings.Add<UI::Windows::WinScreenView>("WinScreen");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         if (withStatistics) {
@@ -87,8 +87,8 @@ public:
         ui->SetServices(handed);
     }
 
-    Game::WinScreenSettings Settings(Game::Levels::GameDifficulty difficulty, int clicks, float seconds) {
-        Game::WinScreenSettings s;
+    UI::Windows::WinScreenSettings Settings(Game::Levels::GameDifficulty difficulty, int clicks, float seconds) {
+        UI::Windows::WinScreenSettings s;
         s.Difficulty = difficulty;
         s.ClicksCount = clicks;
         s.PlayTime = seconds;
@@ -99,9 +99,10 @@ public:
 
     // Opens the win screen the way the game screen does and, unless told not to, lets
     // its show animation run out.
-    std::shared_ptr<Game::WinScreenController> OpenWin(const Game::WinScreenSettings& s, bool finishAnimation = true) {
-        auto win = ui->Open<Game::WinScreenController>(s, Tovera::UI::Interfaces::WindowTransition::AnimateOpening);
-        winView = win->ViewTransform()->GetComponent<Game::WinScreenView>();
+    std::shared_ptr<UI::Windows::WinScreenController> OpenWin(const UI::Windows::WinScreenSettings& s,
+                                                              bool finishAnimation = true) {
+        auto win = ui->Open<UI::Windows::WinScreenController>(s, Tovera::UI::Interfaces::WindowTransition::AnimateOpening);
+        winView = win->ViewTransform()->GetComponent<UI::Windows::WinScreenView>();
         if (finishAnimation) Advance(3.0f);
         return win;
     }
@@ -115,7 +116,7 @@ public:
     std::shared_ptr<Game::Trends::QuendaTrendsManager> trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
     Game::GameServices handed;
     std::shared_ptr<FrameworkTest::TestWindow<1>> game;
-    Game::WinScreenView* winView = nullptr;
+    UI::Windows::WinScreenView* winView = nullptr;
     int backs = 0;
     std::vector<std::pair<bool, Game::Levels::GameDifficulty>> newGames;
 };
