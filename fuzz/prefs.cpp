@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
         Engine::PreferenceStore store(file);
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(&store);
+        Data::PrefsStorageProvider_v1::Initialize(&store);
         QuendaPrefsManager::FirstOpenedDate();
         QuendaPrefsManager::IsNotFirstOpened();
         QuendaPrefsManager::TutorialTipShown();
@@ -63,13 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QuendaPrefsManager::SettingsSyncDarkMode();
         // The upgrade reads the stored data version as a 64-bit number in text; a bad one
         // is a FormatException or OverflowException, which it logs and works around.
-        auto& storage = Tovera::Data::PrefsStorageProvider_v1::Instance();
+        auto& storage = Data::PrefsStorageProvider_v1::Instance();
         try {
             storage.GetValue<std::uint64_t>("com.tovera.data.user_data_version");
         } catch (const Engine::FormatException&) {
         } catch (const Engine::OverflowException&) {
         }
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        Data::PrefsStorageProvider_v1::Initialize(nullptr);
     }
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(folder.path, ignored)) fs::remove_all(entry.path(), ignored);

@@ -268,13 +268,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quenda: %s; logging to standard error only\n", e.what());
         }
         Engine::PreferenceStore preferences(dataFolder.File(Engine::PreferenceStore::DefaultFileName));
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(&preferences);
+        Data::PrefsStorageProvider_v1::Initialize(&preferences);
         // A language chosen on the command line becomes the player's language before
         // anything reads it, as if it had been picked in the options.
         if (options.language) {
             try {
-                App::ApplicationInitializer::StoreLaunchLanguage(Tovera::Data::PrefsStorageProvider_v1::Instance(),
-                                                                 *options.language);
+                App::ApplicationInitializer::StoreLaunchLanguage(Data::PrefsStorageProvider_v1::Instance(), *options.language);
             } catch (const Engine::StorageException& e) {
                 // A full disk: the language still holds for this session, from memory.
                 Engine::Log::Warning("The launch language was not stored: {0}", std::string(e.what()));

@@ -119,7 +119,7 @@ int main() {
             std::fprintf(stderr, "quenda: %s; logging to the console only\n", e.what());
         }
         static Engine::PreferenceStore preferences(dataFolder.File(Engine::PreferenceStore::DefaultFileName));
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(&preferences);
+        Data::PrefsStorageProvider_v1::Initialize(&preferences);
         std::printf("quenda %s\nData folder: %s (IndexedDB)\n", std::string(Engine::AppInfo::Version()).c_str(),
                     dataFolder.Path().c_str());
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-using Tovera::Data::DateTime;
-using Tovera::Data::DateTimeKind;
-using Tovera::Data::PrefsStorageProvider_v1;
+using Data::DateTime;
+using Data::DateTimeKind;
+using Data::PrefsStorageProvider_v1;
 
 class TempStore {
 public:

@@ -34,7 +34,7 @@ struct FieldBench {
           themes(themesProvider),
           viewSettings(Game::Field::FieldViewSettingsSO::FromResource().settings),
           ui(runtime) {
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(&store);
+        Data::PrefsStorageProvider_v1::Initialize(&store);
         settings = std::make_unique<Data::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
         settings->SetHighlightMistakes(true);
         themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
@@ -55,7 +55,7 @@ struct FieldBench {
     }
     ~FieldBench() {
         view->Uninitialize();
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        Data::PrefsStorageProvider_v1::Initialize(nullptr);
         Engine::Screen::Reset();
     }
 

@@ -146,7 +146,7 @@ ApplicationInitializer::~ApplicationInitializer() = default;
 
 ApplicationInitializer* ApplicationInitializer::instance() { return current.Get(); }
 
-void ApplicationInitializer::StoreLaunchLanguage(Tovera::Data::IStorageProvider& storage, const std::string& culture) {
+void ApplicationInitializer::StoreLaunchLanguage(Data::IStorageProvider& storage, const std::string& culture) {
     storage.SetValue(std::string("settings.language"), culture);
     storage.Flush();
 }
@@ -181,7 +181,7 @@ void ApplicationInitializer::BuildServices() {
     // the first start) is told, not fatal: the settings work from memory and the next
     // write tries again. The upgrade of stored data records its versions in the user
     // database, so it need not stop on a preference write either.
-    Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler(
+    Data::PrefsStorageProvider_v1::SetWriteFailureHandler(
         [self = Engine::WeakRef<ApplicationInitializer>(this)](const std::exception* error) {
             if (auto* app = self.Get()) app->OnPreferencesWritten(error);
         });
@@ -270,7 +270,7 @@ void ApplicationInitializer::BuildServices() {
                     if (!DiskFull(failure) || _userDb->InMemory()) throw;
                     _userDb->ContinueInMemory(failure);
                     // The stored key speaks for the file, which keeps its version.
-                    auto& storage = Tovera::Data::PrefsStorageProvider_v1::Instance();
+                    auto& storage = Data::PrefsStorageProvider_v1::Instance();
                     const std::string key = Data::User::Migration::MigrationToolBase::VersionKey;
                     const auto kept = storage.HasKey(key) ? std::optional(storage.GetValue<std::string>(key)) : std::nullopt;
                     migrate();
@@ -500,7 +500,7 @@ void ApplicationInitializer::FitAdvertsToPlayer() {
     if (auto* controller = dynamic_cast<Ads::AdsController*>(_ads)) {
         controller->SetInterstitialGate([statistics] {
             const int wins = statistics ? statistics->GetWinsTotal() : 0;
-            return !FirstDayAdvertRule::HoldsBack(Prefs::FirstOpenedDate(), Tovera::Data::DateTime::UtcNow(), wins);
+            return !FirstDayAdvertRule::HoldsBack(Prefs::FirstOpenedDate(), Data::DateTime::UtcNow(), wins);
         });
     }
     auto* settings = _settings.get();
@@ -548,7 +548,7 @@ void ApplicationInitializer::OnDestroy() {
     _sequence.reset();
     _puzzles.reset();
     _houseAds.reset();
-    Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler({});
+    Data::PrefsStorageProvider_v1::SetWriteFailureHandler({});
     _crashKeys.reset();
     _darkMode.reset();
     _statusBar.reset();

@@ -113,7 +113,7 @@ namespace Data {
 class SettingsProvider;
 class SettingsAnalyticsAdapter;
 }  // namespace Data
-namespace Tovera::Data {
+namespace Data {
 class IStorageProvider;
 }
 namespace UI::Windows {
@@ -163,7 +163,7 @@ public:
     // Stores a language chosen on the command line (--language) as the player's
     // language preference ("settings.language") and flushes it, so start-up picks it up
     // now and in later runs. Call it before the services are built.
-    static void StoreLaunchLanguage(Tovera::Data::IStorageProvider& storage, const std::string& culture);
+    static void StoreLaunchLanguage(Data::IStorageProvider& storage, const std::string& culture);
 
     Data::SettingsProvider* settings() const { return _settings.get(); }
     Localization::LocalizationManager* localization() const { return _localization.get(); }

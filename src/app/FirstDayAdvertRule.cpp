@@ -4,7 +4,7 @@ namespace App {
 
 namespace {
 
-bool SameLocalDay(const Tovera::Data::DateTime& a, const Tovera::Data::DateTime& b) {
+bool SameLocalDay(const Data::DateTime& a, const Data::DateTime& b) {
     const auto left = a.ToLocalTime();
     const auto right = b.ToLocalTime();
     return left.Year() == right.Year() && left.Month() == right.Month() && left.Day() == right.Day();
@@ -12,8 +12,7 @@ bool SameLocalDay(const Tovera::Data::DateTime& a, const Tovera::Data::DateTime&
 
 }  // namespace
 
-bool FirstDayAdvertRule::HoldsBack(const std::optional<Tovera::Data::DateTime>& firstOpened, const Tovera::Data::DateTime& now,
-                                   int winsTotal) {
+bool FirstDayAdvertRule::HoldsBack(const std::optional<Data::DateTime>& firstOpened, const Data::DateTime& now, int winsTotal) {
     if (winsTotal >= QuietWins) return false;
     return !firstOpened || SameLocalDay(*firstOpened, now);
 }

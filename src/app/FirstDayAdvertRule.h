@@ -22,8 +22,7 @@ public:
 
     // firstOpened: the stored date of the first start (none before it is stored, which
     // is the first start itself); the day is the player's local calendar day.
-    static bool HoldsBack(const std::optional<Tovera::Data::DateTime>& firstOpened, const Tovera::Data::DateTime& now,
-                          int winsTotal);
+    static bool HoldsBack(const std::optional<Data::DateTime>& firstOpened, const Data::DateTime& now, int winsTotal);
 };
 
 }  // namespace App

@@ -18,7 +18,7 @@ namespace App {
 
 namespace {
 
-using Tovera::Data::DateTime;
+using Data::DateTime;
 
 // The dialog must outlive its own answer; the next question replaces it.
 std::unique_ptr<Tovera::NativeUtils::INativeDialogBuilder>& OpenDialog() {

@@ -52,7 +52,7 @@ public:
         Analytics::IQuendaAnalytics* analytics = nullptr;
         Ads::ILoadingScreen* loadingScreen = nullptr;
         // The clock; empty means the system's UTC time.
-        std::function<Tovera::Data::DateTime()> now;
+        std::function<Data::DateTime()> now;
     };
 
     static bool CanShow(const Services& services);
@@ -63,7 +63,7 @@ public:
     static void RequestShow(const Services& services, std::function<void()> onFinished);
 
 private:
-    static Tovera::Data::DateTime Now(const Services& services);
+    static Data::DateTime Now(const Services& services);
 };
 
 }  // namespace App

@@ -61,7 +61,7 @@ void StartupSequence::RequestConsent() {
 void StartupSequence::OnConsent(bool accepted) {
     _stage = Stage::Finishing;
     _consent = accepted;
-    if (!Prefs::FirstOpenedDate().has_value()) Prefs::SetFirstOpenedDate(Tovera::Data::DateTime::UtcNow());
+    if (!Prefs::FirstOpenedDate().has_value()) Prefs::SetFirstOpenedDate(Data::DateTime::UtcNow());
     // Whatever the answer: the weekly reminder is the game's own, not a partner's.
     _root.StartNotifications();
     if (accepted) {

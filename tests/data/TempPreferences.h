@@ -17,7 +17,7 @@ public:
     TempPreferences() { Reopen(); }
     // Unbinds and closes the store before the folder goes.
     ~TempPreferences() {
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        Data::PrefsStorageProvider_v1::Initialize(nullptr);
         _store.reset();
     }
     TempPreferences(const TempPreferences&) = delete;
@@ -25,14 +25,14 @@ public:
 
     // Drops the in-memory store and loads the file again, as the next start would.
     void Reopen() {
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        Data::PrefsStorageProvider_v1::Initialize(nullptr);
         _store.reset();
         _store = std::make_unique<Engine::PreferenceStore>(_folder / "prefs.json");
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(_store.get());
+        Data::PrefsStorageProvider_v1::Initialize(_store.get());
     }
 
     Engine::PreferenceStore& Store() { return *_store; }
-    Tovera::Data::PrefsStorageProvider_v1& Storage() { return Tovera::Data::PrefsStorageProvider_v1::Instance(); }
+    Data::PrefsStorageProvider_v1& Storage() { return Data::PrefsStorageProvider_v1::Instance(); }
     const std::filesystem::path& Folder() const { return _folder.Path(); }
 
 private:

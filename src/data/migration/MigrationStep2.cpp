@@ -12,7 +12,7 @@
 
 namespace Data::User::Migration {
 
-Tovera::Data::IStorageProvider& MigrationStep2::Storage() { return Tovera::Data::PrefsStorageProvider_v1::Instance(); }
+IStorageProvider& MigrationStep2::Storage() { return PrefsStorageProvider_v1::Instance(); }
 
 // Once the legacy key is gone there is nothing left to do, so the step may run again
 // (killed before its version was recorded) without harm. The version is recorded in the
@@ -30,7 +30,7 @@ void MigrationStep2::MoveLegacyRateUsDate() {
 
     try {
         if (const auto problem = Engine::JsonNesting::Problem(legacy)) throw Engine::FormatException(*problem);
-        const auto lastTime = nlohmann::json::parse(legacy).get<Tovera::Data::DateTime>();
+        const auto lastTime = nlohmann::json::parse(legacy).get<DateTime>();
         nlohmann::ordered_json record;
         record["last_time"] = lastTime.ToRoundTripString();
         record["last_result"] = false;

@@ -8,7 +8,7 @@
 
 #include "data/migration/QuendaMigrationStepBase.h"
 
-namespace Tovera::Data {
+namespace Data {
 class IStorageProvider;
 }
 
@@ -23,7 +23,7 @@ public:
     void Execute() override;
 
     // The preference storage the step works on: the shared instance.
-    static Tovera::Data::IStorageProvider& Storage();
+    static IStorageProvider& Storage();
 
 private:
     static void MoveLegacyRateUsDate();

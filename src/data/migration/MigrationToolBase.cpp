@@ -16,7 +16,7 @@
 
 namespace Data::User::Migration {
 
-MigrationToolBase::MigrationToolBase(Tovera::Data::IStorageProvider& storage) : _storage(storage) {}
+MigrationToolBase::MigrationToolBase(IStorageProvider& storage) : _storage(storage) {}
 
 // A stored version that is not plain decimal digits (another kind of value, a sign,
 // letters, a number past 64 bits) is not trusted: running the steps from a wrong version

@@ -24,7 +24,7 @@
 #include <memory>
 #include <optional>
 
-namespace Tovera::Data {
+namespace Data {
 class IStorageProvider;
 }
 
@@ -46,7 +46,7 @@ public:
     virtual void Dispose() {}
 
 protected:
-    explicit MigrationToolBase(Tovera::Data::IStorageProvider& storage);
+    explicit MigrationToolBase(IStorageProvider& storage);
 
     // Writes and flushes the version at once, and caches it.
     virtual void SetActualVersion(std::uint64_t version);
@@ -57,14 +57,14 @@ protected:
     // The step that starts from actualVersion, ready to execute; false when there is none.
     virtual bool TryFindNextStep(std::uint64_t actualVersion, IMigrationStep*& step) = 0;
 
-    Tovera::Data::IStorageProvider& Storage() { return _storage; }
+    IStorageProvider& Storage() { return _storage; }
 
 private:
     // mayFail: the version is also known without the key (worked out again, or recorded
     // with the data), so a key that cannot be written only costs a warning.
     void StoreVersion(std::uint64_t version, bool mayFail);
 
-    Tovera::Data::IStorageProvider& _storage;
+    IStorageProvider& _storage;
     std::optional<std::uint64_t> _actualVersion;
 };
 

@@ -20,7 +20,7 @@ T& Required(T* value, const char* name) {
 
 QuendaMigrationTool::QuendaMigrationTool(DbProviders::DbProviderBase* userDbProvider, Game::Levels::ILevelProvider* levelProvider,
                                          const Game::Hints::HintConfigProvider& hintConfigProvider)
-    : MigrationToolBase(Tovera::Data::PrefsStorageProvider_v1::Instance()),
+    : MigrationToolBase(PrefsStorageProvider_v1::Instance()),
       _userDbProvider(Required(userDbProvider, "userDbProvider")),
       _levelProvider(Required(levelProvider, "levelProvider")),
       _hintConfigProvider(hintConfigProvider) {}

@@ -9,7 +9,7 @@
 
 namespace Data::User::Migration {
 
-QuendaVersionSherlock::QuendaVersionSherlock(DbProviders::DbProviderBase& userDbProvider, Tovera::Data::IStorageProvider& storage)
+QuendaVersionSherlock::QuendaVersionSherlock(DbProviders::DbProviderBase& userDbProvider, IStorageProvider& storage)
     : _userDbProvider(userDbProvider), _storage(storage) {}
 
 std::uint64_t QuendaVersionSherlock::DetermineVersionOrThrow() {

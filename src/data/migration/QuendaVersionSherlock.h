@@ -11,7 +11,7 @@
 namespace Data::DbProviders {
 class DbProviderBase;
 }
-namespace Tovera::Data {
+namespace Data {
 class IStorageProvider;
 }
 
@@ -20,14 +20,14 @@ namespace Data::User::Migration {
 class QuendaVersionSherlock final : public Data::User::Migration::IVersionSherlock {
 public:
     // Both must outlive the detector.
-    QuendaVersionSherlock(DbProviders::DbProviderBase& userDbProvider, Tovera::Data::IStorageProvider& storage);
+    QuendaVersionSherlock(DbProviders::DbProviderBase& userDbProvider, IStorageProvider& storage);
 
     // A negative schema version names no format: VersionFetchingException.
     std::uint64_t DetermineVersionOrThrow() override;
 
 private:
     DbProviders::DbProviderBase& _userDbProvider;
-    Tovera::Data::IStorageProvider& _storage;
+    IStorageProvider& _storage;
 };
 
 }  // namespace Data::User::Migration

@@ -7,8 +7,6 @@
 
 namespace Data {
 
-using Tovera::Data::DateTime;
-
 namespace {
 
 const std::string kFirstOpenedDate = "first_opened_date";
@@ -33,9 +31,7 @@ const std::string kSettingsDarkMode = "settings.dark_mode";
 
 }  // namespace
 
-Tovera::Data::IStorageProvider& QuendaPrefsManager::StorageProvider() {
-    return Tovera::Data::PrefsStorageProvider_v1::Instance();
-}
+Data::IStorageProvider& QuendaPrefsManager::StorageProvider() { return Data::PrefsStorageProvider_v1::Instance(); }
 
 bool QuendaPrefsManager::ReadFlag(const std::string& key) { return StorageProvider().HasKey(key); }
 

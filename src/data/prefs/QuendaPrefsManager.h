@@ -20,7 +20,7 @@
 #include "data/prefs/RateUsData.h"
 #include "data/storage/DateTime.h"
 
-namespace Tovera::Data {
+namespace Data {
 class IStorageProvider;
 }
 
@@ -31,10 +31,10 @@ public:
     QuendaPrefsManager() = delete;
 
     // The shared PrefsStorageProvider_v1 instance, bound on first use.
-    static Tovera::Data::IStorageProvider& StorageProvider();
+    static Data::IStorageProvider& StorageProvider();
 
-    static std::optional<Tovera::Data::DateTime> FirstOpenedDate();
-    static void SetFirstOpenedDate(const std::optional<Tovera::Data::DateTime>& value);
+    static std::optional<Data::DateTime> FirstOpenedDate();
+    static void SetFirstOpenedDate(const std::optional<Data::DateTime>& value);
 
     static bool IsNotFirstOpened();
     static void SetIsNotFirstOpened(bool value);

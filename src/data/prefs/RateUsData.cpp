@@ -4,9 +4,6 @@
 
 namespace Data {
 
-using Tovera::Data::DateTime;
-using Tovera::Data::DateTimeKind;
-
 namespace {
 
 template <class Json>

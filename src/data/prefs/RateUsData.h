@@ -13,13 +13,13 @@
 namespace Data {
 
 struct RateUsData {
-    Tovera::Data::DateTime LastTime;
+    DateTime LastTime;
     bool LastResult = false;
 
     // 0001-01-01T00:00:00Z, declined: the zero value the storage reads when asked to.
     RateUsData();
     // The time is converted to UTC (a value of unspecified kind is taken as local time).
-    RateUsData(Tovera::Data::DateTime lastTime, bool lastResult);
+    RateUsData(DateTime lastTime, bool lastResult);
     // Answered now.
     explicit RateUsData(bool lastResult);
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 
-namespace Tovera::Data {
+namespace Data {
 
 namespace {
 
@@ -286,4 +286,4 @@ void from_json(const nlohmann::json& json, DateTime& value) { ReadJson(json, val
 void to_json(nlohmann::ordered_json& json, const DateTime& value) { json = value.ToRoundTripString(); }
 void from_json(const nlohmann::ordered_json& json, DateTime& value) { ReadJson(json, value); }
 
-}  // namespace Tovera::Data
+}  // namespace Data

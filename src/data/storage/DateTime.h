@@ -21,7 +21,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace Tovera::Data {
+namespace Data {
 
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
@@ -95,4 +95,4 @@ void from_json(const nlohmann::json& json, DateTime& value);
 void to_json(nlohmann::ordered_json& json, const DateTime& value);
 void from_json(const nlohmann::ordered_json& json, DateTime& value);
 
-}  // namespace Tovera::Data
+}  // namespace Data

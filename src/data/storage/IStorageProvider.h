@@ -41,7 +41,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/JsonNesting.h"
 
-namespace Tovera::Data {
+namespace Data {
 
 namespace StorageTraits {
 
@@ -184,4 +184,4 @@ private:
     }
 };
 
-}  // namespace Tovera::Data
+}  // namespace Data

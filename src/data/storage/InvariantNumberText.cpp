@@ -8,7 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/FloatChars.h"
 
-namespace Tovera::Data {
+namespace Data {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::uint64_t InvariantNumberText::ParseUInt64(std::string_view text) {
     return ParseInteger<std::uint64_t>(text, "a 64-bit unsigned integer");
 }
 
-}  // namespace Tovera::Data
+}  // namespace Data

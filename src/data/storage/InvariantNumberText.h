@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace Tovera::Data {
+namespace Data {
 
 class InvariantNumberText {
 public:
@@ -31,4 +31,4 @@ public:
     static std::uint64_t ParseUInt64(std::string_view text);
 };
 
-}  // namespace Tovera::Data
+}  // namespace Data

@@ -6,7 +6,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageException.h"
 
-namespace Tovera::Data {
+namespace Data {
 
 Engine::PreferenceStore* PrefsStorageProvider_v1::s_store = nullptr;
 PrefsStorageProvider_v1::WriteFailureHandler PrefsStorageProvider_v1::s_writeFailure;
@@ -64,4 +64,4 @@ std::string PrefsStorageProvider_v1::ReadString(const std::string& key, const st
 
 void PrefsStorageProvider_v1::WriteString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 
-}  // namespace Tovera::Data
+}  // namespace Data

@@ -4,8 +4,8 @@
 // instance serves the whole process; start-up (or a test) first names the engine store
 // it sits on, since the store's file lives in the data folder that start-up chooses:
 //
-//     Tovera::Data::PrefsStorageProvider_v1::Initialize(preferenceStore);
-//     auto& storage = Tovera::Data::PrefsStorageProvider_v1::Instance();
+//     PrefsStorageProvider_v1::Initialize(preferenceStore);
+//     auto& storage = PrefsStorageProvider_v1::Instance();
 //     std::uint64_t version;
 //     if (storage.TryGetValue("com.tovera.data.user_data_version", version)) ...
 //
@@ -24,7 +24,7 @@ namespace Engine {
 class PreferenceStore;
 }
 
-namespace Tovera::Data {
+namespace Data {
 
 class PrefsStorageProvider_v1 final : public IStorageProvider {
 public:
@@ -74,4 +74,4 @@ private:
     static WriteFailureHandler s_writeFailure;
 };
 
-}  // namespace Tovera::Data
+}  // namespace Data

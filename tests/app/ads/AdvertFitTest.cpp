@@ -14,8 +14,8 @@ namespace {
 
 using App::FirstDayAdvertRule;
 using App::HouseAdvertRelevance;
-using Tovera::Data::DateTime;
-using Tovera::Data::DateTimeKind;
+using Data::DateTime;
+using Data::DateTimeKind;
 
 DateTime LocalNoon(int day) { return DateTime::FromParts(2026, 5, day, 12, 0, 0, DateTimeKind::Local).ToUniversalTime(); }
 

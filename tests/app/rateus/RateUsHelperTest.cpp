@@ -26,9 +26,9 @@
 namespace {
 
 using App::RateUsHelper;
+using Data::DateTime;
+using Data::DateTimeKind;
 using Data::QuendaPrefsManager;
-using Tovera::Data::DateTime;
-using Tovera::Data::DateTimeKind;
 using Tovera::NativeUtils::NativeDialogResult;
 
 class StreakStatistics final : public Statistics::IStatisticsManager {

@@ -53,10 +53,10 @@ protected:
         : folder(std::filesystem::path(testing::TempDir()) / ("quenda_language_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
+        Data::PrefsStorageProvider_v1::Initialize(store.get());
     }
     ~StoredLaunchLanguage() override {
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        Data::PrefsStorageProvider_v1::Initialize(nullptr);
         store.reset();
         std::filesystem::remove_all(folder);
     }

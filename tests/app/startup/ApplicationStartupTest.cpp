@@ -58,7 +58,7 @@ class ApplicationStartup : public ::testing::Test {
 protected:
     ApplicationStartup() {
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
+        Data::PrefsStorageProvider_v1::Initialize(store.get());
         // The tip tour and the what's-new popups that open over the menu have tests of their own.
         Prefs::SetTutorialTipShown(true);
         Prefs::SetNewSettingsExplanationShown(true);
@@ -68,7 +68,7 @@ protected:
     }
     ~ApplicationStartup() override {
         scene.reset();
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        Data::PrefsStorageProvider_v1::Initialize(nullptr);
         store.reset();
     }
 
@@ -514,8 +514,7 @@ TEST_F(ApplicationStartup, AStartAfterAKillBetweenAStepsCommitAndItsVersionReach
     file.CreateVersion1();
     file.Exec(std::string("INSERT INTO progress (config, time, clicks, hints, hints_used, data) VALUES ('") +
               R"({"id":1,"difficulty":1,"width":1,"height":3,"fieldData":[4,4,4]})" + "', 5.0, 2, 3, 0, x'000000')");
-    Tovera::Data::PrefsStorageProvider_v1::Instance().SetValue(std::string("com.tovera.data.user_data_version"),
-                                                               std::string("0"));
+    Data::PrefsStorageProvider_v1::Instance().SetValue(std::string("com.tovera.data.user_data_version"), std::string("0"));
     Prefs::SetGdprAccepted(true);
     Prefs::SetIsNotFirstOpened(true);
     auto& startup = Launch();

@@ -31,7 +31,7 @@ protected:
     LaunchedGame() {
         using Prefs = Data::QuendaPrefsManager;
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(store.get());
+        Data::PrefsStorageProvider_v1::Initialize(store.get());
         Prefs::SetGdprAccepted(true);
         Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
         Prefs::SetTutorialTipShown(true);
@@ -46,7 +46,7 @@ protected:
     ~LaunchedGame() {
         scene.reset();
         Tovera::NativeUtils::NativeUtil::Initialize({});
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        Data::PrefsStorageProvider_v1::Initialize(nullptr);
         store.reset();
     }
 

@@ -47,7 +47,7 @@ private:
 
 class ScriptedTool final : public MigrationToolBase {
 public:
-    explicit ScriptedTool(Tovera::Data::IStorageProvider& storage) : MigrationToolBase(storage) {}
+    explicit ScriptedTool(Data::IStorageProvider& storage) : MigrationToolBase(storage) {}
 
     std::optional<std::uint64_t> detected;
     int sherlockDisposed = 0;

@@ -367,7 +367,7 @@ TEST_F(QuendaMigrationToolTest, AKillAfterAnyStepsCommitStillReachesTheCurrentVe
         ASSERT_GE(child, 0);
         if (child == 0) {
             int flushes = 0;
-            Tovera::Data::PrefsStorageProvider_v1::SetWriteFailureHandler([&](const std::exception* error) {
+            Data::PrefsStorageProvider_v1::SetWriteFailureHandler([&](const std::exception* error) {
                 if (error) ::raise(SIGKILL);
                 if (++flushes == killedAfterStep) std::filesystem::create_directory(blocker);
             });

@@ -8,10 +8,10 @@
 #include "data/TempPreferences.h"
 #include "engine/support/LogRecorder.h"
 
+using Data::DateTime;
+using Data::DateTimeKind;
 using Data::QuendaPrefsManager;
 using Data::RateUsData;
-using Tovera::Data::DateTime;
-using Tovera::Data::DateTimeKind;
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "engine/core/Exceptions.h"
 
-using Tovera::Data::DateTime;
-using Tovera::Data::DateTimeKind;
+using Data::DateTime;
+using Data::DateTimeKind;
 
 namespace {
 

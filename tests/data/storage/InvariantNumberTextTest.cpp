@@ -10,7 +10,7 @@
 
 #include "engine/core/Exceptions.h"
 
-using Tovera::Data::InvariantNumberText;
+using Data::InvariantNumberText;
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "data/storage/DateTime.h"
 #include "engine/core/Exceptions.h"
 
+using Data::DateTime;
+using Data::DateTimeKind;
 using Engine::PreferenceStore;
-using Tovera::Data::DateTime;
-using Tovera::Data::DateTimeKind;
 
 namespace {
 
@@ -35,7 +35,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, a, b)
 class PrefsStorageProvider_v1Test : public ::testing::Test {
 protected:
     QuendaTests::TempPreferences prefs;
-    Tovera::Data::PrefsStorageProvider_v1& storage = prefs.Storage();
+    Data::PrefsStorageProvider_v1& storage = prefs.Storage();
     PreferenceStore& store = prefs.Store();
 };
 
@@ -242,6 +242,6 @@ TEST_F(PrefsStorageProvider_v1Test, DeleteAndFlushReachTheFile) {
 }
 
 TEST(PrefsStorageProvider_v1, UseBeforeInitializeIsAClearError) {
-    Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr);
-    EXPECT_THROW(Tovera::Data::PrefsStorageProvider_v1::Instance().HasKey("x"), Engine::InvalidOperationException);
+    Data::PrefsStorageProvider_v1::Initialize(nullptr);
+    EXPECT_THROW(Data::PrefsStorageProvider_v1::Instance().HasKey("x"), Engine::InvalidOperationException);
 }

@@ -28,10 +28,10 @@ class ChangelogScene : protected FrameworkTest::PopupServices, public FrameworkT
 public:
     ChangelogScene() : store(temp / "prefs.json") {
         ServeTree(*scene.canvasObject);
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(&store);
+        Data::PrefsStorageProvider_v1::Initialize(&store);
         ui->Open<FrameworkTest::TestWindow<1>>(WindowTransition::None);
     }
-    ~ChangelogScene() { Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr); }
+    ~ChangelogScene() { Data::PrefsStorageProvider_v1::Initialize(nullptr); }
 
     // The flags as "1234" for the ones set.
     static std::string Seen() {

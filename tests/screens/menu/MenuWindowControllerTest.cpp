@@ -104,11 +104,11 @@ public:
 // The preferences come first, so they outlive every window.
 struct MenuPreferences {
     MenuPreferences() : store(temp / "prefs.json") {
-        Tovera::Data::PrefsStorageProvider_v1::Initialize(&store);
+        Data::PrefsStorageProvider_v1::Initialize(&store);
         // The tip tour that opens until it was seen has tests of its own.
         Data::QuendaPrefsManager::SetTutorialTipShown(true);
     }
-    ~MenuPreferences() { Tovera::Data::PrefsStorageProvider_v1::Initialize(nullptr); }
+    ~MenuPreferences() { Data::PrefsStorageProvider_v1::Initialize(nullptr); }
     Tests::TempFolder temp;
     Engine::PreferenceStore store;
 };
