@@ -55,7 +55,7 @@ SwitchItem* SwitchItem::Create(GameObject& parent, const char* name, const Data:
     knobImage->SetRadius(KnobSize / 2);
     knobImage->SetRaycastTarget(false);
     knob->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::SwitchKnob));
-    item->Switch = switchObject->AddComponent<UI::QuendaSwitch>();
+    item->Switch = switchObject->AddComponent<Tovera::UI::QuendaSwitch>();
     item->Switch->SetSettings(settings);
     item->Switch->SetParts(track, knob, group);
     switchObject->AddComponent<Tovera::ColorThemes::ThemedSwitch>(std::string(Keys::SwitchOn), std::string(Keys::SwitchOff));

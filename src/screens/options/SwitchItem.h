@@ -13,7 +13,7 @@
 namespace Engine::UI {
 class Label;
 }
-namespace UI {
+namespace Tovera::UI {
 class QuendaSwitch;
 }
 
@@ -30,7 +30,7 @@ public:
     static SwitchItem* Create(Engine::GameObject& parent, const char* name, const Data::SettingsProvider* settings);
 
     Engine::UI::Label* Text = nullptr;
-    UI::QuendaSwitch* Switch = nullptr;
+    Tovera::UI::QuendaSwitch* Switch = nullptr;
 };
 
 }  // namespace UI::Windows

@@ -3,7 +3,7 @@
 #include "data/settings/SettingsProvider.h"
 #include "services/native/NativeUtil.h"
 
-namespace UI {
+namespace Tovera::UI {
 
 void QuendaSwitch::Flip() {
     if (!Interactable()) return;
@@ -14,4 +14,4 @@ void QuendaSwitch::Flip() {
     if (application.HasVibrator()) application.Vibrate(VibrationMilliseconds);
 }
 
-}  // namespace UI
+}  // namespace Tovera::UI

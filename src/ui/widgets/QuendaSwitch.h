@@ -4,7 +4,7 @@
 // when the player has vibration on and the device can vibrate. Without a settings
 // provider it never vibrates.
 //
-//     auto* sw = object->AddComponent<UI::QuendaSwitch>();
+//     auto* sw = object->AddComponent<Tovera::UI::QuendaSwitch>();
 //     sw->SetSettings(&settings);   // must outlive the switch
 
 #include "ui/widgets/Switch.h"
@@ -13,9 +13,9 @@ namespace Data {
 class SettingsProvider;
 }
 
-namespace UI {
+namespace Tovera::UI {
 
-class QuendaSwitch : public Tovera::UI::Switch {
+class QuendaSwitch : public Switch {
 public:
     static constexpr int VibrationMilliseconds = 30;
 
@@ -28,4 +28,4 @@ private:
     const Data::SettingsProvider* _settings = nullptr;
 };
 
-}  // namespace UI
+}  // namespace Tovera::UI

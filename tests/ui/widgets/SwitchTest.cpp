@@ -155,7 +155,7 @@ TEST_F(QuendaSwitchTest, VibratesOnATapOnlyWithVibrationOnAndAVibrator) {
     };
     for (Case c : {Case{true, true, true, true, 1}, Case{false, true, true, true, 0}, Case{true, false, true, true, 0},
                    Case{true, true, false, true, 0}, Case{true, true, true, false, 0}}) {
-        SwitchScene<UI::QuendaSwitch> s;
+        SwitchScene<Tovera::UI::QuendaSwitch> s;
         settings->SetVibration(c.vibration);
         application->hasVibrator = c.vibrator;
         application->vibrations.clear();
@@ -171,7 +171,7 @@ TEST_F(QuendaSwitchTest, VibratesOnATapOnlyWithVibrationOnAndAVibrator) {
 }
 
 TEST_F(QuendaSwitchTest, ALockDuringTheStateChangeStopsTheVibration) {
-    SwitchScene<UI::QuendaSwitch> s;
+    SwitchScene<Tovera::UI::QuendaSwitch> s;
     settings->SetVibration(true);
     s.sw->SetSettings(settings.get());
     s.sw->StateChanged.Add([&](bool) { s.sw->SetInteractable(false); });
