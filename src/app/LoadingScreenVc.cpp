@@ -13,14 +13,12 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace App {
 
 namespace {
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
-namespace Keys = ::ColorThemes::ColorKeys;
+using namespace ::UI::Framework::Views::Names;
 }  // namespace
 
 void LoadingScreenVc::Awake() {

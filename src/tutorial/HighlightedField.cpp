@@ -10,12 +10,11 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "tutorial/HighlightedRect.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace Game::Tutorial {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
+using namespace ::UI::Framework::Views::Names;
 
 HighlightedField* HighlightedField::Create(GameObject& parent) {
     auto* object = GameObject::Create("HighlightedField", &parent);

@@ -3,12 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace Game::Tutorial {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
+using namespace ::UI::Framework::Views::Names;
 
 HighlightedRect* HighlightedRect::Create(GameObject& parent) {
     auto* object = GameObject::Create("HighlightedRect", &parent);

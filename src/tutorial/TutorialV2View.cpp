@@ -22,16 +22,13 @@
 #include "tutorial/TutorialV2Config.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace Game::Tutorial {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
-namespace Keys = ::ColorThemes::ColorKeys;
-namespace Views = ::UI::Framework::Views;
+using namespace ::UI::Framework::Views::Names;
 
 constexpr float Padding = 12.0f;
 constexpr float ButtonHeight = 40.0f;

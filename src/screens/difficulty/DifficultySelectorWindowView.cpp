@@ -22,17 +22,14 @@
 #include "ui/framework/safearea/SafeAreaListener.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
+using namespace ::UI::Framework::Views::Names;
 using Game::Levels::GameDifficulty;
-namespace Keys = ::ColorThemes::ColorKeys;
-namespace Views = ::UI::Framework::Views;
 
 constexpr float OutlineWidth = 2.0f;
 

@@ -24,6 +24,7 @@
 #include "ui/framework/views/IconShapes.h"
 #include "ui/framework/views/TextSizeFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/CounterButton.h"
 
@@ -31,11 +32,7 @@ namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
-namespace Keys = ::ColorThemes::ColorKeys;
-namespace Views = ::UI::Framework::Views;
+using namespace ::UI::Framework::Views::Names;
 
 void Theme(GameObject& object, std::string_view key) {
     object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));

@@ -14,13 +14,13 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/TextSizeFitter.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::RectTransform;
+using namespace ::UI::Framework::Views::Names;
 
 // One third of the bar, by column.
 Engine::UI::Label* AddColumn(GameObject& parent, const char* name, int column, Engine::UI::Alignment alignment) {

@@ -22,15 +22,14 @@
 #include "ui/framework/popups/PopupLayout.h"
 #include "ui/framework/popups/PopupTextFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 #include "ui/widgets/RichTextLinkHandler.h"
 
 namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-namespace Keys = ::ColorThemes::ColorKeys;
-namespace Views = ::UI::Framework::Views;
+using namespace ::UI::Framework::Views::Names;
 
 constexpr float PageFontSize = 16.0f;
 constexpr float BackButtonHeight = 44.0f;

@@ -19,16 +19,13 @@
 #include "ui/framework/views/IconShapes.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
-namespace Keys = ::ColorThemes::ColorKeys;
-namespace Views = ::UI::Framework::Views;
+using namespace ::UI::Framework::Views::Names;
 
 constexpr float ButtonHeight = 56.0f;
 constexpr float RoundButtonSize = 56.0f;

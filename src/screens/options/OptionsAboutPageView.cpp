@@ -12,13 +12,13 @@
 #include "screens/options/OptionsItem.h"
 #include "themes/ColorKeys.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-namespace Keys = ::ColorThemes::ColorKeys;
+using namespace ::UI::Framework::Views::Names;
 
 Engine::UI::Label* AddLine(GameObject& column, const char* name, float height, float size, bool bold, std::string_view colorKey) {
     auto* line = GameObject::Create(name, &column);

@@ -11,16 +11,13 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
-namespace Keys = ::ColorThemes::ColorKeys;
-namespace Views = ::UI::Framework::Views;
+using namespace ::UI::Framework::Views::Names;
 
 constexpr float IconWidth = 32.0f;
 constexpr float ValueWidth = 40.0f;

@@ -11,6 +11,7 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 #include "ui/widgets/QuendaSwitch.h"
 #include "ui/widgets/ThemedSwitch.h"
 
@@ -18,10 +19,7 @@ namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
-namespace Keys = ::ColorThemes::ColorKeys;
+using namespace ::UI::Framework::Views::Names;
 
 constexpr float TrackWidth = 52.0f;
 constexpr float TrackHeight = 30.0f;

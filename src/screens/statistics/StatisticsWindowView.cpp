@@ -26,6 +26,7 @@
 #include "ui/framework/safearea/SafeAreaListener.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 #include "ui/framework/windows/DefaultWindowAnimation.h"
 #include "ui/widgets/HorizontalSwipeController.h"
 
@@ -33,12 +34,8 @@ namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
+using namespace ::UI::Framework::Views::Names;
 using Game::Levels::GameDifficulty;
-namespace Keys = ::ColorThemes::ColorKeys;
-namespace Views = ::UI::Framework::Views;
 
 constexpr float ResetAreaHeight = 88.0f;
 

@@ -20,16 +20,13 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace UI::Windows {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
-namespace Keys = ::ColorThemes::ColorKeys;
-namespace Views = ::UI::Framework::Views;
+using namespace ::UI::Framework::Views::Names;
 
 constexpr float FramePadding = 10.0f;
 constexpr float BubbleHeight = 150.0f;

@@ -22,16 +22,14 @@
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/TextSizeFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace Ads {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
+using namespace ::UI::Framework::Views::Names;
 using UI::Framework::Views::AddThemedLabel;
-namespace Keys = ::ColorThemes::ColorKeys;
 
 constexpr float CardWidth = 360.0f;
 constexpr float CardHeight = 340.0f;

@@ -9,10 +9,11 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 #include "ui/framework/popups/PopupLayout.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace Tovera::UI {
 
-namespace Keys = ::ColorThemes::ColorKeys;
+using namespace ::UI::Framework::Views::Names;
 
 void GenericPopupWindowView::Awake() {
     const PopupLayout layout = BuildDefaultLayout();

@@ -14,15 +14,13 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/popups/DefaultPopupWindowAnimation.h"
 #include "ui/framework/popups/PopupTextFitter.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace Tovera::UI {
 
 namespace {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
-namespace Keys = ::ColorThemes::ColorKeys;
+using namespace ::UI::Framework::Views::Names;
 
 Engine::UI::Label* AddText(GameObject& parent, const char* name, float size, bool bold, std::string_view colorKey) {
     auto* object = GameObject::Create(name, &parent);

@@ -12,13 +12,11 @@
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/safearea/SafeArea.h"
+#include "ui/framework/views/ViewNames.h"
 
 namespace UI::Framework::Views {
 
-using Engine::GameObject;
-using Engine::UI::AnchorPreset;
-using Engine::UI::RectTransform;
-namespace Keys = ::ColorThemes::ColorKeys;
+using namespace ::UI::Framework::Views::Names;
 
 Engine::UI::Label* AddThemedLabel(GameObject& parent, const char* name, const LabelStyle& style) {
     auto* object = GameObject::Create(name, &parent);
