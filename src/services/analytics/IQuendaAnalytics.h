@@ -15,7 +15,6 @@
 #include <string>
 
 #include "puzzle/records/GameDifficulty.h"
-#include "services/analytics/IToveraAnalytics.h"
 #include "services/analytics/SettingsParams.h"
 
 namespace Game::Levels {
@@ -25,9 +24,15 @@ class LevelData;
 
 namespace Analytics {
 
-class IQuendaAnalytics : public virtual Tovera::Analytics::IToveraAnalytics {
+class IQuendaAnalytics {
 public:
     using GameDifficulty = Game::Levels::GameDifficulty;
+
+    virtual ~IQuendaAnalytics() = default;
+
+    virtual bool Initialized() const = 0;
+    // Starts sending; start-up calls it once the player has given consent.
+    virtual void Initialize() = 0;
 
     virtual void LogGameStart(int levelId, GameDifficulty difficulty, const std::string& from, bool restarted = false) = 0;
     virtual void LogGameContinue(int levelId, GameDifficulty difficulty, bool altTab) = 0;

@@ -49,6 +49,10 @@ public:
     // The advertising service may come up after the facade; null detaches it.
     void SetAdsEventLog(std::shared_ptr<IAdsEventLog> adsEventLog) { _adsEventLog = std::move(adsEventLog); }
 
+    // The base's switch answers for the game's interface too.
+    bool Initialized() const override { return ToveraAnalyticsBase::Initialized(); }
+    void Initialize() override { ToveraAnalyticsBase::Initialize(); }
+
     void LogGameStart(int levelId, GameDifficulty difficulty, const std::string& from, bool restarted = false) override;
     void LogGameContinue(int levelId, GameDifficulty difficulty, bool altTab) override;
     void LogGameQuit(const Game::Levels::LevelConfig& config, const Game::Levels::LevelData& data, bool altTab) override;

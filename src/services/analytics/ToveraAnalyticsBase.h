@@ -13,17 +13,17 @@
 #include <string>
 
 #include "services/analytics/AnalyticsData.h"
-#include "services/analytics/IToveraAnalytics.h"
 #include "services/analytics/IToveraAnalyticsProvider.h"
 
 namespace Tovera::Analytics {
 
-// Virtual base: a game facade's own interface may extend IToveraAnalytics as well.
-class ToveraAnalyticsBase : public virtual IToveraAnalytics {
+class ToveraAnalyticsBase {
 public:
-    bool Initialized() const override { return _initialized; }
+    virtual ~ToveraAnalyticsBase() = default;
+
+    virtual bool Initialized() const { return _initialized; }
     // Builds and initialises the provider; a second call does nothing.
-    void Initialize() override;
+    virtual void Initialize();
 
     virtual void LogEvent(const std::string& eventName);
     virtual void LogEvent(const std::string& eventName, const AnalyticsData& data);
