@@ -68,6 +68,11 @@ Tween& Tween::SetLink(GameObject* target) {
     return *this;
 }
 
+Tween& Tween::SetQuietUntilLoop(int loop) {
+    _quietUntilLoop = loop;
+    return *this;
+}
+
 Tween& Tween::OnStart(Callback c) {
     _onStart = std::move(c);
     return *this;
@@ -199,6 +204,11 @@ double Tween::SecondsUntilNextEvent() const {
     if (!IsPlaying()) return std::numeric_limits<double>::infinity();
     if (_delayElapsed < _delay) return _delay - _delayElapsed;
     if (!_started && _onStart) return 0.0;
+    // Whole rounds to sleep through: the rest of this one and those after it. Only an
+    // endless restarting loop repeats its rounds the same, so only it is counted this way.
+    const int quietRounds = _quietUntilLoop - _completedLoops - 1;
+    if (quietRounds > 0 && _loops < 0 && _loopType == LoopType::Restart && _duration > 0.0)
+        return (_duration - _position) + quietRounds * _duration;
     return RoundSecondsUntilNextEvent();
 }
 

@@ -49,6 +49,13 @@ public:
     // Ties the tween to an object: it is killed, without completing, once the object is
     // destroyed, so a view's animation never touches a freed object.
     Tween& SetLink(GameObject* target);
+    // For an endless timer whose rounds need not each be seen at once (a clock that
+    // counts tenths but shows seconds): the frame loop is not woken for this tween until
+    // the end of the round that brings CompletedLoops() to loop. The rounds before it
+    // still run, each with its callbacks in turn, in whatever frames come (a frame after
+    // a long sleep catches them all up). Unlike the settings above it may be changed at
+    // any time, from the tween's own callbacks too; a loop already reached wakes as usual.
+    Tween& SetQuietUntilLoop(int loop);
 
     Tween& OnStart(Callback callback);         // when the first round begins (after the delay)
     Tween& OnPlay(Callback callback);          // when Play() resumes a paused tween
@@ -134,6 +141,7 @@ private:
     Ease _ease;
     int _loops = 1;
     int _completedLoops = 0;
+    int _quietUntilLoop = 0;
     LoopType _loopType = LoopType::Restart;
     float _delay = 0.0f;
     float _delayElapsed = 0.0f;

@@ -34,12 +34,32 @@ void Stopwatch::Start() {
     _lastNotifiedTime = _time;
     if (_tween) {
         _tween->Play();  // does nothing once stopped
+        QuietUntilReport();
         return;
     }
-    _tween = Engine::Runtime::Current().GetTweens().RepeatingTimer(_tickInterval, [this] { OnTick(); });
+    // The tick runs at each round's end (OnStepComplete, after CompletedLoops counts it),
+    // so a tick and a report know which round the timer is at.
+    _tween = Engine::Runtime::Current().GetTweens().CreateSequence();
+    _tween->AppendInterval(_tickInterval);
+    _tween->SetLoops(-1).OnStepComplete([this] { OnTick(); });
     // While the timer is paused or killed a tick only reports, so pausing and stopping
     // tell the listeners the time once.
     _tween->OnComplete([this] { OnTick(); }).OnPause([this] { OnTick(); }).OnKill([this] { OnTick(); });
+    QuietUntilReport();
+}
+
+void Stopwatch::QuietUntilReport() {
+    // The ticks between reports change nothing anyone sees, so the window need not wake
+    // for each: only for the one that reports. The count repeats the float sum the ticks
+    // will make; one that stops growing (a huge time) wakes the window now and then.
+    constexpr int MostQuietTicks = 1000;
+    float time = _time;
+    int ticks = 0;
+    do {
+        time += _tickInterval;
+        ++ticks;
+    } while (time - _lastNotifiedTime < 1.0f && ticks < MostQuietTicks);
+    _tween->SetQuietUntilLoop(_tween->CompletedLoops() + ticks);
 }
 
 void Stopwatch::Pause() {
@@ -66,6 +86,8 @@ void Stopwatch::OnTick() {
             _lastNotifiedTime = _time;
             timeChanged.Raise(_time);
         }
+        // A listener may have paused or stopped the clock.
+        if (_tween && _tween->IsPlaying()) QuietUntilReport();
         return;
     }
     timeChanged.Raise(_time);

@@ -10,7 +10,9 @@
 //     clock.Start();   clock.Pause();   clock.Start();
 //     clock.Stop();    // for good: a later Start does not count again
 //
-// The time is a 32-bit float sum of tick steps. Writing SetTime runs one tick, so while
+// The ticks between two reports do not wake the window loop; they run in the frame of
+// the report (or any frame before it), each in turn, so the time and the reports are the
+// same as with a frame per tick. The time is a 32-bit float sum of tick steps. Writing SetTime runs one tick, so while
 // the clock runs the written value gains one tick interval (as the hint penalty does).
 // Everything happens on the main thread, inside the engine's frame.
 
@@ -59,6 +61,7 @@ public:
 
 private:
     void OnTick();
+    void QuietUntilReport();
     void DetachTimer();
 
     float _tickInterval;

@@ -253,6 +253,15 @@ TEST(TweenManagerWait, NextEventIsTheRestOfTheNearestWait) {
          },
          1.25f, 0.0},
         {"a paused timer", [](Engine::TweenManager& t, float&) { t.RepeatingTimer(0.4f, [] {})->Pause(); }, 0.1f, Never},
+        // Rounds 2 and 3 end 0.3 and 0.7 s on; the wake is for the fourth's end.
+        {"a timer quiet until its fourth round",
+         [](Engine::TweenManager& t, float&) { t.RepeatingTimer(0.4f, [] {})->SetQuietUntilLoop(4); }, 0.5f, 1.1},
+        {"a timer quiet until a round already passed",
+         [](Engine::TweenManager& t, float&) { t.RepeatingTimer(0.4f, [] {})->SetQuietUntilLoop(1); }, 0.5f, 0.3},
+        // A round of its own (SetLoops(3)) does not repeat for ever: it wakes as usual.
+        {"a counted timer asked to be quiet",
+         [](Engine::TweenManager& t, float&) { t.CreateSequence()->AppendInterval(0.4f).SetLoops(3).SetQuietUntilLoop(3); }, 0.5f,
+         0.3},
         {"an eased sequence",
          [](Engine::TweenManager& t, float&) { t.CreateSequence()->AppendInterval(1.0f).SetEase(Ease::OutQuad); }, 0.1f, 0.0},
     };
@@ -265,6 +274,21 @@ TEST(TweenManagerWait, NextEventIsTheRestOfTheNearestWait) {
         const double wait = runtime.GetTweens().SecondsUntilNextEvent(1.0f);
         if (std::isinf(c.expected)) EXPECT_EQ(wait, c.expected) << c.what;
         else EXPECT_NEAR(wait, c.expected, 1e-4) << c.what;
+    }
+
+    // The quiet rounds still run, each callback in turn, in the frame that catches up.
+    {
+        Engine::Runtime runtime;
+        std::vector<int> rounds;
+        auto timer = runtime.GetTweens().CreateSequence();
+        timer->AppendInterval(0.25f);
+        timer->SetLoops(-1).OnStepComplete([&] { rounds.push_back(timer->CompletedLoops()); });
+        timer->SetQuietUntilLoop(4);
+        runtime.Tick(0.0f);
+        EXPECT_NEAR(runtime.GetTweens().SecondsUntilNextEvent(1.0f), 1.0, 1e-4);
+        runtime.Tick(1.0f);
+        EXPECT_EQ(rounds, (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_NEAR(runtime.GetTweens().SecondsUntilNextEvent(1.0f), 0.25, 1e-4);
     }
 
     // Game-time timers wait longer in a slowed game and for ever in a frozen one.

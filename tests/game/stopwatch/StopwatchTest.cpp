@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -106,6 +107,51 @@ TEST_F(Stopwatch, ResumingCountsAFullSecondFromTheResume) {
     Run(2);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], Sum(0.0f, 15));
+}
+
+// The window loop sleeps until the runtime wants a frame. Run that way, the clock wakes
+// it only for its reports, and its time and reports are those of a frame per tick,
+// through a pause, a resume half-way into a tick and a hint's penalty.
+TEST_F(Stopwatch, WakesTheEngineOnlyToReportAndCountsAsEveryTickWould) {
+    struct Run {
+        std::vector<float> reports;
+        float time = 0.0f;
+        int frames = 0;
+    };
+    auto play = [](bool onDemand) {
+        Engine::Runtime runtime;
+        Run run;
+        Clock clock(3.0f, 0.1f);
+        clock.timeChanged.Add([&run](float seconds) { run.reports.push_back(seconds); });
+        double now = 0.0;
+        auto until = [&](double end) {
+            while (now < end - 1e-9) {
+                const double wait = onDemand ? runtime.SecondsUntilNextFrame() : 0.05;
+                const double step = std::min(wait > 0 ? wait : 0.05, end - now);
+                runtime.Tick(static_cast<float>(step));
+                now += step;
+                ++run.frames;
+            }
+        };
+        clock.Start();
+        until(4.32);
+        clock.Pause();
+        until(6.0);
+        clock.Start();
+        until(8.55);
+        clock.SetTime(clock.Time() + 20.0f);
+        until(12.0);
+        run.time = clock.Time();
+        return run;
+    };
+    const Run everyFrame = play(false);
+    const Run onDemand = play(true);
+    EXPECT_EQ(onDemand.reports, everyFrame.reports);
+    EXPECT_EQ(onDemand.time, everyFrame.time);
+    ASSERT_GE(everyFrame.reports.size(), 9u);
+    // One frame per report, and at most one more at each change of pace (start, pause,
+    // resume, the penalty, the end of each stretch) for the time left over.
+    EXPECT_LE(onDemand.frames, static_cast<int>(everyFrame.reports.size()) + 8);
 }
 
 TEST_F(Stopwatch, StopReportsOnceAndStartDoesNotCountAgain) {
