@@ -57,7 +57,7 @@ public:
     Engine::GameObject* ViewTransform() const override { return nullptr; }
     std::type_index ViewType() const override { return typeid(void); }
     std::string WindowId() const override { return "bench"; }
-    void Initialize(Tovera::UI::Interfaces::IUiManager&, Tovera::UI::WindowBase::AWindowView&) override {}
+    void Initialize(Tovera::UI::UiManager&, Tovera::UI::WindowBase::AWindowView&) override {}
     void OnOpened() override {}
     void Subscribe() override {}
     void UnSubscribe() override {}

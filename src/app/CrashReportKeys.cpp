@@ -4,7 +4,7 @@
 
 #include "data/settings/SettingsProvider.h"
 #include "services/analytics/ICrashReporter.h"
-#include "ui/framework/navigation/IUiManager.h"
+#include "ui/framework/navigation/UiManager.h"
 
 namespace App {
 
@@ -14,7 +14,7 @@ std::string WindowId(const Tovera::UI::Interfaces::IWindowController* window) { 
 
 }  // namespace
 
-CrashReportKeys::CrashReportKeys(Tovera::Analytics::ICrashReporter& reporter, Tovera::UI::Interfaces::IUiManager& uiManager,
+CrashReportKeys::CrashReportKeys(Tovera::Analytics::ICrashReporter& reporter, Tovera::UI::UiManager& uiManager,
                                  Data::SettingsProvider& settings) {
     reporter.SetCustomKey(WindowKey, WindowId(uiManager.CurrentWindow().get()));
     _windowChanged = uiManager.WindowChanged.Subscribe(

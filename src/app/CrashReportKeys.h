@@ -15,8 +15,8 @@
 namespace Tovera::Analytics {
 class ICrashReporter;
 }
-namespace Tovera::UI::Interfaces {
-class IUiManager;
+namespace Tovera::UI {
+class UiManager;
 }
 namespace Data {
 class SettingsProvider;
@@ -30,7 +30,7 @@ public:
     static constexpr const char* UserSettingsKey = "user_settings";
 
     // Everything passed must outlive the keys object.
-    CrashReportKeys(Tovera::Analytics::ICrashReporter& reporter, Tovera::UI::Interfaces::IUiManager& uiManager,
+    CrashReportKeys(Tovera::Analytics::ICrashReporter& reporter, Tovera::UI::UiManager& uiManager,
                     Data::SettingsProvider& settings);
 
     // The "user_settings" value for these settings.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/prefs/QuendaPrefsManager.h"
-#include "ui/framework/navigation/IUiManager.h"
+#include "ui/framework/navigation/UiManager.h"
 #include "ui/framework/popups/UiManagerExtensions.h"
 
 namespace UI::Windows {
@@ -50,7 +50,7 @@ void ChangelogManager::Initialize(bool isFirstRun) {
     if (std::all_of(_steps->begin(), _steps->end(), [](const StepData& step) { return step.Getter(); })) _steps.reset();
 }
 
-bool ChangelogManager::TryShowNext(Tovera::UI::Interfaces::IUiManager& uiManager) {
+bool ChangelogManager::TryShowNext(Tovera::UI::UiManager& uiManager) {
     if (!_steps) return false;
     if (_index >= _steps->size()) {
         _steps.reset();

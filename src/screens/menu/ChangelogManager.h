@@ -22,8 +22,8 @@
 
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 
-namespace Tovera::UI::Interfaces {
-class IUiManager;
+namespace Tovera::UI {
+class UiManager;
 }
 
 namespace UI::Windows {
@@ -42,7 +42,7 @@ public:
 
     void Initialize(bool isFirstRun);
     // Opens the next unseen popup; false once the sequence is over.
-    bool TryShowNext(Tovera::UI::Interfaces::IUiManager& uiManager);
+    bool TryShowNext(Tovera::UI::UiManager& uiManager);
     void Dispose() { _steps.reset(); }
 
     bool IsActive() const { return _steps.has_value(); }

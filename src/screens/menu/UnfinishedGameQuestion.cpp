@@ -10,7 +10,7 @@
 
 namespace UI::Windows {
 
-void UnfinishedGameQuestion::Ask(Tovera::UI::Interfaces::IUiManager& uiManager, Game::Levels::ISaveManager& saves,
+void UnfinishedGameQuestion::Ask(Tovera::UI::UiManager& uiManager, Game::Levels::ISaveManager& saves,
                                  std::function<void()> onReplace, std::function<void()> onKeep) {
     Game::Levels::LevelConfig config;
     Game::Levels::LevelData data;

@@ -17,8 +17,8 @@
 namespace Game::Levels {
 class ISaveManager;
 }
-namespace Tovera::UI::Interfaces {
-class IUiManager;
+namespace Tovera::UI {
+class UiManager;
 }
 
 namespace UI::Windows {
@@ -32,8 +32,8 @@ public:
     // Without a saved game onReplace runs at once and no popup opens. Otherwise the
     // popup opens, and onReplace (Start new) or onKeep (Continue it, the back key) runs
     // once it has closed; either may be empty.
-    static void Ask(Tovera::UI::Interfaces::IUiManager& uiManager, Game::Levels::ISaveManager& saves,
-                    std::function<void()> onReplace, std::function<void()> onKeep = {});
+    static void Ask(Tovera::UI::UiManager& uiManager, Game::Levels::ISaveManager& saves, std::function<void()> onReplace,
+                    std::function<void()> onKeep = {});
 };
 
 }  // namespace UI::Windows

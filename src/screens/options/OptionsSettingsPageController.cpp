@@ -5,7 +5,7 @@
 #include "data/settings/SettingsProvider.h"
 #include "localization/LocalizationManager.h"
 #include "screens/options/LanguagePopupWindowController.h"
-#include "ui/framework/navigation/IUiManager.h"
+#include "ui/framework/navigation/UiManager.h"
 
 namespace UI::Windows {
 

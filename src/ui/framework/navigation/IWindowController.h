@@ -13,13 +13,14 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Tovera::UI {
+class UiManager;
+}
 namespace Tovera::UI::WindowBase {
 class AWindowView;
 }
 
 namespace Tovera::UI::Interfaces {
-
-class IUiManager;
 
 class IWindowController {
 public:
@@ -33,7 +34,7 @@ public:
     // The exact view class the window needs.
     virtual std::type_index ViewType() const = 0;
     virtual std::string WindowId() const = 0;
-    virtual void Initialize(IUiManager& uiManager, WindowBase::AWindowView& view) = 0;
+    virtual void Initialize(UiManager& uiManager, WindowBase::AWindowView& view) = 0;
     virtual void OnOpened() = 0;
     virtual void Subscribe() = 0;
     virtual void UnSubscribe() = 0;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/framework/navigation/IUiManager.h"
+#include "ui/framework/navigation/UiManager.h"
 #include "ui/framework/popups/GenericPopupWindowController.h"
 #include "ui/framework/popups/GenericPopupWindowSettings.h"
 
@@ -19,12 +19,12 @@ public:
     UiManagerExtensions() = delete;
 
     static std::shared_ptr<GenericPopupWindowController> OpenGenericPopup(
-        Interfaces::IUiManager& uiManager, const GenericPopupWindowSettings& settings,
+        UiManager& uiManager, const GenericPopupWindowSettings& settings,
         Interfaces::WindowTransition transition = Interfaces::WindowTransition::AnimateOpening);
 
     // "An advert could not be shown": an information popup ("ad_error"); onClose runs
     // when it is answered, whatever the answer.
-    static std::shared_ptr<GenericPopupWindowController> OpenAdErrorPopup(Interfaces::IUiManager& uiManager,
+    static std::shared_ptr<GenericPopupWindowController> OpenAdErrorPopup(UiManager& uiManager,
                                                                           std::function<void()> onClose = {});
 };
 

@@ -38,8 +38,8 @@
 #include "engine/core/Subscription.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
-#include "ui/framework/navigation/IUiManager.h"
 #include "ui/framework/navigation/IWindowController.h"
+#include "ui/framework/navigation/UiManager.h"
 #include "ui/framework/windows/AWindowView.h"
 #include "ui/framework/windows/WindowServices.h"
 
@@ -54,7 +54,7 @@ public:
     }
     std::type_index ViewType() const final { return typeid(TView); }
 
-    void Initialize(Interfaces::IUiManager& manager, AWindowView& windowView) final {
+    void Initialize(UiManager& manager, AWindowView& windowView) final {
         auto* typed = dynamic_cast<TView*>(&windowView);
         if (!typed) throw Engine::InvalidOperationException("Invalid cast: the window was given a view of another class");
         _uiManager = &manager;
@@ -98,7 +98,7 @@ protected:
     }
 
     // The manager that opened the window, for opening more and going back.
-    Interfaces::IUiManager& uiManager() const {
+    UiManager& uiManager() const {
         if (!_uiManager)
             throw Engine::InvalidOperationException("The window is not initialized yet: open it through a UiManager");
         return *_uiManager;
@@ -130,7 +130,7 @@ protected:
     }
 
 private:
-    Interfaces::IUiManager* _uiManager = nullptr;
+    UiManager* _uiManager = nullptr;
     Engine::WeakRef<TView> _view;
     std::shared_ptr<const char> _lifetime = std::make_shared<const char>(0);
     Engine::Subscription _escape;

@@ -59,9 +59,7 @@ class SettingsProvider;
 
 namespace Tovera::UI {
 
-namespace Interfaces {
-class IUiManager;
-}
+class UiManager;
 
 struct WindowServices {
     WindowServices() = default;
@@ -102,7 +100,7 @@ struct WindowServices {
     bool* anyGameStartedThisSession = nullptr;
     // The application's own window manager: a page of a window that keeps its pages in
     // a manager of its own (the options) opens its popups over the whole screen there.
-    Interfaces::IUiManager* screenWindows = nullptr;
+    UiManager* screenWindows = nullptr;
 };
 
 // The handed localisation; InvalidOperationException naming the fix when there is none.

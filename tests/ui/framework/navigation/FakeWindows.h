@@ -50,7 +50,7 @@ public:
     Engine::GameObject* ViewTransform() const override { return nullptr; }
     std::type_index ViewType() const override { return typeid(void); }
     std::string WindowId() const override { return name; }
-    void Initialize(Tovera::UI::Interfaces::IUiManager&, Tovera::UI::WindowBase::AWindowView&) override { Record("Initialize"); }
+    void Initialize(Tovera::UI::UiManager&, Tovera::UI::WindowBase::AWindowView&) override { Record("Initialize"); }
     void OnOpened() override { Record("OnOpened"); }
     void Subscribe() override {
         Record("Subscribe");
