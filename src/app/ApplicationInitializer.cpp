@@ -335,9 +335,9 @@ void ApplicationInitializer::BuildInterface() {
     views.Add<UI::Windows::StatisticsWindowView>("StatisticsWindow");
     views.Add<UI::Windows::TutorialTipWindowView>("TutorialTip");
     views.Add<Tovera::UI::GenericPopupWindowView>("GenericPopup");
-    views.Add<UI::Windows::ExitPopupWindowView>("ExitPopup");
-    views.Add<UI::Windows::StatisticsResetPopupView>("StatisticsResetPopup");
-    views.Add<UI::Windows::HintOfferPopupView>("HintOfferPopup");
+    views.Add<Tovera::UI::ExitPopupWindowView>("ExitPopup");
+    views.Add<Tovera::UI::StatisticsResetPopupView>("StatisticsResetPopup");
+    views.Add<Tovera::UI::HintOfferPopupView>("HintOfferPopup");
     views.Add<UI::Windows::GdprWindowView>("GdprWindow");
     views.Add<UI::Windows::LanguagePopupWindowView>("LanguagePopup");
     _uiManager = std::make_unique<Tovera::UI::UiManager>(*m_uiRoot, views);

@@ -174,7 +174,7 @@ void GameWindowController::ViewOnBackPressed() {
     popup.OnClose = Guarded([this](DialogResult result) {
         if (result == DialogResult::Ok) uiManager().Back(WindowTransition::AnimateClosing);
     });
-    uiManager().Open<UI::Windows::ExitPopupWindowController>(popup, true, WindowTransition::AnimateOpening);
+    uiManager().Open<Tovera::UI::ExitPopupWindowController>(popup, true, WindowTransition::AnimateOpening);
 }
 
 void GameWindowController::ViewOnUndoClick() {
@@ -339,7 +339,7 @@ void GameWindowController::ViewOnHintClick() {
                     Tovera::UI::UiManagerExtensions::OpenAdErrorPopup(uiManager(), Guarded([this] { _session->UnPause(); }));
                 }));
             });
-            uiManager().Open<UI::Windows::HintOfferPopupController, Tovera::UI::PopupWindowBaseSettings>(offer, true);
+            uiManager().Open<Tovera::UI::HintOfferPopupController, Tovera::UI::PopupWindowBaseSettings>(offer, true);
             return;
         }
         case Game::GameSession::HintOutcome::Applied:

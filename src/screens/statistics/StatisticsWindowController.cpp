@@ -67,7 +67,7 @@ void StatisticsWindowController::OnSwiped(int direction) {
 void StatisticsWindowController::OnClear() {
     Tovera::UI::PopupWindowBaseSettings settings;
     settings.OnClose = Guarded([this](Tovera::UI::DialogResult result) { OnResetAnswer(result); });
-    uiManager().Open<StatisticsResetPopupController>(settings, true, WindowTransition::AnimateOpening);
+    uiManager().Open<Tovera::UI::StatisticsResetPopupController>(settings, true, WindowTransition::AnimateOpening);
     if (auto* analytics = services().analytics) analytics->LogStatisticsResetClick(_currentDifficulty);
 }
 

@@ -504,7 +504,7 @@ TEST_F(StatisticsWindow, ResetsOnlyAfterThePopupAndAWatchedAdvert) {
     auto resetPopupOk = [&] {
         TapOn(*view->m_clearButton);
         EXPECT_EQ(TopId(), "statistics_reset_popup");
-        TapOn(*Find<UI::Windows::StatisticsResetPopupView>()->m_okButton);
+        TapOn(*Find<Tovera::UI::StatisticsResetPopupView>()->m_okButton);
     };
     // Declined: nothing asked for.
     TapOn(*view->m_clearButton);

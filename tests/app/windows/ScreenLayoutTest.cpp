@@ -108,7 +108,7 @@ TEST_P(ScreenLayout, MenuSheetGameAndPopups) {
     Press(Engine::Key::Escape);
     ASSERT_EQ(TopId(), "game_exit_popup");
     ExpectLaidOut("exit popup");
-    TapOn(*Find<UI::Windows::ExitPopupWindowView>()->m_okButton);  // leave: the game is saved
+    TapOn(*Find<Tovera::UI::ExitPopupWindowView>()->m_okButton);  // leave: the game is saved
     ASSERT_EQ(TopId(), "menu");
     TapOn(*Find<UI::Windows::MenuWindowView>()->m_playButton);
     TapOn(*Find<UI::Windows::DifficultySelectorWindowView>()->m_tabs.at(GameDifficulty::Easy));

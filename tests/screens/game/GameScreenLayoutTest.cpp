@@ -161,7 +161,7 @@ TEST_F(GameScreenLayoutTest, TheSheetAndAPopupOverTheGameFollowTheWindow) {
     Tap(view->m_backButton);
     Advance(0.5f);
     ASSERT_EQ(TopId(), "game_exit_popup");
-    auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+    auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::ExitPopupWindowView>();
     auto& card = exit->m_okButton->GetGameObject();
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{320, 568}}) {
         Resize(w, h, 1);

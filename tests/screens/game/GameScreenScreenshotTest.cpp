@@ -112,7 +112,7 @@ TEST_F(GameScreenScreenshot, PolishedLookInBothThemes) {
         PressBack();
         Advance(0.5f);
         Press(Engine::Key::Tab);
-        auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+        auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::ExitPopupWindowView>();
         ASSERT_NE(exit, nullptr);
         Render("exit_popup_polished_" + theme);
         ExpectColor(exit->m_cancelButton->GetGameObject(), {0.5f, 0.15f}, Keys::PopupOkButton, "keep playing is the filled one");

@@ -142,7 +142,7 @@ public:
         settings.Add<UI::Windows::GameWindowView>("Game");
         settings.Add<UI::Windows::WinScreenView>("WinScreen");
         settings.Add<UI::Windows::DifficultySelectorWindowView>("DifficultySelector");
-        settings.Add<UI::Windows::HintOfferPopupView>("HintOfferPopup");
+        settings.Add<Tovera::UI::HintOfferPopupView>("HintOfferPopup");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
         handed.settings = gameSettings.get();

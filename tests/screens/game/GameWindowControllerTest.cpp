@@ -295,7 +295,7 @@ TEST_F(GameWindowController, WithNoHintsLeftTheOfferComesFirstAndAWatchedVideoEa
         EXPECT_TRUE(videos().empty()) << "no video before the player says yes";
         EXPECT_TRUE(game->Paused());
         Advance(0.5f);
-        auto* offer = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::HintOfferPopupView>();
+        auto* offer = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::HintOfferPopupView>();
         ASSERT_NE(offer, nullptr);
         Tap(outcome == Outcome::Declined ? offer->m_cancelButton : offer->m_okButton);
         Advance(0.5f);
@@ -546,7 +546,7 @@ TEST_F(GameWindowController, TabMovesAVisibleFocusThroughThePopupsButtons) {
     PressBack();
     Advance(0.5f);
     ASSERT_EQ(TopId(), "game_exit_popup");
-    auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+    auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::ExitPopupWindowView>();
     std::vector<Engine::GameObject*> focused;
     for (int i = 0; i < 3; ++i) {
         Press(Engine::Key::Tab);
@@ -583,7 +583,7 @@ TEST_F(GameWindowController, BackAsksBeforeLeavingAndKeepsTheSave) {
     Tap(view->m_backButton);
     EXPECT_EQ(TopId(), "game_exit_popup");
     Advance(0.5f);
-    auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+    auto* exit = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::ExitPopupWindowView>();
     Tap(exit->m_okButton);
     Advance(1.0f);
     EXPECT_EQ(TopId(), "window_1");
@@ -742,7 +742,7 @@ TEST_F(GameWindowController, ResultsArrivingAfterTheWindowClosedChangeNothing) {
     Tap(view->m_hintButton);
     Tap(view->m_hintButton);
     Advance(0.5f);
-    Tap(ui->CurrentWindow()->ViewTransform()->GetComponent<UI::Windows::HintOfferPopupView>()->m_okButton);
+    Tap(ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::HintOfferPopupView>()->m_okButton);
     Advance(0.5f);
     ASSERT_FALSE(ads.requests.empty());
     ui->Back(Tovera::UI::Interfaces::WindowTransition::None);

@@ -9,12 +9,11 @@
 #include "ui/framework/popups/PopupWindowBaseSettings.h"
 #include "ui/framework/popups/PopupWindowControllerBase.h"
 
-namespace UI::Windows {
+namespace Tovera::UI {
 
-class ExitPopupWindowController final
-    : public Tovera::UI::PopupWindowControllerBase<ExitPopupWindowView, Tovera::UI::PopupWindowBaseSettings> {
+class ExitPopupWindowController final : public PopupWindowControllerBase<ExitPopupWindowView, PopupWindowBaseSettings> {
 public:
     std::string WindowId() const override { return "game_exit_popup"; }
 };
 
-}  // namespace UI::Windows
+}  // namespace Tovera::UI

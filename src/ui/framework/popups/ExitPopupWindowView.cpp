@@ -10,17 +10,17 @@
 #include "themes/ThemedGraphic.h"
 #include "ui/framework/popups/PopupLayout.h"
 
-namespace UI::Windows {
+namespace Tovera::UI {
 
 void ExitPopupWindowView::Awake() {
-    const Tovera::UI::PopupLayout layout = BuildDefaultLayout();
+    const PopupLayout layout = BuildDefaultLayout();
     // Staying is the answer the popup leads to: the filled button keeps playing, and
     // leaving takes the outlined one.
     namespace Keys = ::ColorThemes::ColorKeys;
     layout.cancelBackground->SetOutlineWidth(0);
     layout.cancelBackgroundThemed->SetKey(std::string(Keys::PopupOkButton));
     layout.cancelLabelThemed->SetKey(std::string(Keys::PopupOkButtonText));
-    layout.okBackground->SetOutlineWidth(Tovera::UI::PopupLayout::OutlineWidth);
+    layout.okBackground->SetOutlineWidth(PopupLayout::OutlineWidth);
     layout.okBackgroundThemed->SetKey(std::string(Keys::PopupCancelButton));
     layout.okLabelThemed->SetKey(std::string(Keys::PopupCancelButtonText));
     auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
@@ -35,4 +35,4 @@ void ExitPopupWindowView::Dispose() {
     PopupWindowViewBase::Dispose();
 }
 
-}  // namespace UI::Windows
+}  // namespace Tovera::UI

@@ -5,9 +5,9 @@
 
 #include "ui/framework/popups/PopupWindowViewBase.h"
 
-namespace UI::Windows {
+namespace Tovera::UI {
 
-class ExitPopupWindowView final : public Tovera::UI::PopupWindowViewBase {
+class ExitPopupWindowView final : public PopupWindowViewBase {
 public:
     void Dispose() override;
 
@@ -15,4 +15,4 @@ protected:
     void Awake() override;
 };
 
-}  // namespace UI::Windows
+}  // namespace Tovera::UI

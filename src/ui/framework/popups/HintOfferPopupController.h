@@ -9,12 +9,11 @@
 #include "ui/framework/popups/PopupWindowBaseSettings.h"
 #include "ui/framework/popups/PopupWindowControllerBase.h"
 
-namespace UI::Windows {
+namespace Tovera::UI {
 
-class HintOfferPopupController final
-    : public Tovera::UI::PopupWindowControllerBase<HintOfferPopupView, Tovera::UI::PopupWindowBaseSettings> {
+class HintOfferPopupController final : public PopupWindowControllerBase<HintOfferPopupView, PopupWindowBaseSettings> {
 public:
     std::string WindowId() const override { return "hint_offer_popup"; }
 };
 
-}  // namespace UI::Windows
+}  // namespace Tovera::UI

@@ -5,11 +5,11 @@
 
 #include "ui/framework/popups/RewardedPopupBaseView.h"
 
-namespace UI::Windows {
+namespace Tovera::UI {
 
 class HintOfferPopupView final : public RewardedPopupBaseView {
 protected:
     std::string GetTitleKey() const override { return "game.hint_offer.message"; }
 };
 
-}  // namespace UI::Windows
+}  // namespace Tovera::UI

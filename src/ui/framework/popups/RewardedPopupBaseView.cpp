@@ -11,7 +11,7 @@
 #include "localization/LocalizationProvider.h"
 #include "ui/framework/popups/PopupLayout.h"
 
-namespace UI::Windows {
+namespace Tovera::UI {
 
 namespace {
 
@@ -49,4 +49,4 @@ void RewardedPopupBaseView::Dispose() {
     PopupWindowViewBase::Dispose();
 }
 
-}  // namespace UI::Windows
+}  // namespace Tovera::UI

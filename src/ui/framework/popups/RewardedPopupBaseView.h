@@ -8,9 +8,9 @@
 
 #include "ui/framework/popups/PopupWindowViewBase.h"
 
-namespace UI::Windows {
+namespace Tovera::UI {
 
-class RewardedPopupBaseView : public Tovera::UI::PopupWindowViewBase {
+class RewardedPopupBaseView : public PopupWindowViewBase {
 public:
     // The rich-text snippet of the advert icon: inline sprite 0, tinted, and a space.
     static constexpr const char* AdIcon = "<sprite=0 tint> ";
@@ -24,4 +24,4 @@ protected:
     std::string _adIcon = AdIcon;
 };
 
-}  // namespace UI::Windows
+}  // namespace Tovera::UI

@@ -9,12 +9,11 @@
 #include "ui/framework/popups/PopupWindowControllerBase.h"
 #include "ui/framework/popups/StatisticsResetPopupView.h"
 
-namespace UI::Windows {
+namespace Tovera::UI {
 
-class StatisticsResetPopupController final
-    : public Tovera::UI::PopupWindowControllerBase<StatisticsResetPopupView, Tovera::UI::PopupWindowBaseSettings> {
+class StatisticsResetPopupController final : public PopupWindowControllerBase<StatisticsResetPopupView, PopupWindowBaseSettings> {
 public:
     std::string WindowId() const override { return "statistics_reset_popup"; }
 };
 
-}  // namespace UI::Windows
+}  // namespace Tovera::UI

@@ -4,11 +4,11 @@
 
 #include "ui/framework/popups/RewardedPopupBaseView.h"
 
-namespace UI::Windows {
+namespace Tovera::UI {
 
 class StatisticsResetPopupView final : public RewardedPopupBaseView {
 protected:
     std::string GetTitleKey() const override { return "statistics.reset.message"; }
 };
 
-}  // namespace UI::Windows
+}  // namespace Tovera::UI

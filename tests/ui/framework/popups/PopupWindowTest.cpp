@@ -167,16 +167,16 @@ TEST_F(PopupWindow, AdErrorPopupReportsItsClosingWhateverTheAnswer) {
 
 TEST_F(PopupWindow, ExitAndResetPopupsCarryTheirTexts) {
     ui->Open<W1>(WindowTransition::None);
-    auto exit = ui->Open<UI::Windows::ExitPopupWindowController, Tovera::UI::PopupWindowBaseSettings>({}, true);
-    auto* exitView = exit->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+    auto exit = ui->Open<Tovera::UI::ExitPopupWindowController, Tovera::UI::PopupWindowBaseSettings>({}, true);
+    auto* exitView = exit->ViewTransform()->GetComponent<Tovera::UI::ExitPopupWindowView>();
     EXPECT_EQ(exit->WindowId(), "game_exit_popup");
     EXPECT_EQ(exitView->titleText(), "Leave this puzzle?");
     EXPECT_EQ(exitView->m_okButtonText->Text(), "Leave");
     EXPECT_EQ(exitView->m_cancelButtonText->Text(), "Keep playing");
     ui->Back(WindowTransition::None);
 
-    auto reset = ui->Open<UI::Windows::StatisticsResetPopupController, Tovera::UI::PopupWindowBaseSettings>({}, true);
-    auto* resetView = reset->ViewTransform()->GetComponent<UI::Windows::StatisticsResetPopupView>();
+    auto reset = ui->Open<Tovera::UI::StatisticsResetPopupController, Tovera::UI::PopupWindowBaseSettings>({}, true);
+    auto* resetView = reset->ViewTransform()->GetComponent<Tovera::UI::StatisticsResetPopupView>();
     EXPECT_EQ(reset->WindowId(), "statistics_reset_popup");
     EXPECT_EQ(resetView->titleText(), "Watch a short video to reset the statistics of this difficulty?");
     EXPECT_EQ(resetView->m_okButtonText->Text(), "<sprite=0 tint> Watch video");
@@ -190,10 +190,10 @@ TEST_F(PopupWindow, ExitAndResetPopupsCarryTheirTexts) {
 TEST_F(PopupWindow, CardGrowsWithItsTextsAndALongButtonLabelShrinksTheWholeRow) {
     localization.SetCurrentLanguage("ru");
     ui->Open<W1>(WindowTransition::None);
-    auto reset = ui->Open<UI::Windows::StatisticsResetPopupController, Tovera::UI::PopupWindowBaseSettings>({}, true);
+    auto reset = ui->Open<Tovera::UI::StatisticsResetPopupController, Tovera::UI::PopupWindowBaseSettings>({}, true);
     Advance(0.5f);
     scene.ui.UpdateLayout();
-    auto* view = reset->ViewTransform()->GetComponent<UI::Windows::StatisticsResetPopupView>();
+    auto* view = reset->ViewTransform()->GetComponent<Tovera::UI::StatisticsResetPopupView>();
     const auto title = Engine::UI::RectTransform::Of(view->m_titleText->GetGameObject()).GetWorldCorners();
     const auto buttons = Engine::UI::RectTransform::Of(*view->m_okButton->GetGameObject().Parent()).GetWorldCorners();
     const auto card = Engine::UI::RectTransform::Of(*view->m_titleText->GetGameObject().Parent()).GetWorldCorners();
@@ -219,10 +219,10 @@ TEST_F(PopupWindow, TheExitRowSharesItsWidthByTheLabelsNeedsAtTheFullSize) {
         SCOPED_TRACE(language);
         localization.SetCurrentLanguage(language);
         ui->Open<W1>(WindowTransition::None);
-        auto exit = ui->Open<UI::Windows::ExitPopupWindowController, Tovera::UI::PopupWindowBaseSettings>({}, true);
+        auto exit = ui->Open<Tovera::UI::ExitPopupWindowController, Tovera::UI::PopupWindowBaseSettings>({}, true);
         Advance(0.5f);
         scene.ui.UpdateLayout();
-        auto* view = exit->ViewTransform()->GetComponent<UI::Windows::ExitPopupWindowView>();
+        auto* view = exit->ViewTransform()->GetComponent<Tovera::UI::ExitPopupWindowView>();
         const float pad = Tovera::UI::PopupTextFitter::ButtonTextPadding;
         for (auto [button, label] :
              {std::pair{view->m_okButton, view->m_okButtonText}, std::pair{view->m_cancelButton, view->m_cancelButtonText}}) {

@@ -134,8 +134,8 @@ public:
         settings.Add<TestView<3>>("View3");
         settings.Add<TestView<100>>("StillView");
         settings.Add<Tovera::UI::GenericPopupWindowView>("GenericPopup");
-        settings.Add<UI::Windows::ExitPopupWindowView>("ExitPopup");
-        settings.Add<UI::Windows::StatisticsResetPopupView>("StatisticsResetPopup");
+        settings.Add<Tovera::UI::ExitPopupWindowView>("ExitPopup");
+        settings.Add<Tovera::UI::StatisticsResetPopupView>("StatisticsResetPopup");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         scene.Frame();
     }
