@@ -56,7 +56,7 @@ SwitchItem* SwitchItem::Create(GameObject& parent, const char* name, const Data:
     item->Switch = switchObject->AddComponent<Tovera::UI::QuendaSwitch>();
     item->Switch->SetSettings(settings);
     item->Switch->SetParts(track, knob, group);
-    switchObject->AddComponent<Tovera::ColorThemes::ThemedSwitch>(std::string(Keys::SwitchOn), std::string(Keys::SwitchOff));
+    switchObject->AddComponent<Tovera::UI::ThemedSwitch>(std::string(Keys::SwitchOn), std::string(Keys::SwitchOff));
     return item;
 }
 

@@ -4,7 +4,7 @@
 // theme change; a key of "_" leaves that colour as it was set.
 //
 //     object->AddComponent<Tovera::UI::LinearGradient>();
-//     object->AddComponent<Tovera::ColorThemes::ThemedLinearGradient>(ColorKeys::GradientEnd, ColorKeys::GradientStart);
+//     object->AddComponent<Tovera::UI::ThemedLinearGradient>(ColorKeys::GradientEnd, ColorKeys::GradientStart);
 
 #include <string>
 #include <utility>
@@ -12,25 +12,23 @@
 #include "themes/ThemedBase.h"
 
 namespace Tovera::UI {
+
 class LinearGradient;
-}
 
-namespace Tovera::ColorThemes {
-
-class ThemedLinearGradient final : public ThemedBase {
+class ThemedLinearGradient final : public Tovera::ColorThemes::ThemedBase {
 public:
     ThemedLinearGradient(std::string color1, std::string color2) : _color1(std::move(color1)), _color2(std::move(color2)) {}
 
-    Tovera::UI::LinearGradient* Gradient() const { return _gradient; }
+    LinearGradient* Gradient() const { return _gradient; }
 
 protected:
     void Awake() override;
-    void OnThemeChanged(const QuendaThemeConfig& theme) override;
+    void OnThemeChanged(const ::ColorThemes::QuendaThemeConfig& theme) override;
 
 private:
     std::string _color1;
     std::string _color2;
-    Tovera::UI::LinearGradient* _gradient = nullptr;
+    LinearGradient* _gradient = nullptr;
 };
 
-}  // namespace Tovera::ColorThemes
+}  // namespace Tovera::UI

@@ -4,7 +4,7 @@
 // on every theme change, animated only when the switch is sliding at that moment.
 //
 //     object->AddComponent<Tovera::UI::Switch>();
-//     object->AddComponent<Tovera::ColorThemes::ThemedSwitch>(ColorKeys::SwitchOn, ColorKeys::SwitchOff);
+//     object->AddComponent<Tovera::UI::ThemedSwitch>(ColorKeys::SwitchOn, ColorKeys::SwitchOff);
 //
 // Both keys are looked up in every theme; a key the theme lacks is a KeyNotFoundException.
 
@@ -14,26 +14,24 @@
 #include "themes/ThemedBase.h"
 
 namespace Tovera::UI {
+
 class Switch;
-}
 
-namespace Tovera::ColorThemes {
-
-class ThemedSwitch final : public ThemedBase {
+class ThemedSwitch final : public Tovera::ColorThemes::ThemedBase {
 public:
     ThemedSwitch(std::string colorBgOn, std::string colorBgOff)
         : _colorBgOn(std::move(colorBgOn)), _colorBgOff(std::move(colorBgOff)) {}
 
-    Tovera::UI::Switch* PaintedSwitch() const { return _switch; }
+    Switch* PaintedSwitch() const { return _switch; }
 
 protected:
     void Awake() override;
-    void OnThemeChanged(const QuendaThemeConfig& theme) override;
+    void OnThemeChanged(const ::ColorThemes::QuendaThemeConfig& theme) override;
 
 private:
     std::string _colorBgOn;
     std::string _colorBgOff;
-    Tovera::UI::Switch* _switch = nullptr;
+    Switch* _switch = nullptr;
 };
 
-}  // namespace Tovera::ColorThemes
+}  // namespace Tovera::UI

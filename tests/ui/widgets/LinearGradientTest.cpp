@@ -123,7 +123,7 @@ protected:
         auto* g = object->AddComponent<LinearGradient>();
         g->SetColor1(kEditor1);
         g->SetColor2(kEditor2);
-        object->AddComponent<Tovera::ColorThemes::ThemedLinearGradient>(key1, key2);
+        object->AddComponent<Tovera::UI::ThemedLinearGradient>(key1, key2);
         return g;
     }
     using QuendaThemeKey = ColorThemes::QuendaThemeKey;

@@ -46,7 +46,7 @@ TEST_F(ThemedSwitchTest, PaintsTheTrackColoursAtCreationAndOnEveryThemeChange) {
     auto* track = object->AddComponent<Engine::UI::Image>();
     auto* sw = object->AddComponent<Tovera::UI::Switch>();
     sw->SetParts(track, nullptr);
-    object->AddComponent<Tovera::ColorThemes::ThemedSwitch>("on", "off");
+    object->AddComponent<Tovera::UI::ThemedSwitch>("on", "off");
     EXPECT_EQ(sw->ColorOn(), kLightOn);
     EXPECT_EQ(sw->ColorOff(), kLightOff);
     EXPECT_EQ(track->GetColor(), kLightOn);
@@ -64,7 +64,7 @@ TEST_F(ThemedSwitchTest, AMissingKeyIsReportedWithTheKeyAndPaintsNothing) {
     });
     auto* object = Engine::GameObject::Create("Switch", root);
     auto* sw = object->AddComponent<Tovera::UI::Switch>();
-    object->AddComponent<Tovera::ColorThemes::ThemedSwitch>("on", "nowhere");
+    object->AddComponent<Tovera::UI::ThemedSwitch>("on", "nowhere");
     Engine::Log::RemoveSink(sink);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("nowhere"), std::string::npos) << errors[0];
