@@ -321,7 +321,7 @@ void ApplicationInitializer::BuildInterface() {
     auto& runtime = Engine::Runtime::Current();
     auto* canvasObject = Engine::GameObject::Create(runtime, "UiRoot");
     canvasObject->AddComponent<Engine::UI::Canvas>();
-    UI::Framework::Views::ScreenScaling::Apply(*canvasObject->AddComponent<Engine::UI::CanvasScaler>());
+    Tovera::UI::Views::ScreenScaling::Apply(*canvasObject->AddComponent<Engine::UI::CanvasScaler>());
     m_uiRoot = canvasObject->AddComponent<Tovera::UI::UiRoot>();
     _uiRootObject = canvasObject;
     // The views find the language tables (and, once made, the themes) on their root.
@@ -368,7 +368,7 @@ void ApplicationInitializer::BuildInterface() {
     auto* splashCanvas = Engine::GameObject::Create(runtime, "SplashCanvas");
     _splashCanvas = splashCanvas;
     splashCanvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SplashSortingOrder);
-    UI::Framework::Views::ScreenScaling::Apply(*splashCanvas->AddComponent<Engine::UI::CanvasScaler>());
+    Tovera::UI::Views::ScreenScaling::Apply(*splashCanvas->AddComponent<Engine::UI::CanvasScaler>());
     CanvasScope(*splashCanvas).Provide(_themesManager.get()).Provide(_localization.get());
     // The loading screen sits under the splash, over every window.
     m_loadingScreen = Engine::GameObject::Create("Loading", splashCanvas)->AddComponent<LoadingScreenVc>();

@@ -32,7 +32,7 @@ HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsControll
 
     auto* canvas = Engine::GameObject::Create(runtime, "HouseAdsCanvas");
     canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
-    UI::Framework::Views::ScreenScaling::Apply(*canvas->AddComponent<Engine::UI::CanvasScaler>());
+    Tovera::UI::Views::ScreenScaling::Apply(*canvas->AddComponent<Engine::UI::CanvasScaler>());
     canvas->AddComponent<Engine::ServiceScope>()->Provide(&themes);
     auto* view = Engine::GameObject::Create("HouseAds", canvas)->AddComponent<Ads::HouseAdOverlayView>();
     _canvas = Engine::WeakRef<Engine::GameObject>(canvas);

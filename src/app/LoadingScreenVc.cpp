@@ -18,7 +18,7 @@
 namespace App {
 
 namespace {
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 }  // namespace
 
 void LoadingScreenVc::Awake() {
@@ -29,11 +29,11 @@ void LoadingScreenVc::Awake() {
     // Takes every tap while shown.
     object.AddComponent<Engine::UI::Button>();
     // A card under the spinner, so it never sits over the text of the window beneath.
-    auto& card = ::UI::Framework::Views::AddThemedImage(object, "Card", Keys::Surface, 16)->GetGameObject();
+    auto& card = ::Tovera::UI::Views::AddThemedImage(object, "Card", Keys::Surface, 16)->GetGameObject();
     RectTransform::Of(card).Set(AnchorPreset::Center, {112, 112});
     _icon = GameObject::Create("Icon", &object);
     RectTransform::Of(*_icon).Set(AnchorPreset::Center, {64, 64});
-    ::UI::Framework::Views::AddSpinnerDots(*_icon, Keys::Accent);
+    ::Tovera::UI::Views::AddSpinnerDots(*_icon, Keys::Accent);
     object.SetActive(false);
 }
 

@@ -22,18 +22,18 @@
 namespace App {
 
 namespace {
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 }  // namespace
 
 void NoticeBannerVc::Awake() {
     auto& object = GetGameObject();
     // A strip at the top of the safe screen; the card is the only thing drawn.
     RectTransform::Of(object).Set(AnchorPreset::TopStretch, {0, 64}, {0, -24});
-    auto* card = &::UI::Framework::Views::AddThemedImage(object, "Card", Keys::TextPrimary, 14)->GetGameObject();
+    auto* card = &::Tovera::UI::Views::AddThemedImage(object, "Card", Keys::TextPrimary, 14)->GetGameObject();
     RectTransform::Of(*card).Set(AnchorPreset::StretchAll, {-32, 0});
     auto* text = GameObject::Create("Text", card);
     RectTransform::Of(*text).Set(AnchorPreset::StretchAll, {-24, -8});
-    _label = ::UI::Framework::Views::AddThemedLabel(*text, "Label", {.size = 15, .bold = false, .colorKey = Keys::Background});
+    _label = ::Tovera::UI::Views::AddThemedLabel(*text, "Label", {.size = 15, .bold = false, .colorKey = Keys::Background});
     object.SetActive(false);
 }
 

@@ -21,7 +21,7 @@ namespace App {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 double RealNow() { return Engine::Runtime::Current().GetTime().RealtimeSinceStartup(); }
 
@@ -59,7 +59,7 @@ void SplashScreenVC::Build() {
     auto* loader = GameObject::Create("Loader", &object);
     m_loaderImage = &RectTransform::Of(*loader);
     m_loaderImage->Set(AnchorPreset::Center, {64, 64});
-    ::UI::Framework::Views::AddSpinnerDots(*loader, Keys::Accent);
+    ::Tovera::UI::Views::AddSpinnerDots(*loader, Keys::Accent);
     _loaderObject = loader;
     m_forAds.push_back(loader);
     loader->SetActive(false);

@@ -14,7 +14,7 @@
 
 namespace Game::Tutorial {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 HighlightedField* HighlightedField::Create(GameObject& parent) {
     auto* object = GameObject::Create("HighlightedField", &parent);

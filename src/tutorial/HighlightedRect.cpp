@@ -7,7 +7,7 @@
 
 namespace Game::Tutorial {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 HighlightedRect* HighlightedRect::Create(GameObject& parent) {
     auto* object = GameObject::Create("HighlightedRect", &parent);

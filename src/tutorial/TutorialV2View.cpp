@@ -28,7 +28,7 @@ namespace Game::Tutorial {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 constexpr float Padding = 12.0f;
 constexpr float ButtonHeight = 40.0f;

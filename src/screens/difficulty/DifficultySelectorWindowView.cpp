@@ -28,7 +28,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 using Game::Levels::GameDifficulty;
 
 constexpr float OutlineWidth = 2.0f;

@@ -32,7 +32,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 void Theme(GameObject& object, std::string_view key) {
     object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));

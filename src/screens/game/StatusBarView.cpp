@@ -20,7 +20,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 // One third of the bar, by column.
 Engine::UI::Label* AddColumn(GameObject& parent, const char* name, int column, Engine::UI::Alignment alignment) {

@@ -29,7 +29,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 constexpr float PageFontSize = 16.0f;
 constexpr float BackButtonHeight = 44.0f;

@@ -25,7 +25,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 constexpr float ButtonHeight = 56.0f;
 constexpr float RoundButtonSize = 56.0f;

@@ -18,7 +18,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 constexpr float RowHeight = 44.0f;
 constexpr const char* NameKey = "options.page.settings.option.language_name";

@@ -18,13 +18,13 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 Engine::UI::Label* AddLine(GameObject& column, const char* name, float height, float size, bool bold, std::string_view colorKey) {
     auto* line = GameObject::Create(name, &column);
     Engine::UI::RectTransform::Of(*line);
     line->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(height);
-    return UI::Framework::Views::AddThemedLabel(*line, "Label", {.size = size, .bold = bold, .colorKey = colorKey});
+    return Tovera::UI::Views::AddThemedLabel(*line, "Label", {.size = size, .bold = bold, .colorKey = colorKey});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 constexpr float IconWidth = 32.0f;
 constexpr float ValueWidth = 40.0f;

@@ -23,7 +23,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 GameObject* AddSpace(GameObject& column, const char* name, float height) {
     auto* space = GameObject::Create(name, &column);
@@ -48,7 +48,7 @@ Engine::UI::Label* AddTip(GameObject& column, const char* name) {
     rect.SetOffsetMin({16, 0});
     rect.SetOffsetMax({-16, 0});
     auto* label =
-        UI::Framework::Views::AddThemedLabel(*textObject, "Label", {.size = 14, .bold = false, .colorKey = Keys::TextSecondary});
+        Tovera::UI::Views::AddThemedLabel(*textObject, "Label", {.size = 14, .bold = false, .colorKey = Keys::TextSecondary});
     label->SetAlignment(Engine::UI::Alignment::UpperLeft);
     label->SetWrap(true);
     return label;

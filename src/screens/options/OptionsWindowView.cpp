@@ -27,7 +27,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 }  // namespace
 

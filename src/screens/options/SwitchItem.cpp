@@ -19,7 +19,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 constexpr float TrackWidth = 52.0f;
 constexpr float TrackHeight = 30.0f;
@@ -39,7 +39,7 @@ SwitchItem* SwitchItem::Create(GameObject& parent, const char* name, const Data:
     textRect.SetOffsetMin({16, 0});
     textRect.SetOffsetMax({-(TrackWidth + 28), 0});
     item->Text =
-        UI::Framework::Views::AddThemedLabel(*textObject, "Label", {.size = 18, .bold = false, .colorKey = Keys::TextPrimary});
+        Tovera::UI::Views::AddThemedLabel(*textObject, "Label", {.size = 18, .bold = false, .colorKey = Keys::TextPrimary});
     item->Text->SetAlignment(Engine::UI::Alignment::MiddleLeft);
 
     auto* switchObject = GameObject::Create("Switch", row);

@@ -34,7 +34,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 using Game::Levels::GameDifficulty;
 
 constexpr float ResetAreaHeight = 88.0f;

@@ -20,7 +20,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 constexpr float Inset = 4.0f;
 
@@ -57,7 +57,7 @@ TabButtonGroupView* TabButtonGroupView::Create(GameObject& parent, int count) {
         // A clear target so the whole tab takes the tap.
         tab->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
         auto* button = tab->AddComponent<Engine::UI::Button>();
-        auto* label = UI::Framework::Views::AddThemedLabel(*tab, "Label", {.size = 16, .bold = true, .colorKey = Keys::TabText});
+        auto* label = Tovera::UI::Views::AddThemedLabel(*tab, "Label", {.size = 16, .bold = true, .colorKey = Keys::TabText});
         fitter->AddSingleLine(*label, label->FontSize());
         view->_buttons.push_back(button);
         view->_labels.push_back(label);

@@ -26,7 +26,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 constexpr float FramePadding = 10.0f;
 constexpr float BubbleHeight = 150.0f;

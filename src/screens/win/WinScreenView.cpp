@@ -32,7 +32,7 @@ namespace UI::Windows {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 // The backdrop lets the solved field show through a little.
 constexpr float BackgroundAlpha = 0.96f;

@@ -54,7 +54,7 @@ void ExpectInsideScreen(Engine::GameObject& object, const std::string& what) {
 class GameScreenLayoutTest : public ::testing::Test, public GameScreenTest::Scene {
 protected:
     GameScreenLayoutTest() : Scene(FifteenByFifteen()) {
-        UI::Framework::Views::ScreenScaling::Apply(*scene.canvasObject->AddComponent<Engine::UI::CanvasScaler>());
+        Tovera::UI::Views::ScreenScaling::Apply(*scene.canvasObject->AddComponent<Engine::UI::CanvasScaler>());
     }
 
     void Resize(int width, int height, float density) {

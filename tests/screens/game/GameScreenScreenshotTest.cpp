@@ -102,7 +102,7 @@ TEST_F(GameScreenScreenshot, PolishedLookInBothThemes) {
         for (float dy = -21; dy <= 21; dy += 1)
             for (float dx = -21; dx <= 21; dx += 1) {
                 const float r = std::sqrt(dx * dx + dy * dy);
-                if (r < UI::Framework::Views::IconShapes::Box / 2 + 2 || r > 21) continue;
+                if (r < Tovera::UI::Views::IconShapes::Box / 2 + 2 || r > 21) continue;
                 const Engine::Color32 p = at(dx, dy);
                 strays += std::abs(p.r - face.r) + std::abs(p.g - face.g) + std::abs(p.b - face.b) > 12 ? 1 : 0;
             }

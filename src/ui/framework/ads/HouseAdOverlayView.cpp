@@ -28,8 +28,8 @@ namespace Ads {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
-using UI::Framework::Views::AddThemedLabel;
+using namespace ::Tovera::UI::Views::Names;
+using Tovera::UI::Views::AddThemedLabel;
 
 constexpr float CardWidth = 360.0f;
 constexpr float CardHeight = 340.0f;
@@ -39,7 +39,7 @@ constexpr float ProgressHeight = 8.0f;
 constexpr float BadgeWidth = 56.0f;
 
 GameObject* AddImage(GameObject& parent, const char* name, std::string_view key, float radius = 0.0f) {
-    return &::UI::Framework::Views::AddThemedImage(parent, name, key, radius)->GetGameObject();
+    return &::Tovera::UI::Views::AddThemedImage(parent, name, key, radius)->GetGameObject();
 }
 
 // A glyph that says what the creative promotes, drawn in the accent colour.
@@ -103,7 +103,7 @@ void HouseAdOverlayView::BuildBanner(GameObject& root) {
     // The banner's strip spans the window; what it says keeps to the centred column.
     auto* content = GameObject::Create("Content", _bannerRoot);
     RectTransform::Of(*content).Set(AnchorPreset::StretchAll);
-    ::UI::Framework::Views::ScreenScaling::KeepInColumn(*content);
+    ::Tovera::UI::Views::ScreenScaling::KeepInColumn(*content);
 
     auto* badge = AddImage(*content, "AdBadge", Keys::Badge, 4);
     RectTransform::Of(*badge).Set(AnchorPreset::MiddleLeft, {BadgeWidth, 18}, {12 + BadgeWidth / 2, 0});

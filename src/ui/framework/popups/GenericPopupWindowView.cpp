@@ -13,7 +13,7 @@
 
 namespace Tovera::UI {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 void GenericPopupWindowView::Awake() {
     const PopupLayout layout = BuildDefaultLayout();

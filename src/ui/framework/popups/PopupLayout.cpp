@@ -20,7 +20,7 @@ namespace Tovera::UI {
 
 namespace {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 Engine::UI::Label* AddText(GameObject& parent, const char* name, float size, bool bold, std::string_view colorKey) {
     auto* object = GameObject::Create(name, &parent);

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "themes/ThemedGraphic.h"
 
-namespace UI::Framework::Views::IconShapes {
+namespace Tovera::UI::Views::IconShapes {
 
 namespace {
 
@@ -79,4 +79,4 @@ void Undo(Engine::GameObject& parent, std::string_view colorKey) { TurnArrow(par
 
 void Redo(Engine::GameObject& parent, std::string_view colorKey) { TurnArrow(parent, colorKey, 1.0f); }
 
-}  // namespace UI::Framework::Views::IconShapes
+}  // namespace Tovera::UI::Views::IconShapes

@@ -5,7 +5,7 @@
 // the statistics, the back arrow, the pause bars and the undo and redo arrows. Each is
 // built of themed images (colorKey) centred in parent; none takes taps.
 //
-//     UI::Framework::Views::IconShapes::Gear(button->GetGameObject(), Keys::ButtonSecondaryText);
+//     Tovera::UI::Views::IconShapes::Gear(button->GetGameObject(), Keys::ButtonSecondaryText);
 
 #include <string_view>
 
@@ -13,7 +13,7 @@ namespace Engine {
 class GameObject;
 }
 
-namespace UI::Framework::Views::IconShapes {
+namespace Tovera::UI::Views::IconShapes {
 
 // The icon box's side and the stroke of its lines, in layout units.
 inline constexpr float Box = 22.0f;
@@ -27,4 +27,4 @@ void Pause(Engine::GameObject& parent, std::string_view colorKey);
 void Undo(Engine::GameObject& parent, std::string_view colorKey);
 void Redo(Engine::GameObject& parent, std::string_view colorKey);
 
-}  // namespace UI::Framework::Views::IconShapes
+}  // namespace Tovera::UI::Views::IconShapes

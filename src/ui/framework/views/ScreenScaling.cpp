@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/MaxWidthFitter.h"
 
-namespace UI::Framework::Views {
+namespace Tovera::UI::Views {
 
 void ScreenScaling::Apply(Engine::UI::CanvasScaler& scaler) {
     scaler.SetMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -20,4 +20,4 @@ Engine::UI::MaxWidthFitter& ScreenScaling::KeepInColumn(Engine::GameObject& obje
     return *fitter;
 }
 
-}  // namespace UI::Framework::Views
+}  // namespace Tovera::UI::Views

@@ -19,7 +19,7 @@ class CanvasScaler;
 class MaxWidthFitter;
 }  // namespace Engine::UI
 
-namespace UI::Framework::Views {
+namespace Tovera::UI::Views {
 
 class ScreenScaling {
 public:
@@ -37,4 +37,4 @@ public:
                                                     float maxWidth = ColumnMaxWidth);
 };
 
-}  // namespace UI::Framework::Views
+}  // namespace Tovera::UI::Views

@@ -14,9 +14,9 @@
 #include "ui/framework/safearea/SafeArea.h"
 #include "ui/framework/views/ViewNames.h"
 
-namespace UI::Framework::Views {
+namespace Tovera::UI::Views {
 
-using namespace ::UI::Framework::Views::Names;
+using namespace ::Tovera::UI::Views::Names;
 
 Engine::UI::Label* AddThemedLabel(GameObject& parent, const char* name, const LabelStyle& style) {
     auto* object = GameObject::Create(name, &parent);
@@ -106,4 +106,4 @@ void AddSpinnerDots(GameObject& icon, std::string_view colorKey) {
     }
 }
 
-}  // namespace UI::Framework::Views
+}  // namespace Tovera::UI::Views

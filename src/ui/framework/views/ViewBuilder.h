@@ -14,7 +14,7 @@ class Image;
 class Label;
 }  // namespace Engine::UI
 
-namespace UI::Framework::Views {
+namespace Tovera::UI::Views {
 
 // How a themed label looks and is coloured.
 struct LabelStyle {
@@ -77,4 +77,4 @@ TitleBar AddTitleBar(Engine::GameObject& parent, float height, float titleInset)
 // centre of icon, 45 degrees apart, coloured by colorKey and not raycast targets.
 void AddSpinnerDots(Engine::GameObject& icon, std::string_view colorKey);
 
-}  // namespace UI::Framework::Views
+}  // namespace Tovera::UI::Views

@@ -6,7 +6,7 @@
 // anonymous namespace, so they reach no other file:
 //
 //     namespace {
-//     using namespace ::UI::Framework::Views::Names;
+//     using namespace ::Tovera::UI::Views::Names;
 //     }
 //
 //     auto* titleObject = GameObject::Create("Title", &parent);
@@ -23,12 +23,12 @@ namespace Engine::UI {
 class RectTransform;
 }
 
-namespace UI::Framework::Views::Names {
+namespace Tovera::UI::Views::Names {
 
 using Engine::GameObject;
 using Engine::UI::AnchorPreset;
 using Engine::UI::RectTransform;
 namespace Keys = ::ColorThemes::ColorKeys;
-namespace Views = ::UI::Framework::Views;
+namespace Views = ::Tovera::UI::Views;
 
-}  // namespace UI::Framework::Views::Names
+}  // namespace Tovera::UI::Views::Names
