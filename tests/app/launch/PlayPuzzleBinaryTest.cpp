@@ -241,6 +241,35 @@ TEST_F(PlayPuzzleBinary, OnAFirstStartThePuzzleWaitsForTheConsentAndTheTutorial)
     EXPECT_EQ(Query("SELECT COUNT(*) FROM imported_levels"), (std::vector<std::string>{"1"}));
 }
 
+// The puzzle opens while the tutorial's game screen is still sliding away, on the same
+// view: the tutorial's game must be done with it before the puzzle takes it over, or its
+// late teardown unhooks the puzzle's cells and buttons.
+TEST_F(PlayPuzzleBinary, ThePuzzleAfterTheFirstStartsTutorialTakesTapsAndTheBackKey) {
+    const auto cells = LookAtCells();
+    ASSERT_EQ(cells.size(), 25u);
+    const struct {
+        const char* way;
+        std::string leave;
+    } cases[] = {
+        {"the back key", "key back\n"},
+        {"the back button", "tap UiRoot/GameWindow/Frame/SafeArea/TopBar/Back\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        std::filesystem::remove_all(Data());
+        std::filesystem::create_directories(Data());
+        const auto run =
+            Play("--play 05050525CQVNARF6725", "wait 0.5\ntap UiRoot/GdprWindow/Card/Buttons/Ok\nwait 3\n" + c.leave +
+                                                   "wait 2\n" + Tap(cells[0]) + "wait 0.5\ndump\nkey back\nwait 1\ndump\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto dumps = Dumps(run.out);
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(Cells(dumps[0]).size(), 25u) << "the puzzle is on the screen";
+        EXPECT_NE(dumps[0].find("Clicks (277.4, 57.7, 109.9, 33.0) \"Clicks 1\""), std::string::npos) << dumps[0];
+        EXPECT_NE(dumps[1].find("  ExitPopup ("), std::string::npos) << "the back key asks to leave the puzzle: " << dumps[1];
+    }
+}
+
 // Dropped on the window: a bad file is a popup naming its problem over the game, which
 // goes on; a good one replaces the game, which is saved first and counted as started.
 TEST_F(PlayPuzzleBinary, ADroppedFileReplacesTheGameOnceThePlayerAgreesOrSaysWhyItCannot) {

@@ -14,6 +14,12 @@ void UiRoot::Awake() { _canvasRect = &Engine::UI::RectTransform::Of(GetGameObjec
 
 WindowBase::AWindowView& UiRoot::GetViewOrSpawn(std::type_index viewType, const ViewFactory& spawn) {
     WindowBase::AWindowView* view = FindView(GetGameObject(), viewType);
+    if (view && view->ClosePending()) {
+        // The window before still closes on this view: it ends first, and a view that
+        // goes with its pop is built anew.
+        view->FinishPendingClose();
+        view = FindView(GetGameObject(), viewType);
+    }
     if (!view) {
         view = &spawn(GetGameObject());
         const WindowBase::AWindowView& spawned = *view;

@@ -32,6 +32,7 @@ public:
 
     // An active view of exactly that class on this object or below it, else a new one
     // from spawn built as a child of this object; either way initialised for this root.
+    // A view still closing for the window before ends its close first.
     WindowBase::AWindowView& GetViewOrSpawn(std::type_index viewType, const ViewFactory& spawn);
 
     // The screen's safe area in canvas units (empty while the screen reports no size).

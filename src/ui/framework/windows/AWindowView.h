@@ -10,6 +10,7 @@
 // opening builds a fresh one from the template.
 
 #include <functional>
+#include <memory>
 
 #include "engine/scene/Component.h"
 
@@ -40,6 +41,12 @@ public:
     // Animated or at once; then canvas off, the callback, and for a pop with
     // destroyAfterClose the view's object is destroyed.
     virtual void Close(bool pop, bool animation = true, Callback animationFinished = {});
+    // Ends a close still animating as if it had run its course (canvas off, its callback,
+    // the destroy of a pop). The root calls it before it hands the view to another
+    // window: the window closing is disposed first, not left to let go of the view after
+    // the new one has taken it (and then tear down what the new one set up).
+    void FinishPendingClose();
+    bool ClosePending() const { return _pendingClose != nullptr; }
 
     UiRoot* GetUiRoot() const { return _uiRoot; }
     Engine::UI::Canvas* GetCanvas() const { return _canvas; }
@@ -57,6 +64,11 @@ protected:
 
 private:
     void FinishClose(bool pop, const Callback& animationFinished);
+
+    // The end of the close animating now, shared with the animation's callback; whichever
+    // comes first runs it. Dropped when the view is shown again by its own window (a
+    // stopped animation never calls back).
+    std::shared_ptr<Callback> _pendingClose;
 
     UiRoot* _uiRoot = nullptr;
     Engine::UI::Canvas* _canvas = nullptr;

@@ -175,6 +175,33 @@ TEST_F(UiManager, ViewsAreReusedUnlessDestroyedAfterClose) {
     EXPECT_EQ(first->View(), nullptr) << "the old view object is gone";
 }
 
+// A window of a kind still sliding away when the next of its kind opens on the same view:
+// the closing one is done (disposed, its close reported) before the new one sets the view
+// up, and nothing of it runs later to undo what the new one did.
+TEST_F(UiManager, AWindowOpenedOnAViewStillClosingWaitsForTheOldOneToBeDisposed) {
+    ui->Open<W1>(WindowTransition::None);
+    auto first = ui->Open<W2>(WindowTransition::None);
+    int closed = 0;
+    ui->Back(WindowTransition::AnimateClosing, [&closed] { ++closed; });
+    Advance(0.1f);
+    ASSERT_FALSE(first->disposed) << "still sliding away";
+    Take();
+    auto second = ui->Open<W2>();
+    const Log log = Take();
+    const auto disposed = std::find(log.begin(), log.end(), "W2.Dispose");
+    const auto initialized = std::find(log.begin(), log.end(), "W2.OnInitialize");
+    ASSERT_NE(disposed, log.end()) << "the closing window is disposed at once";
+    EXPECT_LT(disposed, initialized);
+    EXPECT_TRUE(first->disposed);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(second->View(), first->View());
+    Advance(1.0f);
+    EXPECT_EQ(closed, 1) << "the old close is reported once";
+    EXPECT_TRUE(Shown(second->View()));
+    EXPECT_TRUE(second->subscribed);
+    EXPECT_FALSE(second->disposed);
+}
+
 TEST_F(UiManager, NewWindowsDrawAboveTheOthers) {
     auto w1 = ui->Open<W1>(WindowTransition::None);
     auto w2 = ui->Open<W2>(true, WindowTransition::None);
