@@ -34,13 +34,13 @@ HouseAdsPresenter::HouseAdsPresenter(Engine::Runtime& runtime, Ads::IAdsControll
     canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
     Tovera::UI::Views::ScreenScaling::Apply(*canvas->AddComponent<Engine::UI::CanvasScaler>());
     canvas->AddComponent<Engine::ServiceScope>()->Provide(&themes);
-    auto* view = Engine::GameObject::Create("HouseAds", canvas)->AddComponent<Ads::HouseAdOverlayView>();
+    auto* view = Engine::GameObject::Create("HouseAds", canvas)->AddComponent<Tovera::UI::HouseAdOverlayView>();
     _canvas = Engine::WeakRef<Engine::GameObject>(canvas);
-    _overlay = Engine::WeakRef<Ads::HouseAdOverlayView>(view);
+    _overlay = Engine::WeakRef<Tovera::UI::HouseAdOverlayView>(view);
     Ads::HouseAdsSdk* source = sdk.get();
     view->Initialize(localization,
                      {.closeAdvert = [source] { source->CloseAdvert(); }, .bannerClicked = std::move(bannerClicked)});
-    Engine::WeakRef<Ads::HouseAdOverlayView> overlay(view);
+    Engine::WeakRef<Tovera::UI::HouseAdOverlayView> overlay(view);
     sdk->SetOverlayHooks(
         [overlay](const Ads::HouseAdvert& advert) {
             if (auto* view = overlay.Get()) view->ShowAdvert(advert);

@@ -22,9 +22,11 @@ class Runtime;
 }  // namespace Engine
 namespace Ads {
 class IAdsController;
-class HouseAdOverlayView;
 class HouseAdsSdk;
 }  // namespace Ads
+namespace Tovera::UI {
+class HouseAdOverlayView;
+}
 namespace ColorThemes {
 class QuendaThemesManager;
 }
@@ -53,7 +55,7 @@ public:
     HouseAdsPresenter& operator=(const HouseAdsPresenter&) = delete;
 
     // Null when the controller's adverts are not house adverts.
-    Ads::HouseAdOverlayView* Overlay() const { return _overlay.Get(); }
+    Tovera::UI::HouseAdOverlayView* Overlay() const { return _overlay.Get(); }
     // Which house adverts the player is shown (see HouseAdsSdk); nothing without them.
     void SetCreativeFilter(std::function<bool(const std::string& creative)> filter);
 
@@ -62,7 +64,7 @@ private:
     std::shared_ptr<Ads::HouseAdsSdk> _sdk;  // the hooked source, kept as long as its hooks
     // The scene may destroy them first (at shut-down it destroys everything).
     Engine::WeakRef<Engine::GameObject> _canvas;
-    Engine::WeakRef<Ads::HouseAdOverlayView> _overlay;
+    Engine::WeakRef<Tovera::UI::HouseAdOverlayView> _overlay;
 };
 
 }  // namespace App

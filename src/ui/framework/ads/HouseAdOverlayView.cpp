@@ -24,7 +24,7 @@
 #include "ui/framework/views/ViewBuilder.h"
 #include "ui/framework/views/ViewNames.h"
 
-namespace Ads {
+namespace Tovera::UI {
 
 namespace {
 
@@ -206,8 +206,8 @@ void HouseAdOverlayView::SetCreativeTexts(const std::string& creative, Engine::U
     _localization->BindText(message, "ads." + creative + (message == _bannerMessage ? ".action" : ".message"));
 }
 
-void HouseAdOverlayView::ShowAdvert(const HouseAdvert& advert) {
-    if (advert.kind == AdSdkType::Banner) {
+void HouseAdOverlayView::ShowAdvert(const Ads::HouseAdvert& advert) {
+    if (advert.kind == Ads::AdSdkType::Banner) {
         _banner = advert;
         _bannerIcon->SetText(IconOf(advert.creative));
         SetCreativeTexts(advert.creative, _bannerTitle, _bannerMessage);
@@ -218,7 +218,7 @@ void HouseAdOverlayView::ShowAdvert(const HouseAdvert& advert) {
     _elapsed = 0.0f;
     _icon->SetText(IconOf(advert.creative));
     SetCreativeTexts(advert.creative, _title, _message);
-    _progressTrack->SetActive(advert.kind == AdSdkType::RewardedVideo);
+    _progressTrack->SetActive(advert.kind == Ads::AdSdkType::RewardedVideo);
     _fullScreenRoot->SetActive(true);
     StopTimer();
     Engine::WeakRef<HouseAdOverlayView> self(this);
@@ -231,8 +231,8 @@ void HouseAdOverlayView::ShowAdvert(const HouseAdvert& advert) {
     Refresh();
 }
 
-void HouseAdOverlayView::HideAdvert(AdSdkType kind) {
-    if (kind == AdSdkType::Banner) {
+void HouseAdOverlayView::HideAdvert(Ads::AdSdkType kind) {
+    if (kind == Ads::AdSdkType::Banner) {
         _banner = {};
         _bannerRoot->SetActive(false);
         return;
@@ -249,7 +249,7 @@ void HouseAdOverlayView::Tick() {
 }
 
 void HouseAdOverlayView::Refresh() {
-    const bool rewarded = _fullScreen.kind == AdSdkType::RewardedVideo;
+    const bool rewarded = _fullScreen.kind == Ads::AdSdkType::RewardedVideo;
     const int left = SecondsLeft();
     _closeButton->SetActive(IsCloseButtonShown());
     // The countdown stands where the close button will appear, until it does.
@@ -274,7 +274,7 @@ bool HouseAdOverlayView::IsFullScreenShown() const { return _fullScreenRoot && _
 
 bool HouseAdOverlayView::IsCloseButtonShown() const {
     if (!IsFullScreenShown()) return false;
-    return _fullScreen.kind == AdSdkType::RewardedVideo || _elapsed + 1e-4f >= InterstitialCloseDelaySeconds;
+    return _fullScreen.kind == Ads::AdSdkType::RewardedVideo || _elapsed + 1e-4f >= InterstitialCloseDelaySeconds;
 }
 
 int HouseAdOverlayView::SecondsLeft() const {
@@ -292,4 +292,4 @@ void HouseAdOverlayView::OnDestroy() {
     StopTimer();
 }
 
-}  // namespace Ads
+}  // namespace Tovera::UI

@@ -6,7 +6,7 @@
 // with a progress bar, a countdown and a close button that forfeits the reward. Put it
 // on the topmost canvas and hand it to the advert source's overlay hooks:
 //
-//     auto* overlay = GameObject::Create("HouseAds", canvas)->AddComponent<Ads::HouseAdOverlayView>();
+//     auto* overlay = GameObject::Create("HouseAds", canvas)->AddComponent<Tovera::UI::HouseAdOverlayView>();
 //     overlay->Initialize(localization, {.closeAdvert = [sdk] { sdk->CloseAdvert(); },
 //                                        .bannerClicked = [](const std::string& creative) { ... }});
 //     sdk->SetOverlayHooks([overlay](const Ads::HouseAdvert& ad) { overlay->ShowAdvert(ad); },
@@ -39,7 +39,7 @@ namespace Localization {
 class LocalizationManager;
 }
 
-namespace Ads {
+namespace Tovera::UI {
 
 class HouseAdOverlayView final : public Engine::Component {
 public:
@@ -58,8 +58,8 @@ public:
 
     void Initialize(Localization::LocalizationManager& localization, Hooks hooks);
 
-    void ShowAdvert(const HouseAdvert& advert);
-    void HideAdvert(AdSdkType kind);
+    void ShowAdvert(const Ads::HouseAdvert& advert);
+    void HideAdvert(Ads::AdSdkType kind);
 
     bool IsBannerShown() const;
     bool IsFullScreenShown() const;
@@ -86,8 +86,8 @@ private:
 
     Localization::LocalizationManager* _localization = nullptr;
     Hooks _hooks;
-    HouseAdvert _banner;
-    HouseAdvert _fullScreen;
+    Ads::HouseAdvert _banner;
+    Ads::HouseAdvert _fullScreen;
     float _elapsed = 0.0f;
     Engine::SequencePtr _timer;
     Engine::Subscription _keys;
@@ -110,4 +110,4 @@ private:
     Engine::GameObject* _progressFill = nullptr;
 };
 
-}  // namespace Ads
+}  // namespace Tovera::UI

@@ -55,7 +55,7 @@ protected:
         // Callbacks at once on this thread: the controller still hands them to the next frame.
         sdk = std::make_shared<Ads::HouseAdsSdk>(config, 3, [](std::function<void()> work) { work(); });
         ads = std::make_unique<Ads::AdsController>(sdk, config.appKey, scene.runtime.DispatcherHandle());
-        overlay = Engine::GameObject::Create("HouseAds", scene.canvasObject)->AddComponent<Ads::HouseAdOverlayView>();
+        overlay = Engine::GameObject::Create("HouseAds", scene.canvasObject)->AddComponent<Tovera::UI::HouseAdOverlayView>();
         overlay->Initialize(localization, {.closeAdvert = [this] { sdk->CloseAdvert(); },
                                            .bannerClicked = [this](const std::string& c) { clicked.push_back(c); }});
         sdk->SetOverlayHooks([this](const Ads::HouseAdvert& ad) { overlay->ShowAdvert(ad); },
@@ -79,7 +79,7 @@ protected:
 
     std::shared_ptr<Ads::HouseAdsSdk> sdk;
     std::unique_ptr<Ads::AdsController> ads;
-    Ads::HouseAdOverlayView* overlay = nullptr;
+    Tovera::UI::HouseAdOverlayView* overlay = nullptr;
     std::vector<std::string> clicked;
     std::vector<std::string> events;
 };
@@ -170,7 +170,7 @@ TEST_F(HouseAdOverlay, TheBannerSitsInTheBottomStripAndAClickOpensWhatItPromotes
     auto& banner = *Find(overlay->GetGameObject(), "Banner");
     const auto corners = Engine::UI::RectTransform::Of(banner).GetWorldCorners();
     EXPECT_FLOAT_EQ(corners[0].y, 0.0f);
-    EXPECT_FLOAT_EQ(corners[2].y, Ads::HouseAdOverlayView::BannerHeight);
+    EXPECT_FLOAT_EQ(corners[2].y, Tovera::UI::HouseAdOverlayView::BannerHeight);
     EXPECT_FLOAT_EQ(corners[2].x - corners[0].x, 400.0f);
     EXPECT_EQ(TextOf("Banner/Content/Texts/Title/Label"), localization.GetText("ads.house.statistics.title"));
 
