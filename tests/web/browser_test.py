@@ -19,13 +19,15 @@ import http.server
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
-import zlib
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pagetools import at_rest, decode_png, parse_dump  # noqa: E402
 
 try:
     from selenium import webdriver
@@ -55,48 +57,6 @@ class Failure(Exception):
 
 def step(text):
     print("browser test: " + text, flush=True)
-
-
-def decode_png(data):
-    """The pixels of an 8-bit RGB or RGBA PNG as rows of (r, g, b)."""
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise Failure("the screenshot is not a PNG")
-    pos, idat = 8, b""
-    width = height = channels = 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or colour not in (2, 6):
-                raise Failure("unexpected PNG format (depth %d, colour type %d)" % (depth, colour))
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous, i = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            left = line[x - channels] if x >= channels else 0
-            up = previous[x]
-            corner = previous[x - channels] if x >= channels else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 255
-            elif kind == 2:
-                line[x] = (line[x] + up) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
-        previous = line
-    return rows
 
 
 def close(colour, expected, tolerance=12):
@@ -141,17 +101,7 @@ class Page:
 
     def objects(self):
         """Every object of the dump: (path, active, (x, y, w, h), text), in order."""
-        found, stack, active_stack = [], [], []
-        for line in self.dump().split("\n"):
-            m = re.match(r'^( *)(\S+)( \[inactive\])?(?: \(([-\d.]+), ([-\d.]+), ([-\d.]+), ([-\d.]+)\))?(?: "(.*)")?$', line)
-            if not m:
-                continue
-            depth = len(m.group(1)) // 2
-            stack = stack[:depth] + [m.group(2)]
-            active_stack = active_stack[:depth] + [m.group(3) is None]
-            rect = tuple(map(float, m.group(4, 5, 6, 7))) if m.group(4) else None
-            found.append(("/".join(stack), all(active_stack), rect, m.group(8)))
-        return found
+        return [("/".join(names), active, rect, text) for names, active, rect, text in parse_dump(self.dump())]
 
     def find(self, path):
         """The active object whose path ends with path, or None."""
@@ -179,19 +129,8 @@ class Page:
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def tap(self, path):
-        # A sheet or window slides in: tap where the object has come to rest (the same
-        # place in two looks 0.2 s apart), or a slow machine's tap lands where it was.
-        last = [None]
-
-        def settled():
-            found = self.find(path)
-            if found and found[0] == last[0]:
-                return found[0]
-            last[0] = found[0] if found else None
-            time.sleep(0.2)
-            return None
-
-        x, y, w, h = self.wait_for(path + " at rest", settled)
+        found = at_rest(self.wait_for, path, lambda: (self.find(path) or (None,))[0])
+        x, y, w, h = found
         self.tap_at(x + w / 2, y + h / 2)
 
     def colour_at(self, x, y):

@@ -16,17 +16,17 @@ import functools
 import http.server
 import json
 import os
-import re
-import socket
-import struct
 import sys
 import tempfile
 import threading
 import time
-import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pagetools import at_rest, decode_png, parse_dump, png_size  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # The 5 x 5 puzzle of this code, row by row (two solutions: the game plays it without hints).
@@ -45,57 +45,6 @@ def theme_colour(key, theme="Light"):
     with open(os.path.join(ROOT, "resources", "themes.json")) as f:
         value = json.load(f)[theme][key]
     return tuple(int(value[i:i + 2], 16) for i in (1, 3, 5))
-
-
-def png_pixels(data):
-    """(width, height, rows of RGB tuples) of an 8-bit RGB or RGBA PNG, as Chromium writes it."""
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG")
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour = header[:4]
-    if depth != 8 or colour not in (2, 6):
-        raise ValueError("unexpected PNG format")
-    step = 4 if colour == 6 else 3
-    raw = zlib.decompress(idat)
-    stride = width * step
-    rows, previous, i = [], bytearray(stride), 0
-    for _ in range(height):
-        kind = raw[i]
-        line = bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - step] if x >= step else 0
-            b = previous[x]
-            c = previous[x - step] if x >= step else 0
-            if kind == 1:
-                line[x] = (line[x] + a) & 255
-            elif kind == 2:
-                line[x] = (line[x] + b) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        previous = line
-    return width, height, rows, step
-
-
-def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    if head[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    return struct.unpack(">II", head[16:24])
 
 
 class Site:
@@ -142,20 +91,7 @@ class Phone:
 
     def objects(self):
         """(path of names, (x, y, w, h) in screen pixels, text) of every active object."""
-        found, stack = [], []
-        for line in self.dump().splitlines():
-            match = re.match(r'^( *)(\S+)( \[inactive\])?(?: \(([-\d.]+), ([-\d.]+), ([-\d.]+), ([-\d.]+)\))?(?: "(.*)")?$',
-                             line)
-            if not match:
-                continue
-            depth = len(match.group(1)) // 2
-            del stack[depth:]
-            stack.append((match.group(2), match.group(3) is None))
-            if not all(active for _, active in stack) or match.group(4) is None:
-                continue
-            rect = tuple(float(match.group(i)) for i in range(4, 8))
-            found.append(([name for name, _ in stack], rect, match.group(8)))
-        return found
+        return [(names, rect, text) for names, active, rect, text in parse_dump(self.dump()) if active and rect]
 
     def find(self, *path, text=None):
         """The first object named path[-1] under objects named by the rest, in order."""
@@ -181,7 +117,11 @@ class Phone:
             if value:
                 return value
             time.sleep(0.1)
-        fail("waited %ds for %s\n%s" % (seconds, what, self.dump()[:3000]))
+        dump = self.dump()
+        kept = os.path.join(tempfile.gettempdir(), "quenda_phone_failure_dump.txt")
+        with open(kept, "w") as f:
+            f.write(dump)
+        fail("waited %ds for %s (the whole dump is in %s)\n%s" % (seconds, what, kept, dump[:3000]))
 
     def scale(self):
         # Screen pixels of the game per CSS pixel of the page.
@@ -209,17 +149,29 @@ class Phone:
         self.touch("touchEnd", *points[-1])
         time.sleep(0.3)
 
+    def tap_at_rest(self, *path, text=None):
+        """Taps the object once it has come to rest (a sliding sheet or popup)."""
+        self.tap(at_rest(self.wait, path[-1], lambda: self.find(*path, text=text)))
+
+    def tap_label_at_rest(self, under, text):
+        self.tap(at_rest(self.wait, text, lambda: self.find_label(under, text)))
+
     def colour_at(self, rect, shot=None):
-        """The colour at a quarter of the way into a rectangle (clear of a cell's number)."""
+        """The colour at a fifth of the way into a rectangle (clear of a cell's number)."""
         import base64
-        data = base64.b64decode(self.cdp("Page.captureScreenshot", format="png")["data"])
+        s = self.scale()
+        x, y = (rect[0] + rect[2] * 0.2) / s, (rect[1] + rect[3] * 0.2) / s
         if shot:
-            with open(shot, "wb") as f:
-                f.write(data)
-        width, _, rows, step = png_pixels(data)
-        s = width / self.js("return window.innerWidth;") / self.scale()
-        x, y = int((rect[0] + rect[2] * 0.2) * s), int((rect[1] + rect[3] * 0.2) * s)
-        return tuple(rows[y][x * step:x * step + 3])
+            self.screenshot(shot)
+        # The one CSS pixel there, so decoding it costs nothing.
+        data = self.cdp("Page.captureScreenshot", format="png",
+                        clip={"x": int(x), "y": int(y), "width": 1, "height": 1, "scale": 1})["data"]
+        return decode_png(base64.b64decode(data))[0][0]
+
+    def screenshot(self, path):
+        import base64
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(self.cdp("Page.captureScreenshot", format="png")["data"]))
 
 
 def near(a, b, tolerance=24):
@@ -288,7 +240,7 @@ def main():
         print("ok: the manifest and its icons")
 
         # The address's puzzle opens once the consent is given.
-        phone.tap(phone.find("Ok"))
+        phone.tap_at_rest("Ok")
         # A first start teaches first: the back gesture leaves the tutorial, and the
         # address's puzzle is played after it.
         phone.wait("the tutorial", lambda: phone.find("Next"))
@@ -381,7 +333,7 @@ def main():
         time.sleep(1.0)
         if clock() != hidden_at:
             fail("the clock ran on before the player continued")
-        phone.tap(phone.find_label("GameWindow", "Continue"))
+        phone.tap_label_at_rest("GameWindow", "Continue")
         phone.wait("the clock to run again after Continue", lambda: clock() != hidden_at, seconds=30)
         print("ok: hidden pauses the game and its clock (%s, %s), Continue goes on" % (before, hidden_at))
 
@@ -403,7 +355,8 @@ def main():
             fail("closing the popup by the back gesture left the game")
         time.sleep(0.8)
         phone.js("history.back();")
-        phone.tap(phone.wait("the exit popup again", lambda: phone.find("ExitPopup", "Ok"), seconds=30))
+        phone.wait("the exit popup again", lambda: phone.find("ExitPopup", "Ok"), seconds=30)
+        phone.tap_at_rest("ExitPopup", "Ok")
         phone.wait("the game window to close", lambda: not game_shown(), seconds=30)
         if phone.js("return location.pathname;") != "/" or not phone.find("MenuWindow"):
             fail("the back gesture left the page")
@@ -430,9 +383,9 @@ def main():
             tip = phone.find("TutorialTip", "Ok")
             if not tip:
                 break
-            phone.tap(tip)
+            phone.tap_at_rest("TutorialTip", "Ok")
             time.sleep(0.8)
-        phone.tap(phone.find_label("MenuWindow", "Continue"))
+        phone.tap_label_at_rest("MenuWindow", "Continue")
         field = phone.wait("the saved game with no network", lambda: cells(phone) if len(cells(phone)) == 25 else None)
         time.sleep(1.0)
         phone.tap(field[0])
