@@ -10,7 +10,10 @@
 // - #play=CODE in the address plays that puzzle (at start, and when the address changes
 //   while the game runs); the address then loses it, so a reload does not repeat it.
 // - The share sheet (navigator.share) for the puzzle code where it exists.
-// - Notifications through the service worker, where the player granted them.
+// - The weekly reminder as a real notification, where the player lets the browser show
+//   them (see the reminder's part below for what a page can and cannot do).
+// - Whether the internet is reachable (navigator.onLine and its online and offline
+//   events), which the game asks before it offers what needs the network.
 // - The installable app's service worker (quenda-sw.js, made by the build), registered
 //   once the page has loaded so it never competes with the game's own downloads.
 
@@ -113,6 +116,85 @@ Module.quendaPhone = (function () {
     return true;
   };
 
+  // --- the weekly reminder ----------------------------------------------------------
+  // The game schedules it as it goes to the background and cancels it when it comes
+  // back. A page cannot wake itself a week later once it is closed, so the reminder is
+  // shown by whichever of these is alive when it falls due:
+  //  - this page, left open in the background: a check every minute (a timer a week
+  //    long would drift over a phone's sleep; the minute is what browsers still allow
+  //    a background page);
+  //  - the service worker, when the browser wakes it for periodic background sync (an
+  //    installed app, where the browser grants that): it shows the reminder once due.
+  // With neither (a closed tab in a browser without periodic sync) nothing is shown; the
+  // game's own record of the reminder is kept all the same. The permission is asked
+  // for only once a reminder has been scheduled, and at the player's next touch or key,
+  // as browsers let a page ask only in answer to one: never at the first start.
+  var REMINDER_TAG = 'quenda-reminder';
+  var ASK_KEY = 'quenda-ask-notifications';
+  phone.reminder = null;  // {title, text, fireAt, period} (milliseconds) while scheduled
+  phone.reminderTimer = 0;
+
+  function notificationsAllowed() {
+    return typeof Notification !== 'undefined' && Notification.permission === 'granted';
+  }
+
+  function tellWorker(reminder) {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.ready.then(function (registration) {
+      if (registration.active) registration.active.postMessage({ quendaReminder: reminder });
+      if (reminder && notificationsAllowed() && registration.periodicSync) {
+        return registration.periodicSync.register(REMINDER_TAG, { minInterval: 12 * 3600 * 1000 });
+      }
+    }).catch(function () {
+      // Periodic sync refused (not installed, or not granted): the page's own check stays.
+    });
+  }
+
+  phone.checkReminder = function () {
+    var reminder = phone.reminder;
+    if (!reminder || Date.now() < reminder.fireAt) return false;
+    // Once per time it falls due, then at the same time a period later.
+    while (reminder.fireAt <= Date.now()) reminder.fireAt += reminder.period > 0 ? reminder.period : Infinity;
+    if (!isFinite(reminder.fireAt)) phone.reminder = null;
+    tellWorker(phone.reminder);
+    return phone.notify(reminder.title, reminder.text);
+  };
+
+  phone.scheduleReminder = function (title, text, year, month, day, hour, minute, second, periodSeconds) {
+    // The game's wall-clock time, in this browser's zone.
+    var fireAt = new Date(year, month - 1, day, hour, minute, second).getTime();
+    phone.reminder = { title: title, text: text, fireAt: fireAt, period: periodSeconds * 1000 };
+    if (!phone.reminderTimer) phone.reminderTimer = setInterval(phone.checkReminder, 60 * 1000);
+    tellWorker(phone.reminder);
+    if (typeof Notification !== 'undefined' && Notification.permission === 'default') {
+      try {
+        localStorage.setItem(ASK_KEY, '1');
+      } catch (e) {
+      }
+    }
+  };
+
+  phone.cancelReminders = function () {
+    phone.reminder = null;
+    if (phone.reminderTimer) clearInterval(phone.reminderTimer);
+    phone.reminderTimer = 0;
+    tellWorker(null);
+  };
+
+  function askForNotifications() {
+    var wanted = false;
+    try {
+      wanted = localStorage.getItem(ASK_KEY) === '1';
+    } catch (e) {
+    }
+    if (!wanted) return;
+    try {
+      localStorage.removeItem(ASK_KEY);
+    } catch (e) {
+    }
+    phone.requestNotifications();
+  }
+
   phone.requestNotifications = function () {
     if (typeof Notification === 'undefined' || Notification.permission !== 'default') return;
     try {
@@ -123,8 +205,8 @@ Module.quendaPhone = (function () {
   };
 
   phone.notify = function (title, text) {
-    if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return false;
-    var options = { body: text, icon: 'icons/icon-192.png', tag: 'quenda-reminder' };
+    if (!notificationsAllowed()) return false;
+    var options = { body: text, icon: 'icons/icon-192.png', tag: REMINDER_TAG };
     if (navigator.serviceWorker && navigator.serviceWorker.controller) {
       navigator.serviceWorker.ready.then(function (registration) {
         return registration.showNotification(title, options);
@@ -139,6 +221,11 @@ Module.quendaPhone = (function () {
     }
   };
 
+  // --- whether the internet is reachable ----------------------------------------------
+  function sendReachable() {
+    if (Module._QuendaReachabilityChanged) Module._QuendaReachabilityChanged(navigator.onLine === false ? 0 : 1);
+  }
+
   phone.start = function () {
     if (phone.started) return;
     phone.started = true;
@@ -149,6 +236,12 @@ Module.quendaPhone = (function () {
     window.addEventListener('orientationchange', insetsSoon);
     if (screen.orientation && screen.orientation.addEventListener)
       screen.orientation.addEventListener('change', insetsSoon);
+    window.addEventListener('online', sendReachable);
+    window.addEventListener('offline', sendReachable);
+    ['pointerup', 'touchend', 'keydown'].forEach(function (name) {
+      window.addEventListener(name, askForNotifications, { capture: true });
+    });
+    sendReachable();
     sendInsets();
   };
   phone.refreshInsets = function () { phone.insets = null; sendInsets(); };

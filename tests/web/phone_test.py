@@ -9,8 +9,12 @@ SITE is the folder scripts/web wrote (default build/web). It checks: the app's m
 and icons; #play=CODE plays that puzzle; the safe area follows the page's insets (also
 after a rotation); a long press shades a cell and grays its neighbours; a drag paints; the back
 gesture closes a popup and then leaves the game; the page hidden and shown pauses and
-resumes the clock; after one visit the page reloaded with no server and no network starts
-and plays. Exits 0 when all hold, 1 with the failed check named otherwise.
+resumes the clock; the weekly reminder, scheduled as the page hides, asks for the
+permission only at the next tap (never at the first start) and, once granted, is a real
+notification from the page and from the service worker's periodic sync; the pause card's
+code goes to the share sheet where there is one and is copied where not; after one visit
+the page reloaded with no server and no network starts and plays, and the game knows it is
+offline (navigator.onLine) and online again. Exits 0 when all hold, 1 with the failed check named otherwise.
 Needs chromium, chromium-driver and python3-selenium (Debian)."""
 import functools
 import http.server
@@ -39,6 +43,21 @@ UA = "Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like G
 def fail(message):
     print("FAIL: " + message)
     raise SystemExit(1)
+
+
+# Before any page's own script: a share sheet that keeps what it was handed, and a count
+# of the times the page asks for the notification permission.
+PAGE_STUBS = """
+window.quendaTest = {shared: [], asked: 0};
+navigator.share = function (data) { window.quendaTest.shared.push(data.text); return Promise.resolve(); };
+var quendaAsk = Notification.requestPermission.bind(Notification);
+Notification.requestPermission = function () { window.quendaTest.asked++; return quendaAsk(); };
+"""
+
+
+def lang_text(key, language="en"):
+    with open(os.path.join(ROOT, "resources", "lang", language + ".json")) as f:
+        return json.load(f)["data"][key]
 
 
 def theme_colour(key, theme="Light"):
@@ -85,6 +104,25 @@ class Phone:
 
     def cdp(self, command, **params):
         return self.driver.execute_cdp_cmd(command, params)
+
+    def async_js(self, script):
+        """The value the script hands to done(value) (a promise's answer)."""
+        return self.driver.execute_async_script("var done = arguments[0];\n" + script)
+
+    def notifications(self):
+        """(title, body) of every notification the site shows now."""
+        return [tuple(n) for n in self.async_js(
+            "navigator.serviceWorker.ready.then(function (r) { return r.getNotifications(); })"
+            ".then(function (list) { done(list.map(function (n) { return [n.title, n.body]; })); });")]
+
+    def hide(self):
+        self.js("""Object.defineProperty(document, 'visibilityState', {configurable: true, get: function () { return 'hidden'; }});
+                   Object.defineProperty(document, 'hidden', {configurable: true, get: function () { return true; }});
+                   document.dispatchEvent(new Event('visibilitychange'));""")
+
+    def show(self):
+        self.js("""delete document.visibilityState; delete document.hidden;
+                   document.dispatchEvent(new Event('visibilitychange'));""")
 
     def dump(self):
         return self.js("return (typeof Module !== 'undefined' && Module._QuendaDump) ? UTF8ToString(Module._QuendaDump()) : ''")
@@ -234,6 +272,7 @@ def main():
     try:
         # A notch above and a gesture bar below, in CSS pixels.
         phone.cdp("Emulation.setSafeAreaInsetsOverride", insets={"top": 40, "bottom": 24, "left": 0, "right": 0})
+        stubs = phone.cdp("Page.addScriptToEvaluateOnNewDocument", source=PAGE_STUBS)["identifier"]
         phone.driver.get(url + "#play=" + CODE)
         phone.wait("the consent window", lambda: phone.find("Ok"))
         check_manifest(site_dir, phone, url)
@@ -255,6 +294,8 @@ def main():
         phone.wait("the game of the address's puzzle", own_game)
         if "#play" in phone.js("return location.href;"):
             fail("the address still holds the puzzle after it was taken")
+        if phone.js("return window.quendaTest.asked;"):
+            fail("the first start asked for the notification permission")
         print("ok: #play=CODE plays that puzzle")
         # The same code put in the address again while the game runs (a link tapped
         # again) continues that unfinished game rather than a new one. It also plays
@@ -316,18 +357,35 @@ def main():
             found = [label for names, _, label in phone.objects() if names[-1] == "TimePlayed" and label]
             return found[0] if found else None
         before = phone.wait("the clock to run past 00:01", lambda: clock() if clock() not in (None, "Time 00:00") else None)
-        phone.js("""Object.defineProperty(document, 'visibilityState', {configurable: true, get: function () { return 'hidden'; }});
-                    Object.defineProperty(document, 'hidden', {configurable: true, get: function () { return true; }});
-                    document.dispatchEvent(new Event('visibilitychange'));""")
+        phone.hide()
         time.sleep(0.5)
         hidden_at = clock()
         time.sleep(2.5)
         if clock() != hidden_at:
             fail("the clock ran on while the page was hidden: %s then %s" % (hidden_at, clock()))
-        phone.js("""delete document.visibilityState; delete document.hidden;
-                    document.dispatchEvent(new Event('visibilitychange'));""")
+        # Hidden, the game has scheduled its weekly reminder with the page: Friday 18:58
+        # in the page's zone, within the coming week, in the player's language.
+        reminder = phone.js("return Module.quendaPhone.reminder;")
+        title, body = lang_text("notifications.friday.title"), lang_text("notifications.friday.text")
+        if not reminder or (reminder["title"], reminder["text"]) != (title, body):
+            fail("the hidden page holds no weekly reminder in English: %s" % reminder)
+        when = phone.js("var d = new Date(arguments[0]); return [d.getDay(), d.getHours(), d.getMinutes(), "
+                        "(arguments[0] - Date.now()) / 86400000];", reminder["fireAt"])
+        if when[:3] != [5, 18, 58] or not 0 < when[3] <= 7 or reminder["period"] != 7 * 86400 * 1000:
+            fail("the reminder is not for the coming Friday at 18:58, weekly: %s, %s" % (when, reminder))
+        phone.show()
         if not phone.find_label("GameWindow", "Continue"):
             fail("the hidden page's game shows no pause card")
+        if phone.js("return Module.quendaPhone.reminder;") is not None:
+            fail("the reminder is still scheduled with the game back")
+        # The pause card's puzzle code goes to the phone's share sheet, and the tap on
+        # it (the player's first after the reminder was scheduled) is when the page asks
+        # for the notification permission, once.
+        phone.tap_label_at_rest("GameWindow", lang_text("game.pause.button_copy"))
+        phone.wait("the code on the share sheet", lambda: phone.js("return window.quendaTest.shared;") == [CODE], seconds=30)
+        if phone.js("return window.quendaTest.asked;") != 1:
+            fail("the page asked %s times for the permission, not once after the reminder was scheduled" %
+                 phone.js("return window.quendaTest.asked;"))
         # Back on the page the game waits on its pause card, as after focus loss on the
         # desktop; Continue goes on.
         time.sleep(1.0)
@@ -335,7 +393,40 @@ def main():
             fail("the clock ran on before the player continued")
         phone.tap_label_at_rest("GameWindow", "Continue")
         phone.wait("the clock to run again after Continue", lambda: clock() != hidden_at, seconds=30)
+        if phone.js("return window.quendaTest.asked;") != 1:
+            fail("the page asked for the permission again")
         print("ok: hidden pauses the game and its clock (%s, %s), Continue goes on" % (before, hidden_at))
+        print("ok: the pause card's code goes to the share sheet")
+
+        # The player allows notifications: the reminder scheduled at the next hide is
+        # shown by the page once it falls due (the page's minute check, made due now)...
+        phone.cdp("Browser.grantPermissions", origin=url.rstrip("/"), permissions=["notifications"])
+        phone.hide()
+        phone.wait("the reminder kept by the service worker", lambda: phone.async_js(
+            "caches.open('quenda-reminder').then(function (c) { return c.match('reminder'); })"
+            ".then(function (r) { return r ? r.json() : null; }).then(done);"), seconds=30)
+        phone.js("Module.quendaPhone.reminder.fireAt = Date.now() - 1000; Module.quendaPhone.checkReminder();")
+        phone.wait("the reminder shown as a notification", lambda: phone.notifications() == [(title, body)], seconds=30)
+        later = phone.js("return Module.quendaPhone.reminder.fireAt - Date.now();")
+        if not 6.9 * 86400000 < later <= 7 * 86400000:
+            fail("the shown reminder is not kept for a week later: %s ms" % later)
+        # ...and by the service worker, woken by a periodic sync with no page to do it
+        # (once it holds the week-later one the page sent, a due one in its place).
+        phone.wait("the service worker to keep the next week's reminder", lambda: phone.async_js(
+            "caches.open('quenda-reminder').then(function (c) { return c.match('reminder'); })"
+            ".then(function (r) { return r ? r.json() : null; }).then(function (r) { done(r && r.fireAt > Date.now()); });"),
+            seconds=30)
+        phone.async_js("navigator.serviceWorker.ready.then(function (r) { return r.getNotifications(); })"
+                       ".then(function (list) { list.forEach(function (n) { n.close(); }); done(1); });")
+        phone.async_js("caches.open('quenda-reminder').then(function (c) { return c.put('reminder', new Response("
+                       "JSON.stringify({title: 'T', text: 'B', fireAt: Date.now() - 1000, period: 1000}))); }).then(done);")
+        phone.cdp("ServiceWorker.enable")
+        phone.cdp("ServiceWorker.dispatchPeriodicSyncEvent", origin=url.rstrip("/"), registrationId="0", tag="quenda-reminder")
+        phone.wait("the service worker's reminder", lambda: phone.notifications() == [("T", "B")], seconds=30)
+        phone.cdp("ServiceWorker.disable")
+        phone.show()
+        phone.tap_label_at_rest("GameWindow", "Continue")
+        print("ok: the weekly reminder asks at the next tap, and is a notification once granted")
 
 
         # The back gesture is the back key: on the game it asks whether to leave (the
@@ -368,6 +459,8 @@ def main():
         # network off the page reloads, starts and plays.
         phone.driver.set_script_timeout(30)
         phone.driver.execute_async_script("var done = arguments[0]; navigator.serviceWorker.ready.then(function () { done(1); });")
+        # Without a share sheet the pause card's code is copied.
+        phone.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=stubs)
         phone.driver.get(url)  # now under the worker's control
         phone.wait("the menu after the reload", lambda: phone.find("MenuWindow", "Buttons", "Play"))
         if not phone.js("return !!navigator.serviceWorker.controller;"):
@@ -377,6 +470,8 @@ def main():
         phone.cdp("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
         phone.driver.get(url)
         phone.wait("the menu with no network", lambda: phone.find("MenuWindow", "Buttons", "Play"))
+        if phone.js("return Module._QuendaInternetReachable();") != 0:
+            fail("the game takes the internet for reachable with the network off")
         time.sleep(1.0)
         # The menu's tips of the first days come first.
         for _ in range(4):
@@ -392,6 +487,21 @@ def main():
         if near(phone.colour_at(field[0]), white):
             fail("a tap offline did not change the cell")
         print("ok: after one visit the page starts and plays with no network")
+        phone.cdp("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+        phone.wait("the game to hear the network is back",
+                   lambda: phone.js("return Module._QuendaInternetReachable();") == 1, seconds=30)
+        print("ok: the game follows navigator.onLine")
+
+        phone.cdp("Browser.grantPermissions", origin=url.rstrip("/"),
+                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        phone.tap_at_rest("GameWindow", "Pause")
+        phone.tap_label_at_rest("GameWindow", lang_text("game.pause.button_copy"))
+        phone.wait("the card to say the code was copied",
+                   lambda: phone.find_label("GameWindow", lang_text("game.pause.copied")), seconds=30)
+        copied = phone.async_js("navigator.clipboard.readText().then(done, function (e) { done('refused: ' + e); });")
+        if copied != CODE:
+            fail("the clipboard holds %r, not the puzzle code" % copied)
+        print("ok: without a share sheet the code is copied")
     finally:
         phone.driver.quit()
         try:

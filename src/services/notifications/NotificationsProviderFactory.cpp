@@ -1,15 +1,24 @@
 #include "services/notifications/NotificationsProviderFactory.h"
 
 #include "services/notifications/NotificationsProvider_Desktop.h"
+#if defined(__EMSCRIPTEN__)
+#include "services/notifications/browser/NotificationsProvider_Web.h"
+#endif
 
 namespace Tovera::Notifications {
 
 std::shared_ptr<INotificationsProvider> NotificationsProviderFactory::Create(const std::filesystem::path& dataFolder,
                                                                              std::optional<std::string> largeIconDefault,
                                                                              std::optional<std::string> smallIconDefault) {
-    return std::make_shared<NotificationsProvider_Desktop>(
+    auto record = std::make_unique<NotificationsProvider_Desktop>(
         Tovera::Analytics::JsonLinesWriter(dataFolder, NotificationsProvider_Desktop::FileName), std::move(largeIconDefault),
         std::move(smallIconDefault));
+#if defined(__EMSCRIPTEN__)
+    // The browser shows them as well, where the player allows it.
+    return std::make_shared<NotificationsProvider_Web>(std::move(record));
+#else
+    return record;
+#endif
 }
 
 }  // namespace Tovera::Notifications

@@ -1,7 +1,8 @@
 #pragma once
 
-// Makes the notifications provider of the platform the game runs on; this build knows
-// only the desktop, whose provider records to the data folder.
+// Makes the notifications provider of the platform the game runs on: on the desktop the
+// provider that records to the data folder, in the browser one that records the same
+// and also hands the notifications to the page to show.
 //
 //     auto provider = NotificationsProviderFactory::Create(dataFolder.Path(), "large", "small");
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Screen.h"
+#include "engine/system/AppInfo.h"
 
 namespace Engine {
 
@@ -61,6 +62,14 @@ EMSCRIPTEN_KEEPALIVE void QuendaSafeAreaChanged(float left, float top, float rig
 }
 
 EMSCRIPTEN_KEEPALIVE void QuendaBackPressed() { Engine::PushBackKey(); }
+
+// navigator.onLine at start and at every online or offline event: what the desktop asks
+// NetworkManager for. The browser's answer is "no network" or "some network": a captive
+// portal passes for online, as it does for the desktop's first look.
+EMSCRIPTEN_KEEPALIVE void QuendaReachabilityChanged(int reachable) { Engine::AppInfo::SetInternetReachable(reachable != 0); }
+
+// What the game holds now, for a test that drives the page.
+EMSCRIPTEN_KEEPALIVE int QuendaInternetReachable() { return Engine::AppInfo::IsInternetReachable() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE void QuendaPlayRequested(const char* code) {
     if (!code || !Engine::phoneHost || !Engine::playHandler) return;
@@ -149,19 +158,27 @@ BrowserPhone::NotificationPermission BrowserPhone::NotificationState() {
     }
 }
 
-void BrowserPhone::RequestNotifications() {
-    EM_ASM({
-        if (Module.quendaPhone) Module.quendaPhone.requestNotifications();
-    });
+void BrowserPhone::ScheduleNotification(const std::string& title, const std::string& text, std::chrono::local_seconds fireTime,
+                                        std::chrono::seconds period) {
+    using namespace std::chrono;
+    // The page turns the wall-clock time into its own moment (its Date knows the zone).
+    const auto days = floor<std::chrono::days>(fireTime);
+    const year_month_day date{days};
+    const hh_mm_ss clock{fireTime - days};
+    EM_ASM(
+        {
+            if (Module.quendaPhone)
+                Module.quendaPhone.scheduleReminder(UTF8ToString($0), UTF8ToString($1), $2, $3, $4, $5, $6, $7, $8);
+        },
+        title.c_str(), text.c_str(), static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+        static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+        static_cast<int>(clock.seconds().count()), static_cast<double>(period.count()));
 }
 
-bool BrowserPhone::ShowNotification(const std::string& title, const std::string& text) {
-    return EM_ASM_INT(
-               {
-                   if (!Module.quendaPhone) return 0;
-                   return Module.quendaPhone.notify(UTF8ToString($0), UTF8ToString($1)) ? 1 : 0;
-               },
-               title.c_str(), text.c_str()) == 1;
+void BrowserPhone::CancelNotifications() {
+    EM_ASM({
+        if (Module.quendaPhone) Module.quendaPhone.cancelReminders();
+    });
 }
 
 }  // namespace Engine

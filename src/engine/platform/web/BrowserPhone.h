@@ -2,16 +2,18 @@
 
 // What a phone's browser offers the game beyond a window, reached from the page's own
 // script (packaging/web/quenda-phone.js): the safe area around a notch, the back gesture,
-// vibration, the share sheet, a puzzle named in the page's address and notifications.
-// Install hands the running host to the page once, before the frame loop starts; the
-// page then reports the safe area (at once and after every rotation or resize) and each
-// back gesture, which reaches the game as its back key (Escape), so popups close and
+// vibration, the share sheet, a puzzle named in the page's address, notifications and
+// whether the internet is reachable. Install hands the running host to the page once,
+// before the frame loop starts; the page then reports the safe area (at once and after
+// every rotation or resize), navigator.onLine (at once and at every change, into
+// AppInfo::SetInternetReachable) and each back gesture, which reaches the game as its back key (Escape), so popups close and
 // windows are left exactly as with the key. The page keeps one history entry of its own
 // above the page, so a back gesture never leaves the game by accident.
 //
 //     BrowserPhone::Install(host, [&](const std::string& code) { runtime.RaiseOpenRequested(code); });
 //     if (BrowserPhone::CanVibrate()) BrowserPhone::Vibrate(20);
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,10 +48,13 @@ public:
     // Notifications where the browser shows them: Granted, Denied, or Ask (not yet asked).
     enum class NotificationPermission { Unsupported, Ask, Granted, Denied };
     static NotificationPermission NotificationState();
-    // Asks the player once (the browser's own prompt); the answer is kept by the browser.
-    static void RequestNotifications();
-    // Shown now through the page's service worker (or the page where it has none).
-    static bool ShowNotification(const std::string& title, const std::string& text);
+    // The page shows it at fireTime (a local wall-clock time, in the browser's own zone),
+    // then every period, for as long as it is alive or its service worker is woken; it
+    // asks for the permission, once, at the player's next touch or key when it was never
+    // asked. Cancelled by CancelNotifications.
+    static void ScheduleNotification(const std::string& title, const std::string& text, std::chrono::local_seconds fireTime,
+                                     std::chrono::seconds period);
+    static void CancelNotifications();
 };
 
 }  // namespace Engine
