@@ -80,7 +80,18 @@ TEST(TutorialScript, StepsNameTextsColoursAndCellsThatExist) {
     for (const auto& step : config.Steps) {
         SCOPED_TRACE(step.Text);
         kinds.push_back(std::to_string(static_cast<int>(step.StepType)));
-        for (const auto& table : tables) EXPECT_TRUE(table.contains(step.Text));
+        for (const auto& table : tables) {
+            EXPECT_TRUE(table.contains(step.Text));
+            if (step.StepType != StepType::Task || !table.contains(step.Text)) continue;
+            // "Done: 0 of 1" is one unbreakable piece at the end (no-break spaces), so a
+            // narrow panel moves it whole to the next line instead of splitting it.
+            const std::string text = table[step.Text];
+            const auto at = text.find("{{0}}");
+            ASSERT_NE(at, std::string::npos) << text;
+            const std::string counter = text.substr(text.rfind(' ', at) + 1);
+            EXPECT_EQ(counter.find(' '), std::string::npos) << counter;
+            EXPECT_EQ(counter.substr(counter.size() - 5), "{{1}}") << counter;
+        }
         for (const auto& key : step.ColorKeysInText)
             for (auto theme : {ColorThemes::QuendaThemeKey::Light, ColorThemes::QuendaThemeKey::Dark}) {
                 Engine::Color color;

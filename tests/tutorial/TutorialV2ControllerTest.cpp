@@ -57,9 +57,9 @@ TEST(TutorialV2Controller, WholeTutorialCompletesByTheTechniquesMoves) {
         ASSERT_NE(task, nullptr);
         EXPECT_GT(task->Goal(), 0);
         EXPECT_EQ(task->Progress(), 0);
-        EXPECT_NE(s.view->Text()->Text().find("0 of " + std::to_string(task->Goal())), std::string::npos);
+        EXPECT_NE(s.view->Text()->Text().find("0\u00a0of\u00a0" + std::to_string(task->Goal())), std::string::npos);
         s.SolveTask();
-        EXPECT_NE(s.view->Text()->Text().find(std::to_string(task->Goal()) + " of "), std::string::npos);
+        EXPECT_NE(s.view->Text()->Text().find(std::to_string(task->Goal()) + "\u00a0of\u00a0"), std::string::npos);
         EXPECT_EQ(task->Progress(), task->Goal());
         EXPECT_TRUE(s.view->GameInputBlocked());
         EXPECT_EQ(s.tutorial->StepAchievedIndex(), i + 1);
