@@ -24,6 +24,8 @@
 #include "engine/platform/desktop/DesktopColorScheme.h"
 #include "engine/platform/desktop/DesktopColorSchemeWatch.h"
 #include "engine/platform/desktop/InstanceChannel.h"
+#include "engine/platform/desktop/NetworkConnectivity.h"
+#include "engine/platform/desktop/NetworkConnectivityWatch.h"
 #include "engine/platform/desktop/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
@@ -146,6 +148,11 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
         std::fputs("No display: running headless.\n", stderr);
         hostOptions.headless = true;
     }
+    // The rate-us flow and the adverts take their offline branches when the system knows
+    // there is no internet. Offscreen runs (scripts, screenshots, CI) stay online, so
+    // they play the same on every machine.
+    std::optional<Engine::NetworkConnectivityWatch> network;
+    if (!hostOptions.headless) network.emplace(Engine::NetworkConnectivity::SystemBusAddress());
     // Outlive the host's scene, whose windows hold on to them until they go.
     std::unique_ptr<Ads::AdsController> ads;
     std::optional<Engine::DesktopColorSchemeWatch> scheme;

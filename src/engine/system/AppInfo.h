@@ -3,8 +3,9 @@
 // Facts about the running application and the few hooks the platform answers: the
 // version string, opening a web address, and whether the internet is reachable. The
 // platform backend installs its URL opener at start-up; until then (and in tests) a
-// request is only logged. Reachability is a setting the platform (or a test, or the
-// offline option) changes; a desktop is taken to be online.
+// request is only logged. Reachability is a setting the platform changes (on the
+// desktop from NetworkManager's connectivity, when there is one) and a test sets; until
+// then the game is taken to be online.
 //
 //     Engine::AppInfo::SetOpenUrlHandler([](std::string_view url) { ... });
 //     if (Engine::AppInfo::IsInternetReachable()) Engine::AppInfo::OpenURL(pageAddress);

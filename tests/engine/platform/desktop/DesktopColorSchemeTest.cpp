@@ -18,45 +18,12 @@
 #include "engine/platform/desktop/DesktopColorScheme.h"
 #include "engine/platform/desktop/DesktopColorSchemeWatch.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/support/PrivateBus.h"
 #include "engine/time/MainThreadDispatcher.h"
 
 namespace {
 
-// A bus daemon that lives as long as the object; its own configuration, so nothing on
-// the machine is activated by it.
-class PrivateBus {
-public:
-    PrivateBus() {
-        const auto config = _folder / "bus.conf";
-        std::ofstream(config) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                                 " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                                 "<busconfig><type>session</type><listen>unix:path="
-                              << (_folder / "bus").string()
-                              << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                                 "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                                 "</policy></busconfig>\n";
-        const std::string command = "dbus-daemon --fork --print-address=1 --print-pid=1 --config-file=" + config.string();
-        FILE* out = ::popen(command.c_str(), "r");
-        if (!out) return;
-        char line[512];
-        if (std::fgets(line, sizeof line, out)) _address = Trim(line);
-        if (std::fgets(line, sizeof line, out)) _pid = std::atoi(line);
-        ::pclose(out);
-    }
-    ~PrivateBus() {
-        if (_pid > 0) ::kill(_pid, SIGTERM);
-    }
-    const std::string& Address() const { return _address; }
-
-private:
-    static std::string Trim(std::string s) {
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        return s;
-    }
-    Tests::TempFolder _folder;
-    std::string _address;
-    int _pid = 0;
-};
+using Tests::PrivateBus;
 
 // How the stand-in portal answers.
 enum class Answer { Uint, OnlyOldRead, Text };
