@@ -60,6 +60,8 @@ Engine::AppHostOptions HostOptions(const App::LaunchOptions& options) {
         host.insets = {a[0], a[1], a[2], a[3]};
     }
     host.title = "Quenda";
+    // A first start fills most of the screen's height, so a large puzzle gets room.
+    host.fitFirstWindowToDisplay = true;
     host.appId = "com.tovera.Quenda";
     host.iconResource = "icon.png";
     // The light theme's background until the game's screens paint their own.

@@ -86,7 +86,12 @@ seen+='"new_settings_explanation_popup_shown":{"int":1},"hints_explanation_popup
 seen+='"hints_explanation_2_popup_shown":{"int":1},"dark_theme_explanation_popup_shown":{"int":1}},"version":1}'
 mkdir -p "$work/probe" "$work/data"
 printf '%s\n' "$seen" > "$work/probe/prefs.json"
-printf '%s\n' "$seen" > "$work/data/prefs.json"
+# The window itself comes back at the probe's size, centred as it was, so the probe's
+# coordinates are the window's (a first start would size it to the screen).
+placed=${seen%'},"version":1}'}
+placed+=',"window.x":{"int":594},"window.y":{"int":70},"window.width":{"int":412},"window.height":{"int":860},'
+placed+='"window.fullscreen":{"int":0}},"version":1}'
+printf '%s\n' "$placed" > "$work/data/prefs.json"
 
 # Where everything is, from the same start drawn offscreen at the window's size.
 cat > "$work/probe.txt" << 'SCRIPT'

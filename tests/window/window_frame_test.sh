@@ -2,7 +2,8 @@
 # The game's window under a window manager (openbox on a private Xvfb display), whose
 # frame puts a title bar over the client area: the window is closed, opened again, closed
 # again, and it must come back where it was each time, not lower by the title bar's
-# height at every start.
+# height at every start, at its stored size. A first start (nothing stored) on the same
+# large screen opens larger than the phone-shaped 412 x 860.
 #
 #     tests/window/window_frame_test.sh BUILD/quenda BUILD/quenda-test-xclose
 #
@@ -36,7 +37,7 @@ fail() {
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 StateSeconds=30
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -dpi 96 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -dpi 96 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
@@ -62,7 +63,7 @@ printf '%s\n' '{"format":"quenda-preferences","values":{"GDPR_accepted":{"int":1
 
 # The client area's top-left corner on the screen once the window is up and framed.
 start_and_place() {
-  "$game" --density 1 --seed 5 --ads "$work/no_adverts.json" --data-dir "$work/data" > "$work/game.log" 2>&1 &
+  "$game" --density 1 --seed 5 --ads "$work/no_adverts.json" --data-dir "${1:-$work/data}" > "$work/game.log" 2>&1 &
   game_pid=$!
   window=$(timeout "$StateSeconds" xdotool search --sync --onlyvisible --name '^Quenda$' 2> /dev/null | head -n 1)
   [ -n "$window" ] || fail "the game's window did not appear"
@@ -100,10 +101,20 @@ close_game
 first_stored="$(stored x),$(stored y)"
 start_and_place
 second=$place
+size=$(xwininfo -id "$window" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w"x"h}')
 close_game
 second_stored="$(stored x),$(stored y)"
+[ "$size" = "480x720" ] || fail "the window opened at $size, not at its stored 480x720"
+
+# A first start: most of the screen's height, in an upright shape.
+start_and_place "$work/first"
+read -r fresh_width fresh_height < <(xwininfo -id "$window" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w" "h}')
+close_game
+((fresh_width > 412 && fresh_height > 860 && fresh_width < fresh_height)) ||
+  fail "a first start on a 1920x1200 screen opened at ${fresh_width}x${fresh_height}, not larger than 412x860 and upright"
 
 [ "$first" = "$second" ] || fail "the window moved from ($first) to ($second) between two starts"
 [ "$first_stored" = "$second_stored" ] || fail "the stored place moved from $first_stored to $second_stored"
 [ "$first_stored" = "300,120" ] || fail "the stored place is $first_stored, not the frame's 300,120 it opened at"
-echo "PASSED: under openbox the window came back at ($first) twice, stored as its frame's $first_stored"
+echo "PASSED: under openbox the window came back at ($first) twice at its stored 480x720, stored as its frame's" \
+  "$first_stored; a first start opened at ${fresh_width}x${fresh_height}"

@@ -96,9 +96,15 @@ AppHost::AppHost(const AppHostOptions& options) : _options(options) {
         Log::Information("The window opens at density {0}", _density);
         int width = options.width.value_or(ScaledDefault(Screen::DefaultWidthUnits, _density));
         int height = options.height.value_or(ScaledDefault(Screen::DefaultHeightUnits, _density));
-        // A phone-shaped window taller than the desktop would hide its bottom bar.
         SDL_Rect usable;
-        if (!options.height && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 0.92) {
+        const bool usableKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+        if (options.fitFirstWindowToDisplay && !options.width && !options.height && usableKnown) {
+            const auto size = FirstWindowSize(usable.w, usable.h, ScaledDefault(options.minimumWidthUnits, _density),
+                                              ScaledDefault(options.minimumHeightUnits, _density));
+            width = size[0];
+            height = size[1];
+        } else if (!options.height && usableKnown && height > usable.h * 0.92) {
+            // A phone-shaped window taller than the desktop would hide its bottom bar.
             float shrink = usable.h * 0.92f / height;
             width = static_cast<int>(width * shrink);
             height = static_cast<int>(height * shrink);
@@ -152,6 +158,16 @@ AppHost::~AppHost() {
         SdlVideo::Release();
     }
     Screen::Reset();
+}
+
+std::array<int, 2> AppHost::FirstWindowSize(int usableWidth, int usableHeight, int minimumWidth, int minimumHeight) {
+    int height = static_cast<int>(std::lround(usableHeight * FirstWindowHeightShare));
+    int width = static_cast<int>(std::lround(height * FirstWindowAspect));
+    // A display turned upright (or a narrow one) keeps a margin at the sides.
+    width = std::min(width, static_cast<int>(usableWidth * 0.9f));
+    width = std::max(width, std::min(minimumWidth, usableWidth));
+    height = std::max(height, std::min(minimumHeight, usableHeight));
+    return {width, height};
 }
 
 bool AppHost::PlacementFits(const WindowPlacement& placement, const std::vector<std::array<int, 4>>& displays) {

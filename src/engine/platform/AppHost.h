@@ -119,6 +119,14 @@ public:
     // Whether a placement lies on one of the usable display areas (at least a third of
     // it visible) and fits inside it; displays as x, y, width, height.
     static bool PlacementFits(const WindowPlacement& placement, const std::vector<std::array<int, 4>>& displays);
+    // The size of a window opened with nothing stored and nothing asked for, in pixels,
+    // on a display whose usable area is usableWidth x usableHeight: most of its height
+    // (FirstWindowHeightShare) in the game's upright shape (FirstWindowAspect, width
+    // over height), so a large puzzle gets large cells, never narrower or lower than
+    // the smallest window (as far as the display has room) nor wider than the display.
+    static constexpr float FirstWindowHeightShare = 0.85f;
+    static constexpr float FirstWindowAspect = 0.72f;
+    static std::array<int, 2> FirstWindowSize(int usableWidth, int usableHeight, int minimumWidth, int minimumHeight);
 
     // False when SDL has no real display to open a window on (its offscreen or dummy
     // video driver: CI, tests, a server); such runs should be headless.

@@ -42,6 +42,10 @@ struct AppHostOptions {
     // display (a smaller or missing monitor) is dropped for the default size, centred;
     // explicit width and height win over it.
     std::optional<WindowPlacement> placement;
+    // A window with neither a size asked for nor a placement that fits takes a size
+    // that suits the display (AppHost::FirstWindowSize) instead of the phone's; off,
+    // it is the phone's, shrunk to fit a low display. A page in a browser sizes itself.
+    bool fitFirstWindowToDisplay = false;
     // The smallest window the player can make, in density-independent units.
     int minimumWidthUnits = 320;
     int minimumHeightUnits = 480;

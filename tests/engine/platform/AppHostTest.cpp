@@ -173,3 +173,28 @@ TEST(AppHost, HeadlessFullScreenIsOnlyAFlagAndTheHostsKeysAreF11AndAltEnter) {
 }
 
 }  // namespace
+
+struct FirstSizeCase {
+    const char* name;
+    int usableWidth, usableHeight;
+    int minimumWidth, minimumHeight;
+    std::array<int, 2> size;
+};
+
+class AppHostFirstWindow : public ::testing::TestWithParam<FirstSizeCase> {};
+
+// The first window on a desktop takes most of its height in the game's upright shape;
+// the smallest window still holds where the display has room for it.
+TEST_P(AppHostFirstWindow, TakesMostOfTheDisplaysHeightInAnUprightShape) {
+    const auto& c = GetParam();
+    EXPECT_EQ(Engine::AppHost::FirstWindowSize(c.usableWidth, c.usableHeight, c.minimumWidth, c.minimumHeight), c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(AppHost, AppHostFirstWindow,
+                         ::testing::Values(FirstSizeCase{"full_hd_with_a_panel", 1920, 1040, 320, 480, {636, 884}},
+                                           FirstSizeCase{"a_laptop", 1366, 728, 320, 480, {446, 619}},
+                                           FirstSizeCase{"four_k_at_twice", 3840, 2100, 640, 960, {1285, 1785}},
+                                           FirstSizeCase{"an_upright_display", 1080, 1880, 320, 480, {972, 1598}},
+                                           FirstSizeCase{"lower_than_the_smallest_window", 1600, 500, 320, 480, {320, 480}},
+                                           FirstSizeCase{"smaller_than_the_smallest_window", 300, 400, 320, 480, {300, 400}}),
+                         [](const auto& info) { return std::string(info.param.name); });
