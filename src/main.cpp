@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ApplicationInitializer.h"
 #include "app/LaunchOptions.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/desktop/ChildProcess.h"
 #include "engine/platform/desktop/DesktopColorScheme.h"
 #include "engine/platform/desktop/DesktopColorSchemeWatch.h"
 #include "engine/platform/desktop/InstanceChannel.h"
@@ -180,6 +182,10 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
             startup.ads = ads.get();
         }
         startup.dataFolder = dataFolder;
+        // A player's own window gets the reminder on the desktop; a scripted run never
+        // leaves a timer behind.
+        if (!host.IsHeadless() && !options.script)
+            startup.runCommand = [](const std::vector<std::string>& argv) { return Engine::ChildProcess::Run(argv); };
         startup.preferencesReset = preferencesReset;
         startup.preferencesUnreadable = preferencesUnreadable;
         startup.puzzle = puzzle;

@@ -441,7 +441,8 @@ void ApplicationInitializer::SetUpCrashKeys() {
 void ApplicationInitializer::StartNotifications() {
     auto* schedulerObject = Engine::GameObject::Create(Engine::Runtime::Current(), "NotificationsScheduler");
     auto* scheduler = schedulerObject->AddComponent<Tovera::Notifications::NotificationsScheduler>();
-    scheduler->Initialize(Tovera::Notifications::NotificationsProviderFactory::Create(_options.dataFolder, "large", "small"));
+    scheduler->Initialize(
+        Tovera::Notifications::NotificationsProviderFactory::Create(_options.dataFolder, "large", "small", _options.runCommand));
     auto localization = _localization;
     _reminder = std::make_unique<WeeklyReminder>(
         [localization](std::string_view key) { return localization->GetText(std::string(key)); });

@@ -5,7 +5,10 @@
 // advertising controller to use instead of the process-wide one (a test's fake).
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "puzzle/records/PuzzleImport.h"
 
@@ -28,6 +31,10 @@ struct StartupOptions {
     // A checked puzzle to play (--play): its game opens once consent and the first start's
     // tutorial are done.
     std::optional<Game::Levels::PuzzleImport::Result> puzzle;
+    // Runs a program by its argument vector and returns its exit status (negative when
+    // it could not run): with it the weekly reminder becomes a desktop notification where
+    // the desktop allows. Empty (offscreen runs, tests): the reminder is only recorded.
+    std::function<int(const std::vector<std::string>& argv)> runCommand;
 };
 
 }  // namespace App

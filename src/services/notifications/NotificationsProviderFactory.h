@@ -2,9 +2,12 @@
 
 // Makes the notifications provider of the platform the game runs on: on the desktop the
 // provider that records to the data folder, in the browser one that records the same
-// and also hands the notifications to the page to show.
+// and also hands the notifications to the page to show. Given a way to run programs, the
+// desktop's also shows them through systemd user timers where the desktop allows them
+// (SystemdUserTimer::DesktopAllows), so the reminder appears while the game is closed.
 //
 //     auto provider = NotificationsProviderFactory::Create(dataFolder.Path(), "large", "small");
+//     auto shown = NotificationsProviderFactory::Create(dataFolder.Path(), "large", "small", runner);
 
 #include <filesystem>
 #include <memory>
@@ -12,6 +15,7 @@
 #include <string>
 
 #include "services/notifications/INotificationsProvider.h"
+#include "services/notifications/SystemdUserTimer.h"
 
 namespace Tovera::Notifications {
 
@@ -21,7 +25,8 @@ public:
 
     static std::shared_ptr<INotificationsProvider> Create(const std::filesystem::path& dataFolder,
                                                           std::optional<std::string> largeIconDefault = std::nullopt,
-                                                          std::optional<std::string> smallIconDefault = std::nullopt);
+                                                          std::optional<std::string> smallIconDefault = std::nullopt,
+                                                          SystemdUserTimer::Runner runner = nullptr);
 };
 
 }  // namespace Tovera::Notifications

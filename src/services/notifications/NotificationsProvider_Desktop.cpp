@@ -6,8 +6,12 @@ namespace Tovera::Notifications {
 
 NotificationsProvider_Desktop::NotificationsProvider_Desktop(Tovera::Analytics::JsonLinesWriter writer,
                                                              std::optional<std::string> largeIconDefault,
-                                                             std::optional<std::string> smallIconDefault)
-    : _writer(std::move(writer)), _largeIconDefault(std::move(largeIconDefault)), _smallIconDefault(std::move(smallIconDefault)) {
+                                                             std::optional<std::string> smallIconDefault,
+                                                             std::optional<SystemdUserTimer> timer)
+    : _writer(std::move(writer)),
+      _largeIconDefault(std::move(largeIconDefault)),
+      _smallIconDefault(std::move(smallIconDefault)),
+      _timer(std::move(timer)) {
     _writer.Append({{"kind", "channel"},
                     {"id", ChannelId},
                     {"name", ChannelName},
@@ -38,21 +42,28 @@ int NotificationsProvider_Desktop::ScheduleNotification(const std::string& title
     notification.period = period;
     notification.largeIcon = largeIcon ? *largeIcon : _largeIconDefault.value_or("");
     notification.smallIcon = smallIcon ? *smallIcon : _smallIconDefault.value_or("");
-    _writer.Append({{"kind", "schedule"},
-                    {"id", notification.id},
-                    {"channel", notification.channel},
-                    {"title", notification.title},
-                    {"text", notification.text},
-                    {"fire_time", FormatLocal(fireTime)},
-                    {"period_seconds", period.count()},
-                    {"large_icon", notification.largeIcon},
-                    {"small_icon", notification.smallIcon}});
+    nlohmann::ordered_json record = {{"kind", "schedule"},
+                                     {"id", notification.id},
+                                     {"channel", notification.channel},
+                                     {"title", notification.title},
+                                     {"text", notification.text},
+                                     {"fire_time", FormatLocal(fireTime)},
+                                     {"period_seconds", period.count()},
+                                     {"large_icon", notification.largeIcon},
+                                     {"small_icon", notification.smallIcon}};
+    if (_timer) {
+        const bool taken = _timer->Schedule(notification.id, title, text, fireTime, period);
+        record["systemd_unit"] = taken ? nlohmann::ordered_json(_timer->UnitName(notification.id)) : nlohmann::ordered_json();
+    }
+    _writer.Append(record);
     _scheduled.push_back(std::move(notification));
     return _scheduled.back().id;
 }
 
 void NotificationsProvider_Desktop::CancelAllScheduledNotifications() {
-    _writer.Append({{"kind", "cancel_all"}, {"cancelled", _scheduled.size()}});
+    nlohmann::ordered_json record = {{"kind", "cancel_all"}, {"cancelled", _scheduled.size()}};
+    if (_timer) record["systemd_stopped"] = _timer->CancelAll();
+    _writer.Append(record);
     _scheduled.clear();
 }
 
