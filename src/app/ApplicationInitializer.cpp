@@ -15,6 +15,7 @@
 #include "app/RateUsRequest.h"
 #include "app/SplashScreenVC.h"
 #include "app/StatusBarPolicy.h"
+#include "app/TextSizePolicy.h"
 #include "data/migration/MigrationFailedException.h"
 #include "data/migration/MigrationToolBase.h"
 #include "data/migration/QuendaMigrationTool.h"
@@ -26,6 +27,7 @@
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
@@ -36,6 +38,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "gameplay/field/FieldViewSettingsSO.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "levels/db/LevelsDbProvider.h"
@@ -54,6 +57,7 @@
 #include "screens/menu/MenuWindowView.h"
 #include "screens/options/LanguagePopupWindowView.h"
 #include "screens/options/OptionsWindowView.h"
+#include "screens/options/TextSizePopupWindowView.h"
 #include "screens/statistics/StatisticsWindowView.h"
 #include "screens/tips/TutorialTipWindowView.h"
 #include "screens/win/WinScreenView.h"
@@ -324,6 +328,8 @@ void ApplicationInitializer::BuildInterface() {
     Tovera::UI::Views::ScreenScaling::Apply(*canvasObject->AddComponent<Engine::UI::CanvasScaler>());
     m_uiRoot = canvasObject->AddComponent<Tovera::UI::UiRoot>();
     _uiRootObject = canvasObject;
+    if (auto* ui = Engine::UI::UiSystem::CurrentOrNull())
+        _textSize = std::make_unique<TextSizePolicy>(*_settings, *ui, Engine::EventSystem::CurrentOrNull());
     // The views find the language tables (and, once made, the themes) on their root.
     CanvasScope(*canvasObject).Provide(_localization.get());
     Tovera::UI::UiManagerSettings views;
@@ -340,6 +346,7 @@ void ApplicationInitializer::BuildInterface() {
     views.Add<Tovera::UI::HintOfferPopupView>("HintOfferPopup");
     views.Add<UI::Windows::GdprWindowView>("GdprWindow");
     views.Add<UI::Windows::LanguagePopupWindowView>("LanguagePopup");
+    views.Add<UI::Windows::TextSizePopupWindowView>("TextSizePopup");
     _uiManager = std::make_unique<Tovera::UI::UiManager>(*m_uiRoot, views);
     Note("windows");
 

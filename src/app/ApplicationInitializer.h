@@ -3,7 +3,7 @@
 // The start-up component of the game and its composition root: it builds every
 // long-lived service in a fixed order, owns them, hands the windows their record of
 // services (WindowServices) and starts the live policies (DarkModePolicy,
-// StatusBarPolicy, CrashReportKeys). The ordered steps after the build (consent, the
+// TextSizePolicy, StatusBarPolicy, CrashReportKeys). The ordered steps after the build (consent, the
 // services that wait for its answer, the menu, the first run's tutorial, the notices and
 // the splash) are StartupSequence's; it calls back here for what each step starts
 // (StartNotifications, StartAnalytics, StartAdverts, StartPuzzles). Nothing below the
@@ -128,6 +128,7 @@ class DarkModePolicy;
 class HouseAdsPresenter;
 class PuzzleOpener;
 class StatusBarPolicy;
+class TextSizePolicy;
 class WeeklyReminder;
 class LoadingScreenVc;
 class NoticeBannerVc;
@@ -286,6 +287,7 @@ private:
     // Declared after the services, so the windows and the live policies go before them.
     std::unique_ptr<Tovera::UI::UiManager> _uiManager;
     std::unique_ptr<DarkModePolicy> _darkMode;
+    std::unique_ptr<TextSizePolicy> _textSize;
     std::unique_ptr<StatusBarPolicy> _statusBar;
     std::unique_ptr<CrashReportKeys> _crashKeys;
     // Puzzles from --play and dropped files; the table they are kept in.

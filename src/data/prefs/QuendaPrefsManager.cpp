@@ -28,6 +28,7 @@ const std::string kSettingsZenMode = "settings.zen_mode";
 const std::string kSettingsHintReasons = "settings.hint_reasons";
 const std::string kSettingsSyncDarkMode = "settings.sync_dark_mode";
 const std::string kSettingsDarkMode = "settings.dark_mode";
+const std::string kSettingsTextSize = "settings.text_size";
 
 }  // namespace
 
@@ -138,5 +139,13 @@ bool QuendaPrefsManager::SettingsSyncDarkMode() { return ReadBool(kSettingsSyncD
 void QuendaPrefsManager::SetSettingsSyncDarkMode(bool value) { WriteBool(kSettingsSyncDarkMode, value); }
 bool QuendaPrefsManager::SettingsDarkMode() { return ReadBool(kSettingsDarkMode, false); }
 void QuendaPrefsManager::SetSettingsDarkMode(bool value) { WriteBool(kSettingsDarkMode, value); }
+
+int QuendaPrefsManager::SettingsTextSize() { return StorageProvider().GetValue<std::int32_t>(kSettingsTextSize, 100); }
+
+void QuendaPrefsManager::SetSettingsTextSize(int percent) {
+    auto& storage = StorageProvider();
+    storage.SetValue(kSettingsTextSize, std::int32_t{percent});
+    storage.Flush();
+}
 
 }  // namespace Data

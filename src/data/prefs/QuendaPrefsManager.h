@@ -86,6 +86,9 @@ public:
     static void SetSettingsSyncDarkMode(bool value);
     static bool SettingsDarkMode();
     static void SetSettingsDarkMode(bool value);
+    // The text size in percent of the designed one, as stored (100 when none is).
+    static int SettingsTextSize();
+    static void SetSettingsTextSize(int percent);
 
 private:
     static bool ReadFlag(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/settings/ISettingsAnalytics.h"
+#include "data/settings/TextSize.h"
 #include "services/native/IApplicationUtils.h"
 
 namespace Data {
@@ -72,6 +73,15 @@ void SettingsProvider::SetDarkMode(bool value) {
     QuendaPrefsManager::SetSettingsDarkMode(value);
     AnySettingChanged.Raise();
     DarkModeChanged.Raise(value);
+}
+
+int SettingsProvider::TextSize() const { return Data::TextSize::Nearest(QuendaPrefsManager::SettingsTextSize()); }
+
+void SettingsProvider::SetTextSize(int percent) {
+    const int step = Data::TextSize::Nearest(percent);
+    QuendaPrefsManager::SetSettingsTextSize(step);
+    AnySettingChanged.Raise();
+    TextSizeChanged.Raise(step);
 }
 
 std::optional<std::string> SettingsProvider::Language() const { return QuendaPrefsManager::SettingsLanguage(); }

@@ -54,6 +54,12 @@ public:
     bool DarkMode() const;
     void SetDarkMode(bool value);
 
+    // The text size in percent, always one of TextSize::Steps (a stored value that is
+    // not one reads as the nearest, and stays stored as it was until a new choice).
+    int TextSize() const;
+    // Stores the nearest step to percent; raises AnySettingChanged, then TextSizeChanged.
+    void SetTextSize(int percent);
+
     // The stored culture name, or none; the localisation turns it into a culture.
     std::optional<std::string> Language() const;
     // Stores the player's language (the localisation is switched by the caller); raises
@@ -66,6 +72,7 @@ public:
     Engine::Event<bool> ZenModeChanged;
     Engine::Event<bool> SyncDarkModeChanged;
     Engine::Event<bool> DarkModeChanged;
+    Engine::Event<int> TextSizeChanged;
 
 private:
     Tovera::NativeUtils::IApplicationUtils& _application;

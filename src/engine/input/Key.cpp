@@ -7,7 +7,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 12> Named{{{Key::Escape, "escape"},
+constexpr std::array<std::pair<Key, std::string_view>, 15> Named{{{Key::Escape, "escape"},
                                                                   {Key::Enter, "enter"},
                                                                   {Key::Space, "space"},
                                                                   {Key::Tab, "tab"},
@@ -18,7 +18,10 @@ constexpr std::array<std::pair<Key, std::string_view>, 12> Named{{{Key::Escape, 
                                                                   {Key::Backspace, "backspace"},
                                                                   {Key::Period, "period"},
                                                                   {Key::F11, "f11"},
-                                                                  {Key::F1, "f1"}}};
+                                                                  {Key::F1, "f1"},
+                                                                  {Key::Plus, "plus"},
+                                                                  {Key::Minus, "minus"},
+                                                                  {Key::Zero, "0"}}};
 
 constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz";
 

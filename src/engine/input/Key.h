@@ -21,6 +21,9 @@ enum class Key {
     Period,
     F11,
     F1,
+    Plus,   // the plus key, the equals key beside it and the keypad's plus
+    Minus,  // the minus key and the keypad's
+    Zero,   // 0 above the letters and on the keypad
     A,
     B,
     C,
@@ -69,7 +72,7 @@ struct KeyEventData {
 };
 
 // The key's plain lower-case name ("escape", "space", "up", "period", "f11", "a"), and back:
-// also "back" (Escape), "return" (Enter), "." (Period), "backspace".
+// also "back" (Escape), "return" (Enter), "." (Period), "backspace", "plus", "minus", "0".
 std::string_view KeyName(Key key);
 std::optional<Key> KeyFromName(std::string_view name);
 

@@ -65,6 +65,16 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::F11;
         case SDLK_F1:
             return Key::F1;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            return Key::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return Key::Minus;
+        case SDLK_0:
+        case SDLK_KP_0:
+            return Key::Zero;
         default:
             return std::nullopt;
     }

@@ -9,6 +9,9 @@
 // A nested canvas with OverrideSorting draws and takes input at its own SortingOrder
 // among the root canvases, though it stays laid out and scaled as part of its root's
 // tree (a window that must stand over every other layer, splash included).
+// A root canvas also carries the player's text scale: every label under it multiplies
+// its font size by it (see Label::FollowsTextScale), so a larger text setting reaches
+// every screen without each view knowing of it.
 
 #include "engine/scene/Component.h"
 
@@ -29,10 +32,17 @@ public:
     // Set by the UiSystem on root canvases when it lays them out.
     void SetScaleFactor(float scale) { _scaleFactor = scale; }
 
+    // The text scale of the root canvas (1 unless the UiSystem was given another).
+    float TextScale() const;
+    // Set by the UiSystem on root canvases; a change marks every label below for a new
+    // layout and new glyphs.
+    void SetTextScale(float scale);
+
 private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
+    float _textScale = 1.0f;
 };
 
 }  // namespace Engine::UI

@@ -78,13 +78,26 @@ void Label::SetLineSpacing(float spacing) {
     Changed();
 }
 
+void Label::SetFollowsTextScale(bool follows) {
+    if (follows == _followsTextScale) return;
+    _followsTextScale = follows;
+    Changed();
+}
+
+float Label::TextScale() const {
+    if (!_followsTextScale) return 1.0f;
+    const auto* canvas = GetGameObject().GetComponentInParent<Canvas>();
+    return canvas ? canvas->TextScale() : 1.0f;
+}
+
 void Label::SetSprites(std::vector<Sprite> sprites) {
     _sprites = std::move(sprites);
     Changed();
 }
 
 const std::vector<RichTextRun>& Label::Runs() const {
-    if (!_runsValid) {
+    const float scale = TextScale();
+    if (!_runsValid || scale != _runsScale) {
         if (_richText) {
             _runs = RichTextParser::Parse(_text, _fontSize);
         } else {
@@ -96,7 +109,13 @@ const std::vector<RichTextRun>& Label::Runs() const {
                 _runs.push_back(std::move(run));
             }
         }
+        // After the tags, so that a tag's own size grows with the rest.
+        if (scale != 1.0f)
+            for (RichTextRun& run : _runs) run.size *= scale;
         _runsValid = true;
+        _runsScale = scale;
+        _layoutValid = false;
+        _preferredValid = false;
     }
     return _runs;
 }
@@ -122,7 +141,7 @@ TextLayoutSettings Label::Settings(const Rect& rect, float pixelsPerUnit) const 
     s.alignment = _alignment;
     s.lineSpacing = _lineSpacing;
     s.bold = _bold;
-    s.baseSize = _fontSize;
+    s.baseSize = _fontSize * TextScale();
     for (const Sprite& sprite : _sprites) s.spriteAspects.push_back(sprite.AspectRatio());
     return s;
 }
@@ -132,6 +151,7 @@ Vector2 Label::PreferredSize() const { return Measure(-1.0f); }
 Vector2 Label::PreferredSize(float width) const { return Measure(std::max(width, 0.0f)); }
 
 Vector2 Label::Measure(float width) const {
+    Runs();  // a new text scale drops what was measured
     float ppu = PixelsPerUnit();
     if (_preferredValid && _preferredWidth == width && _preferredDensity == ppu) return _preferred;
     bool unwrapped = width < 0;
@@ -148,6 +168,7 @@ Vector2 Label::Measure(float width) const {
 const TextLayout& Label::Layout() const {
     Rect rect;
     if (auto* rt = RectTransform::Find(GetGameObject())) rect = rt->GetRect();
+    Runs();
     float ppu = PixelsPerUnit();
     if (!_layoutValid || !(rect == _layoutRect) || ppu != _layoutDensity) {
         _layout = TextLayout::Build(Runs(), Settings(rect, ppu));
@@ -165,6 +186,7 @@ std::string Label::FindLinkAt(Vector2 worldPoint) const {
 }
 
 void Label::OnPopulateMesh(std::vector<MeshPart>& parts, const Rect& rect, float pixelsPerUnit) {
+    Runs();
     if (!_layoutValid || !(rect == _layoutRect) || pixelsPerUnit != _layoutDensity) {
         _layout = TextLayout::Build(Runs(), Settings(rect, pixelsPerUnit));
         _layoutRect = rect;

@@ -6,7 +6,9 @@
 // rasterised at the physical pixel size of its canvas, so it stays crisp on dense
 // screens; the glyph bitmaps are shared through the TextCache and the layout is kept
 // until the text, the look or the rectangle changes, so an unchanged label costs no
-// text work per frame.
+// text work per frame. The font size is multiplied by its root canvas's text scale (the
+// player's text size) unless the label is told not to follow it (a number that must fit
+// its cell, sized from the cell).
 //
 //     auto* title = object->AddComponent<Engine::UI::Label>("Quenda");
 //     title->SetFontSize(28);  title->SetBold(true);
@@ -49,11 +51,20 @@ public:
     void SetRichText(bool enabled);
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing);
+    // Whether the canvas's text scale applies (yes unless set otherwise).
+    bool FollowsTextScale() const { return _followsTextScale; }
+    void SetFollowsTextScale(bool follows);
+    // The factor the font size is drawn at: the canvas's text scale, or 1.
+    float TextScale() const;
+    // Called by the canvas when its text scale changed.
+    void TextScaleChanged() { Changed(); }
+
     // The sprites that "<sprite=N>" refers to.
     const std::vector<Sprite>& Sprites() const { return _sprites; }
     void SetSprites(std::vector<Sprite> sprites);
 
-    // The runs of the current text (one plain run without rich text).
+    // The runs of the current text (one plain run without rich text), at the size drawn
+    // (the text scale applied).
     const std::vector<RichTextRun>& Runs() const;
     // The text as a reader sees it, tags removed.
     std::string PlainText() const;
@@ -84,11 +95,13 @@ private:
     bool _balance = false;
     TextOverflow _overflow = TextOverflow::Overflow;
     bool _richText = true;
+    bool _followsTextScale = true;
     float _lineSpacing = 1.0f;
     std::vector<Sprite> _sprites;
 
     mutable std::vector<RichTextRun> _runs;
     mutable bool _runsValid = false;
+    mutable float _runsScale = 1.0f;
     mutable TextLayout _layout;
     mutable Rect _layoutRect;
     mutable float _layoutDensity = 0.0f;

@@ -205,6 +205,11 @@ Vector2 UiSystem::ScreenSize() const {
     return Screen::Size();
 }
 
+void UiSystem::SetTextScale(float scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) throw ArgumentOutOfRangeException("scale", "A text scale must be positive.");
+    _textScale = scale;
+}
+
 std::vector<Canvas*> UiSystem::RootCanvases() const {
     std::vector<Canvas*> canvases;
     Scene& scene = _runtime.GetScene();
@@ -221,6 +226,7 @@ void UiSystem::PrepareCanvas(Canvas& canvas) const {
         scale = scaler->ComputeScaleFactor(screen, Screen::Density());
     if (!(scale > 0)) scale = 1.0f;
     canvas.SetScaleFactor(scale);
+    canvas.SetTextScale(_textScale);
     RectTransform& rt = RectTransform::Of(canvas.GetGameObject());
     rt.SetAnchors({0, 0}, {0, 0});
     rt.SetPivot(Vector2::Half());

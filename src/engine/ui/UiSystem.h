@@ -68,6 +68,12 @@ public:
     void SetScreenSizeOverride(Vector2 pixels) { _screenOverride = pixels; }
     void ClearScreenSizeOverride() { _screenOverride = {}; }
 
+    // The player's text size as a factor of every label's own (1: as designed), handed
+    // to the root canvases at the next layout. Throws ArgumentOutOfRangeException unless
+    // positive and finite.
+    float TextScale() const { return _textScale; }
+    void SetTextScale(float scale);
+
     // Active, enabled root canvases in drawing order.
     std::vector<Canvas*> RootCanvases() const;
 
@@ -132,6 +138,7 @@ private:
     Runtime& _runtime;
     UiSystem* _previous;
     Vector2 _screenOverride;
+    float _textScale = 1.0f;
     float _screenHeight = 0.0f;
     std::vector<Piece> _pieces;
     std::vector<PieceKey> _keys;

@@ -53,6 +53,9 @@ FieldCell* FieldCell::Create(Engine::GameObject* parent) {
     cell->m_text->SetWrap(false);
     cell->m_text->SetAlignment(Engine::UI::Alignment::MiddleCenter);
     cell->m_text->SetRaycastTarget(false);
+    // Sized from the cell (see Resize): the player's text size is for texts, and a
+    // larger number would no longer fit its cell.
+    cell->m_text->SetFollowsTextScale(false);
 
     auto* star = Engine::GameObject::Create("Star", object);
     RectTransform::Of(*star).Set(AnchorPreset::TopRight, {14, 14}, {-1, -1});
@@ -61,6 +64,7 @@ FieldCell* FieldCell::Create(Engine::GameObject* parent) {
     cell->m_star->SetWrap(false);
     cell->m_star->SetAlignment(Engine::UI::Alignment::MiddleCenter);
     cell->m_star->SetRaycastTarget(false);
+    cell->m_star->SetFollowsTextScale(false);
     star->SetActive(false);
 
     auto* mark = Engine::GameObject::Create("Mark", object);
@@ -70,6 +74,7 @@ FieldCell* FieldCell::Create(Engine::GameObject* parent) {
     cell->m_mark->SetWrap(false);
     cell->m_mark->SetAlignment(Engine::UI::Alignment::MiddleCenter);
     cell->m_mark->SetRaycastTarget(false);
+    cell->m_mark->SetFollowsTextScale(false);
     mark->SetActive(false);
 
     cell->m_button->onClick().Add([cell] { cell->onClick.Raise(cell); });

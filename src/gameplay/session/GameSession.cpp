@@ -366,6 +366,16 @@ void GameSession::Restart(const std::string& startedFrom, std::function<void(con
                      }));
 }
 
+void GameSession::ReplaceWithNewGame(const std::string& startedFrom, GameDifficulty difficulty,
+                                     const std::function<void(const GameWindowSettings&)>& start) {
+    auto* model = Model();
+    if (!model || difficulty == GameDifficulty::None) return;
+    const auto& handed = Services();
+    if (handed.analytics) handed.analytics->LogGameDrop(model->levelConfig.id, model->levelConfig.difficulty, model->levelData);
+    if (handed.statistics) handed.statistics->AddStartedLevel(model->levelConfig.id, model->levelConfig.difficulty);
+    if (start) start(GameWindowSettings(startedFrom, difficulty));
+}
+
 std::optional<GameWindowSettings> GameSession::NextGame(bool restart, GameDifficulty difficulty) const {
     if (restart) {
         auto* model = Model();

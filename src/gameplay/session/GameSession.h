@@ -108,6 +108,11 @@ public:
     // an interstitial may show, then startAgain gets the settings of the same level from
     // its start (restarted, startedFrom as given).
     void Restart(const std::string& startedFrom, std::function<void(const GameWindowSettings&)> startAgain);
+    // A new game asked for over the one under way (Ctrl+N, after the player agreed to
+    // lose it): the game is logged as dropped and counted as started, as a restart
+    // records it, then start gets the settings of a new level of the difficulty.
+    void ReplaceWithNewGame(const std::string& startedFrom, Levels::GameDifficulty difficulty,
+                            const std::function<void(const GameWindowSettings&)>& start);
     // The settings of the game the win screen's new-game button asks for: the same level
     // again, or a level of the difficulty; none for neither.
     std::optional<GameWindowSettings> NextGame(bool restart, Levels::GameDifficulty difficulty) const;

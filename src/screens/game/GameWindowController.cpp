@@ -16,7 +16,9 @@
 #include "localization/LocalizationManager.h"
 #include "puzzle/hints/HintReason.h"
 #include "puzzle/records/PuzzleCode.h"
+#include "screens/difficulty/DifficultySelectorWindowController.h"
 #include "screens/game/StatusBarController.h"
+#include "screens/menu/UnfinishedGameQuestion.h"
 #include "screens/win/WinScreenController.h"
 #include "services/native/NativeUtil.h"
 #include "ui/framework/popups/ExitPopupWindowController.h"
@@ -203,13 +205,58 @@ void GameWindowController::ViewOnRestartClick() {
                          RestartPopupId, "game.restart.title", "game.restart.message", "game.restart.button_ok",
                          Tovera::UI::GenericPopupWindowSettings::DefaultCancelButtonKey,
                          Tovera::UI::PopupWindowViewBase::PopupButtons::Both, Guarded([this](DialogResult result) {
-                             if (result != DialogResult::Ok) return;
-                             _session->Restart(Id, Guarded([this](const Game::GameWindowSettings& again) {
-                                                   Initialize(again);
-                                                   // A window that is already the active one starts the new clock itself.
-                                                   if (_subscribed) FieldModel()->StartTimeTracker();
-                                               }));
+                             if (result == DialogResult::Ok) RestartNow();
                          })));
+}
+
+void GameWindowController::RestartNow() {
+    _session->Restart(Id, Guarded([this](const Game::GameWindowSettings& again) {
+                          Initialize(again);
+                          // A window that is already the active one starts the new clock itself.
+                          if (_subscribed) FieldModel()->StartTimeTracker();
+                      }));
+}
+
+// F1 is the rules: the tutorial teaches them. It needs this window's view, so the game
+// is left first (saved, as leaving always saves it) and the menu's Continue brings it back.
+void GameWindowController::LeaveForTutorial() {
+    auto tutorial = TutorialSettings(services<UI::Windows::ScreenServices>().tutorial);
+    if (!tutorial) return;
+    auto& windows = uiManager();
+    windows.Back(WindowTransition::AnimateClosing, [&windows, settings = *tutorial] {
+        windows.Open<GameWindowController>(settings, WindowTransition::AnimateOpening);
+    });
+}
+
+// Ctrl+N is a new game, as from the menu: the difficulty sheet over the paused game
+// (with the restart of this level), then, for another level, the question whether to
+// lose this one. Dismissing either leaves the game paused, as the exit question does.
+void GameWindowController::AskForNewGame() {
+    if (!FieldModel()) return;
+    _session->Pause(true);
+    UI::Windows::DifficultySelectorWindowSettings sheet;
+    sheet.CanRestart = true;
+    sheet.OnClose = Guarded([this](bool restart, GameDifficulty difficulty) {
+        if (restart) {
+            RestartNow();
+            return;
+        }
+        if (difficulty == GameDifficulty::None) return;
+        auto* saves = services().saves;
+        if (!saves) {
+            StartNewGame(difficulty);
+            return;
+        }
+        UI::Windows::UnfinishedGameQuestion::Ask(uiManager(), *saves, Guarded([this, difficulty] { StartNewGame(difficulty); }));
+    });
+    uiManager().Open<UI::Windows::DifficultySelectorWindowController>(sheet, true, WindowTransition::AnimateOpening);
+}
+
+void GameWindowController::StartNewGame(GameDifficulty difficulty) {
+    _session->ReplaceWithNewGame(Id, difficulty, [this](const Game::GameWindowSettings& next) {
+        Initialize(next);
+        if (_subscribed) FieldModel()->StartTimeTracker();
+    });
 }
 
 void GameWindowController::OnKey(Engine::KeyEventData& key) {
@@ -220,6 +267,17 @@ void GameWindowController::OnKey(Engine::KeyEventData& key) {
     if (!model || !v || _session->Won() || !field) return;
     const Engine::KeyModifiers m = key.modifiers;
     const bool plain = !m.ctrl && !m.alt;
+    // The menu's F1 and Ctrl+N work here too, but not in the tutorial: it is the rules
+    // already, and it is left by its own way out (the skip warning), not for a game.
+    const bool help = key.key == Key::F1 && m.None();
+    const bool newGame = key.key == Key::N && m.ctrl && !m.alt && !m.shift;
+    if (help || newGame) {
+        key.Use();
+        if (IsTutorial()) return;
+        if (help) LeaveForTutorial();
+        else AskForNewGame();
+        return;
+    }
     if (key.key == Key::P && plain) {
         key.Use();
         if (Paused()) {

@@ -110,6 +110,11 @@ private:
     void ViewOnUndoClick();
     void ViewOnRedoClick();
     void ViewOnRestartClick();
+    void RestartNow();
+    // The desktop's F1 and Ctrl+N over a game (see OnKey).
+    void LeaveForTutorial();
+    void AskForNewGame();
+    void StartNewGame(Game::Levels::GameDifficulty difficulty);
     void OnKey(Engine::KeyEventData& key);
     void RefreshHistoryButtons();
     void ViewOnHintClick();

@@ -1,7 +1,9 @@
 #pragma once
 
 // The options window's first page: its two entries open the settings and the about
-// page on the window's nested stack.
+// page on the window's nested stack; its text size row opens the size chooser over the
+// whole screen, and the size chosen is stored (every screen follows it). The row follows
+// the size however it changes (Ctrl+plus and Ctrl+minus included).
 
 #include <string>
 
@@ -18,7 +20,11 @@ public:
     std::string TitleKey() const override { return "options.page.main.title"; }
 
 protected:
+    void OnInitialize() override;
     void OnSubscribe() override;
+
+private:
+    void ChooseTextSize();
 };
 
 }  // namespace UI::Windows

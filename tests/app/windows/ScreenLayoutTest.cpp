@@ -1,7 +1,8 @@
 // The screens of the real game at the window shapes players use, in every language of
 // the game: the menu, the difficulty sheet, the pause card and the exit popup over a
 // game, the question before a saved game is replaced, the options' pages and the
-// language chooser, the win screen, the statistics and every step of the tutorial.
+// language and text size choosers, the win screen, the statistics and every step of the
+// tutorial.
 // Each is read from its on-screen rectangles: everything inside the window, no control
 // or text over another, every text whole in its rectangle, controls of a comfortable
 // size (see LayoutChecks).
@@ -32,6 +33,7 @@
 #include "screens/options/OptionsItem.h"
 #include "screens/options/OptionsMainPageView.h"
 #include "screens/options/OptionsSettingsPageView.h"
+#include "screens/options/TextSizePopupWindowController.h"
 #include "screens/win/WinScreenController.h"
 #include "statistics/IStatisticsManager.h"
 #include "tutorial/StepControllerTask.h"
@@ -121,6 +123,10 @@ TEST_P(ScreenLayout, OptionsPagesAndTheLanguageChooser) {
     TapOn(*Find<UI::Windows::MenuWindowView>()->m_optionsButton);
     ASSERT_EQ(TopId(), "options");
     ExpectLaidOut("options");
+    TapOn(*Find<UI::Windows::OptionsMainPageView>()->m_textSizeOption);
+    ASSERT_EQ(TopId(), UI::Windows::TextSizePopupWindowController::Id);
+    ExpectLaidOut("text size chooser");
+    Press(Engine::Key::Escape);
     TapOn(*Find<UI::Windows::OptionsMainPageView>()->m_settingsOption);
     ExpectLaidOut("settings page");
     TapOn(*Find<UI::Windows::OptionsSettingsPageView>()->m_languageOption);

@@ -9,6 +9,7 @@
 #include "data/TempPreferences.h"
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/settings/ISettingsAnalytics.h"
+#include "data/settings/TextSize.h"
 #include "services/native/FakeApplicationUtils.h"
 
 using Data::QuendaPrefsManager;
@@ -150,4 +151,41 @@ TEST_F(SettingsProviderTest, ReadsSeeEveryWriterAtOnce) {
     EXPECT_FALSE(settings.Language().has_value());
     prefs.Store().SetString("settings.language", "de");
     EXPECT_EQ(settings.Language(), std::optional<std::string>("de"));
+}
+
+TEST_F(SettingsProviderTest, TheTextSizeIsAlwaysOneOfTheStepsAndAHandEditIsKeptStored) {
+    EXPECT_EQ(settings.TextSize(), 100) << "nothing stored";
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {{85, 85}, {115, 115}, {150, 150}, {120, 115}, {123, 130}, {999, 150}, {-5, 85}, {0, 85}};
+    for (const auto& c : cases) {
+        prefs.Store().SetInt("settings.text_size", c.stored);
+        EXPECT_EQ(settings.TextSize(), c.read) << c.stored;
+        EXPECT_EQ(prefs.Store().GetInt("settings.text_size"), c.stored) << "reading changes nothing stored";
+    }
+    prefs.Store().SetString("settings.text_size", "huge");
+    EXPECT_EQ(settings.TextSize(), 100);
+
+    std::vector<int> changes;
+    const auto handle = settings.TextSizeChanged.Add([&](int percent) { changes.push_back(percent); });
+    settings.SetTextSize(140);
+    settings.TextSizeChanged.Remove(handle);
+    prefs.Reopen();
+    EXPECT_EQ(prefs.Store().GetInt("settings.text_size"), 130);
+    EXPECT_EQ(changes, std::vector<int>{130});
+    EXPECT_EQ(watcher.seen, std::vector<std::string>{"any"});
+}
+
+TEST(TextSize, StepsUpAndDownAndStopsAtEitherEnd) {
+    using Data::TextSize;
+    const struct {
+        int from, larger, smaller;
+    } cases[] = {{100, 115, 85}, {85, 100, 85}, {150, 150, 130}, {120, 130, 100}, {-40, 100, 85}, {400, 150, 130}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextSize::Larger(c.from), c.larger) << c.from;
+        EXPECT_EQ(TextSize::Smaller(c.from), c.smaller) << c.from;
+    }
+    EXPECT_FLOAT_EQ(TextSize::Scale(TextSize::Largest), 1.5f);
+    EXPECT_STREQ(TextSize::NameKey(100), "options.text_size.normal");
 }

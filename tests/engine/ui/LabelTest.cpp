@@ -229,6 +229,40 @@ TEST(Label, TextIsRasterisedAtThePhysicalPixelSize) {
     EXPECT_NEAR(label->PreferredSize().x, width2x, width2x * 0.08f);
 }
 
+TEST(Label, TheTextScaleGrowsEveryLabelButTheOnesToldNotToFollowIt) {
+    EngineTest::UiTestScene scene;
+    auto renderer = Engine::Renderer::CreateOffscreen(400, 800);
+    auto* grows = scene.Add("Grows", AnchorPreset::Center, {300, 60})->AddComponent<Label>("Quenda <size=30>big</size>");
+    auto* fixed = scene.Add("Fixed", AnchorPreset::TopLeft, {60, 60})->AddComponent<Label>("7");
+    fixed->SetFollowsTextScale(false);
+    const Vector2 normal = grows->PreferredSize();
+    const Vector2 digit = fixed->PreferredSize();
+    renderer->BeginFrame(Engine::Color::White());
+    scene.ui.Render(*renderer);
+    const int rebuilds = grows->RebuildCount();
+
+    scene.ui.SetTextScale(1.5f);
+    scene.ui.UpdateLayout();
+    EXPECT_NEAR(grows->PreferredSize().x, normal.x * 1.5f, normal.x * 0.06f);
+    EXPECT_NEAR(grows->PreferredSize().y, normal.y * 1.5f, normal.y * 0.06f);
+    EXPECT_FLOAT_EQ(grows->Runs().at(1).size, 45) << "a tag's own size grows too";
+    EXPECT_FLOAT_EQ(grows->FontSize(), 17) << "the label's own size is kept";
+    EXPECT_EQ(fixed->PreferredSize(), digit);
+    renderer->BeginFrame(Engine::Color::White());
+    scene.ui.Render(*renderer);
+    EXPECT_EQ(grows->RebuildCount(), rebuilds + 1) << "its glyphs are drawn again at the new size";
+    EXPECT_EQ(grows->Layout().Pieces().at(0).font.pixelSize, 26);
+
+    // A label that comes under the canvas later takes the scale it finds there.
+    auto* later = scene.Add("Later", AnchorPreset::Center, {300, 60})->AddComponent<Label>("Quenda <size=30>big</size>");
+    EXPECT_EQ(later->PreferredSize(), grows->PreferredSize());
+    scene.ui.SetTextScale(1.0f);
+    scene.ui.UpdateLayout();
+    EXPECT_EQ(grows->PreferredSize(), normal);
+    EXPECT_THROW(scene.ui.SetTextScale(0), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(scene.ui.SetTextScale(std::nanf("")), Engine::ArgumentOutOfRangeException);
+}
+
 TEST(Label, RejectsANonPositiveFontSize) {
     EngineTest::UiTestScene scene;
     auto* label = scene.Add("L", AnchorPreset::Center, {10, 10})->AddComponent<Label>("x");

@@ -203,8 +203,12 @@ TEST_F(GameScreenLayoutTest, ThePauseCardsKeyListIsATableWhereItFitsAndGivesWayL
         if (!c.table) continue;
         auto* names = table->Find("Keys")->GetComponent<Engine::UI::Label>();
         auto* actions = table->Find("Actions")->GetComponent<Engine::UI::Label>();
-        EXPECT_EQ(names->Layout().LineCount(), 13);
-        EXPECT_EQ(actions->Layout().LineCount(), 13) << "one line per entry, so the rows stay side by side";
+        // One entry for each " · " of the list.
+        const std::string list = localization.GetText("game.pause.keys");
+        int entries = 1;
+        for (auto at = list.find("\u00B7"); at != std::string::npos; at = list.find("\u00B7", at + 1)) ++entries;
+        EXPECT_EQ(names->Layout().LineCount(), entries);
+        EXPECT_EQ(actions->Layout().LineCount(), entries) << "one line per entry, so the rows stay side by side";
         EXPECT_FALSE(Overlap(Pixels(names->GetGameObject()), Pixels(actions->GetGameObject())));
     }
 }
