@@ -94,7 +94,7 @@ void BM_ThemeSwitchRepaints(benchmark::State& state) {
         for (int i = 0; i < state.range(0); ++i) {
             auto* object = Engine::GameObject::Create("Cell", root);
             object->AddComponent<Engine::UI::Image>();
-            object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(i % 2 ? "cell_white" : "text_primary");
+            object->AddComponent<ColorThemes::ThemedGraphic>(i % 2 ? "cell_white" : "text_primary");
         }
         bool dark = false;
         for (auto _ : state) {

@@ -25,7 +25,7 @@ void LoadingScreenVc::Awake() {
     auto& object = GetGameObject();
     RectTransform::Of(object).Set(AnchorPreset::StretchAll);
     object.AddComponent<Engine::UI::Image>();
-    object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Backdrop));
+    object.AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Backdrop));
     // Takes every tap while shown.
     object.AddComponent<Engine::UI::Button>();
     // A card under the spinner, so it never sits over the text of the window beneath.

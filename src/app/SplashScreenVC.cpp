@@ -34,7 +34,7 @@ void SplashScreenVC::Build() {
     RectTransform::Of(object).Set(AnchorPreset::StretchAll);
     m_canvasGroup = object.AddComponent<Engine::UI::CanvasGroup>();
     object.AddComponent<Engine::UI::Image>();
-    object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+    object.AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Background));
     // Swallows taps, so nothing under the splash can be pressed while it is up.
     object.AddComponent<Engine::UI::Button>();
 
@@ -52,7 +52,7 @@ void SplashScreenVC::Build() {
     label->SetBold(true);
     label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
     label->SetRaycastTarget(false);
-    title->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::TextPrimary));
+    title->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::TextPrimary));
     m_forDefault.push_back(title);
 
     // The advert look: a spinner of eight dots turning in steps of 45 degrees.

@@ -19,7 +19,7 @@
 #include "themes/QuendaThemeConfig.h"
 #include "themes/ThemedBase.h"
 
-namespace Tovera::ColorThemes {
+namespace ColorThemes {
 
 template <class T>
 class KeyColorThemedBase : public ThemedBase {
@@ -68,4 +68,4 @@ protected:
     T* _paintable = nullptr;
 };
 
-}  // namespace Tovera::ColorThemes
+}  // namespace ColorThemes

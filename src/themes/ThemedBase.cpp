@@ -3,7 +3,7 @@
 #include "engine/scene/ServiceScope.h"
 #include "themes/QuendaThemesManager.h"
 
-namespace Tovera::ColorThemes {
+namespace ColorThemes {
 
 void ThemedBase::Awake() {
     _themesManager = Engine::ServiceScope::Find<::ColorThemes::QuendaThemesManager>(GetGameObject());
@@ -27,4 +27,4 @@ void ThemedBase::OnEnable() {
 
 void ThemedBase::OnDisable() { _themeChanged.Reset(); }
 
-}  // namespace Tovera::ColorThemes
+}  // namespace ColorThemes

@@ -14,13 +14,9 @@
 #include "engine/scene/Component.h"
 
 namespace ColorThemes {
+
 class QuendaThemeConfig;
 class QuendaThemesManager;
-}  // namespace ColorThemes
-
-namespace Tovera::ColorThemes {
-
-using ::ColorThemes::QuendaThemeConfig;
 
 class ThemedBase : public Engine::Component {
 public:
@@ -41,4 +37,4 @@ private:
     Engine::Subscription _themeChanged;
 };
 
-}  // namespace Tovera::ColorThemes
+}  // namespace ColorThemes

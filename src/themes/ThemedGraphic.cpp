@@ -1,9 +1,9 @@
 #include "themes/ThemedGraphic.h"
 
-namespace Tovera::ColorThemes {
+namespace ColorThemes {
 
 void ThemedGraphic::ApplyColor(const Engine::Color& color) {
     _paintable->SetColor(_keepAlpha ? color.WithAlpha(_paintable->GetColor().a) : color);
 }
 
-}  // namespace Tovera::ColorThemes
+}  // namespace ColorThemes

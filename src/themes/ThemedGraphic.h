@@ -3,12 +3,12 @@
 // Paints the graphic (image or label) on its object with a theme colour.
 //
 //     auto* card = object->AddComponent<Engine::UI::Image>();
-//     object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(ColorThemes::ColorKeys::Surface);
+//     object->AddComponent<ColorThemes::ThemedGraphic>(ColorThemes::ColorKeys::Surface);
 
 #include "engine/ui/Graphic.h"
 #include "themes/KeyColorThemedBase.h"
 
-namespace Tovera::ColorThemes {
+namespace ColorThemes {
 
 class ThemedGraphic final : public KeyColorThemedBase<Engine::UI::Graphic> {
 public:
@@ -18,4 +18,4 @@ protected:
     void ApplyColor(const Engine::Color& color) override;
 };
 
-}  // namespace Tovera::ColorThemes
+}  // namespace ColorThemes

@@ -32,7 +32,7 @@ HighlightedField* HighlightedField::Create(GameObject& parent) {
     finger.Set(AnchorPreset::TopLeft);
     auto* dot = layer->m_finger->AddComponent<Engine::UI::Image>();
     dot->SetRaycastTarget(false);
-    layer->m_finger->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::TutorialPointer));
+    layer->m_finger->AddComponent<ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::TutorialPointer));
     layer->m_finger->SetActive(false);
     return layer;
 }

@@ -89,7 +89,7 @@ void TutorialV2View::Build() {
     // A readable column in a wide window, not a line across it.
     Views::ScreenScaling::KeepInColumn(*panel, Padding);
     panel->AddComponent<Engine::UI::Image>()->SetRadius(16);
-    panel->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
+    panel->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
 
     auto* textObject = GameObject::Create("Text", panel);
     auto& textRect = RectTransform::Of(*textObject);

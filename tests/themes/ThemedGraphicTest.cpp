@@ -35,12 +35,12 @@ protected:
     ~ThemedGraphic() override { runtime.reset(); }
 
     // An image painted by a themed graphic with the key.
-    std::pair<Engine::UI::Image*, Tovera::ColorThemes::ThemedGraphic*> Painted(const std::string& key, bool keepAlpha = false,
-                                                                               Engine::Color start = Engine::Color::White()) {
+    std::pair<Engine::UI::Image*, ColorThemes::ThemedGraphic*> Painted(const std::string& key, bool keepAlpha = false,
+                                                                       Engine::Color start = Engine::Color::White()) {
         auto* object = Engine::GameObject::Create("Element", root);
         auto* image = object->AddComponent<Engine::UI::Image>();
         image->SetColor(start);
-        return {image, object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(key, keepAlpha)};
+        return {image, object->AddComponent<ColorThemes::ThemedGraphic>(key, keepAlpha)};
     }
 
     ColorThemes::QuendaThemesProvider provider;
@@ -99,7 +99,7 @@ TEST_F(ThemedGraphic, WithoutAGraphicItWarnsAndSwitchesItselfOff) {
         if (level == Engine::LogLevel::Warning) warnings.emplace_back(line);
     });
     auto* object = Engine::GameObject::Create("Bare");
-    auto* themed = object->AddComponent<Tovera::ColorThemes::ThemedGraphic>("text");
+    auto* themed = object->AddComponent<ColorThemes::ThemedGraphic>("text");
     Engine::Log::RemoveSink(sink);
     EXPECT_FALSE(themed->Enabled());
     ASSERT_EQ(warnings.size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(ThemedGraphic, OutsideATreeWithThemesItPaintsNothingUntilEnabledUnderOne)
     object->SetActive(false);
     auto* image = object->AddComponent<Engine::UI::Image>();
     image->SetColor(Engine::Color::White());
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>("text");
+    object->AddComponent<ColorThemes::ThemedGraphic>("text");
     object->SetActive(true);
     EXPECT_EQ(image->GetColor(), Engine::Color::White()) << "no themes above: left as it was";
 

@@ -173,7 +173,7 @@ const CellColor& FieldCell::Entry() const {
 }
 
 Engine::Color FieldCell::ThemeColor(const std::string& key, const Engine::Color& fallback) const {
-    if (key.empty() || key == Tovera::ColorThemes::ThemedBase::IGNORED_KEY || !_themesManager) return fallback;
+    if (key.empty() || key == ColorThemes::ThemedBase::IGNORED_KEY || !_themesManager) return fallback;
     const auto* theme = _themesManager->CurrentTheme();
     if (!theme) return fallback;
     return theme->GetColor(key);

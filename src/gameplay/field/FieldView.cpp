@@ -343,7 +343,7 @@ void FieldView::PlaceMarker(Engine::WeakRef<Engine::UI::Image>& marker, const ch
         image->SetRaycastTarget(false);
         image->SetOutlineWidth(width);
         image->SetRadius(MarkerRadius);
-        object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));
+        object->AddComponent<ColorThemes::ThemedGraphic>(std::string(key));
         marker = image;
     }
     auto& object = image->GetGameObject();

@@ -64,7 +64,7 @@ void DifficultySelectorWindowView::Build() {
     // A sheet across a phone, a centred one in a wide window.
     Views::ScreenScaling::KeepInColumn(*panelObject);
     panelObject->AddComponent<Engine::UI::Image>()->SetRadius(16);
-    panelObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
+    panelObject->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
     // The panel takes the taps that miss its buttons, so they do not reach the backdrop;
     // it is a surface, not a control Tab stops at.
     panelObject->AddComponent<Engine::UI::Button>()->SetNavigable(false);
@@ -91,7 +91,7 @@ void DifficultySelectorWindowView::Build() {
     auto* closeImage = closeObject->AddComponent<Engine::UI::Image>();
     closeImage->SetRadius(20);
     closeImage->SetOutlineWidth(OutlineWidth);
-    closeObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::ButtonSecondary));
+    closeObject->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::ButtonSecondary));
     m_closeButtons.push_back(closeObject->AddComponent<Engine::UI::Button>());
     // A drawn cross, not a letter: it needs no translation.
     for (float angle : {45.0f, -45.0f}) {
@@ -101,7 +101,7 @@ void DifficultySelectorWindowView::Build() {
         rect.SetLocalRotation(angle);
         auto* image = bar->AddComponent<Engine::UI::Image>();
         image->SetRaycastTarget(false);
-        bar->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::ButtonSecondaryText));
+        bar->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::ButtonSecondaryText));
     }
 
     // Rounded buttons of the sheet's column with their labels over them; restart is drawn

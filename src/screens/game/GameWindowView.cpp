@@ -34,9 +34,7 @@ namespace {
 
 using namespace ::Tovera::UI::Views::Names;
 
-void Theme(GameObject& object, std::string_view key) {
-    object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));
-}
+void Theme(GameObject& object, std::string_view key) { object.AddComponent<ColorThemes::ThemedGraphic>(std::string(key)); }
 
 // A themed image that takes no taps, placed by preset, size and position.
 Engine::UI::Image* AddImage(GameObject& parent, const char* name, AnchorPreset preset, Engine::Vector2 size,

@@ -34,7 +34,7 @@ Engine::UI::Label* AddColumn(GameObject& parent, const char* name, int column, E
     label->SetRaycastTarget(false);
     label->SetWrap(true);
     object->AddComponent<Tovera::UI::TextSizeFitter>()->Set(14, 10);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::TextSecondary));
+    object->AddComponent<ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::TextSecondary));
     return label;
 }
 

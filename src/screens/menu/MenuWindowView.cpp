@@ -53,7 +53,7 @@ void MenuWindowView::Build() {
     auto& object = GetGameObject();
     m_canvas = object.GetComponent<Engine::UI::Canvas>();
     object.AddComponent<Engine::UI::Image>();
-    object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+    object.AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Background));
 
     auto* titleObject = GameObject::Create("Title", &object);
     auto& titleRect = RectTransform::Of(*titleObject);

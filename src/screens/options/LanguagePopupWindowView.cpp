@@ -56,7 +56,7 @@ void LanguagePopupWindowView::Awake() {
         auto* background = rowObject->AddComponent<Engine::UI::Image>();
         background->SetRadius(12);
         background->SetOutlineWidth(Tovera::UI::PopupLayout::OutlineWidth);
-        rowObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::PopupCancelButton));
+        rowObject->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::PopupCancelButton));
         auto* button = rowObject->AddComponent<Engine::UI::Button>();
         auto* textObject = GameObject::Create("Label", rowObject);
         RectTransform::Of(*textObject).Set(Engine::UI::AnchorPreset::StretchAll);
@@ -66,7 +66,7 @@ void LanguagePopupWindowView::Awake() {
         label->SetWrap(false);
         label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
         label->SetRaycastTarget(false);
-        textObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::PopupCancelButtonText));
+        textObject->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::PopupCancelButtonText));
         std::string name = culture;
         try {
             name = localization.GetTextIn(culture, NameKey);
@@ -83,9 +83,9 @@ void LanguagePopupWindowView::Initialize(const std::string& currentCulture) {
         const bool current = row.culture == currentCulture;
         auto& object = row.button->GetGameObject();
         object.GetComponent<Engine::UI::Image>()->SetOutlineWidth(current ? 0.0f : Tovera::UI::PopupLayout::OutlineWidth);
-        object.GetComponent<Tovera::ColorThemes::ThemedGraphic>()->SetKey(
+        object.GetComponent<ColorThemes::ThemedGraphic>()->SetKey(
             std::string(current ? Keys::PopupOkButton : Keys::PopupCancelButton));
-        row.label->GetGameObject().GetComponent<Tovera::ColorThemes::ThemedGraphic>()->SetKey(
+        row.label->GetGameObject().GetComponent<ColorThemes::ThemedGraphic>()->SetKey(
             std::string(current ? Keys::PopupOkButtonText : Keys::PopupCancelButtonText));
         std::string text = row.label->Text();
         if (text.rfind(Tick, 0) == 0) text.erase(0, std::string(Tick).size());

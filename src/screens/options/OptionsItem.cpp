@@ -29,7 +29,7 @@ OptionsItem* OptionsItem::Create(GameObject& parent, const char* name) {
     RectTransform::Of(*row);
     row->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(Height);
     row->AddComponent<Engine::UI::Image>()->SetRadius(14);
-    row->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
+    row->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
     auto* item = row->AddComponent<OptionsItem>();
     item->m_button = row->AddComponent<Engine::UI::Button>();
     item->_buttonClick = item->m_button->OnClick.Subscribe([item] { item->click.Raise(); });

@@ -15,7 +15,7 @@ namespace UI::Windows {
 Engine::GameObject& OptionsPageViewBase::BuildColumn() {
     auto& object = GetGameObject();
     object.AddComponent<Engine::UI::Image>();
-    object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::Background));
+    object.AddComponent<ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::Background));
     auto* column = Engine::GameObject::Create("Rows", &object);
     auto& rect = Engine::UI::RectTransform::Of(*column);
     rect.Set(Engine::UI::AnchorPreset::TopStretch, {0, 0});

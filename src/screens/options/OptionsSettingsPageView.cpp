@@ -35,7 +35,7 @@ GameObject* AddSpace(GameObject& column, const char* name, float height) {
 GameObject* AddSeparator(GameObject& column, const char* name) {
     auto* line = AddSpace(column, name, 1);
     line->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
-    line->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Separator));
+    line->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Separator));
     return line;
 }
 

@@ -52,7 +52,7 @@ SwitchItem* SwitchItem::Create(GameObject& parent, const char* name, const Data:
     auto* knobImage = knob->AddComponent<Engine::UI::Image>();
     knobImage->SetRadius(KnobSize / 2);
     knobImage->SetRaycastTarget(false);
-    knob->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::SwitchKnob));
+    knob->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::SwitchKnob));
     item->Switch = switchObject->AddComponent<Tovera::UI::QuendaSwitch>();
     item->Switch->SetSettings(settings);
     item->Switch->SetParts(track, knob, group);

@@ -43,7 +43,7 @@ void AddRow(GameObject& column, const char* name, Engine::UI::Label*& caption, E
     auto* line = GameObject::Create("Separator", row);
     RectTransform::Of(*line).Set(AnchorPreset::BottomStretch, {0, 1});
     line->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
-    line->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Separator));
+    line->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Separator));
 }
 
 std::string Integer(int value) { return std::to_string(value); }

@@ -117,7 +117,7 @@ void StatisticsWindowView::Awake() {
     m_tabBackingBackground->Set(AnchorPreset::BottomStretch, {0, TabBarHeight});
     m_tabBackingBackground->SetPivot({0.5f, 0.0f});
     tabArea->AddComponent<Engine::UI::Image>();
-    tabArea->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
+    tabArea->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
     auto* tabsHolder = GameObject::Create("Holder", tabArea);
     auto& holderRect = RectTransform::Of(*tabsHolder);
     holderRect.Set(AnchorPreset::TopStretch, {0, TabBarHeight});

@@ -40,7 +40,7 @@ TabButtonGroupView* TabButtonGroupView::Create(GameObject& parent, int count) {
     auto* image = highlight->AddComponent<Engine::UI::Image>();
     image->SetRadius(12);
     image->SetRaycastTarget(false);
-    highlight->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::TabHighlight));
+    highlight->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::TabHighlight));
 
     // The tabs' labels share one size, smaller where a long name (Russian) would fill its tab.
     auto* fitter = bar->AddComponent<Tovera::UI::PopupTextFitter>();
@@ -96,7 +96,7 @@ void TabButtonGroupView::OnClick(Engine::UI::Button* button) {
 
 void TabButtonGroupView::PaintLabels() {
     for (std::size_t i = 0; i < _labels.size(); ++i) {
-        if (auto* themed = _labels[i]->GetGameObject().GetComponent<Tovera::ColorThemes::ThemedGraphic>())
+        if (auto* themed = _labels[i]->GetGameObject().GetComponent<ColorThemes::ThemedGraphic>())
             themed->SetKey(std::string(static_cast<int>(i) == _currentActiveButtonIndex ? Keys::TabTextActive : Keys::TabText));
         _buttons[i]->SetInteractable(static_cast<int>(i) != _currentActiveButtonIndex);
     }

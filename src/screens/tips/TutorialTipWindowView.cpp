@@ -49,13 +49,13 @@ void TutorialTipWindowView::Awake() {
     auto* backdrop = GameObject::Create("Backdrop", &object);
     RectTransform::Of(*backdrop).Set(AnchorPreset::StretchAll);
     backdrop->AddComponent<Engine::UI::Image>();
-    backdrop->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Backdrop));
+    backdrop->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Backdrop));
 
     auto* frame = GameObject::Create("Highlight", &object);
     m_highlightBackground = &RectTransform::Of(*frame);
     auto* frameImage = frame->AddComponent<Engine::UI::Image>();
     frameImage->SetRaycastTarget(false);
-    frame->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::TutorialHighlight));
+    frame->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::TutorialHighlight));
 
     auto* bubble = GameObject::Create("Bubble", &object);
     m_textBackground = &RectTransform::Of(*bubble);
@@ -66,7 +66,7 @@ void TutorialTipWindowView::Awake() {
     // Near the menu's buttons in the centred column, not across a wide window.
     Views::ScreenScaling::KeepInColumn(*bubble, 24);
     bubble->AddComponent<Engine::UI::Image>()->SetRadius(16);
-    bubble->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
+    bubble->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
 
     const MenuWindowView::TipButton order[] = {MenuWindowView::TipButton::Options, MenuWindowView::TipButton::Tutorial,
                                                MenuWindowView::TipButton::Statistics};
@@ -154,15 +154,15 @@ void TutorialTipWindowView::CopyButton(Engine::UI::Button& button) {
         image->SetRadius(original->Radius());
         image->SetOutlineWidth(original->OutlineWidth());
     }
-    if (auto* themed = source.GetComponent<Tovera::ColorThemes::ThemedGraphic>())
-        copy->AddComponent<Tovera::ColorThemes::ThemedGraphic>(themed->Key());
+    if (auto* themed = source.GetComponent<ColorThemes::ThemedGraphic>())
+        copy->AddComponent<ColorThemes::ThemedGraphic>(themed->Key());
     // The bubble stays on top of the copy.
     copy->SetSiblingIndex(m_textBackground->Owner().GetSiblingIndex());
     if (auto* label = source.GetComponentInChildren<Engine::UI::Label>()) {
         auto* text = Views::AddThemedLabel(
             *copy, "Label", {.size = label->FontSize(), .bold = label->Bold(), .colorKey = Keys::ButtonSecondaryText});
-        if (auto* themed = label->GetGameObject().GetComponent<Tovera::ColorThemes::ThemedGraphic>())
-            text->GetGameObject().GetComponent<Tovera::ColorThemes::ThemedGraphic>()->SetKey(themed->Key());
+        if (auto* themed = label->GetGameObject().GetComponent<ColorThemes::ThemedGraphic>())
+            text->GetGameObject().GetComponent<ColorThemes::ThemedGraphic>()->SetKey(themed->Key());
         text->SetText(label->Text());
     }
     _highlightableButtonClone = copy;

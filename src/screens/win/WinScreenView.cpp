@@ -40,9 +40,7 @@ constexpr float ColumnWidth = 340.0f;
 constexpr float OutlineWidth = 2.0f;
 
 // Painted with the key's colour but keeping its own alpha, which the animations drive.
-void Theme(GameObject& object, std::string_view key) {
-    object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key), true);
-}
+void Theme(GameObject& object, std::string_view key) { object.AddComponent<ColorThemes::ThemedGraphic>(std::string(key), true); }
 
 GameObject* AddRow(GameObject& parent, const char* name, float height) {
     auto* object = GameObject::Create(name, &parent);
@@ -131,7 +129,7 @@ void WinScreenView::Build() {
     m_scoresContainer = &RectTransform::Of(*scores);
     m_scoresGroup = scores->AddComponent<Engine::UI::CanvasGroup>();
     scores->AddComponent<Engine::UI::Image>()->SetRadius(16);
-    scores->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
+    scores->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Surface));
     auto* row = scores->AddComponent<Engine::UI::HorizontalLayoutGroup>();
     row->SetPadding({12, 12, 12, 12});
     row->SetControlChildSize(true, true);

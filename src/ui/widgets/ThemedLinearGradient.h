@@ -15,7 +15,7 @@ namespace Tovera::UI {
 
 class LinearGradient;
 
-class ThemedLinearGradient final : public Tovera::ColorThemes::ThemedBase {
+class ThemedLinearGradient final : public ColorThemes::ThemedBase {
 public:
     ThemedLinearGradient(std::string color1, std::string color2) : _color1(std::move(color1)), _color2(std::move(color2)) {}
 

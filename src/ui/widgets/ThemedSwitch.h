@@ -17,7 +17,7 @@ namespace Tovera::UI {
 
 class Switch;
 
-class ThemedSwitch final : public Tovera::ColorThemes::ThemedBase {
+class ThemedSwitch final : public ColorThemes::ThemedBase {
 public:
     ThemedSwitch(std::string colorBgOn, std::string colorBgOff)
         : _colorBgOn(std::move(colorBgOn)), _colorBgOff(std::move(colorBgOff)) {}

@@ -88,7 +88,7 @@ void HouseAdOverlayView::BuildBanner(GameObject& root) {
     _bannerRoot = GameObject::Create("Banner", &root);
     RectTransform::Of(*_bannerRoot).Set(AnchorPreset::BottomStretch, {0, BannerHeight});
     _bannerRoot->AddComponent<Engine::UI::Image>();
-    _bannerRoot->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::BannerBackground));
+    _bannerRoot->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::BannerBackground));
     auto* button = _bannerRoot->AddComponent<Engine::UI::Button>();
     Engine::WeakRef<HouseAdOverlayView> self(this);
     button->OnClick.Add([self] {
@@ -143,7 +143,7 @@ void HouseAdOverlayView::BuildFullScreen(GameObject& root) {
     // The backdrop takes every click, so nothing under the advert reacts; Tab stops at the
     // advert's own buttons only.
     _fullScreenRoot->AddComponent<Engine::UI::Image>();
-    _fullScreenRoot->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Backdrop));
+    _fullScreenRoot->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Backdrop));
     _fullScreenRoot->AddComponent<Engine::UI::Button>()->SetNavigable(false);
 
     auto* card = AddImage(*_fullScreenRoot, "Card", Keys::Surface, 16);

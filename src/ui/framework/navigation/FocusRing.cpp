@@ -43,7 +43,7 @@ Engine::UI::Image* FocusRing::EnsureRing() {
     auto* image = object->AddComponent<Engine::UI::Image>();
     image->SetRaycastTarget(false);
     image->SetOutlineWidth(Width);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::FocusRing));
+    object->AddComponent<ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::FocusRing));
     _ring = image;
     return image;
 }

@@ -14,7 +14,7 @@ namespace Engine::UI {
 class Image;
 }
 
-namespace Tovera::ColorThemes {
+namespace ColorThemes {
 class ThemedGraphic;
 }
 

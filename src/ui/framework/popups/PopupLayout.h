@@ -16,7 +16,7 @@ class Label;
 class RectTransform;
 }  // namespace Engine::UI
 
-namespace Tovera::ColorThemes {
+namespace ColorThemes {
 class ThemedGraphic;
 }
 

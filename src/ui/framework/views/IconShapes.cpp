@@ -25,7 +25,7 @@ Engine::UI::Image* Part(Engine::GameObject& parent, const char* name, Engine::Ve
     auto* image = object->AddComponent<Engine::UI::Image>();
     image->SetRaycastTarget(false);
     image->SetRadius(radius);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(key));
+    object->AddComponent<ColorThemes::ThemedGraphic>(std::string(key));
     return image;
 }
 

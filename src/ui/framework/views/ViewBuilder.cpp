@@ -27,7 +27,7 @@ Engine::UI::Label* AddThemedLabel(GameObject& parent, const char* name, const La
     label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
     label->SetRaycastTarget(false);
     if (!style.text.empty()) label->SetText(style.text);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(style.colorKey), style.keepAlpha);
+    object->AddComponent<ColorThemes::ThemedGraphic>(std::string(style.colorKey), style.keepAlpha);
     return label;
 }
 
@@ -36,7 +36,7 @@ Engine::UI::Image* AddThemedImage(GameObject& parent, const char* name, std::str
     auto* image = object->AddComponent<Engine::UI::Image>();
     image->SetRadius(radius);
     image->SetRaycastTarget(false);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(colorKey));
+    object->AddComponent<ColorThemes::ThemedGraphic>(std::string(colorKey));
     return image;
 }
 
@@ -50,7 +50,7 @@ ThemedButton AddThemedButton(GameObject& parent, const char* name, const ButtonS
     result.image = object->AddComponent<Engine::UI::Image>();
     result.image->SetRadius(style.radius);
     result.image->SetOutlineWidth(style.outline);
-    object->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(style.fillKey), style.keepAlpha);
+    object->AddComponent<ColorThemes::ThemedGraphic>(std::string(style.fillKey), style.keepAlpha);
     result.button = object->AddComponent<Engine::UI::Button>();
     result.label =
         AddThemedLabel(*object, "Label", {.size = 20, .bold = true, .colorKey = style.textKey, .keepAlpha = style.keepAlpha});
@@ -61,7 +61,7 @@ GameObject& AddSafeAreaFrame(GameObject& window) {
     auto* frameObject = GameObject::Create("Frame", &window);
     RectTransform::Of(*frameObject).Set(AnchorPreset::StretchAll);
     frameObject->AddComponent<Engine::UI::Image>();
-    frameObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+    frameObject->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Background));
     // The background fills the screen; the bars and pages keep to its safe area.
     auto* content = GameObject::Create("SafeArea", frameObject);
     RectTransform::Of(*content).Set(AnchorPreset::StretchAll);

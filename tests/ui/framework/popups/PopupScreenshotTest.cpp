@@ -33,14 +33,14 @@ protected:
     void Awake() override {
         auto& object = GetGameObject();
         object.AddComponent<Engine::UI::Image>();
-        object.AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::Background));
+        object.AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::Background));
         auto* title = Engine::GameObject::Create("Title", &object);
         Engine::UI::RectTransform::Of(*title).Set(Engine::UI::AnchorPreset::TopStretch, {0, 80}, {0, -40});
         auto* label = title->AddComponent<Engine::UI::Label>("Quenda");
         label->SetFontSize(28);
         label->SetBold(true);
         label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
-        title->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::TextPrimary));
+        title->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::TextPrimary));
     }
 };
 
