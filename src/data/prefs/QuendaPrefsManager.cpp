@@ -16,6 +16,7 @@ const std::string kNewSettingsExplanationShown = "new_settings_explanation_popup
 const std::string kHintsExplanationShown = "hints_explanation_popup_shown";
 const std::string kHintsExplanation2Shown = "hints_explanation_2_popup_shown";
 const std::string kHintsExplanationDue = "hints_explanation_due";
+const std::string kHintsExplanation2Due = "hints_explanation_2_due";
 const std::string kDarkThemeExplanationShown = "dark_theme_explanation_popup_shown";
 const std::string kGdprAccepted = "GDPR_accepted";
 const std::string kRateUsData = "rate_us_data";
@@ -86,6 +87,8 @@ bool QuendaPrefsManager::HintsExplanation2Shown() { return ReadFlag(kHintsExplan
 void QuendaPrefsManager::SetHintsExplanation2Shown(bool value) { WriteFlag(kHintsExplanation2Shown, value); }
 bool QuendaPrefsManager::HintsExplanationDue() { return ReadFlag(kHintsExplanationDue); }
 void QuendaPrefsManager::SetHintsExplanationDue(bool value) { WriteFlag(kHintsExplanationDue, value); }
+bool QuendaPrefsManager::HintsExplanation2Due() { return ReadFlag(kHintsExplanation2Due); }
+void QuendaPrefsManager::SetHintsExplanation2Due(bool value) { WriteFlag(kHintsExplanation2Due, value); }
 bool QuendaPrefsManager::DarkThemeExplanationShown() { return ReadFlag(kDarkThemeExplanationShown); }
 void QuendaPrefsManager::SetDarkThemeExplanationShown(bool value) { WriteFlag(kDarkThemeExplanationShown, value); }
 bool QuendaPrefsManager::TutorialV2SkipWarningShown() { return ReadFlag(kTutorialV2SkipWarningShown); }

@@ -49,6 +49,9 @@ public:
     // A new player's hints explanation, kept for the first hint used in a game.
     static bool HintsExplanationDue();
     static void SetHintsExplanationDue(bool value);
+    // And how to get more hints, kept for the moment a game's free hints run out.
+    static bool HintsExplanation2Due();
+    static void SetHintsExplanation2Due(bool value);
     static bool DarkThemeExplanationShown();
     static void SetDarkThemeExplanationShown(bool value);
 

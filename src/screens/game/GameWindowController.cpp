@@ -402,14 +402,7 @@ void GameWindowController::ViewOnHintClick() {
         }
         case Game::GameSession::HintOutcome::Applied:
             Vibrate();
-            // A new player learns what the hint just cost, once, the moment it is paid.
-            if (Data::QuendaPrefsManager::HintsExplanationDue()) {
-                Data::QuendaPrefsManager::SetHintsExplanationDue(false);
-                Tovera::UI::UiManagerExtensions::OpenGenericPopup(
-                    uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(HintsExplanationPopupId,
-                                                                              "main_menu.on_update.hints_explanation.title",
-                                                                              "main_menu.on_update.hints_explanation.message"));
-            }
+            ExplainHintsToANewPlayer();
             return;
     }
 }
@@ -450,6 +443,26 @@ void GameWindowController::Vibrate() {
 
 void GameWindowController::HighlightHintButton() {
     if (auto* v = view()) v->HighlightHintButton();
+}
+
+// A new player learns what a hint costs the moment the first is paid, and how to get more
+// the moment the free ones run out (a later time, if that was the first); each once.
+void GameWindowController::ExplainHintsToANewPlayer() {
+    using Prefs = Data::QuendaPrefsManager;
+    const char* title = nullptr;
+    const char* message = nullptr;
+    if (Prefs::HintsExplanationDue()) {
+        Prefs::SetHintsExplanationDue(false);
+        title = "main_menu.on_update.hints_explanation.title";
+        message = "main_menu.on_update.hints_explanation.message";
+    } else if (auto* model = FieldModel(); model && model->levelData.hints == 0 && Prefs::HintsExplanation2Due()) {
+        Prefs::SetHintsExplanation2Due(false);
+        title = "main_menu.on_update.hints_explanation_2.title";
+        message = "main_menu.on_update.hints_explanation_2.message";
+    }
+    if (!title) return;
+    Tovera::UI::UiManagerExtensions::OpenGenericPopup(
+        uiManager(), Tovera::UI::GenericPopupWindowSettings::Info(HintsExplanationPopupId, title, message));
 }
 
 void GameWindowController::StopHintButtonHighlight() {

@@ -99,6 +99,7 @@ private:
     void Vibrate();
     // The line that says why the hint just given is right, unless switched off.
     void ShowHintReason();
+    void ExplainHintsToANewPlayer();
     // The pause screen's puzzle code.
     void ShowPuzzleCode();
     void OnWon();

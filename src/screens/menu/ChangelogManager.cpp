@@ -41,9 +41,11 @@ void ChangelogManager::Initialize(bool isFirstRun) {
     if (isFirstRun) {
         for (auto& step : *_steps)
             if (!step.Getter()) step.Setter();
-        // What's new is nothing to a new player, but what hints cost is: the game shows
-        // that popup at the first hint used.
+        // What's new is nothing to a new player, but what hints cost is, and how to get
+        // more: the game shows those popups at the first hint used and when the free
+        // hints run out.
         Prefs::SetHintsExplanationDue(true);
+        Prefs::SetHintsExplanation2Due(true);
         _steps.reset();
         return;
     }

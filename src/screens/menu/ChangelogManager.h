@@ -3,8 +3,8 @@
 // The what's-new sequence: up to four information popups that explain features added
 // by later versions, each shown once, in a fixed order, over the main menu. A player's
 // very first start marks every one as seen, so new players never get them over the menu;
-// the hints explanation is instead left due, for the game screen to show at the first
-// hint the new player uses.
+// the two hints explanations are instead left due, for the game screen to show at the
+// first hint the new player uses and when the free hints first run out.
 //
 //     ChangelogManager changelog;
 //     changelog.Initialize(isFirstRun);            // once, at start-up

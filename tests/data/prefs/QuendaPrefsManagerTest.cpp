@@ -39,6 +39,7 @@ const FlagCase kFlags[] = {
     {"hints_explanation_2_popup_shown", QuendaPrefsManager::HintsExplanation2Shown,
      QuendaPrefsManager::SetHintsExplanation2Shown},
     {"hints_explanation_due", QuendaPrefsManager::HintsExplanationDue, QuendaPrefsManager::SetHintsExplanationDue},
+    {"hints_explanation_2_due", QuendaPrefsManager::HintsExplanation2Due, QuendaPrefsManager::SetHintsExplanation2Due},
     {"dark_theme_explanation_popup_shown", QuendaPrefsManager::DarkThemeExplanationShown,
      QuendaPrefsManager::SetDarkThemeExplanationShown},
     {"tutorial_v2_skip_warning_shown", QuendaPrefsManager::TutorialV2SkipWarningShown,

@@ -18,6 +18,7 @@
 #include "screens/menu/ChangelogManager.h"
 #include "ui/framework/navigation/FocusRing.h"
 #include "ui/framework/popups/GenericPopupWindowView.h"
+#include "ui/framework/popups/PopupWindowViewBase.h"
 #include "ui/widgets/CounterButton.h"
 
 namespace {
@@ -219,23 +220,37 @@ TEST_F(GameWindowController, AHintSaysWhyItsCellIsRightWhileItShowsUnlessSwitche
     }
 }
 
-TEST_F(GameWindowController, ANewPlayersFirstHintExplainsWhatHintsCostOnceAndAnUpdatingPlayersDoesNot) {
+TEST_F(GameWindowController, ANewPlayersFirstHintsExplainWhatHintsCostAndHowToGetMoreOnceAndAnUpdatingPlayersDoNot) {
     // The start-up's what's-new sequence decides who is new.
     UI::Windows::ChangelogManager(true).Initialize(true);
     OpenNew();
+    // The explanation on top, read and closed; its title.
+    const auto readExplanation = [this]() -> std::string {
+        if (TopId() != "game_hints_explanation_popup") return "";
+        Advance(0.5f);
+        auto* popup = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::GenericPopupWindowView>();
+        if (!popup) return "";
+        std::string title(popup->m_titleText->Text());
+        Tap(popup->m_okButton);
+        Advance(0.5f);
+        return title;
+    };
     Tap(view->m_hintButton);
     ASSERT_TRUE(Model().LastHint().has_value()) << "the hint is given before it is explained";
-    ASSERT_EQ(TopId(), "game_hints_explanation_popup");
-    Advance(0.5f);
-    auto* popup = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::GenericPopupWindowView>();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->m_titleText->Text(), "Hints are here");
-    Tap(popup->m_okButton);
-    Advance(0.5f);
+    EXPECT_EQ(readExplanation(), "Hints are here");
     EXPECT_EQ(TopId(), "game");
     Tap(view->m_hintButton);
-    EXPECT_EQ(Model().levelData.hints, 0) << "the second hint was given";
-    EXPECT_EQ(TopId(), "game") << "explained once only";
+    EXPECT_EQ(Model().levelData.hints, 0) << "the second and last free hint was given";
+    EXPECT_EQ(readExplanation(), "More hints") << "the free hints ran out";
+    EXPECT_EQ(TopId(), "game");
+    Tap(view->m_hintButton);
+    EXPECT_EQ(TopId(), "hint_offer_popup") << "then the video is offered, not explained again";
+    Advance(0.5f);
+    auto* offer = ui->CurrentWindow()->ViewTransform()->GetComponent<Tovera::UI::PopupWindowViewBase>();
+    ASSERT_NE(offer, nullptr);
+    Tap(offer->m_cancelButton);
+    Advance(0.5f);
+    EXPECT_EQ(TopId(), "game");
     ui->Back(Tovera::UI::Interfaces::WindowTransition::None);
     Advance(0.5f);
 
