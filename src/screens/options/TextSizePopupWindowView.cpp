@@ -59,7 +59,7 @@ void TextSizePopupWindowView::Awake() {
         auto* background = rowObject->AddComponent<Engine::UI::Image>();
         background->SetRadius(12);
         background->SetOutlineWidth(Tovera::UI::PopupLayout::OutlineWidth);
-        rowObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::PopupCancelButton));
+        rowObject->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::PopupCancelButton));
         auto* button = rowObject->AddComponent<Engine::UI::Button>();
         auto* textObject = GameObject::Create("Label", rowObject);
         auto& textRect = RectTransform::Of(*textObject);
@@ -72,7 +72,7 @@ void TextSizePopupWindowView::Awake() {
         label->SetWrap(false);
         label->SetAlignment(Engine::UI::Alignment::MiddleCenter);
         label->SetRaycastTarget(false);
-        textObject->AddComponent<Tovera::ColorThemes::ThemedGraphic>(std::string(Keys::PopupCancelButtonText));
+        textObject->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::PopupCancelButtonText));
         _rows.push_back({percent, button, label});
     }
 }
@@ -84,9 +84,9 @@ void TextSizePopupWindowView::Initialize(int currentPercent) {
         const bool isCurrent = row.percent == current;
         auto& object = row.button->GetGameObject();
         object.GetComponent<Engine::UI::Image>()->SetOutlineWidth(isCurrent ? 0.0f : Tovera::UI::PopupLayout::OutlineWidth);
-        object.GetComponent<Tovera::ColorThemes::ThemedGraphic>()->SetKey(
+        object.GetComponent<ColorThemes::ThemedGraphic>()->SetKey(
             std::string(isCurrent ? Keys::PopupOkButton : Keys::PopupCancelButton));
-        row.label->GetGameObject().GetComponent<Tovera::ColorThemes::ThemedGraphic>()->SetKey(
+        row.label->GetGameObject().GetComponent<ColorThemes::ThemedGraphic>()->SetKey(
             std::string(isCurrent ? Keys::PopupOkButtonText : Keys::PopupCancelButtonText));
         // The chooser opens afresh each time, so its names are read now, in the language in use.
         const std::string name = localization ? localization->GetText(Data::TextSize::NameKey(row.percent)) : "";
