@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Exceptions.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Canvas.h"
@@ -95,8 +96,7 @@ void Label::SetSprites(std::vector<Sprite> sprites) {
     Changed();
 }
 
-const std::vector<RichTextRun>& Label::Runs() const {
-    const float scale = TextScale();
+const std::vector<RichTextRun>& Label::RunsAt(float scale) const {
     if (!_runsValid || scale != _runsScale) {
         if (_richText) {
             _runs = RichTextParser::Parse(_text, _fontSize);
@@ -114,15 +114,18 @@ const std::vector<RichTextRun>& Label::Runs() const {
             for (RichTextRun& run : _runs) run.size *= scale;
         _runsValid = true;
         _runsScale = scale;
-        _layoutValid = false;
-        _preferredValid = false;
     }
     return _runs;
 }
 
+const std::vector<RichTextRun>& Label::Runs() const {
+    Layout();
+    return RunsAt(_drawnScale);
+}
+
 std::string Label::PlainText() const {
     std::string text;
-    for (const RichTextRun& run : Runs()) text += run.text;
+    for (const RichTextRun& run : RunsAt(_runsValid ? _runsScale : TextScale())) text += run.text;
     return text;
 }
 
@@ -131,7 +134,7 @@ float Label::PixelsPerUnit() const {
     return 1.0f;
 }
 
-TextLayoutSettings Label::Settings(const Rect& rect, float pixelsPerUnit) const {
+TextLayoutSettings Label::Settings(const Rect& rect, float pixelsPerUnit, float scale) const {
     TextLayoutSettings s;
     s.rect = rect;
     s.pixelsPerUnit = pixelsPerUnit;
@@ -141,7 +144,7 @@ TextLayoutSettings Label::Settings(const Rect& rect, float pixelsPerUnit) const 
     s.alignment = _alignment;
     s.lineSpacing = _lineSpacing;
     s.bold = _bold;
-    s.baseSize = _fontSize * TextScale();
+    s.baseSize = _fontSize * scale;
     for (const Sprite& sprite : _sprites) s.spriteAspects.push_back(sprite.AspectRatio());
     return s;
 }
@@ -150,33 +153,74 @@ Vector2 Label::PreferredSize() const { return Measure(-1.0f); }
 
 Vector2 Label::PreferredSize(float width) const { return Measure(std::max(width, 0.0f)); }
 
+// What a layout asks for is the text at the full text scale, so that rows and columns
+// grow with it where they can; the drawn size may be smaller (see LayoutFor).
 Vector2 Label::Measure(float width) const {
-    Runs();  // a new text scale drops what was measured
-    float ppu = PixelsPerUnit();
-    if (_preferredValid && _preferredWidth == width && _preferredDensity == ppu) return _preferred;
+    const float ppu = PixelsPerUnit();
+    const float scale = TextScale();
+    if (_preferredValid && _preferredWidth == width && _preferredDensity == ppu && _preferredScale == scale) return _preferred;
     bool unwrapped = width < 0;
-    TextLayoutSettings s = Settings({0, 0, unwrapped ? std::numeric_limits<float>::max() / 4 : width, 0}, ppu);
+    TextLayoutSettings s = Settings({0, 0, unwrapped ? std::numeric_limits<float>::max() / 4 : width, 0}, ppu, scale);
     if (unwrapped) s.wrap = false;
     s.overflow = TextOverflow::Overflow;
-    _preferred = TextLayout::Build(Runs(), s).ContentSize();
+    _preferred = TextLayout::Build(RunsAt(scale), s).ContentSize();
     _preferredWidth = width;
     _preferredDensity = ppu;
+    _preferredScale = scale;
     _preferredValid = true;
     return _preferred;
+}
+
+bool Label::Fits(const TextLayout& layout, const Rect& rect, float pixelsPerUnit, float scale) const {
+    const Vector2 size = layout.ContentSize();
+    if (size.x > rect.width + 0.5f || size.y > rect.height + 0.5f) return false;
+    const auto& runs = RunsAt(scale);
+    std::size_t drawn = 0, whole = 0;
+    for (const TextPiece& piece : layout.Pieces())
+        for (char c : piece.text) drawn += c != ' ' && c != '\n';
+    auto& fonts = FontLibrary::Shared();
+    for (const RichTextRun& run : runs) {
+        for (char c : run.text) whole += c != ' ' && c != '\n';
+        if (run.IsSprite() || !_wrap) continue;
+        const FontKey key{run.bold || _bold ? FontWeight::Bold : FontWeight::Regular,
+                          std::max(1, static_cast<int>(std::lround(run.size * pixelsPerUnit)))};
+        std::size_t from = 0;
+        while (from < run.text.size()) {
+            const std::size_t to = std::min(run.text.find_first_of(" \n", from), run.text.size());
+            if (to > from &&
+                fonts.MeasureWidth(key, std::string_view(run.text).substr(from, to - from)) > rect.width * pixelsPerUnit + 0.5f)
+                return false;
+            from = to + 1;
+        }
+    }
+    return drawn == whole;
+}
+
+// At a text scale above 1 a text takes the largest scale, down to its designed size,
+// at which it is whole in its rectangle: a place the screen cannot grow (a bar, a
+// badge, a button) keeps its text whole instead of cutting or spilling it.
+const TextLayout& Label::LayoutFor(const Rect& rect, float pixelsPerUnit) const {
+    const float full = TextScale();
+    if (_layoutValid && rect == _layoutRect && pixelsPerUnit == _layoutDensity && full == _layoutScale) return _layout;
+    float scale = full;
+    _layout = TextLayout::Build(RunsAt(scale), Settings(rect, pixelsPerUnit, scale));
+    if (rect.width > 0 && rect.height > 0)
+        while (scale > 1.0f && !Fits(_layout, rect, pixelsPerUnit, scale)) {
+            scale = std::max(1.0f, scale - 0.05f);
+            _layout = TextLayout::Build(RunsAt(scale), Settings(rect, pixelsPerUnit, scale));
+        }
+    _drawnScale = scale;
+    _layoutRect = rect;
+    _layoutDensity = pixelsPerUnit;
+    _layoutScale = full;
+    _layoutValid = true;
+    return _layout;
 }
 
 const TextLayout& Label::Layout() const {
     Rect rect;
     if (auto* rt = RectTransform::Find(GetGameObject())) rect = rt->GetRect();
-    Runs();
-    float ppu = PixelsPerUnit();
-    if (!_layoutValid || !(rect == _layoutRect) || ppu != _layoutDensity) {
-        _layout = TextLayout::Build(Runs(), Settings(rect, ppu));
-        _layoutRect = rect;
-        _layoutDensity = ppu;
-        _layoutValid = true;
-    }
-    return _layout;
+    return LayoutFor(rect, PixelsPerUnit());
 }
 
 std::string Label::FindLinkAt(Vector2 worldPoint) const {
@@ -186,14 +230,8 @@ std::string Label::FindLinkAt(Vector2 worldPoint) const {
 }
 
 void Label::OnPopulateMesh(std::vector<MeshPart>& parts, const Rect& rect, float pixelsPerUnit) {
-    Runs();
-    if (!_layoutValid || !(rect == _layoutRect) || pixelsPerUnit != _layoutDensity) {
-        _layout = TextLayout::Build(Runs(), Settings(rect, pixelsPerUnit));
-        _layoutRect = rect;
-        _layoutDensity = pixelsPerUnit;
-        _layoutValid = true;
-    }
-    const std::vector<RichTextRun>& runs = Runs();
+    LayoutFor(rect, pixelsPerUnit);
+    const std::vector<RichTextRun>& runs = RunsAt(_drawnScale);
     std::vector<std::shared_ptr<const Bitmap>> used;
     Color base = GetColor();
     for (const TextPiece& piece : _layout.Pieces()) {

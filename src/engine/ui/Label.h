@@ -8,7 +8,10 @@
 // until the text, the look or the rectangle changes, so an unchanged label costs no
 // text work per frame. The font size is multiplied by its root canvas's text scale (the
 // player's text size) unless the label is told not to follow it (a number that must fit
-// its cell, sized from the cell).
+// its cell, sized from the cell). The preferred size is the text at the full scale, so
+// layouts grow with it; where the rectangle stays too small for that, the text is drawn
+// at the largest scale down to 1 at which it is whole (lines within the rectangle, no
+// word broken, nothing cut).
 //
 //     auto* title = object->AddComponent<Engine::UI::Label>("Quenda");
 //     title->SetFontSize(28);  title->SetBold(true);
@@ -64,7 +67,7 @@ public:
     void SetSprites(std::vector<Sprite> sprites);
 
     // The runs of the current text (one plain run without rich text), at the size drawn
-    // (the text scale applied).
+    // in the current rectangle (the text scale applied).
     const std::vector<RichTextRun>& Runs() const;
     // The text as a reader sees it, tags removed.
     std::string PlainText() const;
@@ -84,7 +87,10 @@ protected:
 private:
     float PixelsPerUnit() const;
     Vector2 Measure(float width) const;
-    TextLayoutSettings Settings(const Rect& rect, float pixelsPerUnit) const;
+    TextLayoutSettings Settings(const Rect& rect, float pixelsPerUnit, float scale) const;
+    const std::vector<RichTextRun>& RunsAt(float scale) const;
+    const TextLayout& LayoutFor(const Rect& rect, float pixelsPerUnit) const;
+    bool Fits(const TextLayout& layout, const Rect& rect, float pixelsPerUnit, float scale) const;
     void Changed();
 
     std::string _text;
@@ -105,11 +111,14 @@ private:
     mutable TextLayout _layout;
     mutable Rect _layoutRect;
     mutable float _layoutDensity = 0.0f;
+    mutable float _layoutScale = 1.0f;  // the text scale the layout was made for
+    mutable float _drawnScale = 1.0f;   // the scale it was drawn at, at most that
     mutable bool _layoutValid = false;
     // The last preferred-size answer: layout passes ask every frame.
     mutable Vector2 _preferred;
     mutable float _preferredWidth = -1.0f;  // the wrap width asked for; < 0 unwrapped
     mutable float _preferredDensity = 0.0f;
+    mutable float _preferredScale = 1.0f;
     mutable bool _preferredValid = false;
     // Bitmaps in use, kept so the shared cache holds them while the label shows them.
     std::vector<std::shared_ptr<const Bitmap>> _bitmaps;

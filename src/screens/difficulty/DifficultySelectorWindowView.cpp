@@ -32,6 +32,8 @@ using namespace ::Tovera::UI::Views::Names;
 using Game::Levels::GameDifficulty;
 
 constexpr float OutlineWidth = 2.0f;
+// A difficulty button with its grid sizes gives this share of its width to the name.
+constexpr float NameShare = 0.6f;
 
 }  // namespace
 
@@ -85,6 +87,9 @@ void DifficultySelectorWindowView::Build() {
     RectTransform::Of(*header);
     header->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(40);
     m_titleText = Views::AddThemedLabel(*header, "Title", {.size = 20, .bold = true, .colorKey = Keys::TextPrimary});
+    // Kept clear of the close button at the right, and as far from the left to stay centred.
+    RectTransform::Of(m_titleText->GetGameObject()).SetOffsetMin({48, 0});
+    RectTransform::Of(m_titleText->GetGameObject()).SetOffsetMax({-48, 0});
 
     auto* closeObject = GameObject::Create("Close", header);
     RectTransform::Of(*closeObject).Set(AnchorPreset::MiddleRight, {40, 40});
@@ -141,7 +146,9 @@ void DifficultySelectorWindowView::SetGridSizes(GameDifficulty difficulty, const
         sizes = GameObject::Create("Sizes", &button);
         auto& rect = RectTransform::Of(*sizes);
         rect.Set(AnchorPreset::StretchAll);
-        rect.SetOffsetMin({16, 0});
+        // The right part of the button, beside the name's (a larger text shrinks within it).
+        rect.SetAnchorMin({NameShare, 0});
+        rect.SetOffsetMin({0, 0});
         rect.SetOffsetMax({-16, 0});
         Views::AddThemedLabel(*sizes, "Text", {.size = 14, .bold = false, .colorKey = Keys::AccentText})
             ->SetAlignment(Engine::UI::Alignment::MiddleRight);
@@ -154,6 +161,7 @@ void DifficultySelectorWindowView::SetGridSizes(GameDifficulty difficulty, const
         label->SetAlignment(text.empty() ? Engine::UI::Alignment::MiddleCenter : Engine::UI::Alignment::MiddleLeft);
         auto& rect = RectTransform::Of(*name);
         rect.SetOffsetMin({text.empty() ? 0.0f : 16.0f, rect.OffsetMin().y});
+        rect.SetAnchorMax({text.empty() ? 1.0f : NameShare, rect.AnchorMax().y});
     }
     if (auto* label = sizes->Find("Text")) label->GetComponent<Engine::UI::Label>()->SetText(text);
 }

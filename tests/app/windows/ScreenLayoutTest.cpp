@@ -1,11 +1,11 @@
 // The screens of the real game at the window shapes players use, in every language of
-// the game: the menu, the difficulty sheet, the pause card and the exit popup over a
-// game, the question before a saved game is replaced, the options' pages and the
-// language and text size choosers, the win screen, the statistics and every step of the
-// tutorial.
-// Each is read from its on-screen rectangles: everything inside the window, no control
-// or text over another, every text whole in its rectangle, controls of a comfortable
-// size (see LayoutChecks).
+// the game, at the designed text size and at the largest a player can choose: the menu,
+// the difficulty sheet, the pause card and the exit popup over a game, the question
+// before a saved game is replaced, the options' pages and the language and text size
+// choosers, the win screen, the statistics and every step of the tutorial. Each is read
+// from its on-screen rectangles: everything inside the window, no control or text over
+// another, every text whole in its rectangle, controls of a comfortable size (see
+// LayoutChecks).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 
 #include "app/ApplicationInitializer.h"
 #include "app/windows/LaunchedGame.h"
+#include "data/prefs/QuendaPrefsManager.h"
+#include "data/settings/TextSize.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -64,11 +66,12 @@ constexpr WindowShape Shapes[] = {{"small_320x568", 320, 568, 1},
 
 void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
 
-class ScreenLayout : public ::testing::TestWithParam<std::tuple<WindowShape, const char*>>,
+class ScreenLayout : public ::testing::TestWithParam<std::tuple<WindowShape, const char*, int>>,
                      protected AppWindowsTest::LaunchedGame {
 protected:
     ScreenLayout() {
-        const auto& [shape, language] = GetParam();
+        const auto& [shape, language, textSize] = GetParam();
+        Data::QuendaPrefsManager::SetSettingsTextSize(textSize);
         Start(shape.width, shape.height, shape.density);
         app->localization()->SetCurrentLanguage(language);
         Advance(1.0f);
@@ -186,9 +189,12 @@ TEST_P(ScreenLayout, EveryStepOfTheTutorial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,
-                         ::testing::Combine(::testing::ValuesIn(Shapes), ::testing::Values("en", "de", "es", "ru", "pt")),
+                         ::testing::Combine(::testing::ValuesIn(Shapes), ::testing::Values("en", "de", "es", "ru", "pt"),
+                                            ::testing::Values(Data::TextSize::Normal, Data::TextSize::Largest)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+                             const int textSize = std::get<2>(info.param);
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param) +
+                                    (textSize == Data::TextSize::Normal ? "" : "_text" + std::to_string(textSize));
                          });
 
 }  // namespace

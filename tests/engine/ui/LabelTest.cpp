@@ -263,6 +263,29 @@ TEST(Label, TheTextScaleGrowsEveryLabelButTheOnesToldNotToFollowIt) {
     EXPECT_THROW(scene.ui.SetTextScale(std::nanf("")), Engine::ArgumentOutOfRangeException);
 }
 
+TEST(Label, AtALargerTextScaleATextTooBigForItsPlaceTakesTheLargestSizeThatFitsButNoSmallerThanDesigned) {
+    EngineTest::UiTestScene scene;
+    auto* label = scene.Add("Bar", AnchorPreset::Center, {120, 26})->AddComponent<Label>("Quenda game");
+    const Vector2 designed = label->PreferredSize();
+    ASSERT_LE(designed.x, 120) << "fits at the designed size";
+    scene.ui.SetTextScale(1.5f);
+    scene.ui.UpdateLayout();
+    EXPECT_GT(label->PreferredSize().x, designed.x * 1.4f) << "a layout is asked for the full size";
+    const float drawn = label->Runs().at(0).size;
+    EXPECT_GT(drawn, 17.0f);
+    EXPECT_LT(drawn, 25.5f);
+    EXPECT_LE(label->Layout().ContentSize().x, 120.5f);
+    EXPECT_LE(label->Layout().ContentSize().y, 26.5f);
+    EXPECT_EQ(label->Layout().LineCount(), 1) << "no word broken, nothing cut";
+
+    // With room it takes the full size; in a place too small even for the designed size
+    // it keeps that.
+    RectTransform::Of(label->GetGameObject()).SetSizeDelta({300, 60});
+    EXPECT_FLOAT_EQ(label->Runs().at(0).size, 25.5f);
+    RectTransform::Of(label->GetGameObject()).SetSizeDelta({20, 10});
+    EXPECT_FLOAT_EQ(label->Runs().at(0).size, 17.0f);
+}
+
 TEST(Label, RejectsANonPositiveFontSize) {
     EngineTest::UiTestScene scene;
     auto* label = scene.Add("L", AnchorPreset::Center, {10, 10})->AddComponent<Label>("x");
