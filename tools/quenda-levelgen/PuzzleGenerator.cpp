@@ -172,7 +172,9 @@ std::optional<GeneratedPuzzle> PuzzleGenerator::Generate(int size, std::uint64_t
         // the count under the bare rules then proves the puzzle strictly unique.
         Game::Exact::ExactSolver::Result result;
         for (const Counting counting : {Counting::NeededShading, Counting::AnyShading}) {
-            Game::Exact::ExactSolver solver(n, n, puzzle.numbers, counting);
+            // The order the shipped collection was made in: a repair follows the second
+            // solution found, so another order would make other puzzles from the same seeds.
+            Game::Exact::ExactSolver solver(n, n, puzzle.numbers, counting, Game::Exact::ExactSolver::Search::MostPartners);
             result = solver.Solve(2);
             if (result.solutionCount != 1) break;
         }

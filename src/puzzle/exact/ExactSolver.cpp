@@ -8,8 +8,8 @@
 
 namespace Game::Exact {
 
-ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers, Counting counting)
-    : _width(width), _height(height), _counting(counting), _cells(0) {
+ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers, Counting counting, Search search)
+    : _width(width), _height(height), _counting(counting), _search(search), _cells(0) {
     if (width < 1) throw Engine::ArgumentOutOfRangeException("width", "Width must be at least 1");
     if (height < 1) throw Engine::ArgumentOutOfRangeException("height", "Height must be at least 1");
     if (static_cast<long long>(width) * height != static_cast<long long>(numbers.size())) {
@@ -28,6 +28,19 @@ ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers, Co
         if (x < width - 1) _neighbours[i * 4 + 1] = i + 1;
         if (y > 0) _neighbours[i * 4 + 2] = i - width;
         if (y < height - 1) _neighbours[i * 4 + 3] = i + width;
+    }
+
+    // The eight cells around, clockwise from above; outside the field is the border's
+    // chain (_cells).
+    static constexpr int aroundX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    static constexpr int aroundY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    _around.resize(static_cast<size_t>(_cells) * 8);
+    for (int i = 0; i < _cells; ++i) {
+        const int x = i % width, y = i / width;
+        for (int k = 0; k < 8; ++k) {
+            const int nx = x + aroundX[k], ny = y + aroundY[k];
+            _around[static_cast<size_t>(i) * 8 + k] = nx < 0 || ny < 0 || nx >= width || ny >= height ? _cells : ny * width + nx;
+        }
     }
 
     _peerStart.assign(static_cast<size_t>(_cells) + 1, 0);
@@ -54,6 +67,8 @@ ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers, Co
     _unionsAtCell.resize(_cells);
     _unions.reserve(static_cast<size_t>(_cells) * 2);
     _candidates.reserve(static_cast<size_t>(_cells) * 4);
+    _heldInPass.assign(static_cast<size_t>(_cells) * 2, 0);
+    _heldSettles.assign(static_cast<size_t>(_cells) * 2, 0);
 }
 
 ExactSolver::Result ExactSolver::Solve(int limit, std::int64_t maxNodes) {
@@ -78,7 +93,7 @@ ExactSolver::Result ExactSolver::Solve(int limit, std::int64_t maxNodes) {
         // cell wide every inner cell is a cut.
         if ((_counting == Counting::NeededShading && _openPeers[i] == 0) || ClosesLoop(i)) Assign(i, Unshaded);
     }
-    Search(limit, result);
+    SearchFrom(limit, result);
     return result;
 }
 
@@ -91,7 +106,7 @@ bool ExactSolver::Assign(int cell, std::uint8_t value) {
         return true;
     }
     // A closed ring cuts the open cells inside it from those outside.
-    if (ClosesLoop(cell)) return false;
+    if (ClosesLoop(cell, true)) return false;
     int roots[8];
     const int joined = static_cast<int>(_runRoots.size());
     std::copy(_runRoots.begin(), _runRoots.end(), roots);
@@ -159,34 +174,26 @@ void ExactSolver::CollectCorners(int root) {
                 if (_state[i] == Unknown && (x == 0 || y == 0 || x == _width - 1 || y == _height - 1)) _candidates.push_back(i);
             }
         } else {
-            const int x = member % _width, y = member / _width;
-            for (const int dy : {-1, 1}) {
-                for (const int dx : {-1, 1}) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= _width || ny >= _height) continue;
-                    const int n = ny * _width + nx;
-                    if (_state[n] == Unknown) _candidates.push_back(n);
-                }
+            const int* around = &_around[static_cast<size_t>(member) * 8];
+            for (int k = 1; k < 8; k += 2) {
+                const int n = around[k];
+                if (n != _cells && _state[n] == Unknown) _candidates.push_back(n);
             }
         }
         member = _chainNext[member];
     } while (member != root);
 }
 
-bool ExactSolver::ClosesLoop(int cell) {
-    // The eight cells around, in turn; outside the field counts as the border's chain.
-    static constexpr int dx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-    static constexpr int dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-    const int x = cell % _width, y = cell / _width;
+bool ExactSolver::ClosesLoop(int cell, bool keepRoots) {
+    const int* around = &_around[static_cast<size_t>(cell) * 8];
     int kind[8];  // -1 open, otherwise a cell of the chain (_cells for the border)
     int firstOpen = -1;
     for (int k = 0; k < 8; ++k) {
-        const int nx = x + dx[k], ny = y + dy[k];
-        if (nx < 0 || ny < 0 || nx >= _width || ny >= _height) {
+        const int n = around[k];
+        if (n == _cells) {
             kind[k] = _cells;
             continue;
         }
-        const int n = ny * _width + nx;
         if (_state[n] != Shaded) {
             kind[k] = -1;
             if (firstOpen < 0) firstOpen = k;
@@ -200,18 +207,25 @@ bool ExactSolver::ClosesLoop(int cell) {
     // One chain per run of shaded or outside cells, the runs split by open cells: the same
     // chain in two runs is a ring through this cell. (A shaded corner cell always has open
     // cells on both sides, so a run is one corner cell or a stretch of the outside.)
+    int runs[4];
+    int runCount = 0;
     bool inRun = false;
     for (int step = 1; step <= 8; ++step) {
         const int k = (firstOpen + step) & 7;
         if (kind[k] < 0) {
             inRun = false;
-            continue;
+        } else if (!inRun) {
+            inRun = true;
+            runs[runCount++] = kind[k];
         }
-        if (inRun) continue;
-        inRun = true;
-        const int root = Find(kind[k]);
-        for (int r : _runRoots)
-            if (r == root) return true;
+    }
+    // One run joins one chain and closes nothing: the chains are looked up only when a
+    // shading is made, or when there are two runs to compare.
+    if (runCount < 2 && !keepRoots) return false;
+    for (int r = 0; r < runCount; ++r) {
+        const int root = Find(runs[r]);
+        for (const int seen : _runRoots)
+            if (seen == root) return true;
         _runRoots.push_back(root);
     }
     return false;
@@ -220,14 +234,10 @@ bool ExactSolver::ClosesLoop(int cell) {
 void ExactSolver::CheckCorners(int cell) {
     // A shading that joined at most one chain can make a cut only of the open cells at its
     // own corners.
-    const int x = cell % _width, y = cell / _width;
-    for (const int dy : {-1, 1}) {
-        for (const int dx : {-1, 1}) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= _width || ny >= _height) continue;
-            const int n = ny * _width + nx;
-            if (_state[n] == Unknown && ClosesLoop(n)) Assign(n, Unshaded);
-        }
+    const int* around = &_around[static_cast<size_t>(cell) * 8];
+    for (int k = 1; k < 8; k += 2) {
+        const int n = around[k];
+        if (n != _cells && _state[n] == Unknown && ClosesLoop(n)) Assign(n, Unshaded);
     }
 }
 
@@ -289,28 +299,129 @@ int ExactSolver::ChooseCell() const {
     return best;
 }
 
-void ExactSolver::Search(int limit, Result& result) {
-    if (_maxNodes >= 0 && result.nodes >= _maxNodes) {
-        result.complete = false;
-        return;
+bool ExactSolver::OutOfWork(Result& result) const {
+    if (_maxNodes < 0 || result.nodes + result.probes < _maxNodes) return false;
+    result.complete = false;
+    return true;
+}
+
+bool ExactSolver::TryValue(int cell, std::uint8_t value, std::int64_t& settles) {
+    const std::size_t mark = _trail.size();
+    const bool holds = Assign(cell, value) && Propagate();
+    settles = static_cast<std::int64_t>(_trail.size() - mark);
+    if (holds) {
+        // Whatever this value forces holds too, with a part of its consequences: its
+        // probe this pass could only succeed, so it is skipped.
+        for (std::size_t t = mark; t < _trail.size(); ++t) {
+            const int settled = _trail[t];
+            const std::size_t slot = static_cast<std::size_t>(settled) * 2 + (_state[settled] == Shaded ? 0 : 1);
+            _heldInPass[slot] = _pass;
+            _heldSettles[slot] = settles;
+        }
     }
+    UndoTo(mark);
+    return holds;
+}
+
+bool ExactSolver::Probe(Result& result, int& best) {
+    for (bool changed = true; changed;) {
+        changed = false;
+        ++_pass;
+        best = -1;
+        std::int64_t bestScore = -1;
+        int free = -1;
+        for (int cell = 0; cell < _cells; ++cell) {
+            if (_state[cell] != Unknown) continue;
+            // A cell that repeats no open number (only when any shading counts) can go
+            // either way as far as its own lines go; such cells are many in a loose field,
+            // rarely fail a probe, and are decided last.
+            if (_openPeers[cell] == 0) {
+                if (free < 0) free = cell;
+                continue;
+            }
+            std::int64_t settles[2] = {0, 0};
+            const std::uint8_t values[2] = {Shaded, Unshaded};
+            bool known = true;
+            for (int v = 0; v < 2; ++v) {
+                const std::size_t slot = static_cast<std::size_t>(cell) * 2 + v;
+                if (_heldInPass[slot] == _pass) {
+                    settles[v] = _heldSettles[slot];
+                    continue;
+                }
+                known = false;
+                if (OutOfWork(result)) return false;
+                ++result.probes;
+                if (TryValue(cell, values[v], settles[v])) continue;
+                // This value fails, so the cell takes the other one for the whole node.
+                if (!Assign(cell, values[1 - v]) || !Propagate()) return false;
+                changed = true;
+                break;
+            }
+            if (_state[cell] != Unknown || known) continue;
+            // Both branches should shrink the field: the product favours a cell that
+            // settles much either way over one that settles much only one way. A cell
+            // both of whose values another's probes implied follows others and is not
+            // branched on while there is a cell of its own.
+            const std::int64_t score = settles[0] * settles[1] * 1024 + settles[0] + settles[1];
+            if (score > bestScore) {
+                bestScore = score;
+                best = cell;
+            }
+        }
+        if (best < 0) {
+            for (int cell = 0; cell < _cells && best < 0; ++cell)
+                if (_state[cell] == Unknown && _openPeers[cell] > 0) best = cell;
+        }
+        if (best < 0) best = free;
+    }
+    return true;
+}
+
+void ExactSolver::TakeSolution(Result& result, int alsoShaded) {
+    std::vector<std::uint8_t> shaded(_state.size());
+    std::transform(_state.begin(), _state.end(), shaded.begin(), [](std::uint8_t v) { return v == Shaded ? 1 : 0; });
+    if (alsoShaded >= 0) shaded[alsoShaded] = 1;
+    result.solutions.push_back(std::move(shaded));
+    ++result.solutionCount;
+}
+
+bool ExactSolver::TakeFreeSolutions(int limit, Result& result) {
+    // Every open cell left repeats no open number, so keeping them all is a solution (the
+    // open cells are connected, and nothing repeats), and so is shading any one of them
+    // that touches no shaded cell and closes no ring. When there are enough of those to
+    // reach the limit, they are the rest of the count; a loose field with many solutions
+    // would otherwise be walked cell by cell.
+    const int wanted = limit - result.solutionCount - 1;
+    _candidates.clear();
+    for (int cell = 0; cell < _cells && static_cast<int>(_candidates.size()) < wanted; ++cell)
+        if (_state[cell] == Unknown && !ClosesLoop(cell)) _candidates.push_back(cell);
+    if (static_cast<int>(_candidates.size()) < wanted) return false;
+    TakeSolution(result, -1);
+    for (const int cell : _candidates) TakeSolution(result, cell);
+    return true;
+}
+
+void ExactSolver::SearchFrom(int limit, Result& result) {
+    if (OutOfWork(result)) return;
     ++result.nodes;
     if (!Propagate()) return;
-    const int cell = ChooseCell();
-    if (cell < 0) {
-        std::vector<std::uint8_t> shaded(_state.size());
-        std::transform(_state.begin(), _state.end(), shaded.begin(), [](std::uint8_t v) { return v == Shaded ? 1 : 0; });
-        result.solutions.push_back(std::move(shaded));
-        ++result.solutionCount;
+    int cell = -1;
+    if (_search == Search::Lookahead) {
+        if (!Probe(result, cell)) return;
+    } else {
+        cell = ChooseCell();
+    }
+    if (cell < 0 || (_search == Search::Lookahead && _openPeers[cell] == 0 && TakeFreeSolutions(limit, result))) {
+        if (cell < 0) TakeSolution(result, -1);
         return;
     }
     const std::size_t mark = _trail.size();
     Assign(cell, Shaded);
-    Search(limit, result);
+    SearchFrom(limit, result);
     UndoTo(mark);
     if (result.solutionCount >= limit || !result.complete) return;
     Assign(cell, Unshaded);
-    Search(limit, result);
+    SearchFrom(limit, result);
     UndoTo(mark);
 }
 

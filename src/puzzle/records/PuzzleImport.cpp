@@ -23,9 +23,9 @@ PuzzleImport::Result Failure(std::string error, Kind kind, std::vector<std::stri
 }
 
 // 0, 1, or 2 for two or more: the solver stops at a second solution; -1 when it stopped at
-// PuzzleImport::MaxSearchNodes first.
-int SolutionsUpToTwo(const LevelConfig& level) {
-    const auto result = Exact::ExactSolver(level.width, level.height, level.fieldData).Solve(2, PuzzleImport::MaxSearchNodes);
+// the work limit first.
+int SolutionsUpToTwo(const LevelConfig& level, std::int64_t maxSearchWork) {
+    const auto result = Exact::ExactSolver(level.width, level.height, level.fieldData).Solve(2, maxSearchWork);
     return result.complete ? result.solutionCount : -1;
 }
 
@@ -49,7 +49,7 @@ PuzzleImport::Result PuzzleImport::FromCode(std::string_view code) {
     return Check(std::move(decoded.level));
 }
 
-PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
+PuzzleImport::Result PuzzleImport::Check(LevelConfig level, std::int64_t maxSearchWork) {
     for (std::size_t i = 0; i < level.fieldData.size(); ++i) {
         const int n = level.fieldData[i];
         if (n >= 1 && n <= PuzzleCode::MaxNumber) continue;
@@ -60,11 +60,11 @@ PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
             Kind::NumberOutOfRange,
             {std::to_string(n), std::to_string(row), std::to_string(column), std::to_string(PuzzleCode::MaxNumber)});
     }
-    const int solutions = SolutionsUpToTwo(level);
+    const int solutions = SolutionsUpToTwo(level, maxSearchWork);
     if (solutions == 0) return Failure("the puzzle has no solution", Kind::NoSolution);
     if (solutions < 0)
-        return Failure(Engine::Format("the puzzle could not be checked within {0} search steps", MaxSearchNodes),
-                       Kind::TooHardToCheck, {std::to_string(MaxSearchNodes)});
+        return Failure(Engine::Format("the puzzle could not be checked within {0} search steps", maxSearchWork),
+                       Kind::TooHardToCheck, {std::to_string(maxSearchWork)});
     Result result;
     level.id = 0;
     level.difficulty = GameDifficulty::None;
@@ -74,7 +74,7 @@ PuzzleImport::Result PuzzleImport::Check(LevelConfig level) {
 }
 
 // A puzzle that cannot be counted in time plays as one with several solutions: hints off.
-bool PuzzleImport::HasSeveralSolutions(const LevelConfig& level) { return SolutionsUpToTwo(level) != 1; }
+bool PuzzleImport::HasSeveralSolutions(const LevelConfig& level) { return SolutionsUpToTwo(level, MaxSearchNodes) != 1; }
 
 GameDifficulty PuzzleImport::DifficultyOfSize(int width, int height) {
     const long long cells = static_cast<long long>(width) * height;

@@ -31,10 +31,10 @@ public:
         bool Ok() const { return error.empty(); }
     };
 
-    // The exact solver's node limit when it counts a brought puzzle's solutions: a field
-    // made to be hard (a 30 x 30 one can take millions of nodes to refute) is refused
-    // after about half a second rather than holding the game up; real puzzles need a few
-    // thousand nodes at most.
+    // The exact solver's work limit (search nodes and probes) when it counts a brought
+    // puzzle's solutions: a field made to be hard is refused after about half a second
+    // rather than holding the game up; puzzles made to need deep search take about ten
+    // thousand.
     static constexpr std::int64_t MaxSearchNodes = 500000;
 
     PuzzleImport() = delete;
@@ -42,8 +42,9 @@ public:
     // One puzzle in quenda-solve's text format (without shading).
     static Result FromText(std::string_view text);
     static Result FromCode(std::string_view code);
-    // The checks every source shares: the numbers and the solutions.
-    static Result Check(LevelConfig level);
+    // The checks every source shares: the numbers and the solutions, counted within
+    // maxSearchWork (a test gives a smaller one).
+    static Result Check(LevelConfig level, std::int64_t maxSearchWork = MaxSearchNodes);
 
     // Whether the exact solver finds a second solution, or cannot tell within
     // MaxSearchNodes (the game then plays without hints).

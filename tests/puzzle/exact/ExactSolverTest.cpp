@@ -4,15 +4,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "puzzle/records/PuzzleImport.h"
+#include "puzzle/records/PuzzleTextReader.h"
 #include "puzzle/solution/QuendaSolutionChecker.h"
 
 using Game::Exact::ExactSolver;
 using Counting = Game::Exact::ExactSolver::Counting;
+using Search = Game::Exact::ExactSolver::Search;
 
 namespace {
 
@@ -255,7 +262,8 @@ TEST(ExactSolver, CountsKnownSmallFields) {
 }
 
 // The strongest check: on many random small fields the solver's count matches a full
-// enumeration of every shading, and the solution it returns is one of them.
+// enumeration of every shading, with and without the lookahead, and every solution it
+// returns is one of them.
 TEST(ExactSolver, AgreesWithFullEnumerationOnRandomFields) {
     struct Shape {
         int width, height, fields;
@@ -268,15 +276,26 @@ TEST(ExactSolver, AgreesWithFullEnumerationOnRandomFields) {
             const Grid g = RandomGrid(rng, shape.width, shape.height);
             for (const Counting counting : {Counting::NeededShading, Counting::AnyShading}) {
                 const int expected = BruteForceCount(g, counting);
-                ExactSolver solver(g.width, g.height, g.numbers, counting);
-                const auto result = solver.Solve(100000);
-                ASSERT_EQ(result.solutionCount, expected) << shape.width << "x" << shape.height << " field " << f
-                                                          << (counting == Counting::AnyShading ? " (any shading)" : "");
-                ASSERT_EQ(result.solutions.size(), static_cast<size_t>(expected));
-                for (size_t s = 0; s < result.solutions.size(); ++s) {
-                    ASSERT_EQ(result.solutions[s].size(), g.numbers.size());
-                    EXPECT_TRUE(IsSolution(g, result.solutions[s], counting));
-                    for (size_t t = 0; t < s; ++t) EXPECT_NE(result.solutions[s], result.solutions[t]);
+                for (const Search search : {Search::Lookahead, Search::MostPartners}) {
+                    ExactSolver solver(g.width, g.height, g.numbers, counting, search);
+                    const auto result = solver.Solve(100000);
+                    ASSERT_EQ(result.solutionCount, expected) << shape.width << "x" << shape.height << " field " << f
+                                                              << (counting == Counting::AnyShading ? " (any shading)" : "")
+                                                              << (search == Search::MostPartners ? " (no lookahead)" : "");
+                    ASSERT_EQ(result.solutions.size(), static_cast<size_t>(expected));
+                    for (size_t s = 0; s < result.solutions.size(); ++s) {
+                        ASSERT_EQ(result.solutions[s].size(), g.numbers.size());
+                        EXPECT_TRUE(IsSolution(g, result.solutions[s], counting));
+                        for (size_t t = 0; t < s; ++t) EXPECT_NE(result.solutions[s], result.solutions[t]);
+                    }
+                    // Stopping at two, as every caller does (a loose field's last solutions are
+                    // then taken without search).
+                    const auto two = ExactSolver(g.width, g.height, g.numbers, counting, search).Solve(2);
+                    ASSERT_EQ(two.solutionCount, std::min(expected, 2));
+                    for (const auto& shaded : two.solutions) EXPECT_TRUE(IsSolution(g, shaded, counting));
+                    if (two.solutionCount == 2) {
+                        EXPECT_NE(two.solutions[0], two.solutions[1]);
+                    }
                 }
                 if (counting == Counting::NeededShading) (expected == 0 ? none : expected == 1 ? unique : multiple)++;
             }
@@ -340,26 +359,35 @@ TEST(ExactSolver, FindsOnlySolutionsTheGameAcceptsOnLargeFields) {
     EXPECT_GT(found, 20);
 }
 
-TEST(ExactSolver, StopsAtTheNodeLimitAndSaysTheCountIsIncomplete) {
+// The limit bounds the work, nodes and probes together, so that a field built to be hard
+// costs a bounded time however the search spends it.
+TEST(ExactSolver, StopsAtTheWorkLimitAndSaysTheCountIsIncomplete) {
     const Grid g{4,
                  4,
                  {1, 3, 2, 2,  //
                   1, 2, 4, 3,  //
                   2, 4, 3, 4,  //
                   3, 1, 2, 1}};
-    const auto full = ExactSolver(g.width, g.height, g.numbers).Solve(1000);
-    ASSERT_TRUE(full.complete);
-    ASSERT_EQ(full.solutionCount, 4);
-    ASSERT_GT(full.nodes, 3);
-    for (const std::int64_t limit : {std::int64_t{0}, std::int64_t{1}, full.nodes - 1}) {
-        const auto cut = ExactSolver(g.width, g.height, g.numbers).Solve(1000, limit);
-        EXPECT_FALSE(cut.complete) << limit;
-        EXPECT_LE(cut.nodes, limit);
-        EXPECT_LE(cut.solutionCount, full.solutionCount);
+    for (const Search search : {Search::Lookahead, Search::MostPartners}) {
+        SCOPED_TRACE(search == Search::Lookahead ? "lookahead" : "most partners");
+        const auto full = ExactSolver(g.width, g.height, g.numbers, Counting::NeededShading, search).Solve(1000);
+        ASSERT_TRUE(full.complete);
+        ASSERT_EQ(full.solutionCount, 4);
+        const std::int64_t work = full.nodes + full.probes;
+        ASSERT_GT(work, 3);
+        if (search == Search::MostPartners) {
+            EXPECT_EQ(full.probes, 0);
+        }
+        for (const std::int64_t limit : {std::int64_t{0}, std::int64_t{1}, work - 1}) {
+            const auto cut = ExactSolver(g.width, g.height, g.numbers, Counting::NeededShading, search).Solve(1000, limit);
+            EXPECT_FALSE(cut.complete) << limit;
+            EXPECT_LE(cut.nodes + cut.probes, limit);
+            EXPECT_LE(cut.solutionCount, full.solutionCount);
+        }
+        const auto enough = ExactSolver(g.width, g.height, g.numbers, Counting::NeededShading, search).Solve(1000, work);
+        EXPECT_TRUE(enough.complete);
+        EXPECT_EQ(enough.solutions, full.solutions);
     }
-    const auto enough = ExactSolver(g.width, g.height, g.numbers).Solve(1000, full.nodes);
-    EXPECT_TRUE(enough.complete);
-    EXPECT_EQ(enough.solutions, full.solutions);
 }
 
 TEST(ExactSolver, RejectsBadArguments) {
@@ -379,8 +407,9 @@ TEST(ExactSolver, RejectsBadArguments) {
 
 // The trail, the partner counts and the chains of shaded cells are shortcuts to the same
 // fixed point: on random fields, Latin squares with a few cells changed among them, the
-// solver visits exactly the nodes of the plain search and finds its solutions in its
-// order. (A change of order would change every puzzle the level generator makes.)
+// search without lookahead visits exactly the nodes of the plain search and finds its
+// solutions in its order. (The level generator uses it: a change of order would change
+// every puzzle of the shipped collection.)
 TEST(ExactSolver, VisitsTheSameNodesAndSolutionsAsThePlainSearch) {
     std::mt19937 rng(4242);
     std::int64_t nodes = 0;
@@ -395,7 +424,7 @@ TEST(ExactSolver, VisitsTheSameNodesAndSolutionsAsThePlainSearch) {
             }
             for (const Counting counting : {Counting::NeededShading, Counting::AnyShading}) {
                 const auto expected = PlainSearch(g, counting).Solve(4);
-                const auto actual = ExactSolver(g.width, g.height, g.numbers, counting).Solve(4);
+                const auto actual = ExactSolver(g.width, g.height, g.numbers, counting, Search::MostPartners).Solve(4);
                 ASSERT_EQ(actual.solutions, expected.solutions) << width << "x" << height << " field " << f;
                 ASSERT_EQ(actual.nodes, expected.nodes) << width << "x" << height << " field " << f;
                 nodes += actual.nodes;
@@ -462,4 +491,44 @@ TEST(ExactSolver, SolvesLargePuzzlesUpToThirtyByThirty) {
             }
         }
     }
+}
+
+// Puzzles made to need deep search (bench/exact/hard_puzzles.txt, which
+// bench/exact/FindHardPuzzles.cpp found by climbing from the generator's puzzles towards
+// more work, some for the search with lookahead, some for the one without): each has one
+// shading, which the search finds under both countings and which the judge above and the
+// game's checker accept, and the search without lookahead agrees wherever it finishes
+// within a million nodes (one takes it four million). Each is counted within the work a
+// brought puzzle is given, so a player's puzzle of this kind is never refused as too hard.
+TEST(ExactSolver, SolvesPuzzlesThatNeedDeepSearchWithinTheImportsWork) {
+    std::ifstream file(std::filesystem::path(QUENDA_SOURCE_DIR) / "bench/exact/hard_puzzles.txt");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto items = Game::Levels::PuzzleTextReader::Read(text, false);
+    ASSERT_GE(items.size(), 10u);
+    const Game::SolutionChecker::QuendaSolutionChecker checker;
+    int compared = 0;
+    for (const auto& item : items) {
+        ASSERT_TRUE(item.Ok()) << item.error;
+        const Grid g{item.level.width, item.level.height, item.level.fieldData};
+        SCOPED_TRACE("puzzle " + std::to_string(item.number) + " (" + std::to_string(g.width) + "x" + std::to_string(g.height) +
+                     ")");
+        std::vector<std::uint8_t> first;
+        for (const Counting counting : {Counting::NeededShading, Counting::AnyShading}) {
+            const auto look = ExactSolver(g.width, g.height, g.numbers, counting).Solve(2);
+            ASSERT_EQ(look.solutionCount, 1);
+            EXPECT_LE(look.nodes + look.probes, Game::Levels::PuzzleImport::MaxSearchNodes);
+            const auto& shaded = look.solutions.front();
+            EXPECT_TRUE(IsSolution(g, shaded, counting));
+            std::vector<Game::CellState> colors(g.numbers.size());
+            for (size_t i = 0; i < colors.size(); ++i) colors[i] = shaded[i] ? Game::CellState::Black : Game::CellState::White;
+            EXPECT_TRUE(checker.Check({colors, g.numbers, g.width, g.height}, nullptr));
+            if (first.empty()) first = shaded;
+            EXPECT_EQ(shaded, first) << "the two countings' only shadings differ";
+            const auto plain = ExactSolver(g.width, g.height, g.numbers, counting, Search::MostPartners).Solve(2, 1'000'000);
+            if (!plain.complete) continue;
+            ++compared;
+            EXPECT_EQ(plain.solutions, look.solutions);
+        }
+    }
+    EXPECT_GE(compared, 16);
 }

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "puzzle/records/PuzzleCode.h"
+#include "puzzle/records/PuzzleTextReader.h"
 
 namespace {
 
 using Game::Levels::GameDifficulty;
 using Game::Levels::PuzzleCode;
 using Game::Levels::PuzzleImport;
+using Game::Levels::PuzzleTextReader;
 
 // Two equal numbers per line, one shading answers both: (0,0) and (4,4).
 constexpr const char* Unique5x5 = "5 5\n2 2 3 4 5\n2 3 4 5 1\n3 4 5 1 2\n4 5 1 2 3\n5 1 2 3 3\n";
@@ -77,20 +79,33 @@ TEST(PuzzleImport, EveryProblemIsNamed) {
     }
 }
 
-// A 30 x 30 field made to be hard (a Latin square with a few cells changed, which has no
-// solution but takes the exact solver millions of nodes to show it) is refused within the
-// node limit, naming why, instead of holding the game up for seconds; the fixture from the
-// level generator's size, played in the binary tests, passes well within it.
+// A field that needs more work than the count is given is refused, naming why, instead
+// of holding the game up: shown with a small limit on a puzzle made to need deep search
+// (bench/exact/hard_puzzles.txt's 18 x 18 one, about 180,000 steps), which the real limit
+// lets through. A 30 x 30 field made to be hard for the search without lookahead (a Latin
+// square with a few cells changed, millions of nodes) is now shown at once to have no
+// solution; the fixture from the level generator's size, played in the binary tests,
+// passes as before.
 TEST(PuzzleImport, AFieldTooHardToCheckInTimeIsRefusedAndARealLargePuzzleIsNot) {
     auto read = [](const char* name) {
         std::ifstream file(std::filesystem::path(QUENDA_SOURCE_DIR) / name);
         return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     };
-    const auto hard = PuzzleImport::FromText(read("tests/puzzle/records/data/hard30x30.txt"));
-    EXPECT_FALSE(hard.Ok());
-    EXPECT_EQ(hard.problem.kind, Game::Levels::PuzzleProblem::Kind::TooHardToCheck);
-    EXPECT_EQ(hard.error, "the puzzle could not be checked within 500000 search steps");
-    EXPECT_EQ(hard.problem.args, (std::vector<std::string>{"500000"}));
+    const auto hardItems = PuzzleTextReader::Read(read("bench/exact/hard_puzzles.txt"), false);
+    ASSERT_GE(hardItems.size(), 4u);
+    const auto& deep = hardItems[3].level;
+    ASSERT_EQ(deep.width, 18);
+    const auto refused = PuzzleImport::Check(deep, 1000);
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.problem.kind, Game::Levels::PuzzleProblem::Kind::TooHardToCheck);
+    EXPECT_EQ(refused.error, "the puzzle could not be checked within 1000 search steps");
+    EXPECT_EQ(refused.problem.args, (std::vector<std::string>{"1000"}));
+    const auto passed = PuzzleImport::Check(deep);
+    EXPECT_TRUE(passed.Ok()) << passed.error;
+    EXPECT_FALSE(passed.severalSolutions);
+
+    const auto unsolvable = PuzzleImport::FromText(read("tests/puzzle/records/data/hard30x30.txt"));
+    EXPECT_EQ(unsolvable.problem.kind, Game::Levels::PuzzleProblem::Kind::NoSolution) << unsolvable.error;
 
     const auto real = PuzzleImport::FromText(read("tests/app/launch/data/puzzle30x30.txt"));
     ASSERT_TRUE(real.Ok()) << real.error;
