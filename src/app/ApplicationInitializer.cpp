@@ -29,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/FrameRate.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -425,6 +426,14 @@ void ApplicationInitializer::HandDownServices() {
     services.crashReporter = _crashReporter.get();
     services.rateUs = _rateUs.get();
     services.notices = _notices;
+    if (!_documents) {
+        auto localization = _localization;
+        _documents = std::make_unique<Tovera::NativeUtils::LegalDocuments>(
+            _options.dataFolder, [localization](std::string_view key) { return localization->GetText(std::string(key)); },
+            [localization] { return localization->CurrentLanguage(); },
+            [](const std::filesystem::path& page) { return Engine::Platform::OpenPage(page); });
+    }
+    services.documents = _documents.get();
     // The engine's own focus and pause events: the runtime outlives the interface.
     auto& runtime = Engine::Runtime::Current();
     services.applicationFocus = &runtime.FocusChanged;

@@ -48,6 +48,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
+#include "services/native/LegalDocuments.h"
 
 namespace Ads {
 class AdsController;
@@ -259,6 +260,7 @@ private:
     std::unique_ptr<WeeklyReminder> _reminder;
     std::unique_ptr<Tovera::RateUs::IRateUsProvider> _review;
     std::unique_ptr<RateUsRequest> _rateUs;
+    std::unique_ptr<Tovera::NativeUtils::LegalDocuments> _documents;
     // How the game screen hosts the tutorial: handed down from the start, filled in
     // once the tutorial's services are there.
     std::unique_ptr<UI::Windows::TutorialHosting> _tutorialHosting;

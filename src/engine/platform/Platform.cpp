@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -55,6 +56,35 @@ bool Platform::OpenUrl(std::string_view url) {
     bool opened = Backend().OpenUrl(std::string(url));
     if (!opened) Log::Warning("The system could not open \"{0}\"", std::string(url));
     return opened;
+}
+
+bool Platform::OpenPage(const std::filesystem::path& page) {
+    std::error_code error;
+    if (!page.is_absolute() || page.extension() != ".html" || !std::filesystem::is_regular_file(page, error)) {
+        Log::Warning("Refusing to open \"{0}\": only the game's own HTML pages are opened as files", page.string());
+        return false;
+    }
+    const std::string address = FileAddress(page);
+    const bool opened = Backend().OpenUrl(address);
+    if (!opened) Log::Warning("The system could not open \"{0}\"", address);
+    return opened;
+}
+
+std::string Platform::FileAddress(const std::filesystem::path& path) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const unsigned char c : path.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+                           c == '_' || c == '.' || c == '~';
+        if (plain) {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += Hex[c >> 4];
+            address += Hex[c & 0xF];
+        }
+    }
+    return address;
 }
 
 float Platform::DisplayDensity() { return Backend().DisplayDensity(); }

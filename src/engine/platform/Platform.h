@@ -13,9 +13,13 @@
 //
 // OpenUrl hands the system only web and mail addresses (http, https, mailto) without
 // spaces or control characters: an address from a data file or a rich-text link must
-// not be able to start a program or open a local file.
+// not be able to start a program or open a local file. OpenPage is the one way to a
+// local file: an HTML page the game has written itself, by its absolute path, never an
+// address from a text.
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/platform/PlatformBackend.h"
@@ -31,6 +35,11 @@ public:
     // False (and a logged warning) for an address refused by the checks above or by the
     // system.
     static bool OpenUrl(std::string_view url);
+    // Opens an HTML page the game wrote (an absolute path to an existing regular ".html"
+    // file) in the system's browser through its file address; false (logged) otherwise.
+    static bool OpenPage(const std::filesystem::path& page);
+    // "file://" and the path, its bytes outside the unreserved ones percent-encoded.
+    static std::string FileAddress(const std::filesystem::path& path);
     static float DisplayDensity();
     // The system clipboard; false (logged) when the system refused the text.
     static bool SetClipboardText(std::string_view text);

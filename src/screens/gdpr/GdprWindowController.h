@@ -2,7 +2,8 @@
 
 // The consent window ("gdpr"): opened by start-up as a popup until the player has
 // accepted. Ok accepts and Cancel declines (the settings' OnClose receives the answer);
-// the back key does nothing, so the player must choose.
+// the back key does nothing, so the player must choose. The terms of use and the
+// privacy policy open from its text as the game's own pages (the services' documents).
 
 #include <string>
 
@@ -19,6 +20,7 @@ public:
     std::string WindowId() const override { return Id; }
 
 protected:
+    void OnSubscribe() override;
     void OnEscape() override {}
 };
 

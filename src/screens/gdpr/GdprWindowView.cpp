@@ -15,7 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
-#include "services/native/ExternalLinks.h"
+#include "services/native/LegalDocuments.h"
 #include "themes/ColorKeys.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/ThemedGraphic.h"
@@ -96,13 +96,14 @@ GdprWindowView::~GdprWindowView() = default;
 void GdprWindowView::Awake() {
     Build();
     auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
-    const auto& links = Tovera::NativeUtils::ExternalLinks::Packaged();
+    const std::string terms(Tovera::NativeUtils::LegalDocuments::TermsLinkId);
+    const std::string privacy(Tovera::NativeUtils::LegalDocuments::PrivacyLinkId);
     localization.BindText(m_titleText, "gdpr.title");
     localization.BindText(m_okButtonText, "gdpr.button_ok");
     localization.BindText(m_cancelButtonText, "gdpr.button_cancel");
     localization.BindText(m_page2BackButtonText, "gdpr.button_back");
-    localization.BindTextFormat(_page1Painter.get(), "gdpr.page_1_content", {links.termsOfUse, links.privacyPolicy});
-    localization.BindTextFormat(_page2Painter.get(), "gdpr.page_2_content", {links.termsOfUse, links.privacyPolicy});
+    localization.BindTextFormat(_page1Painter.get(), "gdpr.page_1_content", {terms, privacy});
+    localization.BindTextFormat(_page2Painter.get(), "gdpr.page_2_content", {terms, privacy});
 }
 
 void GdprWindowView::Build() {
@@ -137,8 +138,7 @@ void GdprWindowView::Build() {
     m_page2 = AddPage(card, "Page2", 2);
     m_page2Text = addText(*m_page2);
     m_page2Text->SetRaycastTarget(true);
-    // Page 2's own links open as addresses.
-    m_page2Text->GetGameObject().AddComponent<Tovera::UI::RichTextLinkHandler>();
+    m_page2TextLinkHandler = m_page2Text->GetGameObject().AddComponent<Tovera::UI::RichTextLinkHandler>();
     auto back = Views::AddThemedButton(*m_page2, "Back",
                                        {.height = BackButtonHeight,
                                         .radius = 12,
@@ -162,8 +162,14 @@ void GdprWindowView::ShowPage(int page) {
 }
 
 bool GdprWindowView::OnPage1LinkClick(const std::string& linkId) {
-    if (linkId != Page2LinkId) return true;
+    if (linkId != Page2LinkId) return OnDocumentLinkClick(linkId);
     ShowPage(2);
+    return false;
+}
+
+bool GdprWindowView::OnDocumentLinkClick(const std::string& linkId) {
+    if (!Tovera::NativeUtils::LegalDocuments::IsDocument(linkId)) return true;
+    documentClick.Raise(linkId);
     return false;
 }
 
@@ -171,6 +177,7 @@ void GdprWindowView::OnSubscribe() {
     if (auto* fitter = GetComponent<Tovera::UI::PopupTextFitter>()) fitter->Fit();
     Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::UI::RectTransform::Of(*m_page1));
     m_page1TextLinkHandler->SetLinkClick([this](const std::string& id) { return OnPage1LinkClick(id); });
+    m_page2TextLinkHandler->SetLinkClick([this](const std::string& id) { return OnDocumentLinkClick(id); });
     m_page2BackButton->OnClick.Clear();
     m_page2BackButton->OnClick.Add([this] { ShowPage(1); });
     PopupWindowViewBase::OnSubscribe();
@@ -178,6 +185,7 @@ void GdprWindowView::OnSubscribe() {
 
 void GdprWindowView::OnUnSubscribe() {
     m_page1TextLinkHandler->ClearLinkClick();
+    m_page2TextLinkHandler->ClearLinkClick();
     m_page2BackButton->OnClick.Clear();
     PopupWindowViewBase::OnUnSubscribe();
 }

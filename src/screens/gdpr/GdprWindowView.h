@@ -4,16 +4,18 @@
 // (Ok) and Decline (Cancel) buttons. Page 1 explains the request, with links to the
 // terms of use and the privacy policy and a "page_2" link to page 2; page 2 gives more
 // detail with the same links and a button back to page 1. The pages' texts are the
-// format keys "gdpr.page_1_content" and "gdpr.page_2_content" with the two addresses
-// from the packaged links (ExternalLinks: {0} terms of use, {1} privacy policy); links
-// are painted in the theme's link colour. The window's canvas draws above every other
+// format keys "gdpr.page_1_content" and "gdpr.page_2_content" with the two documents'
+// link ids (LegalDocuments: {0} terms of use, {1} privacy policy), whose taps the view
+// raises as documentClick for its controller to open; links are painted in the theme's
+// link colour. The window's canvas draws above every other
 // layer (splash and adverts included), so the question is always what the player sees.
 //
-//     view->m_page1TextLinkHandler   // "page_2" turns the page, other links open
+//     view->m_page1TextLinkHandler   // "page_2" turns the page, a document's id is raised
 
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "ui/framework/popups/PopupWindowViewBase.h"
 
 namespace Engine {
@@ -39,6 +41,9 @@ public:
     GdprWindowView();
     ~GdprWindowView() override;
 
+    // The id of the document (terms of use, privacy policy) whose link was tapped.
+    Engine::Event<std::string> documentClick;
+
     bool Page2Shown() const;
     void Dispose() override;
 
@@ -47,6 +52,7 @@ public:
     Engine::UI::Label* m_page1Text = nullptr;
     Engine::UI::Label* m_page2Text = nullptr;
     Tovera::UI::RichTextLinkHandler* m_page1TextLinkHandler = nullptr;
+    Tovera::UI::RichTextLinkHandler* m_page2TextLinkHandler = nullptr;
     Engine::UI::Button* m_page2BackButton = nullptr;
     Engine::UI::Label* m_page2BackButtonText = nullptr;
 
@@ -61,6 +67,8 @@ private:
     void Build();
     void ShowPage(int page);
     bool OnPage1LinkClick(const std::string& linkId);
+    // A document's link is raised, not opened as an address; other links open.
+    bool OnDocumentLinkClick(const std::string& linkId);
 
     std::unique_ptr<LinkPainter> _page1Painter;
     std::unique_ptr<LinkPainter> _page2Painter;

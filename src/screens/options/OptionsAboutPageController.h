@@ -1,7 +1,9 @@
 #pragma once
 
-// The about page of the options window: each link opens its page (addresses from the
-// packaged links.json) in the system's browser; the outcome is not checked.
+// The about page of the options window: the privacy policy and the terms of use open as
+// the game's own pages (the services' LegalDocuments) in the system's browser, and
+// "More games" the maker's page from the packaged links.json, shown only when there is
+// one; the outcome is not checked.
 
 #include <string>
 

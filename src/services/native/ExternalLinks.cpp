@@ -30,9 +30,7 @@ ExternalLinks ExternalLinks::Parse(std::string_view text) {
     if (!json.is_object()) throw Engine::FormatException(std::string(ResourceName) + " is not a JSON object");
     ExternalLinks links;
     links.storePage = Address(json, "store_page");
-    links.developerPage = Address(json, "developer_page");
-    links.privacyPolicy = Address(json, "privacy_policy");
-    links.termsOfUse = Address(json, "terms_of_use");
+    if (json.contains("developer_page")) links.developerPage = Address(json, "developer_page");
     return links;
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,6 +24,8 @@
 #include "data/settings/SettingsProvider.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +47,7 @@
 #include "screens/menu/MenuWindowView.h"
 #include "screens/options/LanguagePopupWindowController.h"
 #include "screens/options/LanguagePopupWindowView.h"
+#include "screens/options/OptionsAboutPageView.h"
 #include "screens/options/OptionsItem.h"
 #include "screens/options/OptionsMainPageView.h"
 #include "screens/options/OptionsSettingsPageView.h"
@@ -625,3 +629,38 @@ TEST_F(TipsAndWhatsNew, AnUpdatingPlayerGetsTheUnseenPopupsInTurn) {
 }
 
 }  // namespace
+
+// The about page links only to what exists: no "More games" without a maker's page, and
+// the privacy policy and the terms of use open as the game's own pages, written into the
+// data folder in the player's language.
+TEST_F(MenuWindows, TheAboutPageOpensTheShippedDocumentsAndNoMissingPage) {
+    auto fake = std::make_unique<Engine::HeadlessPlatform>();
+    auto* platform = fake.get();
+    auto previous = Engine::Platform::SetBackend(std::move(fake));
+    Launch();
+    TapOn(Find<UI::Windows::MenuWindowView>()->m_optionsButton->GetGameObject());
+    TapOn(*app->uiRoot()->GetGameObject().Find("OptionsWindow/Frame/SafeArea/Pages/MainPage/Rows/About"));
+    auto* about = Find<UI::Windows::OptionsAboutPageView>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->m_moreGamesOption->GetGameObject().ActiveSelf()) << "the package names no maker's page";
+    struct Row {
+        UI::Windows::OptionsItem* item;
+        const char* file;
+        const char* title;
+    };
+    for (const Row& row : {Row{about->m_privacyOption, "privacy_policy.en.html", "Quenda Privacy Policy"},
+                           Row{about->m_termsOption, "terms_of_use.en.html", "Quenda Terms of Use"}}) {
+        SCOPED_TRACE(row.file);
+        platform->ClearCalls();
+        TapOn(*row.item);
+        const auto page = std::filesystem::absolute(folder / "documents" / row.file);
+        using Call = Engine::HeadlessPlatform::Call;
+        EXPECT_EQ(platform->Calls(), (std::vector<Call>{{"OpenUrl", {Engine::Platform::FileAddress(page)}}}));
+        std::ifstream in(page);
+        const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(html.find(std::string("<h1>") + row.title + "</h1>"), std::string::npos);
+    }
+    EXPECT_EQ(TopId(), "options") << "the game stays where it was";
+    scene.reset();
+    Engine::Platform::SetBackend(std::move(previous));
+}

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/storage/TempFolder.h"
 
 namespace {
 
@@ -68,3 +74,28 @@ TEST_F(PlatformTest, NullBackendRestoresAHeadlessOne) {
 }
 
 }  // namespace
+
+// The one way to a local file is a page the game wrote: an absolute path to an existing
+// ".html" file, handed over as its file address, spaces and all encoded.
+TEST_F(PlatformTest, OpensOnlyTheGamesOwnHtmlPagesAsFiles) {
+    Tests::TempFolder folder;
+    const auto page = folder / "my documents" / "privacy_policy.de.html";
+    std::filesystem::create_directories(page.parent_path());
+    std::ofstream(page) << "<!DOCTYPE html>";
+    std::ofstream(folder / "notes.txt") << "text";
+    std::filesystem::create_directories(folder / "folder.html");
+
+    for (const std::filesystem::path& refused : {std::filesystem::path("privacy_policy.de.html"), folder / "notes.txt",
+                                                 folder / "missing.html", folder / "folder.html"}) {
+        SCOPED_TRACE(refused.string());
+        EXPECT_FALSE(Engine::Platform::OpenPage(refused));
+    }
+    EXPECT_TRUE(platform->Calls().empty());
+    EXPECT_TRUE(Engine::Platform::OpenPage(page));
+    const std::string address = Engine::Platform::FileAddress(page);
+    EXPECT_EQ(address.rfind("file:///", 0), 0u);
+    EXPECT_NE(address.find("/my%20documents/privacy_policy.de.html"), std::string::npos) << address;
+    using Call = Engine::HeadlessPlatform::Call;
+    EXPECT_EQ(platform->Calls(), (std::vector<Call>{{"OpenUrl", {address}}}));
+    EXPECT_FALSE(Engine::Platform::IsOpenableUrl(address)) << "a text's link still cannot open a file";
+}

@@ -11,12 +11,14 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "localization/LocalizationSettings.h"
 #include "screens/gdpr/GdprWindowController.h"
-#include "services/native/ExternalLinks.h"
+#include "services/native/LegalDocuments.h"
 #include "themes/ColorKeys.h"
 #include "ui/framework/support/FrameworkTestScene.h"
 #include "ui/framework/support/OffscreenScreenshot.h"
@@ -41,6 +43,9 @@ protected:
         ui.reset();
         settings.Add<GdprWindowView>("GdprWindow");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
+        Tovera::UI::WindowServices services;
+        services.documents = &documents;
+        ui->SetServices(services);
         ui->Open<FrameworkTest::TestWindow<1>>(Tovera::UI::Interfaces::WindowTransition::None);
     }
     ~GdprWindowTest() override { Engine::Platform::SetBackend(std::move(previous)); }
@@ -93,6 +98,16 @@ protected:
 
     Engine::HeadlessPlatform* platform = nullptr;
     std::unique_ptr<Engine::PlatformBackend> previous;
+    Tests::TempFolder data;
+    // The pages the documents were opened at.
+    std::vector<std::filesystem::path> pages;
+    Tovera::NativeUtils::LegalDocuments documents{data.Path(),
+                                                  [this](std::string_view key) { return localization.GetText(std::string(key)); },
+                                                  [this] { return localization.CurrentLanguage(); },
+                                                  [this](const std::filesystem::path& page) {
+                                                      pages.push_back(page);
+                                                      return true;
+                                                  }};
     GdprWindowView* view = nullptr;
     std::vector<DialogResult> answers;
 };
@@ -153,20 +168,29 @@ TEST_F(GdprWindowTest, ThePage2LinkTurnsThePageAndItsBackButtonReturnsWithoutClo
     EXPECT_EQ(answers, std::vector<DialogResult>{DialogResult::Ok});
 }
 
-TEST_F(GdprWindowTest, TheTermsAndPolicyLinksOpenTheConfiguredAddressesAndLeaveTheWindow) {
+// The documents open as the game's own pages in the player's language, never as an
+// address from the text, and the window stays.
+TEST_F(GdprWindowTest, TheTermsAndPolicyLinksOpenTheShippedPagesAndLeaveTheWindow) {
     Open();
-    const auto& links = Tovera::NativeUtils::ExternalLinks::Packaged();
-    for (const std::string& address : {links.termsOfUse, links.privacyPolicy}) {
+    using Tovera::NativeUtils::LegalDocuments;
+    for (const std::string_view id : {LegalDocuments::TermsLinkId, LegalDocuments::PrivacyLinkId}) {
+        SCOPED_TRACE(id);
+        pages.clear();
         platform->ClearCalls();
-        TapLink(*view->m_page1Text, address);
-        ASSERT_EQ(platform->Calls().size(), 1u);
-        EXPECT_EQ(platform->Calls()[0], (Engine::HeadlessPlatform::Call{"OpenUrl", {address}}));
+        TapLink(*view->m_page1Text, std::string(id));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0], std::filesystem::absolute(documents.PagePath(id, "en")));
+        EXPECT_TRUE(std::filesystem::is_regular_file(pages[0]));
+        EXPECT_EQ(OpenedUrls(), 0) << "no address is opened for a document";
         EXPECT_EQ(TopId(), "gdpr");
         EXPECT_TRUE(view->m_page1->ActiveSelf());
     }
-    // Page 2 carries the same addresses.
-    EXPECT_NE(view->m_page2Text->Text().find(links.termsOfUse), std::string::npos);
-    EXPECT_NE(view->m_page2Text->Text().find(links.privacyPolicy), std::string::npos);
+    // Page 2 carries the same links, and they open the same pages.
+    TapLink(*view->m_page1Text, GdprWindowView::Page2LinkId);
+    pages.clear();
+    TapLink(*view->m_page2Text, std::string(LegalDocuments::PrivacyLinkId));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].filename(), "privacy_policy.en.html");
     EXPECT_TRUE(answers.empty());
 }
 
@@ -199,10 +223,9 @@ TEST_F(GdprWindowTest, TabMovesTheFocusOverItsButtonsAndEnterOrSpacePressesIt) {
 }
 
 // A player without a mouse reads the terms too: each link of the text is a Tab stop,
-// framed where the link is, and Enter opens its address.
+// framed where the link is, and Enter opens its page.
 TEST_F(GdprWindowTest, TabReachesEachLinkOfTheTextAndEnterOpensIt) {
     Open();
-    const auto& links = Tovera::NativeUtils::ExternalLinks::Packaged();
     std::vector<std::string> opened;
     Engine::GameObject* learnMore = nullptr;
     for (int i = 0; i < 8; ++i) {
@@ -217,14 +240,15 @@ TEST_F(GdprWindowTest, TabReachesEachLinkOfTheTextAndEnterOpensIt) {
             learnMore = at;  // turns the page: pressed last
             continue;
         }
-        platform->ClearCalls();
+        pages.clear();
         Key(Engine::Key::Enter);
-        ASSERT_EQ(platform->Calls().size(), 1u) << under;
-        EXPECT_EQ(platform->Calls()[0], (Engine::HeadlessPlatform::Call{"OpenUrl", {under}}));
+        ASSERT_EQ(pages.size(), 1u) << under;
+        EXPECT_EQ(pages[0], std::filesystem::absolute(documents.PagePath(under, "en")));
         if (std::find(opened.begin(), opened.end(), under) == opened.end()) opened.push_back(under);
     }
     std::sort(opened.begin(), opened.end());
-    std::vector<std::string> expected{links.termsOfUse, links.privacyPolicy};
+    std::vector<std::string> expected{std::string(Tovera::NativeUtils::LegalDocuments::TermsLinkId),
+                                      std::string(Tovera::NativeUtils::LegalDocuments::PrivacyLinkId)};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(opened, expected);
     ASSERT_NE(learnMore, nullptr) << "\"Learn more\" is no Tab stop";
@@ -252,6 +276,23 @@ TEST_F(GdprWindowTest, AResizeWhileOpenKeepsItsButtonsOnScreenAndWorking) {
     }
     TapOn(view->m_cancelButton->GetGameObject());
     EXPECT_EQ(answers, std::vector<DialogResult>{DialogResult::Cancel});
+}
+
+// Every language ships both documents, written out, with headings and lists the page shows.
+TEST(LegalDocumentTexts, EveryLanguageHasBothDocuments) {
+    for (const char* language : {"en", "de", "es", "ru", "pt"}) {
+        SCOPED_TRACE(language);
+        Localization::LocalizationManager localization(Localization::LocalizationSettings::FromResource(), std::string(language));
+        ASSERT_EQ(localization.CurrentLanguage(), language);
+        for (const char* key : {"legal.privacy", "legal.terms"}) {
+            const std::string title = localization.GetText(std::string(key) + ".title");
+            const std::string body = localization.GetText(std::string(key) + ".body");
+            EXPECT_NE(title.find("Quenda"), std::string::npos) << key;
+            const std::string html = Tovera::NativeUtils::LegalDocuments::PageHtml(title, body, language);
+            EXPECT_GE(std::count(body.begin(), body.end(), '#'), 8) << key << " has its headings";
+            EXPECT_NE(html.find("<h2>"), std::string::npos) << key;
+        }
+    }
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ class IStatisticsManager;
 namespace Tovera::Analytics {
 class ICrashReporter;
 }
+namespace Tovera::NativeUtils {
+class LegalDocuments;
+}
 namespace Tovera::UI {
 class INotices;
 }
@@ -91,6 +94,9 @@ struct WindowServices {
     Tovera::Analytics::ICrashReporter* crashReporter = nullptr;
     // Short notices that take no taps (a save that failed); without it nothing is told.
     INotices* notices = nullptr;
+    // The terms of use and the privacy policy, opened as the game's own pages; without
+    // it their links open nothing (logged).
+    const Tovera::NativeUtils::LegalDocuments* documents = nullptr;
 
     // The application losing or regaining focus, and going to or coming back from the
     // background (true = paused).
