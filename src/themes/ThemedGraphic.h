@@ -3,7 +3,7 @@
 // Paints the graphic (image or label) on its object with a theme colour.
 //
 //     auto* card = object->AddComponent<Engine::UI::Image>();
-//     object->AddComponent<ColorThemes::ThemedGraphic>(ColorThemes::ColorKeys::Surface);
+//     object->AddComponent<ColorThemes::ThemedGraphic>(std::string(ColorThemes::ColorKeys::Surface));
 
 #include "engine/ui/Graphic.h"
 #include "themes/KeyColorThemedBase.h"

@@ -13,27 +13,41 @@
 #include "engine/core/Subscription.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/field/FieldModel.h"
 #include "game/stopwatch/Stopwatch.h"
+#include "gameplay/session/GameWindowSettings.h"
 #include "localization/LocalizationManager.h"
 #include "puzzle/hints/HintConfig.h"
 #include "puzzle/records/LevelConfig.h"
+#include "puzzle/records/LevelData.h"
+#include "screens/game/GameScreenLayout.h"
+#include "screens/game/GameWindowController.h"
 #include "screens/game/GameWindowView.h"
+#include "screens/game/PauseCardLayout.h"
 #include "screens/menu/MenuWindowController.h"
 #include "screens/options/OptionsItem.h"
 #include "screens/statistics/TabButtonGroupView.h"
+#include "services/ads/HouseAdsSdk.h"
+#include "services/analytics/IQuendaAnalytics.h"
+#include "services/analytics/QuendaAnalytics.h"
+#include "services/analytics/ToveraAnalyticsBase.h"
 #include "services/native/IApplicationUtils.h"
 #include "themes/ColorKeys.h"
 #include "themes/QuendaThemeConfig.h"
 #include "themes/QuendaThemeKey.h"
 #include "themes/QuendaThemesManager.h"
 #include "themes/QuendaThemesProvider.h"
+#include "themes/ThemedGraphic.h"
 #include "tutorial/HighlightedField.h"
 #include "tutorial/ITutorialGameWindow.h"
 #include "tutorial/StepControllerBase.h"
@@ -41,16 +55,25 @@
 #include "tutorial/TutorialV2Controller.h"
 #include "tutorial/TutorialV2FieldController.h"
 #include "tutorial/TutorialV2View.h"
+#include "ui/framework/ads/HouseAdOverlayView.h"
 #include "ui/framework/navigation/EscapeListener.h"
 #include "ui/framework/navigation/UiManager.h"
 #include "ui/framework/navigation/UiManagerSettings.h"
 #include "ui/framework/navigation/UiRoot.h"
 #include "ui/framework/safearea/SafeAreaListener.h"
+#include "ui/framework/views/IconShapes.h"
+#include "ui/framework/views/ScreenScaling.h"
+#include "ui/framework/views/ViewBuilder.h"
+#include "ui/framework/views/ViewNames.h"
 #include "ui/framework/windows/AWindowController.h"
 #include "ui/widgets/CounterButton.h"
 #include "ui/widgets/HorizontalSwipeController.h"
+#include "ui/widgets/LinearGradient.h"
 #include "ui/widgets/LongPressButton.h"
+#include "ui/widgets/QuendaSwitch.h"
 #include "ui/widgets/Switch.h"
+#include "ui/widgets/ThemedLinearGradient.h"
+#include "ui/widgets/ThemedSwitch.h"
 
 namespace Examples {
 
@@ -273,5 +296,117 @@ private:
     void Pause(bool paused) { zenMode = paused; }
     bool zenMode = false;
 };
+
+// Example of ui/framework/views/ViewNames.h
+namespace ViewNamesExample {
+namespace {
+using namespace ::Tovera::UI::Views::Names;
+}
+void Build(GameObject& parent) {
+    auto* titleObject = GameObject::Create("Title", &parent);
+    RectTransform::Of(*titleObject).Set(AnchorPreset::StretchAll);
+    Views::AddThemedLabel(*titleObject, "Text", {.size = 32, .colorKey = Keys::TextPrimary});
+}
+}  // namespace ViewNamesExample
+
+// Example of ui/framework/views/IconShapes.h
+void IconShapesExample(Engine::UI::Button* button) {
+    namespace Keys = ColorThemes::ColorKeys;
+    Tovera::UI::Views::IconShapes::Gear(button->GetGameObject(), Keys::ButtonSecondaryText);
+}
+
+// Example of ui/framework/views/ScreenScaling.h
+void ScreenScalingExample(Engine::GameObject* canvasObject, Engine::GameObject* panel) {
+    using Tovera::UI::Views::ScreenScaling;
+    ScreenScaling::Apply(*canvasObject->AddComponent<Engine::UI::CanvasScaler>());
+    ScreenScaling::KeepInColumn(*panel);
+}
+
+// Example of ui/framework/ads/HouseAdOverlayView.h
+void HouseAdOverlayViewExample(Engine::GameObject* canvas, Localization::LocalizationManager& localization,
+                               Ads::HouseAdsSdk* sdk) {
+    using Engine::GameObject;
+    auto* overlay = GameObject::Create("HouseAds", canvas)->AddComponent<Tovera::UI::HouseAdOverlayView>();
+    overlay->Initialize(localization, {.closeAdvert = [sdk] { sdk->CloseAdvert(); },
+                                       .bannerClicked = [](const std::string& creative) { Show(int(creative.size())); }});
+    sdk->SetOverlayHooks([overlay](const Ads::HouseAdvert& ad) { overlay->ShowAdvert(ad); },
+                         [overlay](Ads::AdSdkType kind) { overlay->HideAdvert(kind); });
+}
+
+// Example of ui/widgets/QuendaSwitch.h
+void QuendaSwitchExample(Engine::GameObject* object, const Data::SettingsProvider& settings) {
+    auto* sw = object->AddComponent<Tovera::UI::QuendaSwitch>();
+    sw->SetSettings(&settings);
+}
+
+// Example of ui/widgets/ThemedSwitch.h
+void ThemedSwitchExample(Engine::GameObject* object) {
+    namespace ColorKeys = ColorThemes::ColorKeys;
+    object->AddComponent<Tovera::UI::Switch>();
+    object->AddComponent<Tovera::UI::ThemedSwitch>(std::string(ColorKeys::SwitchOn), std::string(ColorKeys::SwitchOff));
+}
+
+// Example of ui/widgets/ThemedLinearGradient.h
+void ThemedLinearGradientExample(Engine::GameObject* object) {
+    namespace ColorKeys = ColorThemes::ColorKeys;
+    object->AddComponent<Tovera::UI::LinearGradient>();
+    object->AddComponent<Tovera::UI::ThemedLinearGradient>(std::string(ColorKeys::GradientEnd),
+                                                           std::string(ColorKeys::GradientStart));
+}
+
+// Example of themes/ThemedGraphic.h
+void ThemedGraphicExample(Engine::GameObject* object) {
+    auto* card = object->AddComponent<Engine::UI::Image>();
+    object->AddComponent<ColorThemes::ThemedGraphic>(std::string(ColorThemes::ColorKeys::Surface));
+    (void)card;
+}
+
+// Example of services/analytics/ToveraAnalyticsBase.h
+using Tovera::Analytics::Provider::IToveraAnalyticsProvider;
+class GameAnalytics : public Tovera::Analytics::ToveraAnalyticsBase {
+    std::shared_ptr<IToveraAnalyticsProvider> GetProdProvider() override { return nullptr; }
+};
+
+// Example of services/analytics/IQuendaAnalytics.h
+void QuendaAnalyticsInterfaceExample(Analytics::IQuendaAnalytics& analytics, const Game::Levels::LevelConfig& config,
+                                     const Game::Levels::LevelData& data) {
+    analytics.LogGameStart(config.id, config.difficulty, "menu");
+    analytics.LogGameCompleted(config, data);
+}
+
+// Example of services/analytics/QuendaAnalytics.h
+void QuendaAnalyticsExample(const Engine::DataFolder& dataFolder) {
+    using Game::Levels::GameDifficulty;
+    auto analytics = Analytics::QuendaAnalytics::CreateDesktop(dataFolder.Path());
+    analytics->Initialize();
+    analytics->LogGameStart(12, GameDifficulty::Easy, "menu");
+}
+
+// Example of gameplay/session/GameWindowSettings.h
+void GameWindowSettingsExample(Tovera::UI::UiManager& uiManager, std::shared_ptr<const Game::Levels::LevelConfig> config,
+                               std::shared_ptr<Game::Levels::LevelData> savedData) {
+    using Game::Levels::GameDifficulty;
+    uiManager.Open<UI::Windows::GameWindowController>(Game::GameWindowSettings("menu", GameDifficulty::Easy));
+    uiManager.Open<UI::Windows::GameWindowController>(Game::GameWindowSettings("menu", config, savedData));
+}
+
+// Example of screens/game/GameWindowController.h
+void GameWindowControllerExample(Tovera::UI::UiManager& uiManager) {
+    using Game::Levels::GameDifficulty;
+    uiManager.Open<UI::Windows::GameWindowController>(Game::GameWindowSettings("menu", GameDifficulty::Medium));
+}
+
+// Example of screens/game/GameScreenLayout.h
+void GameScreenLayoutExample(Engine::GameObject* content, const UI::Windows::GameScreenLayout::Parts& parts) {
+    auto* layout = content->AddComponent<UI::Windows::GameScreenLayout>();
+    layout->SetParts(parts);
+    layout->SetFieldShape(9, 12);
+}
+
+// Example of screens/game/PauseCardLayout.h
+void PauseCardLayoutExample(Engine::GameObject* card, const UI::Windows::PauseCardLayout::Parts& parts) {
+    auto* layout = card->AddComponent<UI::Windows::PauseCardLayout>();
+    layout->SetParts(parts);
+}
 
 }  // namespace Examples

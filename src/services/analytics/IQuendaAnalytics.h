@@ -6,10 +6,9 @@
 // that every operation is a no-op that raises nothing.
 //
 //     analytics.LogGameStart(config.id, config.difficulty, "menu");
-//     analytics.LogGameCompleted(model);
+//     analytics.LogGameCompleted(config, data);
 //
-// model is the field model (its level record and play state are read), config a level
-// record, data a play state; every time is in seconds.
+// config is a level record, data its play state; every time is in seconds.
 
 #include <optional>
 #include <string>

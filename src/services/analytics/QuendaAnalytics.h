@@ -4,8 +4,8 @@
 // them to a composite provider that routes them to the two SDK providers:
 //   index 0, the events SDK: every event and every user property;
 //   index 1, the main (cloud) SDK: only the tutorial and game-flow events
-//     "tutorial_open", "tutorial_step_finish", "tutorial_skip", "tutorial_completed",
-//     "game_start", "game_continue", "game_quit", "game_completed", "game_drop".
+//    "tutorial_open", "tutorial_step_finish", "tutorial_skip", "tutorial_completed",
+//    "game_start", "game_continue", "game_quit", "game_completed", "game_drop".
 // "game_completed" is also copied to the ad-mediation event log, when one is attached.
 //
 // Nothing at all is sent (the ad copy included) before Initialize, which start-up calls

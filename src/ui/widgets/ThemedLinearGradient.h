@@ -4,7 +4,8 @@
 // theme change; a key of "_" leaves that colour as it was set.
 //
 //     object->AddComponent<Tovera::UI::LinearGradient>();
-//     object->AddComponent<Tovera::UI::ThemedLinearGradient>(ColorKeys::GradientEnd, ColorKeys::GradientStart);
+//     object->AddComponent<Tovera::UI::ThemedLinearGradient>(std::string(ColorKeys::GradientEnd),
+//                                                            std::string(ColorKeys::GradientStart));
 
 #include <string>
 #include <utility>

@@ -4,7 +4,7 @@
 // on every theme change, animated only when the switch is sliding at that moment.
 //
 //     object->AddComponent<Tovera::UI::Switch>();
-//     object->AddComponent<Tovera::UI::ThemedSwitch>(ColorKeys::SwitchOn, ColorKeys::SwitchOff);
+//     object->AddComponent<Tovera::UI::ThemedSwitch>(std::string(ColorKeys::SwitchOn), std::string(ColorKeys::SwitchOff));
 //
 // Both keys are looked up in every theme; a key the theme lacks is a KeyNotFoundException.
 
