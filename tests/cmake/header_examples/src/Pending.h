@@ -1,0 +1,7 @@
+#pragma once
+
+// A header whose example is listed as not compiled yet.
+//
+//     Pending value;
+
+struct Pending {};
