@@ -460,7 +460,7 @@ void ApplicationInitializer::StartNotifications() {
     scheduler->Initialize(
         Tovera::Notifications::NotificationsProviderFactory::Create(_options.dataFolder, "large", "small", _options.runCommand));
     auto localization = _localization;
-    _reminder = std::make_unique<WeeklyReminder>(
+    _reminder = std::make_unique<Tovera::Notifications::WeeklyReminder>(
         [localization](std::string_view key) { return localization->GetText(std::string(key)); });
     scheduler->AddSchedule([reminder = _reminder.get()](Tovera::Notifications::INotificationsProvider& provider) {
         reminder->OnScheduleNotifications(provider);

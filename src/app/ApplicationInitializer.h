@@ -72,7 +72,8 @@ class ICrashReporter;
 }  // namespace Tovera::Analytics
 namespace Tovera::Notifications {
 class NotificationsScheduler;
-}
+class WeeklyReminder;
+}  // namespace Tovera::Notifications
 namespace Tovera::RateUs {
 class IRateUsProvider;
 }
@@ -130,7 +131,6 @@ class HouseAdsPresenter;
 class PuzzleOpener;
 class StatusBarPolicy;
 class TextSizePolicy;
-class WeeklyReminder;
 class LoadingScreenVc;
 class NoticeBannerVc;
 class RateUsRequest;
@@ -257,7 +257,7 @@ private:
     std::unique_ptr<ColorThemes::QuendaThemesProvider> _themesProviderOwned;
     std::unique_ptr<Data::SettingsAnalyticsAdapter> _settingsAnalytics;
     std::unique_ptr<Tovera::Analytics::CrashReporter_Desktop> _crashReporter;
-    std::unique_ptr<WeeklyReminder> _reminder;
+    std::unique_ptr<Tovera::Notifications::WeeklyReminder> _reminder;
     std::unique_ptr<Tovera::RateUs::IRateUsProvider> _review;
     std::unique_ptr<RateUsRequest> _rateUs;
     std::unique_ptr<Tovera::NativeUtils::LegalDocuments> _documents;

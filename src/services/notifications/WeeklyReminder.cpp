@@ -4,7 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 
-namespace App {
+namespace Tovera::Notifications {
 
 WeeklyReminder::WeeklyReminder(TextSource texts, LocalClock now)
     : _texts(std::move(texts)), _now(now ? std::move(now) : LocalClock(&WeeklyReminder::LocalNow)) {
@@ -30,11 +30,11 @@ std::chrono::local_seconds WeeklyReminder::LocalNow() {
     return local_seconds(date) + hours(local.tm_hour) + minutes(local.tm_min) + seconds(local.tm_sec);
 }
 
-int WeeklyReminder::OnScheduleNotifications(Tovera::Notifications::INotificationsProvider& provider) const {
+int WeeklyReminder::OnScheduleNotifications(INotificationsProvider& provider) const {
     const auto today = std::chrono::floor<std::chrono::days>(_now());
     const std::string title = _texts(TitleKey);
     const std::string text = _texts(TextKey);
     return provider.ScheduleNotification(title, text, FirstFireTime(today), Period);
 }
 
-}  // namespace App
+}  // namespace Tovera::Notifications

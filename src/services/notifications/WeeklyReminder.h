@@ -6,7 +6,7 @@
 // back). The first reminder is the first Friday strictly after today: on a Friday it is
 // a full week ahead, not the same evening.
 //
-//     App::WeeklyReminder reminder([&](std::string_view key) { return localization.GetText(key); });
+//     Tovera::Notifications::WeeklyReminder reminder([&](std::string_view key) { return localization.GetText(key); });
 //     scheduler->AddSchedule([&](auto& provider) { reminder.OnScheduleNotifications(provider); });
 //
 // The texts are looked up at every scheduling, so they follow a language change.
@@ -18,7 +18,7 @@
 
 #include "services/notifications/INotificationsProvider.h"
 
-namespace App {
+namespace Tovera::Notifications {
 
 class WeeklyReminder {
 public:
@@ -35,7 +35,7 @@ public:
     explicit WeeklyReminder(TextSource texts, LocalClock now = nullptr);
 
     // Schedules the reminder with the default icons; returns the provider's id.
-    int OnScheduleNotifications(Tovera::Notifications::INotificationsProvider& provider) const;
+    int OnScheduleNotifications(INotificationsProvider& provider) const;
 
     // 18:58 on the first Friday strictly after today.
     static std::chrono::local_seconds FirstFireTime(std::chrono::local_days today);
@@ -47,4 +47,4 @@ private:
     LocalClock _now;
 };
 
-}  // namespace App
+}  // namespace Tovera::Notifications

@@ -165,7 +165,8 @@ TEST(NotificationsScheduler, TheWeeklyReminderIsScheduledInTheBackgroundAndGoneI
     auto& desktop = dynamic_cast<Tovera::Notifications::NotificationsProvider_Desktop&>(*provider);
     // Thursday 24 December 2026, 10:00.
     const local_seconds thursday = local_days(year(2026) / December / 24) + hours(10);
-    App::WeeklyReminder reminder([](std::string_view key) { return "[" + std::string(key) + "]"; }, [&] { return thursday; });
+    Tovera::Notifications::WeeklyReminder reminder([](std::string_view key) { return "[" + std::string(key) + "]"; },
+                                                   [&] { return thursday; });
 
     scheduler->Initialize(provider);
     scheduler->AddSchedule([&](INotificationsProvider& p) { reminder.OnScheduleNotifications(p); });

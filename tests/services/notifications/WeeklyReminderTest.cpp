@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "services/notifications/FakeNotificationsProvider.h"
 
-using App::WeeklyReminder;
+using Tovera::Notifications::WeeklyReminder;
 using namespace std::chrono;
 
 namespace {
