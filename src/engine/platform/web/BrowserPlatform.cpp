@@ -26,11 +26,21 @@ bool BrowserPlatform::ShowMessageBox(std::string_view title, std::string_view me
 }
 
 bool BrowserPlatform::OpenUrl(const std::string& url) {
-    // A new tab, with no way back to this page (noopener), so the game keeps its own.
+    // A new tab, with no way back to this page (noopener), so the game keeps its own. A
+    // page the game wrote itself (Platform::OpenPage hands its file address) lives in
+    // this page's own file system, which a tab cannot read: it opens as a copy in a blob.
     return EM_ASM_INT(
                {
                    try {
-                       window.open(UTF8ToString($0), '_blank', 'noopener');
+                       var address = UTF8ToString($0);
+                       if (address.startsWith('file://')) {
+                           var bytes = FS.readFile(decodeURIComponent(address.substring(7)));
+                           address = URL.createObjectURL(new Blob([bytes], {
+                               type:
+                                   'text/html;charset=utf-8'
+                           }));
+                       }
+                       window.open(address, '_blank', 'noopener');
                        return 1;
                    } catch (e) {
                        return 0;
