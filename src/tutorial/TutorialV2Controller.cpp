@@ -8,10 +8,15 @@
 #include "engine/core/Format.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
 #include "puzzle/records/TutorialLevelConfig.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "tutorial/HighlightedField.h"
+#include "tutorial/ITutorialGameWindow.h"
 #include "tutorial/StepControllerClick.h"
+#include "tutorial/StepControllerCommon.h"
 #include "tutorial/StepControllerHintButton.h"
 #include "tutorial/StepControllerLongtap.h"
 #include "tutorial/StepControllerTask.h"
@@ -44,6 +49,11 @@ void TutorialV2Controller::Init(ITutorialGameWindow* gameWindowController, Tutor
     _inputBlocked = _view->GameInputBlockedChanged.Subscribe([this](bool blocked) {
         if (_fieldController) _fieldController->SetInputBlocked(blocked);
     });
+    _rightMove = fieldController.RightMove.Subscribe([this] { OnRightMove(); });
+    _refusedMove = fieldController.RefusedMove.Subscribe(
+        [this](int) { ShowNote(StepControllerCommon::Localize(_view, "game.tutorial_v2.note.refused")); });
+    _blockedTap = _view->BlockedTap.Subscribe([this] { OnBlockedTap(); });
+    _rightMoveExplained = false;
     _firstStepShown = false;
     _stepIndex = _prevStepIndex = _stepAchievedIndex = 0;
     RefreshButtonsState();
@@ -165,6 +175,33 @@ void TutorialV2Controller::SetStep(int index, bool animate, std::function<void()
                    });
 }
 
+void TutorialV2Controller::ShowNote(const std::string& text) {
+    if (_gameWindowController && !text.empty()) _gameWindowController->ShowNote(text);
+}
+
+void TutorialV2Controller::OnRightMove() {
+    if (_rightMoveExplained) return;
+    _rightMoveExplained = true;
+    ShowNote(StepControllerCommon::Localize(_view, "game.tutorial_v2.note.right_move"));
+}
+
+void TutorialV2Controller::OnBlockedTap() {
+    if (!_view || _view->AnimationInProcess()) return;
+    Engine::UI::Button* wayOn = nullptr;
+    const char* name = nullptr;
+    if (_view->m_nextButton->GetGameObject().ActiveSelf()) {
+        wayOn = _view->m_nextButton;
+        name = "game.tutorial_v2.button_next";
+    } else if (_view->m_finishButton->GetGameObject().ActiveSelf()) {
+        wayOn = _view->m_finishButton;
+        name = "game.tutorial_v2.button_finish";
+    }
+    if (!wayOn) return;
+    _view->Pulse(*wayOn);
+    if (auto* localization = Localization::LocalizationProvider::Find(_view->GetGameObject()))
+        ShowNote(localization->Format("game.tutorial_v2.note.go_on", {Localization::FmtParam(name, true)}));
+}
+
 void TutorialV2Controller::OnTaskStepCompleted() {
     ++_stepAchievedIndex;
     RefreshButtonsState();
@@ -268,6 +305,9 @@ void TutorialV2Controller::Dispose() {
     }
     Unsubscribe();
     _inputBlocked.Reset();
+    _rightMove.Reset();
+    _refusedMove.Reset();
+    _blockedTap.Reset();
     _view = nullptr;
     _fieldController = nullptr;
     _gameWindowController = nullptr;

@@ -16,9 +16,15 @@
 // task step that is not done the skip button stands in for next. A task counts as reached
 // past once it is completed. With long-press marking off the long-press demonstration is
 // left out of the walk (the gesture would not work).
+//
+// No tap goes unanswered: the first move blinked as right is explained in a note (the
+// game screen's line under the field), a refused move says the step leaves that cell as
+// it is, and a tap the blocking panel catches pulses the way on (Next or Finish) and names
+// it.
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -91,6 +97,9 @@ private:
     void RefreshButtonsState();
     void OnTaskStepCompleted();
     void InitializeStep(int index);
+    void ShowNote(const std::string& text);
+    void OnRightMove();
+    void OnBlockedTap();
     float Duration() const { return static_cast<float>(GetTimeSinceOpened()); }
 
     TutorialV2View* _view = nullptr;
@@ -108,6 +117,9 @@ private:
     bool _firstStepShown = false;
     double _openTime = 0.0;
     Engine::Subscription _prev, _next, _skip, _finish, _inputBlocked;
+    Engine::Subscription _rightMove, _refusedMove, _blockedTap;
+    // The green blink has been explained in this run of the tutorial.
+    bool _rightMoveExplained = false;
     // Lets callbacks that come after Dispose (a step switch's fade) see that it is gone.
     std::shared_ptr<char> _alive = std::make_shared<char>(0);
 };

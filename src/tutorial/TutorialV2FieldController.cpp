@@ -10,14 +10,13 @@ namespace Game::Tutorial {
 void TutorialV2FieldController::OnCellClick(int index) {
     auto* field = model();
     if (_inputBlocked || !field || field->IsHintCell(index)) return;
-    auto* view = View();
     const auto stencilState = [&] { return (*_stencil)[static_cast<std::size_t>(index)]; };
     if (_stencil && field->GetCell(index) == stencilState()) {
-        if (view) view->PlayErrorBlink(index);
+        Refuse(index);
         return;
     }
     FieldController::OnCellClick(index);
-    if (_stencil && field->GetCell(index) == stencilState() && view) view->PlayRightBlink(index);
+    if (_stencil && field->GetCell(index) == stencilState()) ConfirmRight(index);
     AfterAllCellsHandled.Raise();
 }
 
@@ -26,8 +25,8 @@ void TutorialV2FieldController::OnCellLongPress(int index) {
     if (_inputBlocked || !field || field->IsHintCell(index)) return;
     auto* view = View();
     if (_stencil && (*_stencil)[static_cast<std::size_t>(index)] != CellState::Black) {
+        Refuse(index);
         if (!view) return;
-        view->PlayErrorBlink(index);
         const int width = field->Width();
         const int column = index % width;
         const int row = index / width;
@@ -40,21 +39,30 @@ void TutorialV2FieldController::OnCellLongPress(int index) {
         return;
     }
     FieldController::OnCellLongPress(index);
-    if (_stencil && field->GetCell(index) == (*_stencil)[static_cast<std::size_t>(index)] && view) view->PlayRightBlink(index);
+    if (_stencil && field->GetCell(index) == (*_stencil)[static_cast<std::size_t>(index)]) ConfirmRight(index);
     AfterAllCellsHandled.Raise();
 }
 
 void TutorialV2FieldController::OnCellMarkGray(int index) {
     auto* field = model();
     if (_inputBlocked || !field || field->IsHintCell(index)) return;
-    auto* view = View();
     if (_stencil && field->GetCell(index) == (*_stencil)[static_cast<std::size_t>(index)]) {
-        if (view) view->PlayErrorBlink(index);
+        Refuse(index);
         return;
     }
     FieldController::OnCellMarkGray(index);
-    if (_stencil && field->GetCell(index) == (*_stencil)[static_cast<std::size_t>(index)] && view) view->PlayRightBlink(index);
+    if (_stencil && field->GetCell(index) == (*_stencil)[static_cast<std::size_t>(index)]) ConfirmRight(index);
     AfterAllCellsHandled.Raise();
+}
+
+void TutorialV2FieldController::Refuse(int index) {
+    if (auto* view = View()) view->PlayErrorBlink(index);
+    RefusedMove.Raise(index);
+}
+
+void TutorialV2FieldController::ConfirmRight(int index) {
+    if (auto* view = View()) view->PlayRightBlink(index);
+    RightMove.Raise();
 }
 
 void TutorialV2FieldController::OnStrokeBegin(int index, Field::FieldStroke kind) {

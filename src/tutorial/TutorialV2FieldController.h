@@ -4,7 +4,8 @@
 // task's target field (the stencil) and keeps the player's moves heading for it: a tap on
 // a cell that already has its target state blinks the cell as wrong and changes nothing,
 // a long press on a cell whose target is not Black blinks it and its neighbours; a move
-// that reaches a cell's target blinks it as right. After every handled move it raises
+// that reaches a cell's target blinks it as right. Each blink is also raised (RightMove,
+// RefusedMove) for the tutorial to say what it means. After every handled move it raises
 // AfterAllCellsHandled, so the task counts the move's cells together. A win plays no wave
 // here (the task step plays it once the task is done).
 //
@@ -48,11 +49,18 @@ public:
     void OnStrokeCell(int index) override;
 
     Engine::Event<> AfterAllCellsHandled;
+    // A move reached its cell's target (the cell blinked as right).
+    Engine::Event<> RightMove;
+    // A move on a cell the open task leaves as it is was refused (it blinked as wrong).
+    Engine::Event<int> RefusedMove;
 
 protected:
     void OnWin() override;
 
 private:
+    void Refuse(int index);
+    void ConfirmRight(int index);
+
     std::optional<std::vector<CellState>> _stencil;
     bool _inputBlocked = false;
     bool _stroking = false;

@@ -64,4 +64,8 @@ void TutorialV2Session::ShowHint() {
 void TutorialV2Session::HighlightHintButton() { _gameWindow.HighlightHintButton(); }
 void TutorialV2Session::StopHintButtonHighlight() { _gameWindow.StopHintButtonHighlight(); }
 
+void TutorialV2Session::ShowNote(const std::string& text) {
+    if (auto* view = _gameWindow.ScreenView()) view->ShowHintReason(text);
+}
+
 }  // namespace Game::Tutorial

@@ -37,6 +37,7 @@ public:
     void BeforeExit() override { _controller->BeforeExit(); }
     void HighlightHintButton() override;
     void StopHintButtonHighlight() override;
+    void ShowNote(const std::string& text) override;
 
     TutorialV2Controller& Controller() const { return *_controller; }
 

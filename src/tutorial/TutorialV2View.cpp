@@ -81,6 +81,11 @@ void TutorialV2View::Build() {
     blocking.Set(AnchorPreset::StretchAll);
     blocking.SetOffsetMax({0, -(TopInset + PanelHeight)});
     m_inputBlockingPanel->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color::Clear());
+    // Not a control of its own: no focus stop, no pressed look.
+    auto* catcher = m_inputBlockingPanel->AddComponent<Engine::UI::Button>();
+    catcher->SetTransition(Engine::UI::Selectable::Transition::None);
+    catcher->SetNavigable(false);
+    _blockedTap = catcher->OnClick.Subscribe([this] { BlockedTap.Raise(); });
 
     auto* panel = GameObject::Create("Panel", &object);
     auto& panelRect = RectTransform::Of(*panel);
@@ -266,6 +271,18 @@ void TutorialV2View::ShowHint(const std::vector<std::pair<CellRect, CellState>>&
     _stepTween->SetLink(&GetGameObject());
 }
 
+void TutorialV2View::Pulse(Engine::UI::Button& button) {
+    if (_pulse) _pulse->Complete();
+    auto* rect = &RectTransform::Of(button.GetGameObject());
+    auto& tweens = GetRuntime().GetTweens();
+    _pulse = tweens.CreateSequence();
+    _pulse->Append(tweens.Punch<Engine::Vector2>([rect] { return rect->LocalScale(); },
+                                                 [rect](const Engine::Vector2& s) { rect->SetLocalScale(s); }, {0.12f, 0.12f},
+                                                 0.5f, 2, 1.0f));
+    _pulse->OnKill([rect] { rect->SetLocalScale({1.0f, 1.0f}); });
+    _pulse->SetLink(&button.GetGameObject());
+}
+
 bool TutorialV2View::AnimationInProcess() const {
     if (_stepTween && _stepTween->IsActive() && _stepTween->IsPlaying()) return true;
     return _tween && _tween->IsActive() && _tween->IsPlaying();
@@ -275,6 +292,8 @@ void TutorialV2View::OnDestroy() {
     Unsubscribe();
     if (_tween) _tween->Kill();
     if (_stepTween) _stepTween->Kill();
+    if (_pulse) _pulse->Kill();
+    _blockedTap.Reset();
     DetachStep();
     if (auto* localization = Localization::LocalizationProvider::Find(GetGameObject()))
         for (auto* label : _boundLabels) localization->UnbindText(label);

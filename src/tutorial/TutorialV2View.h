@@ -2,7 +2,8 @@
 
 // The tutorial's overlay on the game screen: a text panel under the top bar with the
 // step's text and the previous, next, skip and finish buttons, and a panel that catches
-// the taps meant for the field and the bottom bar while a step blocks game input. It
+// the taps meant for the field and the bottom bar while a step blocks game input (each
+// caught tap is raised as BlockedTap, so the player is shown the way on). It
 // switches between step controllers with a short cross-fade of the text and the
 // highlight layer, and flashes hints on the layer.
 //
@@ -61,6 +62,8 @@ public:
     void SetGameInputBlocked(bool value);
     bool GameInputBlocked() const;
     void ShowHint(const std::vector<std::pair<CellRect, CellState>>& highlights);
+    // The button grows and shrinks back once, to draw the eye to it.
+    void Pulse(Engine::UI::Button& button);
     bool AnimationInProcess() const;
     // Forgets the current step without closing it (the tutorial is going away).
     void DetachStep();
@@ -83,6 +86,8 @@ public:
     Engine::Event<> FinishClick;
     // The blocking panel was switched: the field's own input follows it.
     Engine::Event<bool> GameInputBlockedChanged;
+    // A tap the blocking panel caught (on the field or the bottom bar).
+    Engine::Event<> BlockedTap;
 
 protected:
     void OnDestroy() override;
@@ -99,6 +104,8 @@ private:
     StepControllerBase* _currentStep = nullptr;
     Engine::SequencePtr _tween;
     Engine::SequencePtr _stepTween;
+    Engine::SequencePtr _pulse;
+    Engine::Subscription _blockedTap;
     Engine::UI::CanvasGroup* _textGroup = nullptr;
     std::vector<Engine::Subscription> _clicks;
     Engine::Subscription _textUpdated;

@@ -49,6 +49,7 @@ const std::map<std::string, int> kFormatArguments = {
     {"trends.win_streak", 1},
     {"ads.house.reward_in", 1},  // seconds left
     // Tutorial steps: the colours of their marked words; progress and goal come as {{0}}, {{1}}.
+    {"game.tutorial_v2.note.go_on", 1},  // the button that leads on
     {"game.tutorial_v2.step.rule_numbers", 2},
     {"game.tutorial_v2.step.click", 2},
     {"game.tutorial_v2.step.rule_touch", 2},

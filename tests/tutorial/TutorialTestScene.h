@@ -35,7 +35,9 @@ using Game::Tutorial::TutorialV2Controller;
 struct FakeGameWindow final : Game::Tutorial::ITutorialGameWindow {
     void HighlightHintButton() override { pulsing = true; }
     void StopHintButtonHighlight() override { pulsing = false; }
+    void ShowNote(const std::string& text) override { notes.push_back(text); }
     bool pulsing = false;
+    std::vector<std::string> notes;
 };
 
 class TutorialScene {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/prefs/QuendaPrefsManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "tutorial/StepControllerCommon.h"
 #include "tutorial/TutorialTestScene.h"
 
@@ -227,6 +229,45 @@ TEST(TutorialV2Controller, TaskRefusesMovesAwayFromItsTarget) {
     s.LongPress(notBlack);
     EXPECT_EQ(s.Model().GetCell(notBlack), W);
     EXPECT_EQ(task->Progress(), 0);
+}
+
+// No tap goes unanswered: a tap the blocking panel catches points at the way on, the
+// first right move is explained once, a refused one says so.
+TEST(TutorialV2Controller, EveryTapOnTheFieldGetsAnAnswer) {
+    TutorialScene s;
+    s.Start();
+    auto& notes = s.gameWindow.notes;
+    auto* catcher = s.view->m_inputBlockingPanel->GetComponent<Engine::UI::Button>();
+    ASSERT_NE(catcher, nullptr);
+    ASSERT_TRUE(s.view->GameInputBlocked());
+    catcher->OnClick.Raise();
+    ASSERT_EQ(notes, (std::vector<std::string>{"Tap Next to go on."}));
+    s.Frames(0.05f);
+    const auto& scale = Engine::UI::RectTransform::Of(s.view->m_nextButton->GetGameObject());
+    EXPECT_NE(scale.LocalScale().x, 1.0f) << "Next pulses";
+    s.Frames(1.0f);
+    EXPECT_EQ(scale.LocalScale().x, 1.0f) << "and comes back to its size";
+
+    WalkTo(s, FirstTask(s));
+    notes.clear();
+    const auto* task = s.Task();
+    const auto target = task->Target();
+    int untouched = -1;
+    for (int i = 0; i < 36 && untouched < 0; ++i)
+        if (target[static_cast<std::size_t>(i)] == s.Model().GetCell(i)) untouched = i;
+    ASSERT_GE(untouched, 0);
+    s.Tap(untouched);
+    EXPECT_EQ(notes, (std::vector<std::string>{"Not this cell now. Stuck? Try the hint."}));
+
+    notes.clear();
+    s.SolveTask();
+    EXPECT_EQ(notes, (std::vector<std::string>{"Green with a tick: that move is right."}));
+    s.Press(s.view->m_nextButton);
+    notes.clear();
+    s.SolveTask();
+    EXPECT_TRUE(notes.empty()) << "explained once";
+    catcher->OnClick.Raise();
+    EXPECT_EQ(notes, (std::vector<std::string>{"Tap Next to go on."})) << "a done task is left by Next";
 }
 
 TEST(TutorialV2Controller, HintsFlashTheDeductionAndAreIgnoredWhileAnimating) {

@@ -276,6 +276,9 @@ void FieldCell::PlayRightBlink() { PlayBlink(CellAdditionalState::Right); }
 
 Engine::TweenPtr FieldCell::PlayWinAnimation(const Engine::Color& tint, float duration) {
     StopTween(true);
+    // From the state's own look: a blink or fade caught half way would be where the wave
+    // swings back to, and a kept cell stayed the blink's green after the wave.
+    UpdateStateInternal(false, true);
     const CellColor& entry = _settings ? Find(_settings->m_stateColors, _state) : Fallback();
     const Engine::Color target = ThemeColor(entry.backgroundKey, entry.background) * tint;
     Engine::WeakRef<Engine::UI::Graphic> ref = m_background;

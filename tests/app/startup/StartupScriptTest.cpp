@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "app/launch/QuendaBinaryFixture.h"
@@ -71,4 +72,21 @@ TEST_F(StartupScript, QuittingDuringTheFirstStartsTutorialKeepsItForTheNextStart
     const auto after = RunScript("wait 3\ndump\n");
     ASSERT_EQ(after.exitCode, 0) << after.err;
     EXPECT_EQ(after.out.find("  GameWindow ("), std::string::npos) << "left with the back key, it is over: " << after.out;
+}
+
+// A tap on the field while a step only explains is answered: the way on is named where
+// the game writes its short notes, and the step and its cells stay as they were.
+TEST_F(StartupScript, ATapOnTheTutorialsFieldWhileAStepExplainsNamesTheWayOn) {
+    const auto look = RunScript("wait 0.5\ntap UiRoot/GdprWindow/Card/Buttons/Ok\nwait 3\ndump\n");
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    std::smatch cell;
+    ASSERT_TRUE(std::regex_search(look.out, cell, std::regex(R"(\n +Cell \(([0-9.]+), ([0-9.]+), ([0-9.]+), ([0-9.]+)\)\n)")))
+        << look.out;
+    const int x = static_cast<int>(std::stof(cell[1]) + std::stof(cell[3]) / 2);
+    const int y = static_cast<int>(std::stof(cell[2]) + std::stof(cell[4]) / 2);
+    // Quit mid-tutorial: the next start opens it again at its first step.
+    const auto run = RunScript("wait 3\ntap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.5\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"Tap Next to go on.\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Welcome to Quenda!"), std::string::npos) << "still the first step";
 }

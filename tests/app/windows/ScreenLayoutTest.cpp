@@ -175,9 +175,23 @@ TEST_P(ScreenLayout, EveryStepOfTheTutorial) {
     auto& tutorial = static_cast<Game::Tutorial::TutorialV2Session*>(game->Tutorial())->Controller();
     auto* overlay = tutorial.View();
     auto* field = Find<UI::Windows::GameWindowView>()->fieldView();
+    auto* gameView = Find<UI::Windows::GameWindowView>();
+    // The notes a tap on the field may bring, each where the game writes its short lines.
+    TapOn(field->Cell(0)->GetGameObject());
+    ASSERT_FALSE(gameView->HintReasonShown().empty());
+    ExpectLaidOut("a tap on the field named the way on");
+    bool refusedSeen = false;
     while (true) {
         ExpectLaidOut("step " + std::to_string(tutorial.StepIndex()));
         if (auto* task = dynamic_cast<Game::Tutorial::StepControllerTask*>(tutorial.StepController(tutorial.StepIndex()))) {
+            for (int i = 0; i < game->FieldModel()->CellCount() && !refusedSeen; ++i) {
+                if (task->Target()[static_cast<std::size_t>(i)] != game->FieldModel()->GetCell(i)) continue;
+                gameView->HideHintReason();
+                TapOn(field->Cell(i)->GetGameObject());
+                ASSERT_FALSE(gameView->HintReasonShown().empty());
+                ExpectLaidOut("a refused tap");
+                refusedSeen = true;
+            }
             for (const auto& step : task->RemainingSteps())
                 while (game->FieldModel()->GetCell(step.Index) != step.State) TapOn(field->Cell(step.Index)->GetGameObject());
             Advance(2.5f);

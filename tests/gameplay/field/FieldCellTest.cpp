@@ -132,4 +132,19 @@ TEST_F(FieldCellTest, TheWinAnimationTintsTheStateColourThereAndBack) {
     EXPECT_TRUE(SameColor(Bg(), white));
 }
 
+// The tutorial's last right move starts the wave while its cell still blinks: the cell
+// ends in its state's colour, not the blink's.
+TEST_F(FieldCellTest, TheWinAnimationOverABlinkEndsInTheStatesColour) {
+    for (float into : {0.0f, 0.1f, 0.5f}) {
+        SCOPED_TRACE(into);
+        cell->SetState(CellState::Gray, false);
+        cell->PlayRightBlink();
+        s.Frames(into);
+        auto tween = cell->PlayWinAnimation({0.5f, 0.5f, 1.0f, 1.0f}, 0.275f);
+        s.Frames(1.5f);
+        EXPECT_TRUE(SameColor(Bg(), Key("cell_gray")));
+        EXPECT_EQ(cell->Mark()->Text(), FieldCell::GRAY_MARK);
+    }
+}
+
 }  // namespace
