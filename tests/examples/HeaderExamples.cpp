@@ -10,10 +10,15 @@
 
 #include "data/settings/SettingsProvider.h"
 #include "engine/core/Event.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Subscription.h"
 #include "engine/render/Rect.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
+#include "engine/storage/CappedFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/system/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,12 +26,20 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/MaxWidthFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextParser.h"
 #include "engine/ui/Toggle.h"
+#include "game/field/CellsNumberUtil.h"
 #include "game/field/FieldModel.h"
 #include "game/stopwatch/Stopwatch.h"
 #include "gameplay/session/GameWindowSettings.h"
+#include "gameplay/trends/QuendaTrendsManager.h"
+#include "gameplay/trends/TrendRequestData.h"
+#include "levels/db/Gzip.h"
+#include "localization/Culture.h"
 #include "localization/LocalizationManager.h"
+#include "localization/LocalizationProvider.h"
 #include "puzzle/hints/HintConfig.h"
 #include "puzzle/records/LevelConfig.h"
 #include "puzzle/records/LevelData.h"
@@ -36,12 +49,19 @@
 #include "screens/game/PauseCardLayout.h"
 #include "screens/menu/MenuWindowController.h"
 #include "screens/options/OptionsItem.h"
+#include "screens/options/OptionsWindowController.h"
+#include "screens/statistics/StatisticsWindowController.h"
+#include "screens/statistics/StatisticsWindowPageView.h"
 #include "screens/statistics/TabButtonGroupView.h"
+#include "screens/win/WinScreenController.h"
+#include "services/ads/AdsConfig.h"
 #include "services/ads/HouseAdsSdk.h"
+#include "services/analytics/AnalyticsData.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "services/analytics/QuendaAnalytics.h"
 #include "services/analytics/ToveraAnalyticsBase.h"
 #include "services/native/IApplicationUtils.h"
+#include "statistics/IStatisticsManager.h"
 #include "themes/ColorKeys.h"
 #include "themes/QuendaThemeConfig.h"
 #include "themes/QuendaThemeKey.h"
@@ -407,6 +427,145 @@ void GameScreenLayoutExample(Engine::GameObject* content, const UI::Windows::Gam
 void PauseCardLayoutExample(Engine::GameObject* card, const UI::Windows::PauseCardLayout::Parts& parts) {
     auto* layout = card->AddComponent<UI::Windows::PauseCardLayout>();
     layout->SetParts(parts);
+}
+
+// Example of engine/core/Exceptions.h
+void ExceptionsExample(int startFrom) {
+    if (startFrom < 0) throw Engine::ArgumentOutOfRangeException("startFrom", "Value can't be lower than 0 (was -1)");
+    throw Engine::InvalidOperationException("History is empty");
+}
+
+// Example of engine/resources/Resources.h
+std::string_view ResourcesExample() {
+    std::string_view json = Engine::Resources::LoadText("themes.json");
+    return json;
+}
+
+// Example of engine/scene/ServiceScope.h
+class ThemedExample final : public Engine::Component {
+public:
+    static void Provide(Engine::GameObject* root, ColorThemes::QuendaThemesManager& themes) {
+        root->AddComponent<Engine::ServiceScope>()->Provide(&themes);
+    }
+    void Awake() override {
+        using ColorThemes::QuendaThemesManager;
+        auto* themes = Engine::ServiceScope::Find<QuendaThemesManager>(GetGameObject());
+        (void)themes;
+    }
+};
+
+// Example of engine/storage/CappedFile.h
+std::string CappedFileExample(const std::filesystem::path& path) {
+    std::string text = Engine::CappedFile::Read(path, 1024 * 1024);
+    return text;
+}
+
+// Example of engine/system/Random.h
+int RandomExample(int count) {
+    Engine::Random random(42);
+    int index = random.Range(0, count);
+    return index;
+}
+
+// Example of engine/ui/Image.h
+void ImageExample(Engine::GameObject* object, const Engine::Color& surface) {
+    auto* card = object->AddComponent<Engine::UI::Image>();
+    card->SetColor(surface);
+    card->SetRadius(16);
+}
+
+// Example of engine/ui/MaxWidthFitter.h
+void MaxWidthFitterExample(Engine::GameObject* column) {
+    using Engine::UI::AnchorPreset;
+    using Engine::UI::RectTransform;
+    RectTransform::Of(*column).Set(AnchorPreset::StretchAll);
+    column->AddComponent<Engine::UI::MaxWidthFitter>()->Set(480, 0);
+}
+
+// Example of engine/ui/RichTextParser.h
+std::size_t RichTextParserExample() {
+    auto runs = Engine::UI::RichTextParser::Parse("Tap <color=#E5484DFF>here</color>", 17);
+    return runs.size();
+}
+
+// Example of game/field/CellsNumberUtil.h
+void CellsNumberUtilExample(Engine::UI::Label& label, int number) {
+    label.SetText(Game::Field::CellsNumberUtil::StrForInt(number));
+}
+
+// Example of gameplay/trends/TrendsManager.h
+std::optional<std::string> TrendsManagerExample(const Localization::LocalizationManager& localization,
+                                                const Game::Trends::TrendRequestData& data) {
+    Game::Trends::QuendaTrendsManager trends(localization);
+    std::optional<std::string> text = trends.GetTrend(data);
+    return text;
+}
+
+// Example of levels/db/Gzip.h
+std::vector<std::uint8_t> GzipExample(std::span<const std::uint8_t> resourceBytes) {
+    std::vector<std::uint8_t> file = Data::DbProviders::Gzip::Decompress(resourceBytes);
+    return file;
+}
+
+// Example of localization/Culture.h
+std::string CultureExample() {
+    auto culture = Localization::Culture::TryParse("pt_br");
+    return culture->TwoLetterIsoLanguageName();
+}
+
+// Example of localization/LocalizationProvider.h
+class TitledView final : public Engine::Component {
+public:
+    void Awake() override {
+        auto& localization = Localization::LocalizationProvider::Required(GetGameObject());
+        localization.BindText(m_title, "menu.title");
+    }
+    Engine::UI::Label* m_title = nullptr;
+};
+
+// Example of screens/menu/MenuWindowController.h
+void MenuWindowControllerExample(Tovera::UI::UiManager& uiManager) {
+    using Tovera::UI::Interfaces::WindowTransition;
+    uiManager.Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
+}
+
+// Example of screens/options/OptionsWindowController.h
+void OptionsWindowControllerExample(Tovera::UI::UiManager& uiManager) {
+    using Tovera::UI::Interfaces::WindowTransition;
+    uiManager.Open<UI::Windows::OptionsWindowController>(false, WindowTransition::AnimateOpening);
+}
+
+// Example of screens/statistics/StatisticsWindowController.h
+void StatisticsWindowControllerExample(Tovera::UI::UiManager& uiManager) {
+    using Tovera::UI::Interfaces::WindowTransition;
+    uiManager.Open<UI::Windows::StatisticsWindowController>(false, WindowTransition::AnimateOpening);
+}
+
+// Example of screens/statistics/StatisticsWindowPageView.h
+void StatisticsWindowPageViewExample(UI::Windows::StatisticsWindowPageView* page, Statistics::IStatisticsManager& statistics) {
+    using Game::Levels::GameDifficulty;
+    page->SetData(statistics.GetStatistics(GameDifficulty::Easy));
+}
+
+// Example of screens/win/WinScreenController.h
+void WinScreenControllerExample(Tovera::UI::UiManager& uiManager, Game::Levels::GameDifficulty difficulty, int clicks,
+                                float seconds, std::function<void()> onBack,
+                                std::function<void(bool, Game::Levels::GameDifficulty)> onNewGame) {
+    UI::Windows::WinScreenSettings settings{difficulty, clicks, seconds, onBack, onNewGame};
+    uiManager.Open<UI::Windows::WinScreenController>(settings);
+}
+
+// Example of services/ads/AdsConfig.h
+void AdsConfigExample() {
+    auto config = Ads::AdsConfig::FromResource();
+    auto custom = Ads::AdsConfig::Parse(R"({"fillRate": 0.5})");
+}
+
+// Example of services/analytics/AnalyticsData.h
+Tovera::Analytics::AnalyticsData AnalyticsDataExample() {
+    Tovera::Analytics::AnalyticsData data;
+    data.Add("level_id", 12).Add("difficulty", std::string("easy")).Add("restarted", false);
+    return data;
 }
 
 }  // namespace Examples
