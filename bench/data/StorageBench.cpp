@@ -61,17 +61,19 @@ BENCHMARK(BM_RateUsRecordRoundTrip);
 
 void BM_BoolSettingRead(benchmark::State& state) {
     TempStore temp;
-    Data::QuendaPrefsManager::SetSettingsVibration(true);
-    for (auto _ : state) benchmark::DoNotOptimize(Data::QuendaPrefsManager::SettingsVibration());
+    Data::QuendaPrefsManager prefs(PrefsStorageProvider_v1::Instance());
+    prefs.SetSettingsVibration(true);
+    for (auto _ : state) benchmark::DoNotOptimize(prefs.SettingsVibration());
 }
 BENCHMARK(BM_BoolSettingRead);
 
 // One player toggle: the write and its flush to disk.
 void BM_BoolSettingWriteWithFlush(benchmark::State& state) {
     TempStore temp;
+    Data::QuendaPrefsManager prefs(PrefsStorageProvider_v1::Instance());
     bool on = false;
     for (auto _ : state) {
-        Data::QuendaPrefsManager::SetSettingsZenMode(on);
+        prefs.SetSettingsZenMode(on);
         on = !on;
     }
 }

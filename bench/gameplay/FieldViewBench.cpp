@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/prefs/QuendaPrefsManager.h"
 #include "data/settings/SettingsProvider.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/platform/Screen.h"
@@ -35,7 +36,8 @@ struct FieldBench {
           viewSettings(Game::Field::FieldViewSettingsSO::FromResource().settings),
           ui(runtime) {
         Data::PrefsStorageProvider_v1::Initialize(&store);
-        settings = std::make_unique<Data::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
+        prefs = std::make_unique<Data::QuendaPrefsManager>(Data::PrefsStorageProvider_v1::Instance());
+        settings = std::make_unique<Data::SettingsProvider>(*prefs, Tovera::NativeUtils::NativeUtil::Application());
         settings->SetHighlightMistakes(true);
         themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
         Engine::Screen::Set(400, 800, 1.0f);
@@ -64,6 +66,7 @@ struct FieldBench {
     ColorThemes::QuendaThemesProvider themesProvider;
     ColorThemes::QuendaThemesManager themes;
     Game::Field::FieldView::Settings viewSettings;
+    std::unique_ptr<Data::QuendaPrefsManager> prefs;
     std::unique_ptr<Data::SettingsProvider> settings;
     Engine::Runtime runtime;
     Engine::UI::UiSystem ui;

@@ -98,7 +98,6 @@ Engine::ServiceScope& CanvasScope(Engine::GameObject& canvas) {
 
 Engine::WeakRef<ApplicationInitializer> current;
 
-using Prefs = Data::QuendaPrefsManager;
 using Tovera::UI::Interfaces::WindowTransition;
 
 // The splash draws over every window.
@@ -190,7 +189,8 @@ void ApplicationInitializer::BuildServices() {
         [self = Engine::WeakRef<ApplicationInitializer>(this)](const std::exception* error) {
             if (auto* app = self.Get()) app->OnPreferencesWritten(error);
         });
-    auto settings = std::make_shared<Data::SettingsProvider>(Tovera::NativeUtils::NativeUtil::Application());
+    _prefs = std::make_unique<Data::QuendaPrefsManager>(Data::PrefsStorageProvider_v1::Instance());
+    auto settings = std::make_shared<Data::SettingsProvider>(*_prefs, Tovera::NativeUtils::NativeUtil::Application());
     try {
         settings->Initialize();
     } catch (const Engine::StorageException& e) {
@@ -202,7 +202,7 @@ void ApplicationInitializer::BuildServices() {
     Note("settings");
 
     auto localization = std::make_shared<Localization::LocalizationManager>(Localization::LocalizationSettings::FromResource(),
-                                                                            Prefs::SettingsLanguage());
+                                                                            _prefs->SettingsLanguage());
     _localization = localization;
     _ownsGlobals = true;
     Note("localization");
@@ -310,9 +310,9 @@ void ApplicationInitializer::BuildServices() {
     _trendsManager = std::make_shared<Game::Trends::QuendaTrendsManager>(*localization);
     Note("statistics");
 
-    _isFirstRun = !Prefs::IsNotFirstOpened();
-    auto changelog =
-        std::make_shared<UI::Windows::ChangelogManager>(Tovera::NativeUtils::NativeUtil::Application().DarkThemeAvailable());
+    _isFirstRun = !_prefs->IsNotFirstOpened();
+    auto changelog = std::make_shared<UI::Windows::ChangelogManager>(
+        *_prefs, Tovera::NativeUtils::NativeUtil::Application().DarkThemeAvailable());
     changelog->Initialize(isFirstRun());
     _changelogManager = changelog;
     Note("changelog");
@@ -406,10 +406,12 @@ void ApplicationInitializer::HandDownServices() {
     rateUs.localization = _localization.get();
     rateUs.analytics = _analytics.get();
     rateUs.loadingScreen = m_loadingScreen;
+    rateUs.prefs = _prefs.get();
     _rateUs = std::make_unique<RateUsRequest>(rateUs);
 
     UI::Windows::ScreenServices services;
     services.settings = _settings.get();
+    services.prefs = _prefs.get();
     services.themes = _themesManager.get();
     services.localization = _localization.get();
     services.levels = _levelProvider.get();
@@ -501,7 +503,7 @@ void ApplicationInitializer::StartAdverts(bool consent, std::function<void(const
     _ads->Initialize(consent);
     Note("ads");
     if (!_tutorialHosting) _tutorialHosting = std::make_unique<UI::Windows::TutorialHosting>();
-    *_tutorialHosting = Game::Tutorial::TutorialV2Session::Hosting(nullptr, {_analytics.get(), _settings.get()});
+    *_tutorialHosting = Game::Tutorial::TutorialV2Session::Hosting(nullptr, {_analytics.get(), _settings.get(), _prefs.get()});
 }
 
 PuzzleOpener& ApplicationInitializer::StartPuzzles(
@@ -514,17 +516,18 @@ PuzzleOpener& ApplicationInitializer::StartPuzzles(
 // advert for what the player already has. Both are asked again at every advert.
 void ApplicationInitializer::FitAdvertsToPlayer() {
     auto* statistics = _statisticsManager.get();
+    auto* prefs = _prefs.get();
     if (auto* controller = dynamic_cast<Ads::AdsController*>(_ads)) {
-        controller->SetInterstitialGate([statistics] {
+        controller->SetInterstitialGate([statistics, prefs] {
             const int wins = statistics ? statistics->GetWinsTotal() : 0;
-            return !FirstDayAdvertRule::HoldsBack(Prefs::FirstOpenedDate(), Data::DateTime::UtcNow(), wins);
+            return !FirstDayAdvertRule::HoldsBack(prefs->FirstOpenedDate(), Data::DateTime::UtcNow(), wins);
         });
     }
     auto* settings = _settings.get();
     auto* darkMode = _darkMode.get();
-    _houseAds->SetCreativeFilter([settings, darkMode](const std::string& creative) {
+    _houseAds->SetCreativeFilter([settings, darkMode, prefs](const std::string& creative) {
         HouseAdvertRelevance::Facts facts;
-        facts.tutorialDone = Prefs::IsNotFirstOpened();
+        facts.tutorialDone = prefs->IsNotFirstOpened();
         facts.darkThemeOn = darkMode && darkMode->InEffect();
         facts.followsSystemTheme =
             settings && settings->SyncDarkMode() && Tovera::NativeUtils::NativeUtil::Application().DarkThemeAvailable();

@@ -112,6 +112,7 @@ namespace Statistics {
 class IStatisticsManager;
 }
 namespace Data {
+class QuendaPrefsManager;
 class SettingsProvider;
 class SettingsAnalyticsAdapter;
 }  // namespace Data
@@ -167,6 +168,8 @@ public:
     // now and in later runs. Call it before the services are built.
     static void StoreLaunchLanguage(Data::IStorageProvider& storage, const std::string& culture);
 
+    // The game's preference keys over the data folder's storage, made first.
+    Data::QuendaPrefsManager* prefs() const { return _prefs.get(); }
     Data::SettingsProvider* settings() const { return _settings.get(); }
     Localization::LocalizationManager* localization() const { return _localization.get(); }
     Game::Levels::ILevelProvider* levelProvider() const { return _levelProvider.get(); }
@@ -250,6 +253,7 @@ private:
     Ads::IAdsController* _ads = nullptr;
     // The house adverts' controller, unless the options brought one.
     std::unique_ptr<Ads::AdsController> _ownedAds;
+    std::unique_ptr<Data::QuendaPrefsManager> _prefs;
     std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;
     std::unique_ptr<Data::DbProviders::LevelsDbProvider> _levelsDb;
     std::unique_ptr<Game::Hints::HintConfigProvider> _hintConfigs;

@@ -5,7 +5,7 @@
 // the following day on, or once those wins are in, the placements' own rules apply.
 //
 //     controller.SetInterstitialGate([&] { return !FirstDayAdvertRule::HoldsBack(
-//         Prefs::FirstOpenedDate(), DateTime::UtcNow(), statistics.GetWinsTotal()); });
+//         prefs.FirstOpenedDate(), DateTime::UtcNow(), statistics.GetWinsTotal()); });
 
 #include <optional>
 

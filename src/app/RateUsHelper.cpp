@@ -32,7 +32,9 @@ std::int64_t TicksBetween(const DateTime& from, const DateTime& to) {
     return to.ToUniversalTime().TicksValue() - from.ToUniversalTime().TicksValue();
 }
 
-void Store(bool result, const DateTime& now) { Data::QuendaPrefsManager::SetRateUsData(Data::RateUsData(now, result)); }
+void Store(Data::QuendaPrefsManager& prefs, bool result, const DateTime& now) {
+    prefs.SetRateUsData(Data::RateUsData(now, result));
+}
 
 }  // namespace
 
@@ -40,13 +42,13 @@ DateTime RateUsHelper::Now(const Services& services) { return services.now ? ser
 
 bool RateUsHelper::CanShow(const Services& services) {
     if (!Engine::AppInfo::IsInternetReachable()) return false;
-    if (!services.statistics || !services.localization) return false;
+    if (!services.statistics || !services.localization || !services.prefs) return false;
     const DateTime now = Now(services);
-    if (const auto answer = Data::QuendaPrefsManager::GetRateUsData()) {
+    if (const auto answer = services.prefs->GetRateUsData()) {
         const std::int64_t days = answer->LastResult ? CooldownAfterAcceptDays : CooldownAfterDeclineDays;
         if (TicksBetween(answer->LastTime, now) < days * DateTime::TicksPerDay) return false;
     }
-    const auto firstOpened = Data::QuendaPrefsManager::FirstOpenedDate();
+    const auto firstOpened = services.prefs->FirstOpenedDate();
     if (!firstOpened) return false;
     if (TicksBetween(*firstOpened, now) < FirstOpenedDaysBeforeAsking * DateTime::TicksPerDay) return false;
     return services.statistics->GetWinStreak() >= WinStreakBeforeAsking;
@@ -60,7 +62,7 @@ void RateUsHelper::RequestShow(const Services& services, std::function<void()> o
     auto finished = [onFinished = std::move(onFinished)] {
         if (onFinished) onFinished();
     };
-    if (!Engine::AppInfo::IsInternetReachable() || !services.localization || !services.review) {
+    if (!Engine::AppInfo::IsInternetReachable() || !services.localization || !services.review || !services.prefs) {
         finished();
         return;
     }
@@ -77,7 +79,7 @@ void RateUsHelper::RequestShow(const Services& services, std::function<void()> o
         const bool positive = result == Tovera::NativeUtils::NativeDialogResult::Positive;
         if (kept.analytics) kept.analytics->LogRateUsRequest(positive);
         if (!positive) {
-            Store(false, Now(kept));
+            Store(*kept.prefs, false, Now(kept));
             finished();
             return;
         }
@@ -93,7 +95,7 @@ void RateUsHelper::RequestShow(const Services& services, std::function<void()> o
                     Engine::Log::Error("RateUsProvider failed. Exception: {0}", "unknown error");
                 }
             } else {
-                Store(true, Now(kept));
+                Store(*kept.prefs, true, Now(kept));
             }
             finished();
         });

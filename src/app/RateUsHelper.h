@@ -21,6 +21,9 @@ class ILoadingScreen;
 namespace Analytics {
 class IQuendaAnalytics;
 }
+namespace Data {
+class QuendaPrefsManager;
+}
 namespace Localization {
 class LocalizationManager;
 }
@@ -43,7 +46,8 @@ public:
     static constexpr int WinStreakBeforeAsking = 3;
 
     // What the flow needs; a missing analytics or loading screen is skipped, a missing
-    // statistics store, localisation or review flow means the question is never asked.
+    // statistics store, localisation, review flow or preferences (where the first start
+    // and the last answer are kept) means the question is never asked.
     struct Services {
         Statistics::IStatisticsManager* statistics = nullptr;
         // The platform's review flow (on a desktop, the store page in the browser).
@@ -51,6 +55,7 @@ public:
         const Localization::LocalizationManager* localization = nullptr;
         Analytics::IQuendaAnalytics* analytics = nullptr;
         Ads::ILoadingScreen* loadingScreen = nullptr;
+        Data::QuendaPrefsManager* prefs = nullptr;
         // The clock; empty means the system's UTC time.
         std::function<Data::DateTime()> now;
     };

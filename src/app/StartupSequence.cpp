@@ -27,7 +27,6 @@
 
 namespace App {
 
-using Prefs = Data::QuendaPrefsManager;
 using Tovera::UI::Interfaces::WindowTransition;
 
 StartupSequence::StartupSequence(ApplicationInitializer& root, StartupOptions options)
@@ -43,7 +42,7 @@ void StartupSequence::Begin() {
 }
 
 void StartupSequence::RequestConsent() {
-    if (Prefs::GdprAccepted().value_or(false)) {
+    if (_root.prefs()->GdprAccepted().value_or(false)) {
         OnConsent(true);
         return;
     }
@@ -51,7 +50,7 @@ void StartupSequence::RequestConsent() {
     popup.OnClose = Guarded([this](Tovera::UI::DialogResult result) {
         const bool accepted = result == Tovera::UI::DialogResult::Ok;
         // A decline is stored too, and asked again at the next start.
-        Prefs::SetGdprAccepted(accepted);
+        _root.prefs()->SetGdprAccepted(accepted);
         OnConsent(accepted);
     });
     _root.uiManager()->Open<UI::Windows::GdprWindowController, Tovera::UI::PopupWindowBaseSettings>(
@@ -61,7 +60,7 @@ void StartupSequence::RequestConsent() {
 void StartupSequence::OnConsent(bool accepted) {
     _stage = Stage::Finishing;
     _consent = accepted;
-    if (!Prefs::FirstOpenedDate().has_value()) Prefs::SetFirstOpenedDate(Data::DateTime::UtcNow());
+    if (!_root.prefs()->FirstOpenedDate().has_value()) _root.prefs()->SetFirstOpenedDate(Data::DateTime::UtcNow());
     // Whatever the answer: the weekly reminder is the game's own, not a partner's.
     _root.StartNotifications();
     if (accepted) {
@@ -98,7 +97,7 @@ void StartupSequence::FinishStartUp() {
     auto& ui = *_root.uiManager();
     _menu = ui.Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
     _root.Note("menu");
-    const auto* tutorial = Prefs::IsNotFirstOpened() ? nullptr : OpenFirstRunTutorial();
+    const auto* tutorial = _root.prefs()->IsNotFirstOpened() ? nullptr : OpenFirstRunTutorial();
     std::weak_ptr<UI::Windows::MenuWindowController> menu = _menu;
     auto& puzzles =
         _root.StartPuzzles([menu]() -> std::shared_ptr<Tovera::UI::Interfaces::IWindowController> { return menu.lock(); });
@@ -150,7 +149,7 @@ const Tovera::UI::Interfaces::IWindowController* StartupSequence::OpenFirstRunTu
 }
 
 void StartupSequence::EndFirstRunTutorial() {
-    Prefs::SetIsNotFirstOpened(true);
+    _root.prefs()->SetIsNotFirstOpened(true);
     _tutorialClosing.Reset();
     _tutorialWin.Reset();
     _tutorialRootGoing.Reset();

@@ -237,13 +237,14 @@ void TutorialV2Controller::OnSkipClick() {
     if (!task)
         throw Engine::InvalidOperationException(
             Engine::Format("Something went wrong... Skip handler called on non-task step! Index: {0}", i));
-    if (!Data::QuendaPrefsManager::TutorialV2SkipWarningShown() && ShowSkipWarningPopup) {
+    auto* prefs = _services.prefs;
+    if (!(prefs && prefs->TutorialV2SkipWarningShown()) && ShowSkipWarningPopup) {
         std::weak_ptr<char> alive = _alive;
         const bool asked = ShowSkipWarningPopup([this, alive, i] {
             if (!alive.expired() && _stepIndex == i) SkipStep();
         });
         if (asked) {
-            Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(true);
+            if (prefs) prefs->SetTutorialV2SkipWarningShown(true);
             return;
         }
     }

@@ -4,7 +4,7 @@
 // per step, the previous / next / skip / finish buttons, how far the player has got, the
 // game's hint button while the tutorial runs, and the tutorial's analytics.
 //
-//     TutorialV2Controller tutorial(view, config, {analytics, settings});
+//     TutorialV2Controller tutorial(view, config, {analytics, settings, prefs});
 //     Engine::Subscription onDone = tutorial.Completed.Subscribe([&] { closeGameScreen(); });
 //     tutorial.ShowSkipWarningPopup = [&](std::function<void()> skip) { openWarning(skip); return true; };
 //     tutorial.Init(gameScreen, fieldController);   // step 0 at once
@@ -36,8 +36,9 @@ namespace Analytics {
 class IQuendaAnalytics;
 }
 namespace Data {
+class QuendaPrefsManager;
 class SettingsProvider;
-}
+}  // namespace Data
 
 namespace Game::Tutorial {
 
@@ -52,6 +53,8 @@ public:
     struct Services {
         Analytics::IQuendaAnalytics* analytics = nullptr;
         Data::SettingsProvider* settings = nullptr;
+        // Where the skip warning is marked as seen; without it the warning comes at every skip.
+        Data::QuendaPrefsManager* prefs = nullptr;
     };
 
     TutorialV2Controller(TutorialV2View& view, TutorialV2Config& config, Services services);

@@ -5,7 +5,7 @@
 // screen's tutorial field controller, and forwards the game's hint button to it. Made by
 // the opener of the hosting that start-up hands the game screen.
 //
-//     services.tutorial = &(hosting = TutorialV2Session::Hosting(nullptr, {analytics, settings}));   // the shipped script
+//     services.tutorial = &(hosting = TutorialV2Session::Hosting(nullptr, {analytics, settings, prefs}));   // the shipped script
 
 #include <functional>
 #include <memory>

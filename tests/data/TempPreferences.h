@@ -1,11 +1,13 @@
 #pragma once
 
 // A preference store in a fresh temporary folder, bound to the shared key-value storage
-// for the life of the fixture and unbound (and deleted) afterwards.
+// for the life of the fixture and unbound (and deleted) afterwards, with the game's
+// preference keys over it (Prefs) to hand to what the test builds.
 
 #include <filesystem>
 #include <memory>
 
+#include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TempFolder.h"
@@ -33,11 +35,13 @@ public:
 
     Engine::PreferenceStore& Store() { return *_store; }
     Data::PrefsStorageProvider_v1& Storage() { return Data::PrefsStorageProvider_v1::Instance(); }
+    Data::QuendaPrefsManager& Prefs() { return _prefs; }
     const std::filesystem::path& Folder() const { return _folder.Path(); }
 
 private:
     Tests::TempFolder _folder;
     std::unique_ptr<Engine::PreferenceStore> _store;
+    Data::QuendaPrefsManager _prefs{Data::PrefsStorageProvider_v1::Instance()};
 };
 
 }  // namespace QuendaTests

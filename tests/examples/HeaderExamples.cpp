@@ -173,8 +173,9 @@ Engine::Color ThemesManagerExample(const ColorThemes::QuendaThemesProvider& prov
 }
 
 // Example of data/settings/SettingsProvider.h
-void SettingsProviderExample(Tovera::NativeUtils::IApplicationUtils& application, Data::ISettingsAnalytics& analytics) {
-    Data::SettingsProvider settings(application);
+void SettingsProviderExample(Data::QuendaPrefsManager& prefs, Tovera::NativeUtils::IApplicationUtils& application,
+                             Data::ISettingsAnalytics& analytics) {
+    Data::SettingsProvider settings(prefs, application);
     settings.Initialize();
     Engine::Subscription onDark = settings.DarkModeChanged.Subscribe([](bool on) { Show(on); });
     settings.SetAnalytics(&analytics);
@@ -242,12 +243,12 @@ Engine::Subscription CounterButtonExample(Engine::GameObject* object, Engine::Ga
 // Example of tutorial/TutorialV2Controller.h
 void TutorialV2ControllerExample(Game::Tutorial::TutorialV2View& view, Game::Tutorial::TutorialV2Config& config,
                                  Analytics::IQuendaAnalytics* analytics, Data::SettingsProvider* settings,
-                                 Game::Tutorial::ITutorialGameWindow* gameScreen,
+                                 Data::QuendaPrefsManager* prefs, Game::Tutorial::ITutorialGameWindow* gameScreen,
                                  Game::Tutorial::TutorialV2FieldController& fieldController) {
     using Game::Tutorial::TutorialV2Controller;
     auto closeGameScreen = [] { StartGame(); };
     auto openWarning = [](const std::function<void()>& skip) { skip(); };
-    TutorialV2Controller tutorial(view, config, {analytics, settings});
+    TutorialV2Controller tutorial(view, config, {analytics, settings, prefs});
     Engine::Subscription onDone = tutorial.Completed.Subscribe([&] { closeGameScreen(); });
     tutorial.ShowSkipWarningPopup = [&](std::function<void()> skip) {
         openWarning(skip);

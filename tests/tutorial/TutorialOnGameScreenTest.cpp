@@ -28,7 +28,7 @@ class TutorialOnGameScreen : public ::testing::Test,
                              public GameScreenTest::Scene {
 protected:
     TutorialOnGameScreen() {
-        hosting = TutorialV2Session::Hosting(nullptr, {analytics.get(), gameSettings.get()});
+        hosting = TutorialV2Session::Hosting(nullptr, {analytics.get(), gameSettings.get(), &prefs.Prefs()});
         Hand([&](auto& h) { h.tutorial = &hosting; });
     }
 

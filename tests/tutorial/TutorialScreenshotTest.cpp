@@ -29,7 +29,7 @@ class TutorialScreenshot : public ::testing::Test,
                            protected FrameworkTest::OffscreenScreenshot {
 protected:
     TutorialScreenshot() {
-        hosting = TutorialV2Session::Hosting(nullptr, {analytics.get(), gameSettings.get()});
+        hosting = TutorialV2Session::Hosting(nullptr, {analytics.get(), gameSettings.get(), &prefs.Prefs()});
         Hand([&](auto& h) { h.tutorial = &hosting; });
     }
 };

@@ -53,8 +53,8 @@ public:
         layer = Game::Tutorial::HighlightedField::Create(*field.fieldObject);
         view = Game::Tutorial::TutorialV2View::Create(*field.fieldObject->Parent());
         view->Init(layer, &config);
-        tutorial = std::make_unique<TutorialV2Controller>(*view, config,
-                                                          TutorialV2Controller::Services{analytics.get(), &field.settings});
+        tutorial = std::make_unique<TutorialV2Controller>(
+            *view, config, TutorialV2Controller::Services{analytics.get(), &field.settings, &field.prefs.Prefs()});
         tutorial->ShowSkipWarningPopup = [this](std::function<void()> skip) {
             ++warnings;
             answerSkip = std::move(skip);

@@ -86,7 +86,7 @@ TEST(TutorialV2Controller, SkipWarnsOnceThenSkipsAndExitReportsCurrentAndFurthes
     WalkTo(s, first);
     s.Press(s.view->m_skipButton);
     EXPECT_EQ(s.warnings, 1);
-    EXPECT_TRUE(Data::QuendaPrefsManager::TutorialV2SkipWarningShown());
+    EXPECT_TRUE(s.field.prefs.Prefs().TutorialV2SkipWarningShown());
     EXPECT_EQ(s.tutorial->StepIndex(), first);
     const auto target = s.Task()->Target();
     s.Press(s.view->m_skipButton);
@@ -121,7 +121,7 @@ TEST(TutorialV2Controller, TheWarningsSkipAnswerSkipsTheTaskItWasAskedFor) {
     TutorialScene late;
     late.Start();
     WalkTo(late, FirstTask(late));
-    Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(false);
+    late.field.prefs.Prefs().SetTutorialV2SkipWarningShown(false);
     late.Press(late.view->m_skipButton);
     ASSERT_TRUE(late.answerSkip);
     late.Press(late.view->m_prevButton);
@@ -132,7 +132,7 @@ TEST(TutorialV2Controller, TheWarningsSkipAnswerSkipsTheTaskItWasAskedFor) {
 
 TEST(TutorialV2Controller, SkippingATaskFillsOnlyItsOwnCellsAndLeavesTheNextTaskItsLesson) {
     TutorialScene s;
-    Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(true);
+    s.field.prefs.Prefs().SetTutorialV2SkipWarningShown(true);
     s.Start();
     const int n = s.tutorial->StepCount();
     WalkTo(s, FirstTask(s));
@@ -149,7 +149,7 @@ TEST(TutorialV2Controller, SkippingATaskFillsOnlyItsOwnCellsAndLeavesTheNextTask
 
 TEST(TutorialV2Controller, SkippingTheLastTaskPlaysTheWinAndAllowsFinish) {
     TutorialScene s;
-    Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(true);
+    s.field.prefs.Prefs().SetTutorialV2SkipWarningShown(true);
     s.Start();
     const int n = s.tutorial->StepCount();
     WalkTo(s, FirstTask(s));
@@ -291,7 +291,7 @@ TEST(TutorialV2Controller, HintsFlashTheDeductionAndAreIgnoredWhileAnimating) {
 
 TEST(TutorialV2Controller, EliminateRemainingHintNamesTheGrayTwinsLine) {
     TutorialScene s;
-    Data::QuendaPrefsManager::SetTutorialV2SkipWarningShown(true);
+    s.field.prefs.Prefs().SetTutorialV2SkipWarningShown(true);
     s.Start();
     WalkTo(s, FirstTask(s));
     while (s.tutorial->StepAt(s.tutorial->StepIndex()).Task != StepTaskType::EliminateRemaining) s.Press(s.view->m_skipButton);

@@ -4,7 +4,7 @@
 // UTC) and whether the player agreed and the store's review flow completed. Stored by
 // the preferences as the JSON object {"last_time":"<round-trip date>Z","last_result":b}.
 //
-//     QuendaPrefsManager::SetRateUsData(RateUsData(false));   // declined just now
+//     prefs.SetRateUsData(RateUsData(false));   // declined just now
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -7,87 +7,84 @@
 
 namespace Data {
 
-using Data::QuendaPrefsManager;
-
-SettingsProvider::SettingsProvider(Tovera::NativeUtils::IApplicationUtils& application) : _application(application) {}
+SettingsProvider::SettingsProvider(QuendaPrefsManager& prefs, Tovera::NativeUtils::IApplicationUtils& application)
+    : _prefs(prefs), _application(application) {}
 
 void SettingsProvider::Initialize() {
     if (!_application.HasVibrator() && Vibration()) SetVibration(false);
 }
 
-bool SettingsProvider::Vibration() const { return QuendaPrefsManager::SettingsVibration(); }
+bool SettingsProvider::Vibration() const { return _prefs.SettingsVibration(); }
 
 void SettingsProvider::SetVibration(bool value) {
-    QuendaPrefsManager::SetSettingsVibration(value);
+    _prefs.SetSettingsVibration(value);
     AnySettingChanged.Raise();
     if (_analytics) _analytics->SetSettingsVibration(value);
 }
 
-bool SettingsProvider::LongTapMarking() const { return QuendaPrefsManager::SettingsLongTapMarking(); }
+bool SettingsProvider::LongTapMarking() const { return _prefs.SettingsLongTapMarking(); }
 
 void SettingsProvider::SetLongTapMarking(bool value) {
-    QuendaPrefsManager::SetSettingsLongTapMarking(value);
+    _prefs.SetSettingsLongTapMarking(value);
     AnySettingChanged.Raise();
     LongTapMarkingChanged.Raise(value);
     if (_analytics) _analytics->SetSettingsLongTapMarking(value);
 }
 
-bool SettingsProvider::HighlightMistakes() const { return QuendaPrefsManager::SettingsHighlightMistakes(); }
+bool SettingsProvider::HighlightMistakes() const { return _prefs.SettingsHighlightMistakes(); }
 
 void SettingsProvider::SetHighlightMistakes(bool value) {
-    QuendaPrefsManager::SetSettingsHighlightMistakes(value);
+    _prefs.SetSettingsHighlightMistakes(value);
     AnySettingChanged.Raise();
     HighlightMistakesChanged.Raise(value);
     if (_analytics) _analytics->SetSettingsHighlightMistakes(value);
 }
 
-bool SettingsProvider::ZenMode() const { return QuendaPrefsManager::SettingsZenMode(); }
+bool SettingsProvider::ZenMode() const { return _prefs.SettingsZenMode(); }
 
 void SettingsProvider::SetZenMode(bool value) {
-    QuendaPrefsManager::SetSettingsZenMode(value);
+    _prefs.SetSettingsZenMode(value);
     AnySettingChanged.Raise();
     ZenModeChanged.Raise(value);
     if (_analytics) _analytics->SetSettingsZenMode(value);
 }
 
-bool SettingsProvider::HintReasons() const { return QuendaPrefsManager::SettingsHintReasons(); }
+bool SettingsProvider::HintReasons() const { return _prefs.SettingsHintReasons(); }
 
 void SettingsProvider::SetHintReasons(bool value) {
-    QuendaPrefsManager::SetSettingsHintReasons(value);
+    _prefs.SetSettingsHintReasons(value);
     AnySettingChanged.Raise();
 }
 
-bool SettingsProvider::SyncDarkMode() const {
-    return _application.DarkThemeAvailable() && QuendaPrefsManager::SettingsSyncDarkMode();
-}
+bool SettingsProvider::SyncDarkMode() const { return _application.DarkThemeAvailable() && _prefs.SettingsSyncDarkMode(); }
 
 void SettingsProvider::SetSyncDarkMode(bool value) {
-    QuendaPrefsManager::SetSettingsSyncDarkMode(value);
+    _prefs.SetSettingsSyncDarkMode(value);
     AnySettingChanged.Raise();
     SyncDarkModeChanged.Raise(value);
 }
 
-bool SettingsProvider::DarkMode() const { return QuendaPrefsManager::SettingsDarkMode(); }
+bool SettingsProvider::DarkMode() const { return _prefs.SettingsDarkMode(); }
 
 void SettingsProvider::SetDarkMode(bool value) {
-    QuendaPrefsManager::SetSettingsDarkMode(value);
+    _prefs.SetSettingsDarkMode(value);
     AnySettingChanged.Raise();
     DarkModeChanged.Raise(value);
 }
 
-int SettingsProvider::TextSize() const { return Data::TextSize::Nearest(QuendaPrefsManager::SettingsTextSize()); }
+int SettingsProvider::TextSize() const { return Data::TextSize::Nearest(_prefs.SettingsTextSize()); }
 
 void SettingsProvider::SetTextSize(int percent) {
     const int step = Data::TextSize::Nearest(percent);
-    QuendaPrefsManager::SetSettingsTextSize(step);
+    _prefs.SetSettingsTextSize(step);
     AnySettingChanged.Raise();
     TextSizeChanged.Raise(step);
 }
 
-std::optional<std::string> SettingsProvider::Language() const { return QuendaPrefsManager::SettingsLanguage(); }
+std::optional<std::string> SettingsProvider::Language() const { return _prefs.SettingsLanguage(); }
 
 void SettingsProvider::SetLanguage(const std::string& culture) {
-    QuendaPrefsManager::SetSettingsLanguage(culture);
+    _prefs.SetSettingsLanguage(culture);
     AnySettingChanged.Raise();
 }
 

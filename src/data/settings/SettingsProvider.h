@@ -6,7 +6,7 @@
 // marking and mistake highlighting, the new value is reported to analytics when an
 // analytics sink is attached. Setting a value equal to the stored one still does all of it.
 //
-//     Data::SettingsProvider settings(application);   // the native application bridge
+//     Data::SettingsProvider settings(prefs, application);   // the preferences, the native bridge
 //     settings.Initialize();                         // no vibrator: vibration off
 //     Engine::Subscription onDark = settings.DarkModeChanged.Subscribe([](bool on) { ... });
 //     settings.SetAnalytics(&analytics);             // once analytics exists
@@ -25,11 +25,12 @@ class IApplicationUtils;
 namespace Data {
 
 class ISettingsAnalytics;
+class QuendaPrefsManager;
 
 class SettingsProvider {
 public:
-    // The application utilities must outlive the provider.
-    explicit SettingsProvider(Tovera::NativeUtils::IApplicationUtils& application);
+    // The preferences and the application utilities must outlive the provider.
+    SettingsProvider(QuendaPrefsManager& prefs, Tovera::NativeUtils::IApplicationUtils& application);
 
     // Turns vibration off (with its event and report) on a device without a vibrator.
     void Initialize();
@@ -75,6 +76,7 @@ public:
     Engine::Event<int> TextSizeChanged;
 
 private:
+    QuendaPrefsManager& _prefs;
     Tovera::NativeUtils::IApplicationUtils& _application;
     ISettingsAnalytics* _analytics = nullptr;
 };

@@ -448,15 +448,16 @@ void GameWindowController::HighlightHintButton() {
 // A new player learns what a hint costs the moment the first is paid, and how to get more
 // the moment the free ones run out (a later time, if that was the first); each once.
 void GameWindowController::ExplainHintsToANewPlayer() {
-    using Prefs = Data::QuendaPrefsManager;
+    auto* prefs = services().prefs;
+    if (!prefs) return;
     const char* title = nullptr;
     const char* message = nullptr;
-    if (Prefs::HintsExplanationDue()) {
-        Prefs::SetHintsExplanationDue(false);
+    if (prefs->HintsExplanationDue()) {
+        prefs->SetHintsExplanationDue(false);
         title = "main_menu.on_update.hints_explanation.title";
         message = "main_menu.on_update.hints_explanation.message";
-    } else if (auto* model = FieldModel(); model && model->levelData.hints == 0 && Prefs::HintsExplanation2Due()) {
-        Prefs::SetHintsExplanation2Due(false);
+    } else if (auto* model = FieldModel(); model && model->levelData.hints == 0 && prefs->HintsExplanation2Due()) {
+        prefs->SetHintsExplanation2Due(false);
         title = "main_menu.on_update.hints_explanation_2.title";
         message = "main_menu.on_update.hints_explanation_2.message";
     }

@@ -10,8 +10,6 @@ namespace UI::Windows {
 
 namespace {
 
-using Prefs = Data::QuendaPrefsManager;
-
 ChangelogManager::StepData Step(const char* name, std::function<bool()> getter, std::function<void()> setter) {
     const std::string prefix = std::string("main_menu.on_update.") + name;
     return {Tovera::UI::GenericPopupWindowSettings::Info(ChangelogManager::WindowId, prefix + ".title", prefix + ".message"),
@@ -20,18 +18,23 @@ ChangelogManager::StepData Step(const char* name, std::function<bool()> getter, 
 
 }  // namespace
 
-ChangelogManager::ChangelogManager(bool systemThemeSwitchShown) {
+ChangelogManager::ChangelogManager(Data::QuendaPrefsManager& prefs, bool systemThemeSwitchShown) : _prefs(prefs) {
+    auto* p = &prefs;
     _steps.emplace();
-    _steps->push_back(Step("new_settings_explanation", &Prefs::NewSettingsExplanationShown,
-                           [] { Prefs::SetNewSettingsExplanationShown(true); }));
-    _steps->push_back(Step("hints_explanation", &Prefs::HintsExplanationShown, [] {
-        Prefs::SetHintsExplanationShown(true);
-        Prefs::SetHintsExplanation2Shown(true);
-    }));
-    _steps->push_back(
-        Step("hints_explanation_2", &Prefs::HintsExplanation2Shown, [] { Prefs::SetHintsExplanation2Shown(true); }));
-    _steps->push_back(
-        Step("dark_theme_explanation", &Prefs::DarkThemeExplanationShown, [] { Prefs::SetDarkThemeExplanationShown(true); }));
+    _steps->push_back(Step(
+        "new_settings_explanation", [p] { return p->NewSettingsExplanationShown(); },
+        [p] { p->SetNewSettingsExplanationShown(true); }));
+    _steps->push_back(Step(
+        "hints_explanation", [p] { return p->HintsExplanationShown(); },
+        [p] {
+            p->SetHintsExplanationShown(true);
+            p->SetHintsExplanation2Shown(true);
+        }));
+    _steps->push_back(Step(
+        "hints_explanation_2", [p] { return p->HintsExplanation2Shown(); }, [p] { p->SetHintsExplanation2Shown(true); }));
+    _steps->push_back(Step(
+        "dark_theme_explanation", [p] { return p->DarkThemeExplanationShown(); },
+        [p] { p->SetDarkThemeExplanationShown(true); }));
     // No promise of a switch the options do not show.
     if (!systemThemeSwitchShown) _steps->back().Settings.MessageKey = "main_menu.on_update.dark_theme_explanation.message_own";
 }
@@ -44,8 +47,8 @@ void ChangelogManager::Initialize(bool isFirstRun) {
         // What's new is nothing to a new player, but what hints cost is, and how to get
         // more: the game shows those popups at the first hint used and when the free
         // hints run out.
-        Prefs::SetHintsExplanationDue(true);
-        Prefs::SetHintsExplanation2Due(true);
+        _prefs.SetHintsExplanationDue(true);
+        _prefs.SetHintsExplanation2Due(true);
         _steps.reset();
         return;
     }

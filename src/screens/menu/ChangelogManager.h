@@ -6,7 +6,7 @@
 // the two hints explanations are instead left due, for the game screen to show at the
 // first hint the new player uses and when the free hints first run out.
 //
-//     ChangelogManager changelog;
+//     ChangelogManager changelog(prefs);           // where each popup is marked as seen
 //     changelog.Initialize(isFirstRun);            // once, at start-up
 //     changelog.TryShowNext(uiManager);            // each time the menu is on top again
 //
@@ -25,6 +25,9 @@
 namespace Tovera::UI {
 class UiManager;
 }
+namespace Data {
+class QuendaPrefsManager;
+}
 
 namespace UI::Windows {
 
@@ -38,7 +41,8 @@ public:
         std::function<void()> Setter;
     };
 
-    explicit ChangelogManager(bool systemThemeSwitchShown = true);
+    // The preferences must outlive the manager.
+    explicit ChangelogManager(Data::QuendaPrefsManager& prefs, bool systemThemeSwitchShown = true);
 
     void Initialize(bool isFirstRun);
     // Opens the next unseen popup; false once the sequence is over.
@@ -48,6 +52,7 @@ public:
     bool IsActive() const { return _steps.has_value(); }
 
 private:
+    Data::QuendaPrefsManager& _prefs;
     std::optional<std::vector<StepData>> _steps;
     std::size_t _index = 0;
 };

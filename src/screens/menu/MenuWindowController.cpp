@@ -80,7 +80,8 @@ void MenuWindowController::OnEscape() { Tovera::NativeUtils::NativeUtil::Applica
 
 void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowController* window) {
     if (window != this) return;
-    if (Data::QuendaPrefsManager::TutorialTipShown()) {
+    auto* prefs = services().prefs;
+    if (!prefs || prefs->TutorialTipShown()) {
         if (auto* changelog = services<ScreenServices>().changelog) changelog->TryShowNext(uiManager());
         return;
     }

@@ -11,8 +11,9 @@
 //     uiManager.Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
 //
 // It uses the handed-down save store (required: without it the menu throws an
-// InvalidOperationException), statistics, analytics, changelog, ads and splash; without
-// ads or splash, adverts are skipped.
+// InvalidOperationException), preferences, statistics, analytics, changelog, ads and
+// splash; without ads or splash, adverts are skipped, and without preferences the
+// tutorial tip tour is not offered.
 
 #include <functional>
 #include <memory>

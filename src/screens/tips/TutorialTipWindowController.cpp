@@ -28,7 +28,7 @@ void TutorialTipWindowController::OnOk() {
         v->ShowStep(_currentStep, true);
         return;
     }
-    Data::QuendaPrefsManager::SetTutorialTipShown(true);
+    if (auto* prefs = services().prefs) prefs->SetTutorialTipShown(true);
     uiManager().Back(Tovera::UI::Interfaces::WindowTransition::AnimateClosing);
 }
 

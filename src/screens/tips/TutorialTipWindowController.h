@@ -2,7 +2,7 @@
 
 // The tutorial tip tour over the main menu: one tip per step (options, tutorial,
 // statistics), OK or the back key moves on, and after the last one the tour closes and
-// is not shown again (TutorialTipShown). Closing the game before the end shows the tour
+// is not shown again (TutorialTipShown, in the handed-down preferences). Closing the game before the end shows the tour
 // again from the first tip at the next visit of the menu.
 //
 //     uiManager.Open<TutorialTipWindowController, TutorialTipWindowSettings>(settings, true, WindowTransition::None);

@@ -28,7 +28,6 @@ namespace {
 using App::RateUsHelper;
 using Data::DateTime;
 using Data::DateTimeKind;
-using Data::QuendaPrefsManager;
 using Tovera::NativeUtils::NativeDialogResult;
 
 class StreakStatistics final : public Statistics::IStatisticsManager {
@@ -75,8 +74,9 @@ protected:
         _services.localization = &_localization;
         _services.analytics = &_analytics;
         _services.loadingScreen = &_loading;
+        _services.prefs = &_prefs.Prefs();
         _services.now = [] { return Now; };
-        QuendaPrefsManager::SetFirstOpenedDate(DaysBefore(30));
+        _prefs.Prefs().SetFirstOpenedDate(DaysBefore(30));
     }
     ~RateUsHelperTest() override {
         Tovera::NativeUtils::NativeUtil::Initialize({});
@@ -123,9 +123,8 @@ TEST_F(RateUsHelperTest, AsksOnlyWhenEveryConditionHolds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::AppInfo::SetInternetReachable(c.online);
-        QuendaPrefsManager::SetFirstOpenedDate(c.firstOpenedDaysAgo ? std::optional(DaysBefore(*c.firstOpenedDaysAgo))
-                                                                    : std::nullopt);
-        QuendaPrefsManager::SetRateUsData(c.answer);
+        _prefs.Prefs().SetFirstOpenedDate(c.firstOpenedDaysAgo ? std::optional(DaysBefore(*c.firstOpenedDaysAgo)) : std::nullopt);
+        _prefs.Prefs().SetRateUsData(c.answer);
         _statistics.streak = c.streak;
         EXPECT_EQ(RateUsHelper::CanShow(_services), c.canShow);
     }
@@ -134,7 +133,7 @@ TEST_F(RateUsHelperTest, AsksOnlyWhenEveryConditionHolds) {
 TEST_F(RateUsHelperTest, DeclineOrDismissalIsStoredAndLogged) {
     for (auto result : {NativeDialogResult::Negative, NativeDialogResult::Cancelled}) {
         SCOPED_TRACE(static_cast<int>(result));
-        QuendaPrefsManager::SetRateUsData(std::nullopt);
+        _prefs.Prefs().SetRateUsData(std::nullopt);
         _analytics.calls.clear();
         int finished = 0;
         RateUsHelper::RequestShow(_services, [&] { ++finished; });
@@ -147,7 +146,7 @@ TEST_F(RateUsHelperTest, DeclineOrDismissalIsStoredAndLogged) {
         EXPECT_EQ(finished, 0);
         dialog.Answer(result);
         EXPECT_EQ(finished, 1);
-        EXPECT_EQ(QuendaPrefsManager::GetRateUsData(), Data::RateUsData(Now, false));
+        EXPECT_EQ(_prefs.Prefs().GetRateUsData(), Data::RateUsData(Now, false));
         EXPECT_EQ(_analytics.calls, std::vector<std::string>{"LogRateUsRequest false"});
         EXPECT_EQ(_review.pending, nullptr);
         EXPECT_TRUE(_loading.log.empty());
@@ -157,7 +156,7 @@ TEST_F(RateUsHelperTest, DeclineOrDismissalIsStoredAndLogged) {
 TEST_F(RateUsHelperTest, YesRunsTheReviewBehindTheLoadingScreenAndStoresOnlyASuccess) {
     for (bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "review failed" : "review completed");
-        QuendaPrefsManager::SetRateUsData(std::nullopt);
+        _prefs.Prefs().SetRateUsData(std::nullopt);
         _loading.log.clear();
         int finished = 0;
         RateUsHelper::RequestShow(_services, [&] { ++finished; });
@@ -168,8 +167,8 @@ TEST_F(RateUsHelperTest, YesRunsTheReviewBehindTheLoadingScreenAndStoresOnlyASuc
         _review.pending(fails ? std::make_exception_ptr(std::runtime_error("no browser")) : nullptr);
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(_loading.log, (std::vector<std::string>{"show", "close"}));
-        if (fails) EXPECT_EQ(QuendaPrefsManager::GetRateUsData(), std::nullopt);
-        else EXPECT_EQ(QuendaPrefsManager::GetRateUsData(), Data::RateUsData(Now, true));
+        if (fails) EXPECT_EQ(_prefs.Prefs().GetRateUsData(), std::nullopt);
+        else EXPECT_EQ(_prefs.Prefs().GetRateUsData(), Data::RateUsData(Now, true));
     }
     EXPECT_GE(_review.prepared, 2);
 }
@@ -180,7 +179,18 @@ TEST_F(RateUsHelperTest, WithoutAConnectionNothingIsAskedOrStored) {
     RateUsHelper::RequestShow(_services, [&] { ++finished; });
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(_app->dialogs.empty());
-    EXPECT_EQ(QuendaPrefsManager::GetRateUsData(), std::nullopt);
+    EXPECT_EQ(_prefs.Prefs().GetRateUsData(), std::nullopt);
+}
+
+// The first start and the last answer are kept in the preferences: without them the
+// rule cannot be told, so the question is not asked.
+TEST_F(RateUsHelperTest, WithoutPreferencesNothingIsAsked) {
+    _services.prefs = nullptr;
+    EXPECT_FALSE(RateUsHelper::CanShow(_services));
+    int finished = 0;
+    RateUsHelper::RequestShow(_services, [&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(_app->dialogs.empty());
 }
 
 }  // namespace

@@ -72,10 +72,11 @@ TEST_F(StoredLaunchLanguage, BecomesThePlayersLanguageWithTheUsualFallback) {
     };
     for (const Case& c : {Case{"ru", "ru"}, Case{"pt-BR", "pt"}, Case{"fr", "en"}}) {
         const auto options = LaunchOptions::Parse(std::vector<std::string_view>{"--language", c.option});
-        App::ApplicationInitializer::StoreLaunchLanguage(Data::QuendaPrefsManager::StorageProvider(), *options.language);
-        EXPECT_EQ(Data::QuendaPrefsManager::SettingsLanguage(), std::string(c.option));
+        Data::QuendaPrefsManager prefs(Data::PrefsStorageProvider_v1::Instance());
+        App::ApplicationInitializer::StoreLaunchLanguage(prefs.StorageProvider(), *options.language);
+        EXPECT_EQ(prefs.SettingsLanguage(), std::string(c.option));
         Localization::LocalizationManager localization(Localization::LocalizationSettings::FromResource(),
-                                                       Data::QuendaPrefsManager::SettingsLanguage());
+                                                       prefs.SettingsLanguage());
         EXPECT_EQ(localization.CurrentLanguage(), c.served) << c.option;
     }
 }

@@ -52,7 +52,6 @@
 namespace {
 
 using App::ApplicationInitializer;
-using Prefs = Data::QuendaPrefsManager;
 
 class ApplicationStartup : public ::testing::Test {
 protected:
@@ -60,11 +59,11 @@ protected:
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
         Data::PrefsStorageProvider_v1::Initialize(store.get());
         // The tip tour and the what's-new popups that open over the menu have tests of their own.
-        Prefs::SetTutorialTipShown(true);
-        Prefs::SetNewSettingsExplanationShown(true);
-        Prefs::SetHintsExplanationShown(true);
-        Prefs::SetHintsExplanation2Shown(true);
-        Prefs::SetDarkThemeExplanationShown(true);
+        prefs.SetTutorialTipShown(true);
+        prefs.SetNewSettingsExplanationShown(true);
+        prefs.SetHintsExplanationShown(true);
+        prefs.SetHintsExplanation2Shown(true);
+        prefs.SetDarkThemeExplanationShown(true);
     }
     ~ApplicationStartup() override {
         scene.reset();
@@ -125,6 +124,8 @@ protected:
     Tests::TempFolder temp;
     const std::filesystem::path& folder = temp.Path();
     std::unique_ptr<Engine::PreferenceStore> store;
+    // The game's keys as the test sets and reads them.
+    Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
     Ads::RecordingAdsController ads;
     std::unique_ptr<EngineTest::UiTestScene> scene;
     ApplicationInitializer* app = nullptr;
@@ -155,30 +156,30 @@ TEST_F(ApplicationStartup, DeclinedConsentIsStoredKeepsAnalyticsOffAndOpensTheMe
     PressBack();
     Advance(0.5f);
     EXPECT_EQ(TopId(), "gdpr") << "the back key does not answer the consent question";
-    EXPECT_FALSE(Prefs::GdprAccepted().has_value());
+    EXPECT_FALSE(prefs.GdprAccepted().has_value());
     ASSERT_TRUE(startup.splash()->IsShown());
     AnswerConsent(false);
-    EXPECT_EQ(Prefs::GdprAccepted(), std::optional<bool>(false));
+    EXPECT_EQ(prefs.GdprAccepted(), std::optional<bool>(false));
     EXPECT_EQ(startup.GetStage(), ApplicationInitializer::Stage::Running);
     EXPECT_EQ(ads.initializedWith, std::optional<bool>(false));
     EXPECT_FALSE(startup.analytics()->Initialized());
     EXPECT_FALSE(startup.sdkInitialized());
     EXPECT_NE(startup.notificationsScheduler(), nullptr) << "notifications come whatever the answer";
-    EXPECT_TRUE(Prefs::FirstOpenedDate().has_value());
+    EXPECT_TRUE(prefs.FirstOpenedDate().has_value());
     Advance(0.5f);
     // A first run opens the tutorial game over the menu; leaving it ends the first run.
     EXPECT_EQ(TopId(), "game_tutorial");
-    EXPECT_FALSE(Prefs::IsNotFirstOpened());
+    EXPECT_FALSE(prefs.IsNotFirstOpened());
     Advance(0.5f);
     PressBack();
     Advance(1.0f);
     EXPECT_EQ(TopId(), "menu");
-    EXPECT_TRUE(Prefs::IsNotFirstOpened());
+    EXPECT_TRUE(prefs.IsNotFirstOpened());
 }
 
 TEST_F(ApplicationStartup, StoredConsentStartsAnalyticsAndTheSplashStaysTwoSeconds) {
-    Prefs::SetGdprAccepted(true);
-    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
+    prefs.SetGdprAccepted(true);
+    prefs.SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     auto& startup = Launch();
     EXPECT_EQ(startup.GetStage(), ApplicationInitializer::Stage::Finishing) << "no consent question";
     Advance(0.3f);
@@ -194,8 +195,8 @@ TEST_F(ApplicationStartup, StoredConsentStartsAnalyticsAndTheSplashStaysTwoSecon
 }
 
 TEST_F(ApplicationStartup, ReplacedDamagedDatabaseIsToldInAPopupOverTheMenu) {
-    Prefs::SetGdprAccepted(true);
-    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
+    prefs.SetGdprAccepted(true);
+    prefs.SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     {
         std::ofstream junk(folder / Data::DbProviders::UserDbProvider::FileName, std::ios::binary);
         junk << "this is not a database, but it is the player's file";
@@ -247,8 +248,8 @@ TEST_F(ApplicationStartup, DamageSetAsideIsToldInAPopupAndPlayGoesOn) {
         {"settings the game may not read", [] {}, "startup_settings_unreadable", "SELECT COUNT(*) = 1 FROM progress", false,
          true},
     };
-    Prefs::SetGdprAccepted(true);
-    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
+    prefs.SetGdprAccepted(true);
+    prefs.SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     for (const auto& c : cases) {
         std::filesystem::remove(db);
         {
@@ -349,8 +350,8 @@ TEST_F(ApplicationStartup, AFileTheGameMayNotUseStopsItWithTheReasonAndIsLeftAsI
 // do not stop start-up: the answer works from memory, the player is told once, and a
 // later write that works clears the way for the next notice.
 TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuStillOpens) {
-    Prefs::SetGdprAccepted(true);
-    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
+    prefs.SetGdprAccepted(true);
+    prefs.SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     {
         Launch();
         Advance(0.5f);
@@ -362,22 +363,22 @@ TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuSt
     auto& startup = Launch();
     Advance(0.5f);
     EXPECT_EQ(TopId(), "menu");
-    EXPECT_TRUE(Prefs::FirstOpenedDate().has_value()) << "kept in memory";
+    EXPECT_TRUE(prefs.FirstOpenedDate().has_value()) << "kept in memory";
     auto* notices = startup.notices();
     ASSERT_NE(notices, nullptr);
     EXPECT_TRUE(notices->IsShown());
     EXPECT_EQ(notices->Text(), "Your progress could not be saved: Is a directory");
     Advance(App::NoticeBannerVc::ShownSeconds);
     EXPECT_FALSE(notices->IsShown()) << "a notice goes by itself";
-    Prefs::SetTutorialTipShown(true);
+    prefs.SetTutorialTipShown(true);
     EXPECT_FALSE(notices->IsShown()) << "not told at every failing write";
     Advance(static_cast<float>(App::NoticeBannerVc::RemindSeconds));
-    Prefs::SetTutorialTipShown(true);
+    prefs.SetTutorialTipShown(true);
     EXPECT_TRUE(notices->IsShown()) << "told again a minute on while writes keep failing";
     Advance(App::NoticeBannerVc::ShownSeconds);
 
     std::filesystem::remove(folder / "prefs.json.tmp");
-    Prefs::SetTutorialTipShown(true);
+    prefs.SetTutorialTipShown(true);
     Engine::PreferenceStore onDisk(folder / "prefs.json");
     EXPECT_TRUE(onDisk.HasKey("first_opened_date")) << "the retry wrote what memory held";
     notices->WriteFailed(Data::Sqlite::SqliteException("Cannot commit: database or disk is full", SQLITE_FULL));
@@ -385,8 +386,8 @@ TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuSt
 }
 
 TEST_F(ApplicationStartup, ChosenDifficultyFromTheMenuStartsAGameOfIt) {
-    Prefs::SetGdprAccepted(true);
-    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
+    prefs.SetGdprAccepted(true);
+    prefs.SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     auto& startup = Launch();
     Advance(0.5f);
     auto menu = std::dynamic_pointer_cast<UI::Windows::MenuWindowController>(startup.uiManager()->CurrentWindow());
@@ -401,8 +402,8 @@ TEST_F(ApplicationStartup, ChosenDifficultyFromTheMenuStartsAGameOfIt) {
 }
 
 TEST_F(ApplicationStartup, DestroyedOnItsOwnLeavesTheRegistryAndASecondStartKeepsTheFiles) {
-    Prefs::SetGdprAccepted(true);
-    Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
+    prefs.SetGdprAccepted(true);
+    prefs.SetIsNotFirstOpened(true);  // a returning player: no tutorial game
     auto& startup = Launch();
     Advance(0.5f);
     startup.GetGameObject().Destroy();
@@ -412,7 +413,7 @@ TEST_F(ApplicationStartup, DestroyedOnItsOwnLeavesTheRegistryAndASecondStartKeep
     scene.reset();
     auto& again = Launch();
     Advance(0.5f);
-    EXPECT_FALSE(again.isFirstRun() && !Prefs::FirstOpenedDate().has_value());
+    EXPECT_FALSE(again.isFirstRun() && !prefs.FirstOpenedDate().has_value());
     EXPECT_EQ(TopId(), "menu");
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
@@ -426,10 +427,10 @@ TEST_F(ApplicationStartup, CrashKeysFollowTheWindowAndTheSettingsOnlyWithConsent
         EXPECT_EQ(declined.crashReporter(), nullptr) << "no crash reporting without consent";
     }
     scene.reset();
-    Prefs::SetGdprAccepted(true);
+    prefs.SetGdprAccepted(true);
     // The first start's tutorial was not left by the player, only by the scene going.
-    EXPECT_FALSE(Prefs::IsNotFirstOpened());
-    Prefs::SetIsNotFirstOpened(true);
+    EXPECT_FALSE(prefs.IsNotFirstOpened());
+    prefs.SetIsNotFirstOpened(true);
     auto& startup = Launch();
     Advance(0.5f);
     auto* crash = dynamic_cast<Tovera::Analytics::CrashReporter_Desktop*>(startup.crashReporter());
@@ -442,7 +443,7 @@ TEST_F(ApplicationStartup, CrashKeysFollowTheWindowAndTheSettingsOnlyWithConsent
 }
 
 TEST_F(ApplicationStartup, CrashUserSettingsIsCompactJsonInItsFixedOrder) {
-    Prefs::SetGdprAccepted(true);
+    prefs.SetGdprAccepted(true);
     auto& startup = Launch();
     auto& settings = *startup.settings();
     // Everything on but dark mode and zen mode.
@@ -466,7 +467,7 @@ TEST_F(ApplicationStartup, CrashUserSettingsIsCompactJsonInItsFixedOrder) {
 }
 
 TEST_F(ApplicationStartup, LoadingScreenBlocksAndSpinsWhileShown) {
-    Prefs::SetGdprAccepted(true);
+    prefs.SetGdprAccepted(true);
     auto& startup = Launch();
     auto* loading = dynamic_cast<App::LoadingScreenVc*>(startup.loadingScreen());
     ASSERT_NE(loading, nullptr);
@@ -484,7 +485,7 @@ TEST_F(ApplicationStartup, LoadingScreenBlocksAndSpinsWhileShown) {
 }
 
 TEST_F(ApplicationStartup, SplashInItsAdvertLookCompletesAfterTheFadeAndOneSecond) {
-    Prefs::SetGdprAccepted(true);
+    prefs.SetGdprAccepted(true);
     auto& startup = Launch();
     Advance(3.0f);
     auto* splash = startup.splash();
@@ -515,8 +516,8 @@ TEST_F(ApplicationStartup, AStartAfterAKillBetweenAStepsCommitAndItsVersionReach
     file.Exec(std::string("INSERT INTO progress (config, time, clicks, hints, hints_used, data) VALUES ('") +
               R"({"id":1,"difficulty":1,"width":1,"height":3,"fieldData":[4,4,4]})" + "', 5.0, 2, 3, 0, x'000000')");
     Data::PrefsStorageProvider_v1::Instance().SetValue(std::string("com.tovera.data.user_data_version"), std::string("0"));
-    Prefs::SetGdprAccepted(true);
-    Prefs::SetIsNotFirstOpened(true);
+    prefs.SetGdprAccepted(true);
+    prefs.SetIsNotFirstOpened(true);
     auto& startup = Launch();
     Advance(0.5f);
     EXPECT_EQ(TopId(), "menu");
@@ -564,8 +565,8 @@ TEST_F(ApplicationStartup, AnUpgradeTheDatabasesShapeRefusesSetsItAsideAndTheMen
     QuendaTests::UserDatabaseFile(db).CreateVersion0();
     QuendaTests::UserDatabaseFile(db).Exec("DROP TABLE games_started");
     QuendaTests::UserDatabaseFile(db).Exec("INSERT INTO progress (level_id, difficulty, data) VALUES (7, 1, x'00')");
-    Prefs::SetGdprAccepted(true);
-    Prefs::SetIsNotFirstOpened(true);
+    prefs.SetGdprAccepted(true);
+    prefs.SetIsNotFirstOpened(true);
     auto& startup = Launch();
     Advance(0.5f);
     EXPECT_EQ(TopId(), "startup_damaged_database");
@@ -585,7 +586,7 @@ TEST_F(ApplicationStartup, AnUpgradeTheDatabasesShapeRefusesSetsItAsideAndTheMen
 }
 
 TEST_F(ApplicationStartup, DarkModeSettingSwitchesTheThemeAndTheStatusBar) {
-    Prefs::SetGdprAccepted(true);
+    prefs.SetGdprAccepted(true);
     auto& startup = Launch();
     Advance(0.5f);
     const auto& provider = *startup.themesProvider();

@@ -34,7 +34,6 @@ namespace {
 
 using Engine::Key;
 using Game::Levels::GameDifficulty;
-using Prefs = Data::QuendaPrefsManager;
 
 class DesktopKeys : public ::testing::Test, protected AppWindowsTest::LaunchedGame {
 protected:
@@ -68,34 +67,34 @@ TEST_F(DesktopKeys, CtrlPlusMinusAndZeroStepTheTextSizeOnEveryScreen) {
     Start();
     const float normal = PlayLabelWidth();
     Chord(Key::Plus);
-    EXPECT_EQ(Prefs::SettingsTextSize(), 115);
+    EXPECT_EQ(prefs.SettingsTextSize(), 115);
     EXPECT_FLOAT_EQ(scene->ui.TextScale(), 1.15f);
     EXPECT_NEAR(PlayLabelWidth(), normal * 1.15f, normal * 0.06f);
     Chord(Key::Plus, {.shift = true, .ctrl = true});  // plus typed as Shift and the equals key
-    EXPECT_EQ(Prefs::SettingsTextSize(), 130);
+    EXPECT_EQ(prefs.SettingsTextSize(), 130);
     Chord(Key::Zero);
-    EXPECT_EQ(Prefs::SettingsTextSize(), 100);
+    EXPECT_EQ(prefs.SettingsTextSize(), 100);
     EXPECT_FLOAT_EQ(PlayLabelWidth(), normal);
     Chord(Key::Minus);
     Chord(Key::Minus);
-    EXPECT_EQ(Prefs::SettingsTextSize(), 85) << "the smallest step is the end";
+    EXPECT_EQ(prefs.SettingsTextSize(), 85) << "the smallest step is the end";
     Chord(Key::Plus, {.alt = true});
     Chord(Key::Plus, {});
-    EXPECT_EQ(Prefs::SettingsTextSize(), 85) << "only with Ctrl alone";
+    EXPECT_EQ(prefs.SettingsTextSize(), 85) << "only with Ctrl alone";
 
     // Over a game and over a popup on it, and the game takes nothing else from them.
     StartGame(GameDifficulty::Easy);
     auto* field = Game()->FieldModel();
     const auto cells = field->levelData.cellsColors;
     Chord(Key::Plus);
-    EXPECT_EQ(Prefs::SettingsTextSize(), 100);
+    EXPECT_EQ(prefs.SettingsTextSize(), 100);
     EXPECT_EQ(field->levelData.cellsColors, cells);
     EXPECT_FALSE(Game()->Paused());
     Press(Key::Escape);
     ASSERT_EQ(TopId(), "game_exit_popup");
     Chord(Key::Plus);
     EXPECT_EQ(TopId(), "game_exit_popup");
-    EXPECT_EQ(Prefs::SettingsTextSize(), 115);
+    EXPECT_EQ(prefs.SettingsTextSize(), 115);
 
     // The next start lays out at the size chosen.
     scene.reset();
@@ -116,7 +115,7 @@ TEST_F(DesktopKeys, TheOptionsRowChoosesTheSizeAndFollowsTheKeys) {
     EXPECT_EQ(rows.at(1).label->Text(), "\xE2\x9C\x93 Normal") << "the size in use is ticked";
     TapOn(*rows.back().button);
     EXPECT_EQ(TopId(), "options");
-    EXPECT_EQ(Prefs::SettingsTextSize(), 150);
+    EXPECT_EQ(prefs.SettingsTextSize(), 150);
     EXPECT_FLOAT_EQ(scene->ui.TextScale(), 1.5f);
     EXPECT_EQ(row->optionValue()->Text(), "Largest");
     Chord(Key::Minus);
@@ -124,7 +123,7 @@ TEST_F(DesktopKeys, TheOptionsRowChoosesTheSizeAndFollowsTheKeys) {
     TapOn(*row);
     Press(Key::Escape);
     EXPECT_EQ(TopId(), "options");
-    EXPECT_EQ(Prefs::SettingsTextSize(), 130) << "the chooser closed without a choice changes nothing";
+    EXPECT_EQ(prefs.SettingsTextSize(), 130) << "the chooser closed without a choice changes nothing";
 }
 
 TEST_F(DesktopKeys, F1AndCtrlNWorkOverAGameButNotInTheTutorial) {

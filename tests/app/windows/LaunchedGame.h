@@ -29,16 +29,15 @@ namespace AppWindowsTest {
 class LaunchedGame {
 protected:
     LaunchedGame() {
-        using Prefs = Data::QuendaPrefsManager;
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
         Data::PrefsStorageProvider_v1::Initialize(store.get());
-        Prefs::SetGdprAccepted(true);
-        Prefs::SetIsNotFirstOpened(true);  // a returning player: no tutorial game
-        Prefs::SetTutorialTipShown(true);
-        Prefs::SetNewSettingsExplanationShown(true);
-        Prefs::SetHintsExplanationShown(true);
-        Prefs::SetHintsExplanation2Shown(true);
-        Prefs::SetDarkThemeExplanationShown(true);
+        prefs.SetGdprAccepted(true);
+        prefs.SetIsNotFirstOpened(true);  // a returning player: no tutorial game
+        prefs.SetTutorialTipShown(true);
+        prefs.SetNewSettingsExplanationShown(true);
+        prefs.SetHintsExplanationShown(true);
+        prefs.SetHintsExplanation2Shown(true);
+        prefs.SetDarkThemeExplanationShown(true);
         auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
         application = fake.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
@@ -94,6 +93,8 @@ protected:
     Tests::TempFolder temp;
     const std::filesystem::path& folder = temp.Path();
     std::unique_ptr<Engine::PreferenceStore> store;
+    // The game's keys as the test sets and reads them.
+    Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
     Ads::RecordingAdsController ads;
     QuendaTests::FakeApplicationUtils* application = nullptr;
     std::unique_ptr<EngineTest::UiTestScene> scene;

@@ -75,8 +75,8 @@
 namespace {
 
 using App::ApplicationInitializer;
+using Data::QuendaPrefsManager;
 using Game::Levels::GameDifficulty;
-using Prefs = Data::QuendaPrefsManager;
 using Tovera::UI::Interfaces::WindowTransition;
 
 // The tip tour and the what's-new popups have their own tests below.
@@ -148,33 +148,33 @@ TEST_F(MenuWindows, EverySwitchTakesEffectInTheGameUnderTheWindow) {
     EXPECT_EQ(WindowKey(), "options_page_main");
 
     TapOn(*page->m_zenModeSwitchItem->Switch);
-    EXPECT_TRUE(Prefs::SettingsZenMode());
+    EXPECT_TRUE(prefs.SettingsZenMode());
     EXPECT_FALSE(game->statusBarView()->GetGameObject().ActiveSelf()) << "zen mode hides the clock and counters";
 
     TapOn(*page->m_longTapSwitchItem->Switch);
-    EXPECT_FALSE(Prefs::SettingsLongTapMarking());
+    EXPECT_FALSE(prefs.SettingsLongTapMarking());
     EXPECT_FALSE(field->Cells()[0]->LongPressEnabled());
 
     TapOn(*page->m_highlightMistakesSwitchItem->Switch);
-    EXPECT_FALSE(Prefs::SettingsHighlightMistakes());
+    EXPECT_FALSE(prefs.SettingsHighlightMistakes());
 
     EXPECT_TRUE(page->m_hintReasonsSwitchItem->Switch->IsOn());
     TapOn(*page->m_hintReasonsSwitchItem->Switch);
-    EXPECT_FALSE(Prefs::SettingsHintReasons()) << "the hint's reason line can be switched off";
+    EXPECT_FALSE(prefs.SettingsHintReasons()) << "the hint's reason line can be switched off";
 
     // Following the (light) system first; turning that off frees the dark switch.
     EXPECT_TRUE(page->m_syncDarkModeSwitchItem->GetGameObject().ActiveSelf());
     EXPECT_FALSE(page->m_darkModeSwitchItem->Switch->Interactable());
     TapOn(*page->m_syncDarkModeSwitchItem->Switch);
-    EXPECT_FALSE(Prefs::SettingsSyncDarkMode());
+    EXPECT_FALSE(prefs.SettingsSyncDarkMode());
     EXPECT_TRUE(page->m_darkModeSwitchItem->Switch->Interactable());
     EXPECT_FALSE(DarkThemeShown());
     TapOn(*page->m_darkModeSwitchItem->Switch);
-    EXPECT_TRUE(Prefs::SettingsDarkMode());
+    EXPECT_TRUE(prefs.SettingsDarkMode());
     EXPECT_TRUE(DarkThemeShown()) << "every open window repaints";
 
     TapOn(*page->m_vibrationSwitchItem->Switch);
-    EXPECT_FALSE(Prefs::SettingsVibration());
+    EXPECT_FALSE(prefs.SettingsVibration());
 
     const std::string events = Analytics();
     for (const char* property :
@@ -232,23 +232,23 @@ TEST_F(MenuWindows, TheKeyboardAloneReachesAndFlipsEverySwitch) {
     }
     struct Row {
         UI::Windows::SwitchItem* item;
-        bool (*setting)();
+        bool (QuendaPrefsManager::*setting)() const;
     };
     const Row rows[] = {
-        {page->m_syncDarkModeSwitchItem, &Prefs::SettingsSyncDarkMode},
-        {page->m_darkModeSwitchItem, &Prefs::SettingsDarkMode},
-        {page->m_zenModeSwitchItem, &Prefs::SettingsZenMode},
-        {page->m_longTapSwitchItem, &Prefs::SettingsLongTapMarking},
-        {page->m_highlightMistakesSwitchItem, &Prefs::SettingsHighlightMistakes},
-        {page->m_hintReasonsSwitchItem, &Prefs::SettingsHintReasons},
-        {page->m_vibrationSwitchItem, &Prefs::SettingsVibration},
+        {page->m_syncDarkModeSwitchItem, &QuendaPrefsManager::SettingsSyncDarkMode},
+        {page->m_darkModeSwitchItem, &QuendaPrefsManager::SettingsDarkMode},
+        {page->m_zenModeSwitchItem, &QuendaPrefsManager::SettingsZenMode},
+        {page->m_longTapSwitchItem, &QuendaPrefsManager::SettingsLongTapMarking},
+        {page->m_highlightMistakesSwitchItem, &QuendaPrefsManager::SettingsHighlightMistakes},
+        {page->m_hintReasonsSwitchItem, &QuendaPrefsManager::SettingsHintReasons},
+        {page->m_vibrationSwitchItem, &QuendaPrefsManager::SettingsVibration},
     };
     for (const Row& row : rows) {
         if (!row.item->GetGameObject().ActiveInHierarchy()) continue;  // a row the device has no use for
-        const bool before = row.setting();
+        const bool before = (prefs.*row.setting)();
         tabTo(row.item->Switch->GetGameObject());
-        EXPECT_NE(row.setting(), before) << row.item->GetGameObject().Name() << " did not flip on Enter";
-        EXPECT_EQ(row.item->Switch->IsOn(), row.setting()) << row.item->GetGameObject().Name();
+        EXPECT_NE((prefs.*row.setting)(), before) << row.item->GetGameObject().Name() << " did not flip on Enter";
+        EXPECT_EQ(row.item->Switch->IsOn(), (prefs.*row.setting)()) << row.item->GetGameObject().Name();
     }
     EXPECT_TRUE(DarkThemeShown()) << "the dark switch, freed by the keyboard, took effect";
 
@@ -280,8 +280,8 @@ TEST_F(MenuWindows, RowsFollowWhatTheDeviceHasAndSyncMovesTheDarkSwitch) {
         application->hasVibrator = c.vibrator;
         application->darkThemeAvailable = c.systemTheme;
         application->systemDarkTheme = true;
-        Prefs::SetSettingsSyncDarkMode(true);
-        Prefs::SetSettingsDarkMode(false);
+        prefs.SetSettingsSyncDarkMode(true);
+        prefs.SetSettingsDarkMode(false);
         Launch();
         auto* page = OpenSettingsPage();
         ASSERT_NE(page, nullptr);
@@ -355,7 +355,7 @@ TEST_F(MenuWindows, BackWalksThePagesDoneClosesAndTheLanguageRowSwitchesTheTable
     TapOn(chooser->Rows().at(1).button->GetGameObject());
     EXPECT_EQ(TopId(), "options") << "one click chooses and closes";
     EXPECT_EQ(app->localization()->CurrentLanguage(), "de");
-    EXPECT_EQ(Prefs::SettingsLanguage(), std::optional<std::string>("de"));
+    EXPECT_EQ(prefs.SettingsLanguage(), std::optional<std::string>("de"));
     EXPECT_EQ(Find<UI::Windows::OptionsWindowView>()->m_titleText->Text(), "Einstellungen");
     EXPECT_EQ(page->m_languageOption->m_optionValue->Text(), "Deutsch");
 }
@@ -544,10 +544,10 @@ TEST_F(StatisticsWindow, ResetsOnlyAfterThePopupAndAWatchedAdvert) {
 
 class TipsAndWhatsNew : public MenuWindows {
 protected:
-    TipsAndWhatsNew() { Prefs::SetTutorialTipShown(false); }
+    TipsAndWhatsNew() { prefs.SetTutorialTipShown(false); }
     // A new player: the first run's tutorial game opens over the menu and its tour.
     void LaunchNewPlayer() {
-        Prefs::SetIsNotFirstOpened(false);
+        prefs.SetIsNotFirstOpened(false);
         Launch(UI::Windows::GameWindowController::TutorialId);
         Press(Engine::Key::Escape);
         Advance(1.0f);
@@ -580,13 +580,13 @@ TEST_F(TipsAndWhatsNew, ANewPlayerSeesTheTourOnceAndNoWhatsNew) {
         EXPECT_NEAR(copy[0].y, original[0].y, 0.5f);
         for (int other = 0; other < 3; ++other)
             EXPECT_EQ(tip->m_steps[static_cast<std::size_t>(other)].m_tipText->GetGameObject().ActiveSelf(), other == step);
-        EXPECT_FALSE(Prefs::TutorialTipShown());
+        EXPECT_FALSE(prefs.TutorialTipShown());
         // The back key moves on like OK.
         if (step == 1) Press(Engine::Key::Escape);
         else TapOn(*tip->m_okButton);
     }
     EXPECT_EQ(TopId(), "menu");
-    EXPECT_TRUE(Prefs::TutorialTipShown());
+    EXPECT_TRUE(prefs.TutorialTipShown());
     EXPECT_EQ(PopupTitle(), "none") << "a new player gets no what's-new popup";
 
     Relaunch("menu");
@@ -606,12 +606,12 @@ TEST_F(TipsAndWhatsNew, TheTourStartsAgainWhenLeftUnfinishedAndFollowsTheLanguag
 
 TEST_F(TipsAndWhatsNew, AnUpdatingPlayerGetsTheUnseenPopupsInTurn) {
     // A player of an earlier version: played before, saw the tour, none of the popups.
-    Prefs::SetIsNotFirstOpened(true);
-    Prefs::SetTutorialTipShown(true);
-    Prefs::SetNewSettingsExplanationShown(false);
-    Prefs::SetHintsExplanationShown(false);
-    Prefs::SetHintsExplanation2Shown(false);
-    Prefs::SetDarkThemeExplanationShown(false);
+    prefs.SetIsNotFirstOpened(true);
+    prefs.SetTutorialTipShown(true);
+    prefs.SetNewSettingsExplanationShown(false);
+    prefs.SetHintsExplanationShown(false);
+    prefs.SetHintsExplanation2Shown(false);
+    prefs.SetDarkThemeExplanationShown(false);
     Launch("menu");
     Advance(0.5f);
     const char* expected[] = {"main_menu.on_update.new_settings_explanation.title", "main_menu.on_update.hints_explanation.title",
@@ -623,7 +623,7 @@ TEST_F(TipsAndWhatsNew, AnUpdatingPlayerGetsTheUnseenPopupsInTurn) {
         Advance(0.5f);
     }
     EXPECT_EQ(TopId(), "menu");
-    EXPECT_TRUE(Prefs::DarkThemeExplanationShown());
+    EXPECT_TRUE(prefs.DarkThemeExplanationShown());
     Relaunch("menu");
     EXPECT_EQ(PopupTitle(), "none") << "each popup once";
 }

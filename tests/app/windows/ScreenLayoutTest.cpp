@@ -71,7 +71,7 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<WindowShape, con
 protected:
     ScreenLayout() {
         const auto& [shape, language, textSize] = GetParam();
-        Data::QuendaPrefsManager::SetSettingsTextSize(textSize);
+        prefs.SetSettingsTextSize(textSize);
         Start(shape.width, shape.height, shape.density);
         app->localization()->SetCurrentLanguage(language);
         Advance(1.0f);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "data/TempPreferences.h"
@@ -19,6 +18,7 @@ class QuendaPrefsManagerTest : public ::testing::Test {
 protected:
     QuendaTests::TempPreferences prefs;
     Engine::PreferenceStore& store = prefs.Store();
+    QuendaPrefsManager& manager = prefs.Prefs();
 
     // What the next start would read: memory dropped, the file loaded again.
     void Restart() { prefs.Reopen(); }
@@ -26,115 +26,115 @@ protected:
 
 struct FlagCase {
     const char* key;
-    std::function<bool()> get;
-    std::function<void(bool)> set;
+    bool (QuendaPrefsManager::*get)() const;
+    void (QuendaPrefsManager::*set)(bool);
 };
 
 const FlagCase kFlags[] = {
-    {"is_not_first_opened", QuendaPrefsManager::IsNotFirstOpened, QuendaPrefsManager::SetIsNotFirstOpened},
-    {"tutorial_tip_shown", QuendaPrefsManager::TutorialTipShown, QuendaPrefsManager::SetTutorialTipShown},
-    {"new_settings_explanation_popup_shown", QuendaPrefsManager::NewSettingsExplanationShown,
-     QuendaPrefsManager::SetNewSettingsExplanationShown},
-    {"hints_explanation_popup_shown", QuendaPrefsManager::HintsExplanationShown, QuendaPrefsManager::SetHintsExplanationShown},
-    {"hints_explanation_2_popup_shown", QuendaPrefsManager::HintsExplanation2Shown,
-     QuendaPrefsManager::SetHintsExplanation2Shown},
-    {"hints_explanation_due", QuendaPrefsManager::HintsExplanationDue, QuendaPrefsManager::SetHintsExplanationDue},
-    {"hints_explanation_2_due", QuendaPrefsManager::HintsExplanation2Due, QuendaPrefsManager::SetHintsExplanation2Due},
-    {"dark_theme_explanation_popup_shown", QuendaPrefsManager::DarkThemeExplanationShown,
-     QuendaPrefsManager::SetDarkThemeExplanationShown},
-    {"tutorial_v2_skip_warning_shown", QuendaPrefsManager::TutorialV2SkipWarningShown,
-     QuendaPrefsManager::SetTutorialV2SkipWarningShown},
+    {"is_not_first_opened", &QuendaPrefsManager::IsNotFirstOpened, &QuendaPrefsManager::SetIsNotFirstOpened},
+    {"tutorial_tip_shown", &QuendaPrefsManager::TutorialTipShown, &QuendaPrefsManager::SetTutorialTipShown},
+    {"new_settings_explanation_popup_shown", &QuendaPrefsManager::NewSettingsExplanationShown,
+     &QuendaPrefsManager::SetNewSettingsExplanationShown},
+    {"hints_explanation_popup_shown", &QuendaPrefsManager::HintsExplanationShown, &QuendaPrefsManager::SetHintsExplanationShown},
+    {"hints_explanation_2_popup_shown", &QuendaPrefsManager::HintsExplanation2Shown,
+     &QuendaPrefsManager::SetHintsExplanation2Shown},
+    {"hints_explanation_due", &QuendaPrefsManager::HintsExplanationDue, &QuendaPrefsManager::SetHintsExplanationDue},
+    {"hints_explanation_2_due", &QuendaPrefsManager::HintsExplanation2Due, &QuendaPrefsManager::SetHintsExplanation2Due},
+    {"dark_theme_explanation_popup_shown", &QuendaPrefsManager::DarkThemeExplanationShown,
+     &QuendaPrefsManager::SetDarkThemeExplanationShown},
+    {"tutorial_v2_skip_warning_shown", &QuendaPrefsManager::TutorialV2SkipWarningShown,
+     &QuendaPrefsManager::SetTutorialV2SkipWarningShown},
 };
 
 struct SettingCase {
     const char* key;
     bool defaultValue;
-    std::function<bool()> get;
-    std::function<void(bool)> set;
+    bool (QuendaPrefsManager::*get)() const;
+    void (QuendaPrefsManager::*set)(bool);
 };
 
 const SettingCase kSettings[] = {
-    {"settings.vibration", true, QuendaPrefsManager::SettingsVibration, QuendaPrefsManager::SetSettingsVibration},
-    {"settings.long_press", true, QuendaPrefsManager::SettingsLongTapMarking, QuendaPrefsManager::SetSettingsLongTapMarking},
-    {"settings.highlight_mistakes", true, QuendaPrefsManager::SettingsHighlightMistakes,
-     QuendaPrefsManager::SetSettingsHighlightMistakes},
-    {"settings.zen_mode", false, QuendaPrefsManager::SettingsZenMode, QuendaPrefsManager::SetSettingsZenMode},
-    {"settings.sync_dark_mode", true, QuendaPrefsManager::SettingsSyncDarkMode, QuendaPrefsManager::SetSettingsSyncDarkMode},
-    {"settings.dark_mode", false, QuendaPrefsManager::SettingsDarkMode, QuendaPrefsManager::SetSettingsDarkMode},
+    {"settings.vibration", true, &QuendaPrefsManager::SettingsVibration, &QuendaPrefsManager::SetSettingsVibration},
+    {"settings.long_press", true, &QuendaPrefsManager::SettingsLongTapMarking, &QuendaPrefsManager::SetSettingsLongTapMarking},
+    {"settings.highlight_mistakes", true, &QuendaPrefsManager::SettingsHighlightMistakes,
+     &QuendaPrefsManager::SetSettingsHighlightMistakes},
+    {"settings.zen_mode", false, &QuendaPrefsManager::SettingsZenMode, &QuendaPrefsManager::SetSettingsZenMode},
+    {"settings.sync_dark_mode", true, &QuendaPrefsManager::SettingsSyncDarkMode, &QuendaPrefsManager::SetSettingsSyncDarkMode},
+    {"settings.dark_mode", false, &QuendaPrefsManager::SettingsDarkMode, &QuendaPrefsManager::SetSettingsDarkMode},
 };
 
 }  // namespace
 
 TEST_F(QuendaPrefsManagerTest, FreshInstallReadsTheDefaults) {
-    for (const auto& flag : kFlags) EXPECT_FALSE(flag.get()) << flag.key;
-    for (const auto& setting : kSettings) EXPECT_EQ(setting.get(), setting.defaultValue) << setting.key;
-    EXPECT_FALSE(QuendaPrefsManager::GdprAccepted().has_value());
-    EXPECT_FALSE(QuendaPrefsManager::FirstOpenedDate().has_value());
-    EXPECT_FALSE(QuendaPrefsManager::GetRateUsData().has_value());
-    EXPECT_FALSE(QuendaPrefsManager::SettingsLanguage().has_value());
+    for (const auto& flag : kFlags) EXPECT_FALSE((manager.*flag.get)()) << flag.key;
+    for (const auto& setting : kSettings) EXPECT_EQ((manager.*setting.get)(), setting.defaultValue) << setting.key;
+    EXPECT_FALSE(manager.GdprAccepted().has_value());
+    EXPECT_FALSE(manager.FirstOpenedDate().has_value());
+    EXPECT_FALSE(manager.GetRateUsData().has_value());
+    EXPECT_FALSE(manager.SettingsLanguage().has_value());
 }
 
 TEST_F(QuendaPrefsManagerTest, PresenceFlagsWriteOneOrDeleteAndAreFlushed) {
     for (const auto& flag : kFlags) {
-        flag.set(true);
-        flag.set(true);
+        (manager.*flag.set)(true);
+        (manager.*flag.set)(true);
         Restart();
-        EXPECT_TRUE(flag.get()) << flag.key;
+        EXPECT_TRUE((manager.*flag.get)()) << flag.key;
         EXPECT_EQ(prefs.Store().KindOf(flag.key), Engine::PreferenceStore::Kind::Int) << flag.key;
         EXPECT_EQ(prefs.Store().GetInt(flag.key), 1) << flag.key;
 
-        flag.set(false);
+        (manager.*flag.set)(false);
         Restart();
-        EXPECT_FALSE(flag.get()) << flag.key;
+        EXPECT_FALSE((manager.*flag.get)()) << flag.key;
         EXPECT_FALSE(prefs.Store().HasKey(flag.key)) << flag.key;
     }
     // Any value under the key counts as set.
     prefs.Store().SetString("tutorial_tip_shown", "");
-    EXPECT_TRUE(QuendaPrefsManager::TutorialTipShown());
+    EXPECT_TRUE(manager.TutorialTipShown());
 }
 
 TEST_F(QuendaPrefsManagerTest, BooleanSettingsAreStoredAsOneOrZeroAndFlushed) {
     for (const auto& setting : kSettings) {
-        setting.set(!setting.defaultValue);
+        (manager.*setting.set)(!setting.defaultValue);
         Restart();
-        EXPECT_EQ(setting.get(), !setting.defaultValue) << setting.key;
+        EXPECT_EQ((manager.*setting.get)(), !setting.defaultValue) << setting.key;
         EXPECT_EQ(prefs.Store().GetInt(setting.key, 9), setting.defaultValue ? 0 : 1) << setting.key;
 
         // The default applies only to a missing key: anything but 1 is off.
         prefs.Store().SetInt(setting.key, 2);
-        EXPECT_FALSE(setting.get()) << setting.key;
+        EXPECT_FALSE((manager.*setting.get)()) << setting.key;
     }
 }
 
 TEST_F(QuendaPrefsManagerTest, GdprAnswerIsAnOptionalBoolean) {
-    QuendaPrefsManager::SetGdprAccepted(false);
+    manager.SetGdprAccepted(false);
     Restart();
-    ASSERT_TRUE(QuendaPrefsManager::GdprAccepted().has_value());
-    EXPECT_FALSE(*QuendaPrefsManager::GdprAccepted());
+    ASSERT_TRUE(manager.GdprAccepted().has_value());
+    EXPECT_FALSE(*manager.GdprAccepted());
     EXPECT_EQ(prefs.Store().GetInt("GDPR_accepted", 9), 0);
 
-    QuendaPrefsManager::SetGdprAccepted(true);
-    EXPECT_EQ(QuendaPrefsManager::GdprAccepted(), std::optional<bool>(true));
+    manager.SetGdprAccepted(true);
+    EXPECT_EQ(manager.GdprAccepted(), std::optional<bool>(true));
     // Only the stored 1 is consent; another number or kind is asked again.
     for (const int stored : {5, -5, 2}) {
         prefs.Store().SetInt("GDPR_accepted", stored);
-        EXPECT_EQ(QuendaPrefsManager::GdprAccepted(), std::optional<bool>(false)) << stored;
+        EXPECT_EQ(manager.GdprAccepted(), std::optional<bool>(false)) << stored;
     }
     prefs.Store().SetString("GDPR_accepted", "1");
-    EXPECT_EQ(QuendaPrefsManager::GdprAccepted(), std::optional<bool>(false));
+    EXPECT_EQ(manager.GdprAccepted(), std::optional<bool>(false));
 
-    QuendaPrefsManager::SetGdprAccepted(std::nullopt);
+    manager.SetGdprAccepted(std::nullopt);
     Restart();
     EXPECT_FALSE(prefs.Store().HasKey("GDPR_accepted"));
-    EXPECT_FALSE(QuendaPrefsManager::GdprAccepted().has_value());
+    EXPECT_FALSE(manager.GdprAccepted().has_value());
 }
 
 TEST_F(QuendaPrefsManagerTest, RateUsRecordIsStoredWithItsMemberNames) {
     const DateTime when = DateTime::FromParts(2023, 4, 5, 6, 7, 8, DateTimeKind::Utc, 9'000'000);
-    QuendaPrefsManager::SetRateUsData(RateUsData(when, true));
+    manager.SetRateUsData(RateUsData(when, true));
     Restart();
     EXPECT_EQ(prefs.Store().GetString("rate_us_data"), R"({"last_time":"2023-04-05T06:07:08.9Z","last_result":true})");
-    const auto read = QuendaPrefsManager::GetRateUsData();
+    const auto read = manager.GetRateUsData();
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->LastTime, when);
     EXPECT_EQ(read->LastTime.Kind(), DateTimeKind::Utc);
@@ -158,8 +158,8 @@ TEST_F(QuendaPrefsManagerTest, UnreadableRecordsReadAsEmptyAndAreLogged) {
     for (const auto& c : cases) {
         Tests::LogRecorder log;
         prefs.Store().SetString(c.key, c.text);
-        const bool empty = std::string(c.key) == "rate_us_data" ? !QuendaPrefsManager::GetRateUsData().has_value()
-                                                                : !QuendaPrefsManager::FirstOpenedDate().has_value();
+        const bool empty =
+            std::string(c.key) == "rate_us_data" ? !manager.GetRateUsData().has_value() : !manager.FirstOpenedDate().has_value();
         EXPECT_TRUE(empty) << c.key << " = " << c.text;
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << c.text;
         EXPECT_TRUE(log.Contains(c.key)) << c.text;
@@ -169,27 +169,27 @@ TEST_F(QuendaPrefsManagerTest, UnreadableRecordsReadAsEmptyAndAreLogged) {
 }
 
 TEST_F(QuendaPrefsManagerTest, EmptyOptionalRecordsAreStoredAsNull) {
-    QuendaPrefsManager::SetFirstOpenedDate(std::nullopt);
-    QuendaPrefsManager::SetRateUsData(std::nullopt);
+    manager.SetFirstOpenedDate(std::nullopt);
+    manager.SetRateUsData(std::nullopt);
     Restart();
     EXPECT_EQ(prefs.Store().GetString("first_opened_date"), "null");
     EXPECT_EQ(prefs.Store().GetString("rate_us_data"), "null");
     Tests::LogRecorder log;
-    EXPECT_FALSE(QuendaPrefsManager::FirstOpenedDate().has_value());
-    EXPECT_FALSE(QuendaPrefsManager::GetRateUsData().has_value());
+    EXPECT_FALSE(manager.FirstOpenedDate().has_value());
+    EXPECT_FALSE(manager.GetRateUsData().has_value());
 }
 
 TEST_F(QuendaPrefsManagerTest, FirstOpenedDateRoundTrips) {
     const DateTime now = DateTime::UtcNow();
-    QuendaPrefsManager::SetFirstOpenedDate(now);
+    manager.SetFirstOpenedDate(now);
     Restart();
-    EXPECT_EQ(QuendaPrefsManager::FirstOpenedDate(), std::optional<DateTime>(now));
+    EXPECT_EQ(manager.FirstOpenedDate(), std::optional<DateTime>(now));
     EXPECT_EQ(prefs.Store().GetString("first_opened_date"), "\"" + now.ToRoundTripString() + "\"");
 }
 
 TEST_F(QuendaPrefsManagerTest, LanguageIsTheStoredCultureName) {
     prefs.Store().SetString("settings.language", "pt-BR");
-    EXPECT_EQ(QuendaPrefsManager::SettingsLanguage(), std::optional<std::string>("pt-BR"));
+    EXPECT_EQ(manager.SettingsLanguage(), std::optional<std::string>("pt-BR"));
 }
 
 TEST(RateUsData, KeepsItsTimeInUtc) {

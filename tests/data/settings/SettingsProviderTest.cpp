@@ -43,7 +43,7 @@ class SettingsProviderTest : public ::testing::Test {
 protected:
     QuendaTests::TempPreferences prefs;
     QuendaTests::FakeApplicationUtils application;
-    SettingsProvider settings{application};
+    SettingsProvider settings{prefs.Prefs(), application};
     Watcher watcher{settings};
 };
 
@@ -143,9 +143,9 @@ TEST_F(SettingsProviderTest, SyncDarkModeIsOffWhereThePlatformHasNoDarkTheme) {
 }
 
 TEST_F(SettingsProviderTest, ReadsSeeEveryWriterAtOnce) {
-    QuendaPrefsManager::SetSettingsZenMode(true);
+    QuendaPrefsManager(prefs.Storage()).SetSettingsZenMode(true);
     EXPECT_TRUE(settings.ZenMode());
-    SettingsProvider other(application);
+    SettingsProvider other(prefs.Prefs(), application);
     other.SetHighlightMistakes(false);
     EXPECT_FALSE(settings.HighlightMistakes());
     EXPECT_FALSE(settings.Language().has_value());

@@ -109,7 +109,7 @@ public:
 
     QuendaTests::TempPreferences prefs;
     ApplicationScope native;
-    Data::SettingsProvider settings{*native.application};
+    Data::SettingsProvider settings{prefs.Prefs(), *native.application};
     ColorThemes::QuendaThemesProvider themesProvider;
     ColorThemes::QuendaThemesManager themes;
     FieldView::Settings viewSettings;

@@ -94,7 +94,7 @@ struct Services {
         auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
         application = fake.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
-        gameSettings = std::make_shared<Data::SettingsProvider>(*application);
+        gameSettings = std::make_shared<Data::SettingsProvider>(prefs.Prefs(), *application);
         gameSettings->SetVibration(true);
         gameSettings->SetHighlightMistakes(true);
         levels = std::make_shared<Game::Levels::SqliteLevelProvider>(levelsDb, random);
@@ -146,6 +146,7 @@ public:
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
         handed.settings = gameSettings.get();
+        handed.prefs = &prefs.Prefs();
         handed.themes = &themes;
         handed.localization = &localization;
         handed.levels = levels.get();

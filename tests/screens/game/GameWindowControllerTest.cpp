@@ -222,7 +222,7 @@ TEST_F(GameWindowController, AHintSaysWhyItsCellIsRightWhileItShowsUnlessSwitche
 
 TEST_F(GameWindowController, ANewPlayersFirstHintsExplainWhatHintsCostAndHowToGetMoreOnceAndAnUpdatingPlayersDoNot) {
     // The start-up's what's-new sequence decides who is new.
-    UI::Windows::ChangelogManager(true).Initialize(true);
+    UI::Windows::ChangelogManager(prefs.Prefs(), true).Initialize(true);
     OpenNew();
     // The explanation on top, read and closed; its title.
     const auto readExplanation = [this]() -> std::string {
@@ -256,7 +256,7 @@ TEST_F(GameWindowController, ANewPlayersFirstHintsExplainWhatHintsCostAndHowToGe
 
     // Nor again in a later game or start: the flag is stored.
     prefs.Reopen();
-    UI::Windows::ChangelogManager(true).Initialize(false);
+    UI::Windows::ChangelogManager(prefs.Prefs(), true).Initialize(false);
     OpenNew();
     Tap(view->m_hintButton);
     ASSERT_TRUE(Model().LastHint().has_value());

@@ -20,9 +20,8 @@
 
 namespace {
 
-using UI::Windows::ChangelogManager;
-using Prefs = Data::QuendaPrefsManager;
 using Tovera::UI::Interfaces::WindowTransition;
+using UI::Windows::ChangelogManager;
 
 class ChangelogScene : protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 public:
@@ -34,12 +33,12 @@ public:
     ~ChangelogScene() { Data::PrefsStorageProvider_v1::Initialize(nullptr); }
 
     // The flags as "1234" for the ones set.
-    static std::string Seen() {
+    std::string Seen() const {
         std::string seen;
-        if (Prefs::NewSettingsExplanationShown()) seen += '1';
-        if (Prefs::HintsExplanationShown()) seen += '2';
-        if (Prefs::HintsExplanation2Shown()) seen += '3';
-        if (Prefs::DarkThemeExplanationShown()) seen += '4';
+        if (prefs.NewSettingsExplanationShown()) seen += '1';
+        if (prefs.HintsExplanationShown()) seen += '2';
+        if (prefs.HintsExplanation2Shown()) seen += '3';
+        if (prefs.DarkThemeExplanationShown()) seen += '4';
         return seen;
     }
     // Runs the sequence as the menu does: show, answer the popup, show again.
@@ -58,13 +57,14 @@ public:
 
     Tests::TempFolder temp;
     Engine::PreferenceStore store;
+    Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
 };
 
 TEST(ChangelogManager, FirstRunMarksEveryPopupSeenAndShowsNone) {
     ChangelogScene s;
-    ChangelogManager changelog;
+    ChangelogManager changelog(s.prefs);
     changelog.Initialize(true);
-    EXPECT_EQ(ChangelogScene::Seen(), "1234");
+    EXPECT_EQ(s.Seen(), "1234");
     EXPECT_FALSE(changelog.IsActive());
     EXPECT_FALSE(changelog.TryShowNext(*s.ui));
     EXPECT_EQ(s.ui->WindowsCount(), 1);
@@ -86,11 +86,11 @@ TEST(ChangelogManager, UpdateShowsTheUnseenPopupsInTurn) {
     for (const Case& c : cases) {
         ChangelogScene s;
         const std::string before = c.seenBefore;
-        if (before.find('1') != std::string::npos) Prefs::SetNewSettingsExplanationShown(true);
-        if (before.find('2') != std::string::npos) Prefs::SetHintsExplanationShown(true);
-        if (before.find('3') != std::string::npos) Prefs::SetHintsExplanation2Shown(true);
-        if (before.find('4') != std::string::npos) Prefs::SetDarkThemeExplanationShown(true);
-        ChangelogManager changelog;
+        if (before.find('1') != std::string::npos) s.prefs.SetNewSettingsExplanationShown(true);
+        if (before.find('2') != std::string::npos) s.prefs.SetHintsExplanationShown(true);
+        if (before.find('3') != std::string::npos) s.prefs.SetHintsExplanation2Shown(true);
+        if (before.find('4') != std::string::npos) s.prefs.SetDarkThemeExplanationShown(true);
+        ChangelogManager changelog(s.prefs);
         changelog.Initialize(false);
         EXPECT_EQ(s.Run(changelog), c.seenAfterEachShow) << "seen before: " << before;
         EXPECT_FALSE(changelog.IsActive()) << before;
@@ -100,11 +100,11 @@ TEST(ChangelogManager, UpdateShowsTheUnseenPopupsInTurn) {
 
 TEST(ChangelogManager, NothingIsShownWhenEveryPopupWasSeen) {
     ChangelogScene s;
-    Prefs::SetNewSettingsExplanationShown(true);
-    Prefs::SetHintsExplanationShown(true);
-    Prefs::SetHintsExplanation2Shown(true);
-    Prefs::SetDarkThemeExplanationShown(true);
-    ChangelogManager changelog;
+    s.prefs.SetNewSettingsExplanationShown(true);
+    s.prefs.SetHintsExplanationShown(true);
+    s.prefs.SetHintsExplanation2Shown(true);
+    s.prefs.SetDarkThemeExplanationShown(true);
+    ChangelogManager changelog(s.prefs);
     changelog.Initialize(false);
     EXPECT_FALSE(changelog.IsActive());
     EXPECT_FALSE(changelog.TryShowNext(*s.ui));
@@ -116,10 +116,10 @@ TEST(ChangelogManager, NothingIsShownWhenEveryPopupWasSeen) {
 TEST(ChangelogManager, TheDarkThemePopupPromisesTheSystemSwitchOnlyWhereTheOptionsShowIt) {
     for (bool shown : {true, false}) {
         ChangelogScene s;
-        Prefs::SetNewSettingsExplanationShown(true);
-        Prefs::SetHintsExplanationShown(true);
-        Prefs::SetHintsExplanation2Shown(true);
-        ChangelogManager changelog(shown);
+        s.prefs.SetNewSettingsExplanationShown(true);
+        s.prefs.SetHintsExplanationShown(true);
+        s.prefs.SetHintsExplanation2Shown(true);
+        ChangelogManager changelog(s.prefs, shown);
         changelog.Initialize(false);
         ASSERT_TRUE(changelog.TryShowNext(*s.ui));
         auto* popup = s.root->GetGameObject().GetComponentInChildren<Tovera::UI::GenericPopupWindowView>();

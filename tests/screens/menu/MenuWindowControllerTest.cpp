@@ -106,15 +106,17 @@ struct MenuPreferences {
     MenuPreferences() : store(temp / "prefs.json") {
         Data::PrefsStorageProvider_v1::Initialize(&store);
         // The tip tour that opens until it was seen has tests of its own.
-        Data::QuendaPrefsManager::SetTutorialTipShown(true);
+        prefs.SetTutorialTipShown(true);
     }
     ~MenuPreferences() { Data::PrefsStorageProvider_v1::Initialize(nullptr); }
     Tests::TempFolder temp;
     Engine::PreferenceStore store;
+    Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
 };
 
 class MenuScene : protected MenuPreferences, protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
 public:
+    using MenuPreferences::prefs;
     MenuScene() {
         ServeTree(*scene.canvasObject);
         ui.reset();
@@ -123,6 +125,7 @@ public:
         settings.Add<UI::Windows::TutorialTipWindowView>("TutorialTip");
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         handed.saves = saves.get();
+        handed.prefs = &prefs;
         handed.localization = &localization;
         handed.statistics = statistics.get();
         handed.analytics = analytics.get();
@@ -352,14 +355,14 @@ TEST(MenuWindowController, ButtonsAreLabelledInTheCurrentLanguage) {
 TEST(MenuWindowController, WhatsNewPopupsFollowOnceTheTutorialTipWasSeen) {
     for (bool tipShown : {false, true}) {
         MenuScene s;
-        Data::QuendaPrefsManager::SetTutorialTipShown(tipShown);
-        auto changelog = std::make_shared<UI::Windows::ChangelogManager>();
+        s.prefs.SetTutorialTipShown(tipShown);
+        auto changelog = std::make_shared<UI::Windows::ChangelogManager>(s.prefs);
         changelog->Initialize(false);
         s.SetChangelog(changelog.get());
         s.OpenMenu();
         if (!tipShown) {
             EXPECT_EQ(s.TopId(), "tutorial_tip") << "the tour comes first";
-            EXPECT_FALSE(Data::QuendaPrefsManager::NewSettingsExplanationShown());
+            EXPECT_FALSE(s.prefs.NewSettingsExplanationShown());
             continue;
         }
         // Each answer brings the menu back on top, which shows the next one.
@@ -371,7 +374,7 @@ TEST(MenuWindowController, WhatsNewPopupsFollowOnceTheTutorialTipWasSeen) {
         }
         EXPECT_EQ(popups, 3) << "the first, the second and the fourth";
         EXPECT_EQ(s.ui->WindowsCount(), 1);
-        EXPECT_TRUE(Data::QuendaPrefsManager::DarkThemeExplanationShown());
+        EXPECT_TRUE(s.prefs.DarkThemeExplanationShown());
     }
 }
 

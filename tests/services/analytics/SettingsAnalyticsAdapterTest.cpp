@@ -19,7 +19,7 @@ using Data::SettingsProvider;
 TEST(SettingsAnalyticsAdapter, ForwardsTheFourReportedSettingsAndNothingForDarkMode) {
     QuendaTests::TempPreferences prefs;
     QuendaTests::FakeApplicationUtils application;
-    SettingsProvider settings(application);
+    SettingsProvider settings(prefs.Prefs(), application);
     QuendaTests::FakeQuendaAnalytics analytics;
     SettingsAnalyticsAdapter adapter(analytics);
     settings.SetAnalytics(&adapter);
@@ -42,7 +42,7 @@ TEST(SettingsAnalyticsAdapter, ForwardsTheFourReportedSettingsAndNothingForDarkM
 TEST(SettingsAnalyticsAdapter, TheRealFacadeReportsSettingChangesOnlyAfterConsent) {
     QuendaTests::TempPreferences prefs;
     QuendaTests::FakeApplicationUtils application;
-    SettingsProvider settings(application);
+    SettingsProvider settings(prefs.Prefs(), application);
     auto events = std::make_shared<QuendaTests::FakeAnalyticsProvider>("events");
     auto cloud = std::make_shared<QuendaTests::FakeAnalyticsProvider>("cloud", events->journal);
     Analytics::QuendaAnalytics analytics(events, cloud);

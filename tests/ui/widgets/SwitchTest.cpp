@@ -139,7 +139,7 @@ protected:
         auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
         application = fake.get();
         Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
-        settings = std::make_unique<Data::SettingsProvider>(*application);
+        settings = std::make_unique<Data::SettingsProvider>(prefs.Prefs(), *application);
     }
     ~QuendaSwitchTest() override { Tovera::NativeUtils::NativeUtil::Initialize({}); }
 

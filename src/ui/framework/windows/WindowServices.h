@@ -57,8 +57,9 @@ namespace Tovera::UI {
 class INotices;
 }
 namespace Data {
+class QuendaPrefsManager;
 class SettingsProvider;
-}
+}  // namespace Data
 
 namespace Tovera::UI {
 
@@ -72,6 +73,9 @@ struct WindowServices {
     virtual ~WindowServices() = default;
 
     ::Data::SettingsProvider* settings = nullptr;
+    // The one-time flags and records kept in the preferences (a tip seen, an explanation
+    // due); without it a window shows no one-time popup and stores nothing.
+    ::Data::QuendaPrefsManager* prefs = nullptr;
     // The colour themes, for what a window paints itself (the field's cells); themed
     // components in the tree find them in the interface root's ServiceScope.
     ::ColorThemes::QuendaThemesManager* themes = nullptr;
