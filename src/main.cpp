@@ -72,7 +72,7 @@ Engine::AppHostOptions HostOptions(const App::LaunchOptions& options) {
 }
 
 // The native bridges reach the window and the desktop through the engine's platform.
-void InstallNativeHooks(Engine::Runtime& runtime, const Engine::DesktopColorSchemeWatch& scheme) {
+Tovera::NativeUtils::DesktopNativeHooks NativeHooks(Engine::Runtime& runtime, const Engine::DesktopColorSchemeWatch& scheme) {
     Tovera::NativeUtils::DesktopNativeHooks hooks;
     hooks.dispatcher = runtime.DispatcherHandle();
     hooks.minimizeWindow = [] { Engine::Platform::MinimizeWindow(); };
@@ -92,7 +92,7 @@ void InstallNativeHooks(Engine::Runtime& runtime, const Engine::DesktopColorSche
     hooks.systemDarkTheme = [&scheme] { return scheme.Dark(); };
     hooks.systemHighContrast = [&scheme] { return scheme.HighContrast(); };
     hooks.storePageUrl = Tovera::NativeUtils::ExternalLinks::Packaged().storePage;
-    Tovera::NativeUtils::NativeUtil::Initialize(hooks);
+    return hooks;
 }
 
 // The socket through which a later start reaches this game; one per data folder.
@@ -160,6 +160,8 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
     // Outlive the host's scene, whose windows hold on to them until they go.
     std::unique_ptr<Ads::AdsController> ads;
     std::optional<Engine::DesktopColorSchemeWatch> scheme;
+    // Over the scheme's watch, which it asks.
+    std::optional<Tovera::NativeUtils::NativeUtil> native;
     Engine::AppHost host(hostOptions);
     if (options.seed) host.GetRuntime().GetRandom().Seed(*options.seed);
     if (options.demo == "toolkit") {
@@ -172,8 +174,9 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
             runtime.RaiseAppearanceChanged();
         });
         runtime.GetTweens().SetReducedMotion(scheme->ReducedMotion());
-        InstallNativeHooks(runtime, *scheme);
+        native.emplace(NativeHooks(runtime, *scheme));
         App::StartupOptions startup;
+        startup.native = &*native;
         if (adsConfig) {
             const Ads::AdsConfig& config = *adsConfig;
             ads = std::make_unique<Ads::AdsController>(

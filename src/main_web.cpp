@@ -49,7 +49,7 @@ Engine::AppHostOptions HostOptions() {
     return host;
 }
 
-void InstallNativeHooks(Engine::Runtime& runtime) {
+Tovera::NativeUtils::DesktopNativeHooks NativeHooks(Engine::Runtime& runtime) {
     Tovera::NativeUtils::DesktopNativeHooks hooks;
     hooks.dispatcher = runtime.DispatcherHandle();
     hooks.minimizeWindow = [] { Engine::Platform::MinimizeWindow(); };
@@ -69,7 +69,7 @@ void InstallNativeHooks(Engine::Runtime& runtime) {
     hooks.hasVibrator = [] { return Engine::BrowserPhone::CanVibrate(); };
     hooks.vibrate = [](std::int64_t milliseconds) { Engine::BrowserPhone::Vibrate(static_cast<int>(milliseconds)); };
     hooks.storePageUrl = Tovera::NativeUtils::ExternalLinks::Packaged().storePage;
-    Tovera::NativeUtils::NativeUtil::Initialize(hooks);
+    return hooks;
 }
 
 // The advert settings as packaged; a broken one leaves the game without adverts.
@@ -126,7 +126,7 @@ int main() {
         static Engine::AppHost host(HostOptions());
         runningHost = &host;
         Engine::Runtime& runtime = host.GetRuntime();
-        InstallNativeHooks(runtime);
+        static Tovera::NativeUtils::NativeUtil native(NativeHooks(runtime));
         const Ads::AdsConfig adsConfig = PackagedAdsConfig();
         auto dispatcher = runtime.DispatcherHandle();
         static Ads::AdsController ads(
@@ -138,6 +138,7 @@ int main() {
         startup.dataFolder = dataFolder.Path();
         startup.preferencesReset = preferences.SetAsidePath().has_value();
         startup.ads = &ads;
+        startup.native = &native;
         // The page's address plays a puzzle as --play does (#play=CODE); a code that does
         // not decode is told in the game's popup once the game is up.
         std::optional<std::string> badStartCode;

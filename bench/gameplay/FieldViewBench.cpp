@@ -37,7 +37,7 @@ struct FieldBench {
           ui(runtime) {
         Data::PrefsStorageProvider_v1::Initialize(&store);
         prefs = std::make_unique<Data::QuendaPrefsManager>(Data::PrefsStorageProvider_v1::Instance());
-        settings = std::make_unique<Data::SettingsProvider>(*prefs, Tovera::NativeUtils::NativeUtil::Application());
+        settings = std::make_unique<Data::SettingsProvider>(*prefs, native.Application());
         settings->SetHighlightMistakes(true);
         themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
         Engine::Screen::Set(400, 800, 1.0f);
@@ -66,6 +66,7 @@ struct FieldBench {
     ColorThemes::QuendaThemesProvider themesProvider;
     ColorThemes::QuendaThemesManager themes;
     Game::Field::FieldView::Settings viewSettings;
+    Tovera::NativeUtils::NativeUtil native;
     std::unique_ptr<Data::QuendaPrefsManager> prefs;
     std::unique_ptr<Data::SettingsProvider> settings;
     Engine::Runtime runtime;

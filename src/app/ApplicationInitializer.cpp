@@ -84,6 +84,7 @@
 #include "ui/framework/popups/GenericPopupWindowView.h"
 #include "ui/framework/popups/HintOfferPopupView.h"
 #include "ui/framework/popups/StatisticsResetPopupView.h"
+#include "ui/framework/safearea/SafeAreaListener.h"
 #include "ui/framework/views/ScreenScaling.h"
 
 namespace App {
@@ -106,8 +107,9 @@ constexpr int SplashSortingOrder = 100;
 // A native box with one button; in a window it blocks until answered, headless it
 // answers at once. Start-up errors go this way because the window framework may not
 // exist yet.
-void ShowNativeMessage(const std::string& message, const std::string& button) {
-    auto dialog = Tovera::NativeUtils::NativeUtil::Application().CreateNativeDialog();
+void ShowNativeMessage(Tovera::NativeUtils::IApplicationUtils& application, const std::string& message,
+                       const std::string& button) {
+    auto dialog = application.CreateNativeDialog();
     dialog->SetMessage(message).SetPositiveButton(button).SetCanceledOnTouchOutside(false);
     dialog->Show([](Tovera::NativeUtils::NativeDialogResult) {});
 }
@@ -173,6 +175,8 @@ void ApplicationInitializer::StartUp(const StartupOptions& options) {
     _options = options;
     if (!options.ads) _ownedAds = Ads::AdsController::CreateDefault();
     _ads = options.ads ? options.ads : _ownedAds.get();
+    if (!options.native) _ownedNative = std::make_shared<Tovera::NativeUtils::NativeUtil>();
+    _native = options.native ? options.native : _ownedNative.get();
     Engine::FrameRate::SetTarget(60);
     BuildServices();
     BuildInterface();
@@ -190,7 +194,7 @@ void ApplicationInitializer::BuildServices() {
             if (auto* app = self.Get()) app->OnPreferencesWritten(error);
         });
     _prefs = std::make_unique<Data::QuendaPrefsManager>(Data::PrefsStorageProvider_v1::Instance());
-    auto settings = std::make_shared<Data::SettingsProvider>(*_prefs, Tovera::NativeUtils::NativeUtil::Application());
+    auto settings = std::make_shared<Data::SettingsProvider>(*_prefs, _native->Application());
     try {
         settings->Initialize();
     } catch (const Engine::StorageException& e) {
@@ -216,11 +220,11 @@ void ApplicationInitializer::BuildServices() {
     } catch (const Engine::StorageException& e) {
         // Not damage: the file stays where it is until the player mends the permission.
         Engine::Log::Error("The user database cannot be used. Exception: {0}", e.what());
-        ShowNativeMessage(localization->GetText("startup.no_access.message") + "\n\n" + e.what(), ok);
+        ShowNativeMessage(_native->Application(), localization->GetText("startup.no_access.message") + "\n\n" + e.what(), ok);
         throw;
     } catch (const Data::DbProviders::NewerDatabaseException& e) {
         Engine::Log::Error("{0}; the game stops without touching it", e.what());
-        ShowNativeMessage(localization->GetText("startup.newer_database.message"), ok);
+        ShowNativeMessage(_native->Application(), localization->GetText("startup.newer_database.message"), ok);
         throw;
     }
     if (_userDb->ReplacedDamagedDatabase())
@@ -292,7 +296,8 @@ void ApplicationInitializer::BuildServices() {
             std::string why = e.what();
             if (const auto* failed = dynamic_cast<const Data::User::Migration::MigrationFailedException*>(&e))
                 why += ": " + failed->InnerMessage();
-            ShowNativeMessage(localization->GetText("startup.migration_failed.message") + "\n\n" + why + "\n" +
+            ShowNativeMessage(_native->Application(),
+                              localization->GetText("startup.migration_failed.message") + "\n\n" + why + "\n" +
                                   _userDb->DatabasePath().string(),
                               ok);
             throw;
@@ -311,8 +316,7 @@ void ApplicationInitializer::BuildServices() {
     Note("statistics");
 
     _isFirstRun = !_prefs->IsNotFirstOpened();
-    auto changelog = std::make_shared<UI::Windows::ChangelogManager>(
-        *_prefs, Tovera::NativeUtils::NativeUtil::Application().DarkThemeAvailable());
+    auto changelog = std::make_shared<UI::Windows::ChangelogManager>(*_prefs, _native->Application().DarkThemeAvailable());
     changelog->Initialize(isFirstRun());
     _changelogManager = changelog;
     Note("changelog");
@@ -331,8 +335,11 @@ void ApplicationInitializer::BuildInterface() {
     _uiRootObject = canvasObject;
     if (auto* ui = Engine::UI::UiSystem::CurrentOrNull())
         _textSize = std::make_unique<TextSizePolicy>(*_settings, *ui, Engine::EventSystem::CurrentOrNull());
-    // The views find the language tables (and, once made, the themes) on their root.
-    CanvasScope(*canvasObject).Provide(_localization.get());
+    // The views find the language tables, the native bridges (and, once made, the themes)
+    // on their root.
+    CanvasScope(*canvasObject).Provide(_localization.get()).Provide(_native);
+    // A status bar shown, hidden or restyled moves the panels that keep clear of it.
+    Tovera::UI::SafeAreaListener::instance().FollowStatusBar(&_native->StatusBar());
     Tovera::UI::UiManagerSettings views;
     views.Add<UI::Windows::MenuWindowView>("MenuWindow");
     views.Add<UI::Windows::GameWindowView>("GameWindow");
@@ -360,9 +367,9 @@ void ApplicationInitializer::BuildInterface() {
     _themesManager = themes;
     // The views' themed components find the themes on the interface roots.
     CanvasScope(*_uiRootObject.Get()).Provide(themes.get());
-    _statusBar = std::make_unique<StatusBarPolicy>(*themes);
-    _darkMode =
-        std::make_unique<DarkModePolicy>(*_settings, runtime.FocusChanged, runtime.AppearanceChanged, *themes, _analytics.get());
+    _statusBar = std::make_unique<StatusBarPolicy>(*themes, _native->StatusBar());
+    _darkMode = std::make_unique<DarkModePolicy>(*_settings, _native->Application(), runtime.FocusChanged,
+                                                 runtime.AppearanceChanged, *themes, _analytics.get());
     themes->SetHighContrast(_darkMode->HighContrast());
     themes->SetTheme(_darkMode->InEffect() ? ColorThemes::QuendaThemeKey::Dark : ColorThemes::QuendaThemeKey::Light);
     Engine::WeakRef<ApplicationInitializer> self(this);
@@ -371,13 +378,13 @@ void ApplicationInitializer::BuildInterface() {
     });
     Note("themes");
 
-    Tovera::NativeUtils::NativeUtil::StatusBar().SetShown(true);
+    _native->StatusBar().SetShown(true);
 
     auto* splashCanvas = Engine::GameObject::Create(runtime, "SplashCanvas");
     _splashCanvas = splashCanvas;
     splashCanvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SplashSortingOrder);
     Tovera::UI::Views::ScreenScaling::Apply(*splashCanvas->AddComponent<Engine::UI::CanvasScaler>());
-    CanvasScope(*splashCanvas).Provide(_themesManager.get()).Provide(_localization.get());
+    CanvasScope(*splashCanvas).Provide(_themesManager.get()).Provide(_localization.get()).Provide(_native);
     // The loading screen sits under the splash, over every window.
     m_loadingScreen = Engine::GameObject::Create("Loading", splashCanvas)->AddComponent<LoadingScreenVc>();
     _notices = Engine::GameObject::Create("Notices", splashCanvas)->AddComponent<NoticeBannerVc>();
@@ -400,18 +407,20 @@ void ApplicationInitializer::BuildInterface() {
 
 void ApplicationInitializer::HandDownServices() {
     RateUsHelper::Services rateUs;
-    if (!_review) _review = std::make_unique<Tovera::RateUs::RateUsProvider_Desktop>(Tovera::NativeUtils::NativeUtil::Hooks());
+    if (!_review) _review = std::make_unique<Tovera::RateUs::RateUsProvider_Desktop>(_native->Hooks());
     rateUs.statistics = _statisticsManager.get();
     rateUs.review = _review.get();
     rateUs.localization = _localization.get();
     rateUs.analytics = _analytics.get();
     rateUs.loadingScreen = m_loadingScreen;
     rateUs.prefs = _prefs.get();
+    rateUs.application = &_native->Application();
     _rateUs = std::make_unique<RateUsRequest>(rateUs);
 
     UI::Windows::ScreenServices services;
     services.settings = _settings.get();
     services.prefs = _prefs.get();
+    services.native = _native;
     services.themes = _themesManager.get();
     services.localization = _localization.get();
     services.levels = _levelProvider.get();
@@ -525,12 +534,12 @@ void ApplicationInitializer::FitAdvertsToPlayer() {
     }
     auto* settings = _settings.get();
     auto* darkMode = _darkMode.get();
-    _houseAds->SetCreativeFilter([settings, darkMode, prefs](const std::string& creative) {
+    auto* application = &_native->Application();
+    _houseAds->SetCreativeFilter([settings, darkMode, prefs, application](const std::string& creative) {
         HouseAdvertRelevance::Facts facts;
         facts.tutorialDone = prefs->IsNotFirstOpened();
         facts.darkThemeOn = darkMode && darkMode->InEffect();
-        facts.followsSystemTheme =
-            settings && settings->SyncDarkMode() && Tovera::NativeUtils::NativeUtil::Application().DarkThemeAvailable();
+        facts.followsSystemTheme = settings && settings->SyncDarkMode() && application->DarkThemeAvailable();
         return HouseAdvertRelevance::Relevant(creative, facts);
     });
 }
@@ -583,7 +592,8 @@ void ApplicationInitializer::OnDestroy() {
         if (auto* root = _uiRootObject.Get(); root && !root->IsDestroyRequested()) {
             // Gone on its own, before its interface: the interface goes too, and its views
             // keep the localisation and the themes they reach until the last has gone.
-            root->AddComponent<InterfaceServicesHolder>()->Keep(_localization, _themesManager, std::move(_themesProviderOwned));
+            root->AddComponent<InterfaceServicesHolder>()->Keep(_localization, _themesManager, std::move(_themesProviderOwned),
+                                                                _ownedNative);
             root->Destroy();
         }
         if (auto* splash = _splashCanvas.Get(); splash && !splash->IsDestroyRequested()) splash->Destroy();

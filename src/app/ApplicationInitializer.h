@@ -70,6 +70,9 @@ namespace Tovera::Analytics {
 class CrashReporter_Desktop;
 class ICrashReporter;
 }  // namespace Tovera::Analytics
+namespace Tovera::NativeUtils {
+class NativeUtil;
+}
 namespace Tovera::Notifications {
 class NotificationsScheduler;
 class WeeklyReminder;
@@ -168,6 +171,8 @@ public:
     // now and in later runs. Call it before the services are built.
     static void StoreLaunchLanguage(Data::IStorageProvider& storage, const std::string& culture);
 
+    // The native bridges the game runs with (never null once start-up has begun).
+    Tovera::NativeUtils::NativeUtil* native() const { return _native; }
     // The game's preference keys over the data folder's storage, made first.
     Data::QuendaPrefsManager* prefs() const { return _prefs.get(); }
     Data::SettingsProvider* settings() const { return _settings.get(); }
@@ -253,6 +258,10 @@ private:
     Ads::IAdsController* _ads = nullptr;
     // The house adverts' controller, unless the options brought one.
     std::unique_ptr<Ads::AdsController> _ownedAds;
+    // The native bridges: the caller's, else the desktop forms without hooks, owned here
+    // (shared, so an interface left behind keeps them: its components reach them).
+    Tovera::NativeUtils::NativeUtil* _native = nullptr;
+    std::shared_ptr<Tovera::NativeUtils::NativeUtil> _ownedNative;
     std::unique_ptr<Data::QuendaPrefsManager> _prefs;
     std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;
     std::unique_ptr<Data::DbProviders::LevelsDbProvider> _levelsDb;

@@ -2,15 +2,15 @@
 
 #include "data/settings/SettingsProvider.h"
 #include "services/analytics/IQuendaAnalytics.h"
-#include "services/native/NativeUtil.h"
+#include "services/native/IApplicationUtils.h"
 #include "themes/QuendaThemesManager.h"
 
 namespace App {
 
-DarkModePolicy::DarkModePolicy(Data::SettingsProvider& settings, Engine::Event<bool>& applicationFocus,
-                               Engine::Event<>& appearanceChanged, ColorThemes::QuendaThemesManager& themes,
-                               Analytics::IQuendaAnalytics* analytics)
-    : _settings(settings), _themes(themes), _analytics(analytics) {
+DarkModePolicy::DarkModePolicy(Data::SettingsProvider& settings, Tovera::NativeUtils::IApplicationUtils& application,
+                               Engine::Event<bool>& applicationFocus, Engine::Event<>& appearanceChanged,
+                               ColorThemes::QuendaThemesManager& themes, Analytics::IQuendaAnalytics* analytics)
+    : _settings(settings), _application(application), _themes(themes), _analytics(analytics) {
     _syncChanged = settings.SyncDarkModeChanged.Subscribe([this](bool) { Update(); });
     _darkChanged = settings.DarkModeChanged.Subscribe([this](bool) { Update(); });
     _focus = applicationFocus.Subscribe([this](bool hasFocus) {
@@ -20,13 +20,11 @@ DarkModePolicy::DarkModePolicy(Data::SettingsProvider& settings, Engine::Event<b
 }
 
 bool DarkModePolicy::InEffect() const {
-    if (_settings.SyncDarkMode()) return Tovera::NativeUtils::NativeUtil::Application().GetSystemDarkThemeEnabled();
+    if (_settings.SyncDarkMode()) return _application.GetSystemDarkThemeEnabled();
     return _settings.DarkMode();
 }
 
-bool DarkModePolicy::HighContrast() const {
-    return Tovera::NativeUtils::NativeUtil::Application().GetSystemHighContrastEnabled();
-}
+bool DarkModePolicy::HighContrast() const { return _application.GetSystemHighContrastEnabled(); }
 
 void DarkModePolicy::Update() {
     // The desktop's contrast holds in either theme, whatever the player chose.

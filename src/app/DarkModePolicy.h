@@ -7,7 +7,7 @@
 // meanwhile); a change it makes is told to analytics once analytics has started. The
 // system's wish for high contrast is followed at the same moments.
 //
-//     DarkModePolicy darkMode(settings, focusEvent, appearanceEvent, themes, analytics);
+//     DarkModePolicy darkMode(settings, native.Application(), focusEvent, appearanceEvent, themes, analytics);
 //     themes.SetHighContrast(darkMode.HighContrast());
 //     themes.SetTheme(darkMode.InEffect() ? QuendaThemeKey::Dark : QuendaThemeKey::Light);
 
@@ -23,13 +23,18 @@ class QuendaThemesManager;
 namespace Data {
 class SettingsProvider;
 }
+namespace Tovera::NativeUtils {
+class IApplicationUtils;
+}
 
 namespace App {
 
 class DarkModePolicy {
 public:
     // Everything passed must outlive the policy; analytics may be null.
-    DarkModePolicy(Data::SettingsProvider& settings, Engine::Event<bool>& applicationFocus, Engine::Event<>& appearanceChanged,
+    // The application bridge tells the system's colour scheme and contrast.
+    DarkModePolicy(Data::SettingsProvider& settings, Tovera::NativeUtils::IApplicationUtils& application,
+                   Engine::Event<bool>& applicationFocus, Engine::Event<>& appearanceChanged,
                    ColorThemes::QuendaThemesManager& themes, Analytics::IQuendaAnalytics* analytics);
 
     // True when dark mode is in effect (following the system or the setting).
@@ -41,6 +46,7 @@ public:
 
 private:
     Data::SettingsProvider& _settings;
+    Tovera::NativeUtils::IApplicationUtils& _application;
     ColorThemes::QuendaThemesManager& _themes;
     Analytics::IQuendaAnalytics* _analytics;
     Engine::Subscription _syncChanged;

@@ -10,8 +10,8 @@
 #include "localization/LocalizationManager.h"
 #include "services/ads/ILoadingScreen.h"
 #include "services/analytics/IQuendaAnalytics.h"
+#include "services/native/IApplicationUtils.h"
 #include "services/native/IRateUsProvider.h"
-#include "services/native/NativeUtil.h"
 #include "statistics/IStatisticsManager.h"
 
 namespace App {
@@ -62,14 +62,15 @@ void RateUsHelper::RequestShow(const Services& services, std::function<void()> o
     auto finished = [onFinished = std::move(onFinished)] {
         if (onFinished) onFinished();
     };
-    if (!Engine::AppInfo::IsInternetReachable() || !services.localization || !services.review || !services.prefs) {
+    if (!Engine::AppInfo::IsInternetReachable() || !services.localization || !services.review || !services.prefs ||
+        !services.application) {
         finished();
         return;
     }
     PrepareDialog(services);
     const auto& texts = *services.localization;
     auto& dialog = OpenDialog();
-    dialog = Tovera::NativeUtils::NativeUtil::Application().CreateNativeDialog();
+    dialog = services.application->CreateNativeDialog();
     dialog->SetMessage(texts.GetText("rate_us.message"))
         .SetPositiveButton(texts.GetText("rate_us.button_yes"))
         .SetNegativeButton(texts.GetText("rate_us.button_no"))

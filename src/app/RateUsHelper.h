@@ -30,6 +30,9 @@ class LocalizationManager;
 namespace Statistics {
 class IStatisticsManager;
 }
+namespace Tovera::NativeUtils {
+class IApplicationUtils;
+}
 namespace Tovera::RateUs {
 class IRateUsProvider;
 }
@@ -46,8 +49,9 @@ public:
     static constexpr int WinStreakBeforeAsking = 3;
 
     // What the flow needs; a missing analytics or loading screen is skipped, a missing
-    // statistics store, localisation, review flow or preferences (where the first start
-    // and the last answer are kept) means the question is never asked.
+    // statistics store, localisation, review flow, preferences (where the first start
+    // and the last answer are kept) or application bridge (which shows the question)
+    // means the question is never asked.
     struct Services {
         Statistics::IStatisticsManager* statistics = nullptr;
         // The platform's review flow (on a desktop, the store page in the browser).
@@ -56,6 +60,7 @@ public:
         Analytics::IQuendaAnalytics* analytics = nullptr;
         Ads::ILoadingScreen* loadingScreen = nullptr;
         Data::QuendaPrefsManager* prefs = nullptr;
+        Tovera::NativeUtils::IApplicationUtils* application = nullptr;
         // The clock; empty means the system's UTC time.
         std::function<Data::DateTime()> now;
     };

@@ -15,6 +15,9 @@
 namespace Ads {
 class IAdsController;
 }
+namespace Tovera::NativeUtils {
+class NativeUtil;
+}
 
 namespace App {
 
@@ -22,6 +25,9 @@ struct StartupOptions {
     std::filesystem::path dataFolder;
     // Null: the house adverts (Ads::AdsController::CreateDefault()).
     Ads::IAdsController* ads = nullptr;
+    // The native bridges (the platform's, or a test's fakes); they must outlive the
+    // interface. Null: the desktop forms without platform hooks, owned by start-up.
+    Tovera::NativeUtils::NativeUtil* native = nullptr;
     // The preferences file could not be read and was set aside at load: the settings are
     // back at their defaults, and the player is told once.
     bool preferencesReset = false;

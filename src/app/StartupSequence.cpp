@@ -65,7 +65,7 @@ void StartupSequence::OnConsent(bool accepted) {
     _root.StartNotifications();
     if (accepted) {
         // The answer comes from a platform thread; Update picks it up on the main thread.
-        _notificationsAnswer = Tovera::NativeUtils::NativeUtil::Application().GetNotificationsEnabledAsync();
+        _notificationsAnswer = _root.native()->Application().GetNotificationsEnabledAsync();
         return;
     }
     FinishStartUp();

@@ -1,13 +1,14 @@
 #include "app/StatusBarPolicy.h"
 
 #include "engine/core/Exceptions.h"
-#include "services/native/NativeUtil.h"
+#include "services/native/IStatusBarUtils.h"
 #include "services/native/StatusBarStyle.h"
 #include "themes/QuendaThemesManager.h"
 
 namespace App {
 
-StatusBarPolicy::StatusBarPolicy(ColorThemes::QuendaThemesManager& themes) : _themes(themes) {
+StatusBarPolicy::StatusBarPolicy(ColorThemes::QuendaThemesManager& themes, Tovera::NativeUtils::IStatusBarUtils& statusBar)
+    : _themes(themes), _statusBarUtils(statusBar) {
     _themeChanged = themes.ThemeChanged().Subscribe([this](const ColorThemes::QuendaThemeConfig&) { Update(); });
 }
 
@@ -17,10 +18,10 @@ void StatusBarPolicy::Update() {
     using Tovera::NativeUtils::StatusBarStyle;
     switch (*key) {
         case ColorThemes::QuendaThemeKey::Light:
-            Tovera::NativeUtils::NativeUtil::StatusBar().SetStyle(StatusBarStyle::DarkForeground);
+            _statusBarUtils.SetStyle(StatusBarStyle::DarkForeground);
             break;
         case ColorThemes::QuendaThemeKey::Dark:
-            Tovera::NativeUtils::NativeUtil::StatusBar().SetStyle(StatusBarStyle::LightForeground);
+            _statusBarUtils.SetStyle(StatusBarStyle::LightForeground);
             break;
         default:
             throw Engine::ArgumentOutOfRangeException("key", "The theme has no status bar style");

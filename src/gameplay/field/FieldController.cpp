@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "data/settings/SettingsProvider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "game/field/FieldModel.h"
 #include "services/native/NativeUtil.h"
 
@@ -59,7 +61,11 @@ void FieldController::Uninitialize() {
 bool FieldController::CheckWin() { return _model && _model->CheckWin(_settingsProvider.HighlightMistakes()); }
 
 void FieldController::Vibrate() {
-    if (_settingsProvider.Vibration()) Tovera::NativeUtils::NativeUtil::Application().Vibrate(VibrationMilliseconds);
+    if (!_settingsProvider.Vibration()) return;
+    // The native bridges are where the field sits, in the interface root's scope.
+    FieldView* view = _view.Get();
+    auto* native = view ? Engine::ServiceScope::Find<Tovera::NativeUtils::NativeUtil>(view->GetGameObject()) : nullptr;
+    if (native) native->Application().Vibrate(VibrationMilliseconds);
 }
 
 void FieldController::OnCellClick(int index) {

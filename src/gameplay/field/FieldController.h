@@ -13,8 +13,9 @@
 //     field.model()->StartTimeTracker();
 //
 // The view's settings and the settings provider must outlive the controller; the view
-// may go first (the controller then lets the model go alone). The tutorial derives its own controller and overrides the virtual
-// steps.
+// may go first (the controller then lets the model go alone). The vibration goes through
+// the native bridges in the view's interface root's scope (none there: no vibration). The tutorial derives its own controller and
+// overrides the virtual steps.
 
 #include <memory>
 #include <vector>

@@ -438,7 +438,8 @@ void GameWindowController::ShowHintReason() {
 }
 
 void GameWindowController::Vibrate() {
-    if (services().settings->Vibration()) Tovera::NativeUtils::NativeUtil::Application().Vibrate(VibrationMilliseconds);
+    auto* native = services().native;
+    if (native && services().settings->Vibration()) native->Application().Vibrate(VibrationMilliseconds);
 }
 
 void GameWindowController::HighlightHintButton() {

@@ -76,7 +76,9 @@ void MenuWindowController::OnSubscribe() {
     }
 }
 
-void MenuWindowController::OnEscape() { Tovera::NativeUtils::NativeUtil::Application().MoveBack(); }
+void MenuWindowController::OnEscape() {
+    if (auto* native = services().native) native->Application().MoveBack();
+}
 
 void MenuWindowController::OnWindowChanged(Tovera::UI::Interfaces::IWindowController* window) {
     if (window != this) return;

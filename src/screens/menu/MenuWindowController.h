@@ -11,9 +11,10 @@
 //     uiManager.Open<UI::Windows::MenuWindowController>(false, WindowTransition::AnimateOpening);
 //
 // It uses the handed-down save store (required: without it the menu throws an
-// InvalidOperationException), preferences, statistics, analytics, changelog, ads and
-// splash; without ads or splash, adverts are skipped, and without preferences the
-// tutorial tip tour is not offered.
+// InvalidOperationException), preferences, native bridges, statistics, analytics,
+// changelog, ads and splash; without ads or splash, adverts are skipped, without
+// preferences the tutorial tip tour is not offered, and without the bridges the back key
+// does nothing.
 
 #include <functional>
 #include <memory>

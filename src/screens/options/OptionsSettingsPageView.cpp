@@ -4,6 +4,7 @@
 
 #include "data/settings/SettingsProvider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
@@ -54,7 +55,17 @@ Engine::UI::Label* AddTip(GameObject& column, const char* name) {
     return label;
 }
 
-bool SystemDark() { return Tovera::NativeUtils::NativeUtil::Application().GetSystemDarkThemeEnabled(); }
+// The native application bridge where the page sits (the interface root's scope); none
+// there is a device without a vibrator or a system colour scheme.
+Tovera::NativeUtils::IApplicationUtils* ApplicationOf(const GameObject& page) {
+    auto* native = Engine::ServiceScope::Find<Tovera::NativeUtils::NativeUtil>(page);
+    return native ? &native->Application() : nullptr;
+}
+
+bool SystemDark(const GameObject& page) {
+    auto* application = ApplicationOf(page);
+    return application && application->GetSystemDarkThemeEnabled();
+}
 
 }  // namespace
 
@@ -116,15 +127,15 @@ void OptionsSettingsPageView::Initialize(const Data::SettingsProvider& settingsP
                        m_longTapSwitchItem, m_highlightMistakesSwitchItem, m_hintReasonsSwitchItem})
         item->Switch->SetSettings(&settingsProvider);
 
-    auto& application = Tovera::NativeUtils::NativeUtil::Application();
-    const bool vibrator = application.HasVibrator();
+    auto* application = ApplicationOf(GetGameObject());
+    const bool vibrator = application && application->HasVibrator();
     m_vibrationSwitchItem->GetGameObject().SetActive(vibrator);
     m_vibrationSwitchItemSpace->SetActive(vibrator);
     if (vibrator) m_vibrationSwitchItem->Switch->Set(settingsProvider.Vibration(), false, true);
 
-    const bool systemTheme = application.DarkThemeAvailable();
+    const bool systemTheme = application && application->DarkThemeAvailable();
     const bool sync = systemTheme && settingsProvider.SyncDarkMode();
-    const bool dark = sync ? application.GetSystemDarkThemeEnabled() : settingsProvider.DarkMode();
+    const bool dark = sync ? application->GetSystemDarkThemeEnabled() : settingsProvider.DarkMode();
     m_syncDarkModeSwitchItem->GetGameObject().SetActive(systemTheme);
     m_syncDarkModeSeparator->SetActive(systemTheme);
     if (systemTheme) m_syncDarkModeSwitchItem->Switch->Set(sync, false, true);
@@ -138,7 +149,7 @@ void OptionsSettingsPageView::Initialize(const Data::SettingsProvider& settingsP
 }
 
 void OptionsSettingsPageView::ShowSystemDarkState() {
-    const bool dark = SystemDark();
+    const bool dark = SystemDark(GetGameObject());
     if (m_darkModeSwitchItem->Switch->IsOn() != dark) m_darkModeSwitchItem->Switch->Set(dark, false, true);
 }
 
@@ -146,7 +157,7 @@ void OptionsSettingsPageView::OnSyncSwitched(bool on) {
     SyncDarkModeSwitchClick.Raise(on);
     auto* dark = m_darkModeSwitchItem->Switch;
     dark->SetInteractable(!on);
-    const bool state = on ? SystemDark() : (_settingsProvider && _settingsProvider->DarkMode());
+    const bool state = on ? SystemDark(GetGameObject()) : (_settingsProvider && _settingsProvider->DarkMode());
     dark->Set(state, true, true);
 }
 

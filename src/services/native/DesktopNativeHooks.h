@@ -8,7 +8,7 @@
 //     DesktopNativeHooks hooks;
 //     hooks.dispatcher = runtime.DispatcherHandle();
 //     hooks.minimizeWindow = [&] { window.Minimize(); };
-//     NativeUtil::Initialize(hooks);
+//     NativeUtil native(hooks);
 
 #include <cstdint>
 #include <functional>

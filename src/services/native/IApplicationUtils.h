@@ -2,7 +2,7 @@
 
 // Device functions the engine does not offer: the system's dark theme, the notification
 // permission, vibration, sending the game to the background and native dialogs. Reached
-// through NativeUtil::Application(); main thread only.
+// through NativeUtil::Application() of the bridges handed down; main thread only.
 
 #include <cstdint>
 #include <future>

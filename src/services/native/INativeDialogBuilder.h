@@ -2,7 +2,7 @@
 
 // Builds and shows one native message dialog with a positive and a negative button:
 //
-//     auto dialog = NativeUtil::Application().CreateNativeDialog();
+//     auto dialog = native.Application().CreateNativeDialog();
 //     dialog->SetMessage(text).SetPositiveButton(yes).SetNegativeButton(no).SetCanceledOnTouchOutside(false);
 //     dialog->Show([](NativeDialogResult result) { ... });   // called on the main thread
 //

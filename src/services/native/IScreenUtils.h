@@ -2,7 +2,8 @@
 
 // The screen's density (pixels per density-independent unit) and its size in
 // density-independent units, for the safe-area and pixel-size helpers. Both are read
-// once and kept. Reached through NativeUtil::Screen(); main thread only.
+// once and kept. Reached through NativeUtil::Screen() of the bridges handed down; main
+// thread only.
 
 #include <cstdint>
 

@@ -3,10 +3,10 @@
 // The system status bar: its height in density-independent units (multiply by the
 // density and round up for pixels), whether it is shown, and its icon style. Showing,
 // hiding and restyling a shown bar raise StateChanged. Reached through
-// NativeUtil::StatusBar(); main thread only.
+// NativeUtil::StatusBar() of the bridges handed down; main thread only.
 //
-//     NativeUtil::StatusBar().SetStyle(StatusBarStyle::DarkForeground);
-//     NativeUtil::StatusBar().SetShown(true);
+//     native.StatusBar().SetStyle(StatusBarStyle::DarkForeground);
+//     native.StatusBar().SetShown(true);
 
 #include <cstdint>
 

@@ -1,15 +1,19 @@
 #pragma once
 
-// The process-wide native bridges. Start-up hands in the platform hooks once; until it
-// does (tools, tests), first use builds the desktop forms with no hooks, which do the
-// harmless thing. Tests may install recording fakes instead.
+// The native bridges: the application's (dark theme, notifications, vibration, dialogs,
+// the back key), the status bar's and the screen's. Start-up makes one over the
+// platform's hooks and hands it down: the start-up steps and policies get the bridge
+// they use as an argument, the windows in WindowServices::native, and the components of
+// the tree (the safe area, a one-pixel line, a switch's or a cell's vibration) find it
+// in the interface root's ServiceScope. A test makes its own, with recording fakes where
+// it looks, and resets nothing.
 //
-//     Tovera::NativeUtils::NativeUtil::Initialize(hooks);
-//     if (NativeUtil::Application().HasVibrator()) ...
-//     NativeUtil::StatusBar().SetShown(true);
+//     Tovera::NativeUtils::NativeUtil native(hooks);
+//     if (native.Application().HasVibrator()) ...
+//     native.StatusBar().SetShown(true);
 //
-// Main thread only. The bridges live for the rest of the process; Initialize and Install
-// replace them, so call them before anything keeps a reference to a bridge.
+// Main thread only. The bridges live as long as the object, which must outlive whatever
+// was handed one.
 
 #include <memory>
 
@@ -22,20 +26,26 @@ namespace Tovera::NativeUtils {
 
 class NativeUtil {
 public:
-    NativeUtil() = delete;
+    // The desktop forms over these hooks; an empty hook does the harmless thing.
+    explicit NativeUtil(const DesktopNativeHooks& hooks = {});
+    // Other implementations (a test's fakes); a null one is the desktop form without hooks.
+    NativeUtil(std::unique_ptr<IApplicationUtils> application, std::unique_ptr<IStatusBarUtils> statusBar = nullptr,
+               std::unique_ptr<IScreenUtils> screen = nullptr);
+    ~NativeUtil();
+    NativeUtil(const NativeUtil&) = delete;
+    NativeUtil& operator=(const NativeUtil&) = delete;
 
-    static IApplicationUtils& Application();
-    static IStatusBarUtils& StatusBar();
-    static IScreenUtils& Screen();
+    IApplicationUtils& Application() const { return *_application; }
+    IStatusBarUtils& StatusBar() const { return *_statusBar; }
+    IScreenUtils& Screen() const { return *_screen; }
+    // The hooks the desktop forms were built with (empty for a test's fakes).
+    const DesktopNativeHooks& Hooks() const { return _hooks; }
 
-    // Replaces the three bridges with desktop forms over these hooks.
-    static void Initialize(const DesktopNativeHooks& hooks);
-    // The hooks the bridges were built with (empty before Initialize).
-    static const DesktopNativeHooks& Hooks();
-
-    // Puts other implementations in place; a null argument keeps the current bridge.
-    static void Install(std::unique_ptr<IApplicationUtils> application, std::unique_ptr<IStatusBarUtils> statusBar,
-                        std::unique_ptr<IScreenUtils> screen);
+private:
+    DesktopNativeHooks _hooks;
+    std::unique_ptr<IApplicationUtils> _application;
+    std::unique_ptr<IStatusBarUtils> _statusBar;
+    std::unique_ptr<IScreenUtils> _screen;
 };
 
 }  // namespace Tovera::NativeUtils

@@ -2,7 +2,8 @@
 
 // Keeps a thin line one physical pixel high: when created, the element's height is
 // divided by the screen density, so a line authored one layout unit high is one pixel
-// on every screen.
+// on every screen. The density is the screen bridge's, from the native bridges in the
+// interface root's ServiceScope; without them the height is kept.
 //
 //     auto& rt = Engine::UI::RectTransform::Of(*line);  rt.SetSizeDelta({0, 1});
 //     line->AddComponent<Tovera::UI::PxLine>();

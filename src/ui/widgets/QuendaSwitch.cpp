@@ -1,6 +1,7 @@
 #include "ui/widgets/QuendaSwitch.h"
 
 #include "data/settings/SettingsProvider.h"
+#include "engine/scene/ServiceScope.h"
 #include "services/native/NativeUtil.h"
 
 namespace Tovera::UI {
@@ -10,7 +11,10 @@ void QuendaSwitch::Flip() {
     Set(!IsOn(), true, false);
     // A listener of StateChanged may have locked the switch meanwhile.
     if (!Interactable() || !_settings || !_settings->Vibration()) return;
-    auto& application = Tovera::NativeUtils::NativeUtil::Application();
+    // The native bridges are where the switch sits, in the interface root's scope.
+    auto* native = Engine::ServiceScope::Find<Tovera::NativeUtils::NativeUtil>(GetGameObject());
+    if (!native) return;
+    auto& application = native->Application();
     if (application.HasVibrator()) application.Vibrate(VibrationMilliseconds);
 }
 

@@ -2,7 +2,7 @@
 
 // The settings page's switch: flips like Switch (a tap, or Enter) and then gives a short 30 ms vibration
 // when the player has vibration on and the device can vibrate. Without a settings
-// provider it never vibrates.
+// provider, or without native bridges in the interface root's scope, it never vibrates.
 //
 //     auto* sw = object->AddComponent<Tovera::UI::QuendaSwitch>();
 //     sw->SetSettings(&settings);   // must outlive the switch

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/RectTransform.h"
 #include "services/native/NativeUtil.h"
 #include "ui/framework/safearea/SafeAreaListener.h"
@@ -26,7 +28,8 @@ void SafeAreaCompensator::SetCompensation(bool top, bool includeStatusBar, bool 
 }
 
 void SafeAreaCompensator::Start() {
-    if (_density <= 0.0f) _density = Tovera::NativeUtils::NativeUtil::Screen().Density();
+    auto* native = Engine::ServiceScope::Find<Tovera::NativeUtils::NativeUtil>(GetGameObject());
+    if (native) _density = native->Screen().Density();
     _safeAreaChanged = SafeAreaListener::instance().Changed.Subscribe([this](Engine::Rect area) { ApplySafeArea(area); });
     ApplySafeArea(Engine::Screen::SafeArea());
 }
@@ -45,9 +48,9 @@ void SafeAreaCompensator::ApplySafeArea(Engine::Rect safeArea) {
     const float density = _density > 0.0f ? _density : 1.0f;
     const float screenHeight = static_cast<float>(Engine::Screen::Height());
     if (m_compensateTop) {
-        if (m_includeStatusBar) {
-            const float statusBar =
-                std::ceil(static_cast<float>(Tovera::NativeUtils::NativeUtil::StatusBar().Height()) * density);
+        auto* native = Engine::ServiceScope::Find<Tovera::NativeUtils::NativeUtil>(GetGameObject());
+        if (m_includeStatusBar && native) {
+            const float statusBar = std::ceil(static_cast<float>(native->StatusBar().Height()) * density);
             const float topInset = screenHeight - safeArea.YMax();
             if (statusBar != 0.0f && topInset < statusBar) safeArea.height -= statusBar - topInset;
         }

@@ -4,7 +4,9 @@
 // (fitted to the safe area) leaves out: over the top inset (at least the status bar's
 // height when IncludeStatusBar) and over the bottom inset. It follows every change of
 // the safe area. The element must be stretched over its parent (anchors 0,0 to 1,1);
-// otherwise an error is logged and nothing changes.
+// otherwise an error is logged and nothing changes. The status bar and the screen's
+// density come from the native bridges in the interface root's ServiceScope; without
+// them there is no bar and the density is 1.
 //
 //     auto* back = panel->AddComponent<Tovera::UI::SafeAreaCompensator>();
 //     back->SetCompensation(/*top*/ true, /*statusBar*/ true, /*bottom*/ true);
@@ -25,9 +27,6 @@ public:
     // Applies one safe area (screen pixels, origin at the bottom-left).
     void ApplySafeArea(Engine::Rect safeArea);
 
-    // Forgets the shared density, so the next start asks the screen again (tests).
-    static void ResetDensity() { _density = -1.0f; }
-
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -37,7 +36,9 @@ private:
     bool m_includeStatusBar = true;
     bool m_compensateBottom = false;
     Engine::Subscription _safeAreaChanged;
-    static inline float _density = -1.0f;
+    // The screen's density, asked of the native bridges in the interface root's scope at
+    // the start (1 without them).
+    float _density = -1.0f;
 };
 
 }  // namespace Tovera::UI

@@ -20,7 +20,6 @@
 #include "services/analytics/FakeQuendaAnalytics.h"
 #include "services/native/FakeApplicationUtils.h"
 #include "services/native/IRateUsProvider.h"
-#include "services/native/NativeUtil.h"
 #include "statistics/IStatisticsManager.h"
 
 namespace {
@@ -65,10 +64,8 @@ DateTime DaysBefore(double days) {
 class RateUsHelperTest : public ::testing::Test {
 protected:
     RateUsHelperTest() : _localization(Localization::LocalizationSettings::FromResource(), std::string("en")) {
-        auto app = std::make_unique<QuendaTests::FakeApplicationUtils>();
-        _app = app.get();
-        Tovera::NativeUtils::NativeUtil::Install(std::move(app), nullptr, nullptr);
         Engine::AppInfo::SetInternetReachable(true);
+        _services.application = _app.get();
         _services.statistics = &_statistics;
         _services.review = &_review;
         _services.localization = &_localization;
@@ -78,10 +75,7 @@ protected:
         _services.now = [] { return Now; };
         _prefs.Prefs().SetFirstOpenedDate(DaysBefore(30));
     }
-    ~RateUsHelperTest() override {
-        Tovera::NativeUtils::NativeUtil::Initialize({});
-        Engine::AppInfo::SetInternetReachable(true);
-    }
+    ~RateUsHelperTest() override { Engine::AppInfo::SetInternetReachable(true); }
 
     QuendaTests::FakeNativeDialog& Dialog() { return *_app->dialogs.back(); }
 
@@ -90,7 +84,7 @@ protected:
     StreakStatistics _statistics;
     QuendaTests::FakeQuendaAnalytics _analytics;
     FakeLoading _loading;
-    QuendaTests::FakeApplicationUtils* _app = nullptr;
+    std::unique_ptr<QuendaTests::FakeApplicationUtils> _app = std::make_unique<QuendaTests::FakeApplicationUtils>();
     FakeReview _review;
     RateUsHelper::Services _services;
 };
@@ -182,15 +176,23 @@ TEST_F(RateUsHelperTest, WithoutAConnectionNothingIsAskedOrStored) {
     EXPECT_EQ(_prefs.Prefs().GetRateUsData(), std::nullopt);
 }
 
-// The first start and the last answer are kept in the preferences: without them the
-// rule cannot be told, so the question is not asked.
-TEST_F(RateUsHelperTest, WithoutPreferencesNothingIsAsked) {
-    _services.prefs = nullptr;
-    EXPECT_FALSE(RateUsHelper::CanShow(_services));
-    int finished = 0;
-    RateUsHelper::RequestShow(_services, [&] { ++finished; });
-    EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(_app->dialogs.empty());
+// The first start and the last answer are kept in the preferences, and the question is
+// the application bridge's dialog: without either nothing is asked.
+TEST_F(RateUsHelperTest, WithoutPreferencesOrTheApplicationBridgeNothingIsAsked) {
+    for (bool prefs : {false, true}) {
+        SCOPED_TRACE(prefs ? "no application bridge" : "no preferences");
+        RateUsHelper::Services services = _services;
+        if (prefs) {
+            services.application = nullptr;
+        } else {
+            services.prefs = nullptr;
+            EXPECT_FALSE(RateUsHelper::CanShow(services));
+        }
+        int finished = 0;
+        RateUsHelper::RequestShow(services, [&] { ++finished; });
+        EXPECT_EQ(finished, 1);
+        EXPECT_TRUE(_app->dialogs.empty());
+    }
 }
 
 }  // namespace

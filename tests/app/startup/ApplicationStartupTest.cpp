@@ -76,6 +76,7 @@ protected:
         App::StartupOptions options;
         options.dataFolder = folder;
         options.ads = &ads;
+        options.native = native.get();
         options.preferencesReset = preferencesReset;
         if (preferencesUnreadable) options.preferencesUnreadable = folder / "prefs.json";
         app = &ApplicationInitializer::Launch(scene->runtime, options);
@@ -127,6 +128,8 @@ protected:
     // The game's keys as the test sets and reads them.
     Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
     Ads::RecordingAdsController ads;
+    // Native bridges of a test's own (null: start-up's desktop forms without hooks).
+    std::unique_ptr<Tovera::NativeUtils::NativeUtil> native;
     std::unique_ptr<EngineTest::UiTestScene> scene;
     ApplicationInitializer* app = nullptr;
 };
@@ -324,15 +327,15 @@ TEST_F(ApplicationStartup, AFileTheGameMayNotUseStopsItWithTheReasonAndIsLeftAsI
                 told += box.message;
                 answer(Tovera::NativeUtils::NativeDialogResult::Positive);
             };
-            Tovera::NativeUtils::NativeUtil::Initialize(hooks);
+            native = std::make_unique<Tovera::NativeUtils::NativeUtil>(hooks);
             try {
                 Launch();
                 told += " | launched";
             } catch (const std::exception& e) {
                 told += std::string(" | stopped: ") + e.what();
             }
-            Tovera::NativeUtils::NativeUtil::Initialize({});
             scene.reset();
+            native.reset();
             return told;
         });
         EXPECT_NE(seen.find(c.told), std::string::npos) << c.name << ": " << seen;
@@ -537,7 +540,7 @@ TEST_F(ApplicationStartup, FailedMigrationIsShownToThePlayerAndKeepsTheData) {
         boxes.push_back(box);
         answer(Tovera::NativeUtils::NativeDialogResult::Positive);
     };
-    Tovera::NativeUtils::NativeUtil::Initialize(hooks);
+    native = std::make_unique<Tovera::NativeUtils::NativeUtil>(hooks);
     // A database of the first format whose unfinished game is of a difficulty the hint
     // settings do not know: the first upgrade step cannot give it its hints.
     const auto db = folder / Data::DbProviders::UserDbProvider::FileName;
@@ -554,7 +557,6 @@ TEST_F(ApplicationStartup, FailedMigrationIsShownToThePlayerAndKeepsTheData) {
     ASSERT_NE(halfBuilt, nullptr);
     EXPECT_EQ(halfBuilt->uiManager(), nullptr) << "nothing after the migration is built";
     EXPECT_EQ(halfBuilt->statisticsManager(), nullptr);
-    Tovera::NativeUtils::NativeUtil::Initialize({});
 }
 
 // An upgrade that SQLite refuses for what the file holds (here a first-format database
@@ -590,7 +592,7 @@ TEST_F(ApplicationStartup, DarkModeSettingSwitchesTheThemeAndTheStatusBar) {
     auto& startup = Launch();
     Advance(0.5f);
     const auto& provider = *startup.themesProvider();
-    auto& statusBar = Tovera::NativeUtils::NativeUtil::StatusBar();
+    auto& statusBar = startup.native()->StatusBar();
     EXPECT_EQ(startup.themesManager()->CurrentTheme(), &provider.GetThemeById(ColorThemes::QuendaThemeKey::Light));
     EXPECT_EQ(statusBar.Style(), Tovera::NativeUtils::StatusBarStyle::DarkForeground);
     EXPECT_TRUE(statusBar.Shown());

@@ -38,13 +38,9 @@ protected:
         prefs.SetHintsExplanationShown(true);
         prefs.SetHintsExplanation2Shown(true);
         prefs.SetDarkThemeExplanationShown(true);
-        auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
-        application = fake.get();
-        Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
     }
     ~LaunchedGame() {
         scene.reset();
-        Tovera::NativeUtils::NativeUtil::Initialize({});
         Data::PrefsStorageProvider_v1::Initialize(nullptr);
         store.reset();
     }
@@ -55,6 +51,7 @@ protected:
         App::StartupOptions options;
         options.dataFolder = folder;
         options.ads = &ads;
+        options.native = &native;
         app = &App::ApplicationInitializer::Launch(scene->runtime, options);
         Advance(3.0f);
     }
@@ -96,7 +93,9 @@ protected:
     // The game's keys as the test sets and reads them.
     Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
     Ads::RecordingAdsController ads;
-    QuendaTests::FakeApplicationUtils* application = nullptr;
+    // The game's native bridges, with the recording application bridge.
+    Tovera::NativeUtils::NativeUtil native{std::make_unique<QuendaTests::FakeApplicationUtils>()};
+    QuendaTests::FakeApplicationUtils* application = static_cast<QuendaTests::FakeApplicationUtils*>(&native.Application());
     std::unique_ptr<EngineTest::UiTestScene> scene;
     App::ApplicationInitializer* app = nullptr;
 };

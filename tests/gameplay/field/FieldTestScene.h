@@ -61,15 +61,11 @@ inline ::testing::AssertionResult SameColor(const Engine::Color& actual, const E
 
 inline Game::Hints::HintConfig NoHints() { return Game::Hints::HintConfig{}; }
 
-// Installs the recording application bridge for the test and restores the desktop one.
+// The native bridges with the recording application bridge, which the scene serves on
+// its canvas as start-up does on the interface root.
 struct ApplicationScope {
-    ApplicationScope() {
-        auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
-        application = fake.get();
-        Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
-    }
-    ~ApplicationScope() { Tovera::NativeUtils::NativeUtil::Initialize({}); }
-    QuendaTests::FakeApplicationUtils* application;
+    Tovera::NativeUtils::NativeUtil bridges{std::make_unique<QuendaTests::FakeApplicationUtils>()};
+    QuendaTests::FakeApplicationUtils* application = static_cast<QuendaTests::FakeApplicationUtils*>(&bridges.Application());
 };
 
 class FieldTestScene {
@@ -82,7 +78,7 @@ public:
         settings.SetLongTapMarking(longTap);
         settings.SetVibration(true);
         themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
-        scene->canvasObject->AddComponent<Engine::ServiceScope>()->Provide(&themes);
+        scene->canvasObject->AddComponent<Engine::ServiceScope>()->Provide(&themes).Provide(&native.bridges);
         fieldObject = scene->Add("Field", Engine::UI::AnchorPreset::Center, fieldSize);
         view = fieldObject->AddComponent<FieldView>();
         view->SetServices(&settings, &themes);

@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/system/Random.h"
 #include "engine/time/ManualClock.h"
 #include "engine/ui/Button.h"
@@ -91,9 +92,6 @@ struct Services {
         : package(LevelsPackage(folder.Path(), 1, "DELETE FROM easy; INSERT INTO easy VALUES " + easyLevels + ";")),
           levelsDb(folder.Path(), [this] { return std::span<const std::uint8_t>(package); }),
           userDb(folder.File("user_data.sqlite3"), UserDbScript()) {
-        auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
-        application = fake.get();
-        Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
         gameSettings = std::make_shared<Data::SettingsProvider>(prefs.Prefs(), *application);
         gameSettings->SetVibration(true);
         gameSettings->SetHighlightMistakes(true);
@@ -101,7 +99,6 @@ struct Services {
         saves = std::make_shared<RecordingSaves>(userDb);
         statistics = std::make_shared<Statistics::SqliteStatisticsManager>(userDb);
     }
-    ~Services() { Tovera::NativeUtils::NativeUtil::Initialize({}); }
 
     TempFolder folder;
     std::vector<std::uint8_t> package;
@@ -109,7 +106,9 @@ struct Services {
     Data::DbProviders::UserDbProvider userDb;
     Engine::Random random{11};
     QuendaTests::TempPreferences prefs;
-    QuendaTests::FakeApplicationUtils* application = nullptr;
+    // The native bridges with the recording application bridge.
+    Tovera::NativeUtils::NativeUtil native{std::make_unique<QuendaTests::FakeApplicationUtils>()};
+    QuendaTests::FakeApplicationUtils* application = static_cast<QuendaTests::FakeApplicationUtils*>(&native.Application());
     std::shared_ptr<Data::SettingsProvider> gameSettings;
     std::shared_ptr<Game::Levels::SqliteLevelProvider> levels;
     std::shared_ptr<RecordingSaves> saves;
@@ -138,6 +137,7 @@ public:
                                                    TwoMoveLevel + "')")
         : Services(easyLevels) {
         ServeTree(*scene.canvasObject);
+        scene.canvasObject->GetComponent<Engine::ServiceScope>()->Provide(&native);
         ui.reset();
         settings.Add<UI::Windows::GameWindowView>("Game");
         settings.Add<UI::Windows::WinScreenView>("WinScreen");
@@ -147,6 +147,7 @@ public:
         trends = std::make_shared<Game::Trends::QuendaTrendsManager>(localization);
         handed.settings = gameSettings.get();
         handed.prefs = &prefs.Prefs();
+        handed.native = &native;
         handed.themes = &themes;
         handed.localization = &localization;
         handed.levels = levels.get();

@@ -112,6 +112,8 @@ struct MenuPreferences {
     Tests::TempFolder temp;
     Engine::PreferenceStore store;
     Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
+    // The native bridges with an application bridge that counts the back key's moves.
+    Tovera::NativeUtils::NativeUtil native{std::make_unique<FakeApplication>()};
 };
 
 class MenuScene : protected MenuPreferences, protected FrameworkTest::PopupServices, public FrameworkTest::FrameworkTestScene {
@@ -126,6 +128,7 @@ public:
         ui = std::make_unique<Tovera::UI::UiManager>(*root, settings);
         handed.saves = saves.get();
         handed.prefs = &prefs;
+        handed.native = &native;
         handed.localization = &localization;
         handed.statistics = statistics.get();
         handed.analytics = analytics.get();
@@ -138,11 +141,7 @@ public:
         ads.canShowInterstitial = true;
         handed.ads = &ads;
         ui->SetServices(handed);
-        auto fake = std::make_unique<FakeApplication>();
-        application = fake.get();
-        Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
     }
-    ~MenuScene() { Tovera::NativeUtils::NativeUtil::Initialize({}); }
 
     void SetChangelog(UI::Windows::ChangelogManager* changelog) {
         handed.changelog = changelog;
@@ -183,7 +182,7 @@ public:
     UI::Windows::ScreenServices handed;
     bool startedThisSession = false;
     App::SplashScreenVC* splash = nullptr;
-    FakeApplication* application = nullptr;
+    FakeApplication* application = static_cast<FakeApplication*>(&native.Application());
     MenuWindowView* view = nullptr;
 };
 

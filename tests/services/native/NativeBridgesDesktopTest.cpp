@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/time/MainThreadDispatcher.h"
 #include "services/native/ApplicationUtils_Desktop.h"
+#include "services/native/FakeApplicationUtils.h"
 #include "services/native/NativeDialogBuilder_Desktop.h"
 #include "services/native/NativeUtil.h"
 #include "services/native/RateUsProvider_Desktop.h"
@@ -319,18 +320,35 @@ TEST(RateUsProvider_Desktop, OpensTheStorePageAndReportsTheOutcomeOnTheMainThrea
     }
 }
 
-TEST(NativeUtil, InitializeBuildsTheDesktopBridgesOverTheHooks) {
+TEST(NativeUtil, BuildsTheDesktopBridgesOverTheHooks) {
     int minimised = 0;
     DesktopNativeHooks hooks;
     hooks.minimizeWindow = [&] { ++minimised; };
     hooks.displayDensity = [] { return 1.5f; };
     hooks.storePageUrl = "https://store.example/q";
-    NativeUtil::Initialize(hooks);
-    NativeUtil::Application().MoveBack();
+    NativeUtil native(hooks);
+    native.Application().MoveBack();
     EXPECT_EQ(minimised, 1);
-    EXPECT_EQ(NativeUtil::Screen().Density(), 1.5f);
-    EXPECT_EQ(NativeUtil::StatusBar().Height(), 0);
-    EXPECT_EQ(NativeUtil::Hooks().storePageUrl, "https://store.example/q");
-    EXPECT_EQ(&NativeUtil::Application(), &NativeUtil::Application());
-    NativeUtil::Initialize(DesktopNativeHooks{});
+    EXPECT_EQ(native.Screen().Density(), 1.5f);
+    EXPECT_EQ(native.StatusBar().Height(), 0);
+    EXPECT_EQ(native.Hooks().storePageUrl, "https://store.example/q");
+    EXPECT_EQ(&native.Application(), &native.Application());
+}
+
+// A test's fakes stand in for the bridges they replace; the rest are the desktop forms
+// without hooks, which do the harmless thing. Two sets of bridges share nothing.
+TEST(NativeUtil, FakesReplaceOnlyTheirBridgeAndEachSetIsItsOwn) {
+    auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
+    auto* application = fake.get();
+    NativeUtil withFake(std::move(fake));
+    EXPECT_EQ(&withFake.Application(), application);
+    EXPECT_EQ(withFake.Screen().Density(), 1.0f);
+    EXPECT_FALSE(withFake.StatusBar().Shown());
+    EXPECT_TRUE(withFake.Hooks().storePageUrl.empty());
+
+    NativeUtil other;
+    other.StatusBar().SetShown(true);
+    EXPECT_TRUE(other.StatusBar().Shown());
+    EXPECT_FALSE(withFake.StatusBar().Shown());
+    EXPECT_NE(&other.Application(), &withFake.Application());
 }

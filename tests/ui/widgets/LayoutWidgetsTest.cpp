@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTestScene.h"
@@ -27,23 +28,16 @@ using Engine::UI::RectTransform;
 
 namespace {
 
-// Installs fake screen and status-bar bridges for one test and restores the desktop forms.
+// Fake screen and status-bar bridges, served to a tree as start-up serves the real ones
+// on the interface root; they must outlive the tree.
 class NativeScope {
 public:
-    NativeScope() {
-        auto screenFake = std::make_unique<QuendaTests::FakeScreenUtils>();
-        auto barFake = std::make_unique<QuendaTests::FakeStatusBarUtils>();
-        screen = screenFake.get();
-        statusBar = barFake.get();
-        Tovera::NativeUtils::NativeUtil::Install(nullptr, std::move(barFake), std::move(screenFake));
-        Tovera::UI::SafeAreaCompensator::ResetDensity();
-    }
-    ~NativeScope() {
-        Tovera::UI::SafeAreaCompensator::ResetDensity();
-        Tovera::NativeUtils::NativeUtil::Initialize({});
-    }
-    QuendaTests::FakeScreenUtils* screen;
-    QuendaTests::FakeStatusBarUtils* statusBar;
+    void Serve(Engine::GameObject& root) { root.AddComponent<Engine::ServiceScope>()->Provide(&native); }
+
+    Tovera::NativeUtils::NativeUtil native{nullptr, std::make_unique<QuendaTests::FakeStatusBarUtils>(),
+                                           std::make_unique<QuendaTests::FakeScreenUtils>()};
+    QuendaTests::FakeScreenUtils* screen = static_cast<QuendaTests::FakeScreenUtils*>(&native.Screen());
+    QuendaTests::FakeStatusBarUtils* statusBar = static_cast<QuendaTests::FakeStatusBarUtils*>(&native.StatusBar());
 };
 
 TEST(PxLine, DividesItsHeightByTheDensity) {
@@ -51,6 +45,7 @@ TEST(PxLine, DividesItsHeightByTheDensity) {
         NativeScope native;
         native.screen->density = density;
         EngineTest::UiTestScene scene;
+        native.Serve(*scene.canvasObject);
         auto* line = scene.Add("Line", AnchorPreset::TopStretch, {0, 1});
         line->AddComponent<Tovera::UI::PxLine>();
         EXPECT_FLOAT_EQ(RectTransform::Of(*line).Size().y, 1.0f / density) << density;
@@ -63,6 +58,7 @@ protected:
     // the panel fills a parent that sits inside the safe area.
     SafeAreaCompensatorTest() : scene(400, 800, 2.0f) {
         native.screen->density = 2.0f;
+        native.Serve(*scene.canvasObject);
         Engine::Screen::Set(400, 800, 2.0f, {0, 60, 0, 40});
         parent = scene.Add("Safe", AnchorPreset::StretchAll, {0, 0});
         panel = scene.Add("Backdrop", AnchorPreset::StretchAll, {0, 0}, {}, parent);

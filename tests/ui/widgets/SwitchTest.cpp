@@ -7,6 +7,7 @@
 
 #include "data/TempPreferences.h"
 #include "data/settings/SettingsProvider.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestScene.h"
@@ -135,27 +136,29 @@ TEST(Switch, NotInteractableIgnoresTapsAtInactiveAlpha) {
 
 class QuendaSwitchTest : public ::testing::Test {
 protected:
-    QuendaSwitchTest() {
-        auto fake = std::make_unique<QuendaTests::FakeApplicationUtils>();
-        application = fake.get();
-        Tovera::NativeUtils::NativeUtil::Install(std::move(fake), nullptr, nullptr);
-        settings = std::make_unique<Data::SettingsProvider>(prefs.Prefs(), *application);
+    QuendaSwitchTest() { settings = std::make_unique<Data::SettingsProvider>(prefs.Prefs(), *application); }
+
+    // The bridges where the switch sits, as start-up serves them on the interface root.
+    void Serve(SwitchScene<Tovera::UI::QuendaSwitch>& s) {
+        s.scene.canvasObject->AddComponent<Engine::ServiceScope>()->Provide(&native);
     }
-    ~QuendaSwitchTest() override { Tovera::NativeUtils::NativeUtil::Initialize({}); }
 
     QuendaTests::TempPreferences prefs;
-    QuendaTests::FakeApplicationUtils* application;
+    Tovera::NativeUtils::NativeUtil native{std::make_unique<QuendaTests::FakeApplicationUtils>()};
+    QuendaTests::FakeApplicationUtils* application = static_cast<QuendaTests::FakeApplicationUtils*>(&native.Application());
     std::unique_ptr<Data::SettingsProvider> settings;
 };
 
 TEST_F(QuendaSwitchTest, VibratesOnATapOnlyWithVibrationOnAndAVibrator) {
     struct Case {
-        bool vibration, vibrator, interactable, withSettings;
+        bool vibration, vibrator, interactable, withSettings, withBridges;
         std::size_t vibrations;
     };
-    for (Case c : {Case{true, true, true, true, 1}, Case{false, true, true, true, 0}, Case{true, false, true, true, 0},
-                   Case{true, true, false, true, 0}, Case{true, true, true, false, 0}}) {
+    for (Case c : {Case{true, true, true, true, true, 1}, Case{false, true, true, true, true, 0},
+                   Case{true, false, true, true, true, 0}, Case{true, true, false, true, true, 0},
+                   Case{true, true, true, false, true, 0}, Case{true, true, true, true, false, 0}}) {
         SwitchScene<Tovera::UI::QuendaSwitch> s;
+        if (c.withBridges) Serve(s);
         settings->SetVibration(c.vibration);
         application->hasVibrator = c.vibrator;
         application->vibrations.clear();
@@ -172,6 +175,7 @@ TEST_F(QuendaSwitchTest, VibratesOnATapOnlyWithVibrationOnAndAVibrator) {
 
 TEST_F(QuendaSwitchTest, ALockDuringTheStateChangeStopsTheVibration) {
     SwitchScene<Tovera::UI::QuendaSwitch> s;
+    Serve(s);
     settings->SetVibration(true);
     s.sw->SetSettings(settings.get());
     s.sw->StateChanged.Add([&](bool) { s.sw->SetInteractable(false); });

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/RectTransform.h"
 #include "services/native/NativeUtil.h"
@@ -38,9 +39,10 @@ void SafeArea::ApplySafeArea(Engine::Rect area) {
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());
 
-    auto& statusBar = Tovera::NativeUtils::NativeUtil::StatusBar();
-    if (statusBar.Shown()) {
-        const float barHeight = std::ceil(statusBar.Height() * Tovera::NativeUtils::NativeUtil::Screen().Density());
+    // The native bridges are in the interface root's scope; without them there is no bar.
+    auto* native = Engine::ServiceScope::Find<Tovera::NativeUtils::NativeUtil>(GetGameObject());
+    if (native && native->StatusBar().Shown()) {
+        const float barHeight = std::ceil(native->StatusBar().Height() * native->Screen().Density());
         if (barHeight != 0 && height - area.y - area.height < barHeight) area.height = height - area.y - barHeight;
     }
     if (!_conformX) {

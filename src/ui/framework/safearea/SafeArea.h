@@ -4,7 +4,8 @@
 // the panel below a shown status bar when the device reports no top inset for it. It
 // applies the area when created and whenever SafeAreaListener reports a change, then
 // raises Changed. A zero-sized screen (while the window starts or is hidden) changes
-// nothing.
+// nothing. The status bar is the one of the native bridges in the interface root's
+// ServiceScope; without them there is none.
 //
 //     panel->AddComponent<Tovera::UI::SafeArea>();                 // both axes
 //     bar->AddComponent<Tovera::UI::SafeArea>(false, true);        // vertical only

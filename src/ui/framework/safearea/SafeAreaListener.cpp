@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
-#include "services/native/NativeUtil.h"
+#include "services/native/IStatusBarUtils.h"
 
 namespace Tovera::UI {
 
@@ -25,7 +25,12 @@ void SafeAreaListener::Awake() {
     }
     current = this;
     _registered = true;
-    _statusBarChanged = Tovera::NativeUtils::NativeUtil::StatusBar().StateChanged.Subscribe([this] {
+}
+
+void SafeAreaListener::FollowStatusBar(Tovera::NativeUtils::IStatusBarUtils* statusBar) {
+    _statusBarChanged.Reset();
+    if (!statusBar) return;
+    _statusBarChanged = statusBar->StateChanged.Subscribe([this] {
         if (!(_lastSafeArea == Engine::Rect{})) Changed.Raise(_lastSafeArea);
     });
 }

@@ -3,9 +3,9 @@
 // Notices, once per frame, when the screen's safe area, its size or its orientation
 // changes, and tells its listeners the new safe area (screen pixels, origin at the
 // bottom-left). A status bar that is shown, hidden or restyled re-announces the last
-// area, so panels can step out from under the bar. One per runtime, made on first use
-// as the object "SafeAreaListener"; a listener that registers later applies the
-// current area itself.
+// area, so panels can step out from under the bar: start-up hands it the bar to follow.
+// One per runtime, made on first use as the object "SafeAreaListener"; a listener that
+// registers later applies the current area itself.
 //
 //     Engine::Subscription onArea = Tovera::UI::SafeAreaListener::instance().Changed.Subscribe([](Engine::Rect area) { ... });
 
@@ -16,6 +16,10 @@
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 
+namespace Tovera::NativeUtils {
+class IStatusBarUtils;
+}
+
 namespace Tovera::UI {
 
 class SafeAreaListener final : public Engine::Component {
@@ -24,6 +28,9 @@ public:
 
     // Drops every listener and destroys the listener's object.
     void Dispose();
+    // The status bar whose changes re-announce the area; null follows none. A bar that
+    // goes first simply stops being followed.
+    void FollowStatusBar(Tovera::NativeUtils::IStatusBarUtils* statusBar);
 
     Engine::Event<Engine::Rect> Changed;
 

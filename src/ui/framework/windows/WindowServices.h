@@ -52,7 +52,8 @@ class ICrashReporter;
 }
 namespace Tovera::NativeUtils {
 class LegalDocuments;
-}
+class NativeUtil;
+}  // namespace Tovera::NativeUtils
 namespace Tovera::UI {
 class INotices;
 }
@@ -76,6 +77,10 @@ struct WindowServices {
     // The one-time flags and records kept in the preferences (a tip seen, an explanation
     // due); without it a window shows no one-time popup and stores nothing.
     ::Data::QuendaPrefsManager* prefs = nullptr;
+    // The native bridges, for what a controller asks of the system itself (vibration,
+    // the back key's move to the background); components in the tree find them in the
+    // interface root's ServiceScope. Without them nothing is asked.
+    Tovera::NativeUtils::NativeUtil* native = nullptr;
     // The colour themes, for what a window paints itself (the field's cells); themed
     // components in the tree find them in the interface root's ServiceScope.
     ::ColorThemes::QuendaThemesManager* themes = nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/ServiceScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "services/native/NativeUtil.h"
@@ -39,16 +40,15 @@ public:
     Tovera::NativeUtils::ViewportSizeDp ViewportSize() override { return {200, 400}; }
 };
 
-// A 400 x 800 pixel screen at density 2 with a status bar of 24 units (48 pixels).
+// A 400 x 800 pixel screen at density 2 with a status bar of 24 units (48 pixels), the
+// bridges on the canvas as start-up puts them on the interface root.
 class SafeArea : public ::testing::Test {
 protected:
     SafeArea() {
-        auto bar = std::make_unique<FakeStatusBar>();
-        statusBar = bar.get();
-        Tovera::NativeUtils::NativeUtil::Install(nullptr, std::move(bar), std::make_unique<FakeScreen>());
         Engine::Screen::Set(400, 800, 2.0f);
+        scene.canvasObject->AddComponent<Engine::ServiceScope>()->Provide(&native);
+        SafeAreaListener::instance().FollowStatusBar(statusBar);
     }
-    ~SafeArea() override { Tovera::NativeUtils::NativeUtil::Initialize({}); }
 
     Engine::UI::RectTransform& Panel(bool conformX = true, bool conformY = true) {
         auto* object = scene.Add("Panel", Engine::UI::AnchorPreset::StretchAll, {});
@@ -56,8 +56,10 @@ protected:
         return Engine::UI::RectTransform::Of(*object);
     }
 
+    // Before the scene, whose panels reach them.
+    Tovera::NativeUtils::NativeUtil native{nullptr, std::make_unique<FakeStatusBar>(), std::make_unique<FakeScreen>()};
+    FakeStatusBar* statusBar = static_cast<FakeStatusBar*>(&native.StatusBar());
     EngineTest::UiTestScene scene{400, 800, 2.0f};
-    FakeStatusBar* statusBar = nullptr;
 };
 
 void ExpectAnchors(const Engine::UI::RectTransform& panel, Engine::Vector2 min, Engine::Vector2 max) {
@@ -89,6 +91,22 @@ TEST_F(SafeArea, StatusBarChangesAreAppliedAgain) {
     auto& panel = Panel();
     scene.Frame();
     ExpectAnchors(panel, {0, 0}, {1, 1});
+    statusBar->SetShown(true);
+    ExpectAnchors(panel, {0, 0}, {1, (800.0f - 48) / 800});
+}
+
+TEST_F(SafeArea, OnlyTheHandedStatusBarIsFollowedAndOnlyPanelsThatReachItKeepClearOfIt) {
+    auto& panel = Panel();
+    scene.Frame();
+    SafeAreaListener::instance().FollowStatusBar(nullptr);
+    statusBar->SetShown(true);
+    ExpectAnchors(panel, {0, 0}, {1, 1});  // a bar no longer followed announces nothing
+
+    auto* outside = Engine::GameObject::Create("Outside");  // no interface root: no bridges
+    Engine::UI::RectTransform::Of(*outside);
+    outside->AddComponent<Tovera::UI::SafeArea>();
+    ExpectAnchors(Engine::UI::RectTransform::Of(*outside), {0, 0}, {1, 1});
+    SafeAreaListener::instance().FollowStatusBar(statusBar);
     statusBar->SetShown(true);
     ExpectAnchors(panel, {0, 0}, {1, (800.0f - 48) / 800});
 }
