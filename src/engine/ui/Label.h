@@ -69,6 +69,8 @@ public:
     // The runs of the current text (one plain run without rich text), at the size drawn
     // in the current rectangle (the text scale applied).
     const std::vector<RichTextRun>& Runs() const;
+    // The runs at the full text scale, as PreferredSize measures them.
+    const std::vector<RichTextRun>& RunsAtFullScale() const { return RunsAt(TextScale()); }
     // The text as a reader sees it, tags removed.
     std::string PlainText() const;
 

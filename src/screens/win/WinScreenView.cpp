@@ -42,10 +42,13 @@ constexpr float OutlineWidth = 2.0f;
 // Painted with the key's colour but keeping its own alpha, which the animations drive.
 void Theme(GameObject& object, std::string_view key) { object.AddComponent<ColorThemes::ThemedGraphic>(std::string(key), true); }
 
-GameObject* AddRow(GameObject& parent, const char* name, float height) {
+// A row of the column; one that holds text grows with the player's text size.
+GameObject* AddRow(GameObject& parent, const char* name, float height, bool holdsText = false) {
     auto* object = GameObject::Create(name, &parent);
     RectTransform::Of(*object);
-    object->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(height);
+    auto* element = object->AddComponent<Engine::UI::LayoutElement>();
+    element->SetPreferredHeight(height);
+    element->SetHeightFollowsTextScale(holdsText);
     return object;
 }
 
@@ -114,10 +117,10 @@ void WinScreenView::Build() {
     m_winText = Views::AddThemedLabel(*AddRow(*columnObject, "Win", 96), "Star",
                                       {.size = 80, .bold = true, .colorKey = Keys::Accent, .keepAlpha = true});
     m_winText->SetText("\u2605");
-    m_titleText = Views::AddThemedLabel(*AddRow(*columnObject, "Title", 40), "Text",
+    m_titleText = Views::AddThemedLabel(*AddRow(*columnObject, "Title", 40, true), "Text",
                                         {.size = 28, .bold = true, .colorKey = Keys::TextPrimary, .keepAlpha = true});
 
-    auto* trend = AddRow(*columnObject, "Trend", 56);
+    auto* trend = AddRow(*columnObject, "Trend", 56, true);
     m_trendContainer = &RectTransform::Of(*trend);
     m_trendGroup = trend->AddComponent<Engine::UI::CanvasGroup>();
     m_trendText =
@@ -125,7 +128,7 @@ void WinScreenView::Build() {
     m_trendText->SetWrap(true);
     m_trendText->SetBalancedWrap(true);
 
-    auto* scores = AddRow(*columnObject, "Scores", 84);
+    auto* scores = AddRow(*columnObject, "Scores", 84, true);
     m_scoresContainer = &RectTransform::Of(*scores);
     m_scoresGroup = scores->AddComponent<Engine::UI::CanvasGroup>();
     scores->AddComponent<Engine::UI::Image>()->SetRadius(16);

@@ -213,3 +213,27 @@ TEST(MaxWidthFitter, FillsNarrowParentsAndStopsAtItsMaximumCentred) {
 }
 
 }  // namespace
+
+TEST(LayoutElement, ARowMadeForTextGrowsWithTheTextScaleAndOtherRowsKeepTheirHeight) {
+    EngineTest::UiTestScene scene;
+    auto* column = scene.Add("Column", AnchorPreset::TopStretch, {0, 0});
+    auto* group = column->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    group->SetControlChildSize(true, true);
+    group->SetChildForceExpand(true, false);
+    auto row = [&](const char* name, bool followsText) {
+        auto* object = scene.Add(name, AnchorPreset::TopLeft, {10, 10}, {}, column);
+        auto* element = object->AddComponent<Engine::UI::LayoutElement>();
+        element->SetPreferredHeight(40);
+        element->SetHeightFollowsTextScale(followsText);
+        return object;
+    };
+    auto* title = row("Title", true);
+    auto* button = row("Button", false);
+    scene.ui.SetTextScale(1.5f);
+    scene.ui.UpdateLayout();
+    EXPECT_FLOAT_EQ(RectTransform::Of(*title).Size().y, 60);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*button).Size().y, 40);
+    scene.ui.SetTextScale(1.0f);
+    scene.ui.UpdateLayout();
+    EXPECT_FLOAT_EQ(RectTransform::Of(*title).Size().y, 40);
+}

@@ -24,7 +24,7 @@ float ScaleOf(const Engine::UI::Label& label) {
 float WidestWord(const Engine::UI::Label& label, float scale) {
     auto& fonts = Engine::FontLibrary::Shared();
     float widest = 0;
-    for (const auto& run : label.Runs()) {
+    for (const auto& run : label.RunsAtFullScale()) {
         if (run.IsSprite()) continue;
         const Engine::FontKey key{run.bold || label.Bold() ? Engine::FontWeight::Bold : Engine::FontWeight::Regular,
                                   std::max(1, static_cast<int>(std::lround(run.size * scale)))};
@@ -48,7 +48,12 @@ void TextSizeFitter::Set(float full, float minimum) {
 std::optional<float> TextSizeFitter::LargestFitting(Engine::UI::Label& label, Engine::Vector2 size, float full, float minimum,
                                                     bool breakWords) {
     const float scale = ScaleOf(label);
-    for (float candidate = full; candidate >= minimum - 1e-3f; candidate -= 0.5f) {
+    // The sizes tried are the drawn ones: the player's text scale raises the largest, and
+    // the smallest stays the readable minimum, so a larger text setting never ends
+    // smaller than the designed one would.
+    const float textScale = label.TextScale();
+    for (float drawn = full * textScale; drawn >= minimum - 1e-3f; drawn -= 0.5f) {
+        const float candidate = drawn / textScale;
         label.SetFontSize(candidate);
         if (label.PreferredSize(size.x).y > size.y + 0.01f) continue;
         if (!breakWords && WidestWord(label, scale) > size.x + 0.01f) continue;

@@ -26,7 +26,9 @@ public:
     // Throws ArgumentOutOfRangeException unless 0 < minimum <= full.
     void Set(float full, float minimum);
 
-    // The largest size from full down to minimum at which label's text fits size, or none.
+    // The largest font size from full down to minimum at which label's text fits size, or
+    // none; under a text scale the range is of the sizes drawn (full times the scale down
+    // to minimum).
     // Words may be broken between letters only when breakWords is set (a code, a path).
     static std::optional<float> LargestFitting(Engine::UI::Label& label, Engine::Vector2 size, float full, float minimum,
                                                bool breakWords = false);
