@@ -113,6 +113,8 @@ void MenuWindowView::Build() {
     m_tutorialButton = tutorial.button;
     tutorial.label->SetText("?");
     tutorial.label->SetFontSize(Views::IconShapes::Box + 4);
+    // An icon like the gear and the bars beside it, which keep their size: not text.
+    tutorial.label->SetFollowsTextScale(false);
     m_statisticsButton = Views::AddThemedButton(*row, "Statistics", round).button;
     Views::IconShapes::Statistics(m_statisticsButton->GetGameObject(), Keys::ButtonSecondaryText);
 }

@@ -85,6 +85,8 @@ TitleBar AddTitleBar(GameObject& parent, float height, float titleInset) {
                                  .textKey = Keys::ButtonSecondaryText});
     RectTransform::Of(back.button->GetGameObject()).Set(AnchorPreset::MiddleLeft, {44, 44}, {16, 0});
     back.label->SetText("\u2190");
+    // An icon, drawn to its round button as the game screen's shapes are: not text.
+    back.label->SetFollowsTextScale(false);
     result.back = back.button;
 
     auto* titleObject = GameObject::Create("Title", result.bar);
