@@ -62,14 +62,14 @@ bool UiManager::BackInternal(WindowTransition transition, std::shared_ptr<IWindo
     return _navStack->Pop(transition, window, onClosed);
 }
 
-bool UiManager::Back(WindowTransition transition, Callback onClosed) {
+bool UiManager::Back(WindowTransition transition, const Callback& onClosed) {
     std::shared_ptr<IWindowController> window;
     if (!BackInternal(transition, window, onClosed)) return false;
     WindowChanged.Raise(window.get());
     return true;
 }
 
-bool UiManager::CloseWindow(std::type_index controllerType, WindowTransition transition, Callback onClosed) {
+bool UiManager::CloseWindow(std::type_index controllerType, WindowTransition transition, const Callback& onClosed) {
     if (!WindowClosing.Empty()) WindowClosing.Raise(*_navStack->Peek()->WindowController);
     return _navStack->Close(controllerType, transition, onClosed);
 }

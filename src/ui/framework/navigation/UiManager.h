@@ -96,12 +96,14 @@ public:
     // the top one with the transition, one further down at once and without animation.
     // False when none is open; an empty stack is an InvalidOperationException.
     template <class T>
-    bool Close(Interfaces::WindowTransition transition = Interfaces::WindowTransition::AnimateClosing, Callback onClosed = {}) {
-        return CloseWindow(std::type_index(typeid(T)), transition, std::move(onClosed));
+    bool Close(Interfaces::WindowTransition transition = Interfaces::WindowTransition::AnimateClosing,
+               const Callback& onClosed = {}) {
+        return CloseWindow(std::type_index(typeid(T)), transition, onClosed);
     }
 
     // Pops the top window; false (nothing raised) when none is open.
-    bool Back(Interfaces::WindowTransition transition = Interfaces::WindowTransition::AnimateClosing, Callback onClosed = {});
+    bool Back(Interfaces::WindowTransition transition = Interfaces::WindowTransition::AnimateClosing,
+              const Callback& onClosed = {});
 
     // Each subscribed window reacts to the back key through this.
     Engine::Event<> Escape;
@@ -120,7 +122,7 @@ private:
     // the window, raises WindowChanged and calls OnOpened.
     void OpenWindow(const std::shared_ptr<Interfaces::IWindowController>& controller, const std::function<void()>& applyData,
                     bool isPopup, Interfaces::WindowTransition transition);
-    bool CloseWindow(std::type_index controllerType, Interfaces::WindowTransition transition, Callback onClosed);
+    bool CloseWindow(std::type_index controllerType, Interfaces::WindowTransition transition, const Callback& onClosed);
 
     WindowBase::AWindowView& GetViewForController(const Interfaces::IWindowController& controller);
     bool BackInternal(Interfaces::WindowTransition transition, std::shared_ptr<Interfaces::IWindowController>& window,
