@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/migration/UserDataVersionTable.h"
 #include "data/settings/SettingsProvider.h"
 #include "engine/core/Event.h"
 #include "engine/core/Exceptions.h"
@@ -18,7 +19,10 @@
 #include "engine/scene/ServiceScope.h"
 #include "engine/storage/CappedFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/LogFile.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/system/Random.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,17 +40,24 @@
 #include "gameplay/session/GameWindowSettings.h"
 #include "gameplay/trends/QuendaTrendsManager.h"
 #include "gameplay/trends/TrendRequestData.h"
+#include "levels/db/DbProviderBase.h"
 #include "levels/db/Gzip.h"
+#include "levels/db/SqliteCommand.h"
 #include "localization/Culture.h"
+#include "localization/LocalizationData.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
 #include "puzzle/hints/HintConfig.h"
 #include "puzzle/records/LevelConfig.h"
 #include "puzzle/records/LevelData.h"
+#include "puzzle/solution/CellIndexSet.h"
+#include "puzzle/solution/FloodFillChecker.h"
+#include "puzzle/solution/QuendaSolutionChecker.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/game/GameWindowController.h"
 #include "screens/game/GameWindowView.h"
 #include "screens/game/PauseCardLayout.h"
+#include "screens/game/StatusBarView.h"
 #include "screens/menu/MenuWindowController.h"
 #include "screens/options/OptionsItem.h"
 #include "screens/options/OptionsWindowController.h"
@@ -55,7 +66,9 @@
 #include "screens/statistics/TabButtonGroupView.h"
 #include "screens/win/WinScreenController.h"
 #include "services/ads/AdsConfig.h"
+#include "services/ads/AdsEventLog_Desktop.h"
 #include "services/ads/HouseAdsSdk.h"
+#include "services/ads/IAdsController.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/analytics/IQuendaAnalytics.h"
 #include "services/analytics/QuendaAnalytics.h"
@@ -567,6 +580,86 @@ Tovera::Analytics::AnalyticsData AnalyticsDataExample() {
     Tovera::Analytics::AnalyticsData data;
     data.Add("level_id", 12).Add("difficulty", std::string("easy")).Add("restarted", false);
     return data;
+}
+
+// Example of engine/storage/DataFolder.h
+void DataFolderExample(const std::optional<std::filesystem::path>& dataDir) {
+    struct {
+        std::optional<std::filesystem::path> dataDir;
+    } options{dataDir};
+    Engine::DataFolder data(Engine::DataFolder::Resolve(options.dataDir));
+    Engine::PreferenceStore prefs(data.File("prefs.json"));
+}
+
+// Example of engine/storage/LogFile.h
+void LogFileExample(const Engine::DataFolder& dataFolder) {
+    Engine::LogFile logFile(dataFolder.File(Engine::LogFile::DefaultFileName));
+}
+
+// Example of engine/tween/Tweener.h
+void TweenerExample(Engine::TweenManager& tweens) {
+    struct {
+        float alpha = 1.0f;
+    } group;
+    auto fade = tweens.To<float>([&] { return group.alpha; }, [&](float a) { group.alpha = a; }, 0.0f, 0.4f);
+}
+
+// Example of localization/LocalizationData.h
+std::string LocalizationDataExample(std::string_view json) {
+    auto table = Localization::LocalizationData::Parse(json, "lang/de.json");
+    return table.m_data.at("difficulty.easy");
+}
+
+// Example of puzzle/solution/FloodFillChecker.h
+bool FloodFillCheckerExample(std::span<const Game::CellState> colors, int width, int height, int cell) {
+    using Game::SolutionChecker::FloodFillChecker;
+    Game::CellIndexSet mistakes;
+    bool connected = FloodFillChecker::Check(colors, width, height, &mistakes);
+    bool wouldSplit = FloodFillChecker::CheckChainIsolationIfWillMarked(colors, width, height, cell);
+    return connected && !wouldSplit;
+}
+
+// Example of puzzle/solution/IQuendaSolutionChecker.h
+bool SolutionCheckerExample(std::span<const Game::CellState> colors, std::span<const int> numbers, int width, int height) {
+    Game::CellIndexSet mistakes;
+    Game::SolutionChecker::QuendaSolutionChecker checker;
+    bool solved = checker.Check({colors, numbers, width, height}, &mistakes);
+    return solved;
+}
+
+// Example of services/ads/AdsEventLog_Desktop.h
+void AdsEventLogExample(const std::filesystem::path& dataFolder) {
+    auto log = std::make_shared<Ads::AdsEventLog_Desktop>(dataFolder);
+    auto analytics = Analytics::QuendaAnalytics::CreateDesktop(dataFolder, log);
+}
+
+// Example of services/ads/IAdsController.h
+class AdvertsExample {
+public:
+    void Run(Ads::IAdsController& ads) {
+        ads.ShowInterstitial(false, "game_win", [this] { OpenWinScreen(); });
+        ads.ShowRewarded(
+            true, "get_hint", [this](bool watched) { Show(watched); }, [this] { OpenAdErrorPopup(); });
+    }
+
+private:
+    void OpenWinScreen() {}
+    void OpenAdErrorPopup() {}
+};
+
+// Example of screens/game/StatusBarView.h
+void StatusBarViewExample(UI::Windows::StatusBarView* view) {
+    view->SetTimePlayed(3725.0f);
+    view->ShowHintCost(20.0f, 2);
+}
+
+// Example of data/migration/UserDataVersionTable.h
+std::optional<std::uint64_t> UserDataVersionTableExample(Data::Sqlite::SqliteCommand& command,
+                                                         Data::DbProviders::DbProviderBase& userDb) {
+    using Data::User::Migration::UserDataVersionTable;
+    UserDataVersionTable::Write(command, 3);
+    std::optional<std::uint64_t> v = UserDataVersionTable::Read(userDb);
+    return v;
 }
 
 }  // namespace Examples
