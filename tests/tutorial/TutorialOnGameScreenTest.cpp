@@ -102,10 +102,16 @@ TEST_F(TutorialOnGameScreen, SecondRunWarnsThenSkipsAndLeavingReportsTheSkip) {
     EXPECT_EQ(warning->m_okButtonText->Text(), "Skip");
     EXPECT_EQ(warning->m_cancelButtonText->Text(), "Keep learning");
     EXPECT_TRUE(warning->m_cancelButton->GetGameObject().ActiveSelf());
-    PressBack();  // keeps learning, as Keep learning does
+    // A tap outside the card keeps learning, as Keep learning and the back key do.
+    Advance(0.5f);
+    scene.ui.UpdateLayout();
+    scene.events.BeginFrame();
+    scene.Tap({4.0f, 4.0f});
+    scene.runtime.Tick(1.0f / 60);
     Advance(0.5f);
     EXPECT_FALSE(PopupOnTop());
     EXPECT_EQ(Tutorial().StepIndex(), first) << "kept learning, the task is still there";
+    EXPECT_EQ(Overlay().m_skipButton->GetGameObject().ActiveSelf(), true);
     Press(Overlay().m_skipButton);
     EXPECT_FALSE(PopupOnTop());
     EXPECT_EQ(Tutorial().StepIndex(), first + 1);

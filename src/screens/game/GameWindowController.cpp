@@ -491,7 +491,8 @@ void GameWindowController::OpenTutorial() {
     if (!hosting.open || !field) return;
     _tutorial = hosting.open(*this, *field, Guarded([this] { uiManager().Back(WindowTransition::AnimateClosing); }),
                              [this](std::function<void()> skip) {
-                                 // Keep learning is the answer it leads to, and the back key's.
+                                 // Keep learning is the answer it leads to, the back key's and a
+                                 // tap outside it.
                                  Tovera::UI::GenericPopupWindowSettings warning(
                                      TutorialId, "game.tutorial_v2.skip_warning.title", "game.tutorial_v2.skip_warning.message",
                                      "game.tutorial_v2.skip_warning.button_skip", "game.tutorial_v2.skip_warning.button_keep",
@@ -500,6 +501,7 @@ void GameWindowController::OpenTutorial() {
                                          if (result == Tovera::UI::DialogResult::Ok && skip) skip();
                                      });
                                  warning.CancelIsDefault = true;
+                                 warning.OutsideTapCancels = true;
                                  Tovera::UI::UiManagerExtensions::OpenGenericPopup(uiManager(), warning);
                                  return true;
                              });

@@ -44,6 +44,9 @@ struct GenericPopupWindowSettings : PopupWindowBaseSettings {
     // The popup leads to Cancel, not Ok: Cancel takes the filled look and Ok the outline,
     // for a question whose Ok loses something (the back key answers Cancel in any case).
     bool CancelIsDefault = false;
+    // A tap outside the card answers Cancel too, for a question whose Cancel changes
+    // nothing: the player who looks away from it by clicking elsewhere keeps what they had.
+    bool OutsideTapCancels = false;
 };
 
 }  // namespace Tovera::UI

@@ -1,6 +1,7 @@
 #include "ui/framework/popups/GenericPopupWindowView.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "localization/LocalizationManager.h"
@@ -29,6 +30,23 @@ void GenericPopupWindowView::Awake() {
     _cancelButtonTextColor = Keys::PopupCancelButtonText;
     _singleButtonColor = Keys::PopupSingleButton;
     _singleButtonTextColor = Keys::PopupSingleButtonText;
+    if (layout.backdrop) {
+        // Not a control of its own: no focus stop, no pressed look.
+        _backdrop = layout.backdrop->GetGameObject().AddComponent<Engine::UI::Button>();
+        _backdrop->SetTransition(Engine::UI::Selectable::Transition::None);
+        _backdrop->SetNavigable(false);
+    }
+}
+
+void GenericPopupWindowView::OnSubscribe() {
+    PopupWindowViewBase::OnSubscribe();
+    if (_backdrop && _outsideTapCancels && !_outsideTap.Active())
+        _outsideTap = _backdrop->OnClick.Subscribe([this] { resultButtonClick.Raise(DialogResult::Cancel); });
+}
+
+void GenericPopupWindowView::OnUnSubscribe() {
+    _outsideTap.Reset();
+    PopupWindowViewBase::OnUnSubscribe();
 }
 
 void GenericPopupWindowView::Bind(Engine::UI::Label* label, const std::string& key,
@@ -47,6 +65,7 @@ void GenericPopupWindowView::Bind(Engine::UI::Label* label, const std::string& k
 
 void GenericPopupWindowView::Initialize(const GenericPopupWindowSettings& settings) {
     SetButtons(settings.Buttons);
+    _outsideTapCancels = settings.OutsideTapCancels;
     Bind(m_titleText, settings.TitleKey);
     Bind(m_subtitleText, settings.MessageKey, settings.MessageArgs);
     auto& localization = Localization::LocalizationProvider::Required(GetGameObject());

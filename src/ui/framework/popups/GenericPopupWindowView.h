@@ -2,17 +2,20 @@
 
 // The generic message popup's view: its title, message and button labels come from the
 // settings' localisation keys, and with one button only that button takes the
-// single-button colours (and is filled, not outlined).
+// single-button colours (and is filled, not outlined). With OutsideTapCancels a tap on
+// the dimmed backdrop is raised as Cancel.
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "localization/FmtParam.h"
 #include "ui/framework/popups/PopupWindowViewBase.h"
 
 namespace Engine::UI {
+class Button;
 class Image;
-}
+}  // namespace Engine::UI
 
 namespace ColorThemes {
 class ThemedGraphic;
@@ -41,6 +44,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnSubscribe() override;
+    void OnUnSubscribe() override;
 
 private:
     // Shows the label with the key's text (its {0}, {1}... filled from args), or hides it
@@ -49,6 +54,9 @@ private:
 
     Engine::UI::Image* _cancelBackground = nullptr;
     Engine::UI::Image* _okBackground = nullptr;
+    Engine::UI::Button* _backdrop = nullptr;
+    bool _outsideTapCancels = false;
+    Engine::Subscription _outsideTap;
 };
 
 }  // namespace Tovera::UI

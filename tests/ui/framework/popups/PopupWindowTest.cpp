@@ -66,6 +66,28 @@ TEST_F(PopupWindow, BackKeyAnswersCancelWhenThereIsOneElseOk) {
     }
 }
 
+// Outside the card: nothing, unless the question says a look away keeps what the player had.
+TEST_F(PopupWindow, ATapOutsideTheCardAnswersCancelOnlyWhereTheQuestionAsksForIt) {
+    for (bool cancels : {false, true}) {
+        SCOPED_TRACE(cancels);
+        answers.clear();
+        ui->Open<W1>(WindowTransition::None);
+        GenericPopupWindowSettings settings("test_popup", "game.no_hints.title", "game.no_hints.subtitle", Buttons::Both,
+                                            [this](DialogResult r) { answers.push_back(r); });
+        settings.OutsideTapCancels = cancels;
+        UiManagerExtensions::OpenGenericPopup(*ui, settings);
+        Advance(0.4f);
+        scene.ui.UpdateLayout();
+        scene.events.BeginFrame();
+        scene.Tap({2.0f, 2.0f});
+        scene.runtime.Tick(1.0f / 60);
+        EXPECT_EQ(answers, cancels ? std::vector<DialogResult>{DialogResult::Cancel} : std::vector<DialogResult>{});
+        EXPECT_EQ(ui->WindowsCount(), cancels ? 1 : 2);
+        Advance(0.5f);
+        while (ui->WindowsCount() > 0) ui->Back(WindowTransition::None);
+    }
+}
+
 TEST_F(PopupWindow, WithoutButtonsTheBackKeyFallsBackToGoingBack) {
     ui->Open<W1>(WindowTransition::None);
     auto popup = OpenGeneric(Buttons::None);
