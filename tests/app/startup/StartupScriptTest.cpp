@@ -66,6 +66,12 @@ TEST_F(StartupScript, QuittingDuringTheFirstStartsTutorialKeepsItForTheNextStart
     const auto first = RunScript(accept + "dump\n");  // the script ends: the game quits mid-tutorial
     ASSERT_EQ(first.exitCode, 0) << first.err;
     ASSERT_NE(first.out.find("  GameWindow ("), std::string::npos) << "the first start opens the tutorial";
+    // Quit as the player does, by Ctrl+Q (the window's close button) a step further on.
+    const auto quit = RunScript(
+        "wait 3\ntap UiRoot/GameWindow/Frame/SafeArea/TutorialV2View/Panel/RightButtons/Next\n"
+        "wait 1\ndump\nkey ctrl+q\n");
+    ASSERT_EQ(quit.exitCode, 0) << quit.err;
+    ASSERT_NE(quit.out.find("  GameWindow ("), std::string::npos) << "the tutorial was lost by quitting: " << quit.out;
     const auto again = RunScript("wait 3\ndump\nkey escape\nwait 1\n");
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_NE(again.out.find("  GameWindow ("), std::string::npos) << "the tutorial was lost by quitting: " << again.out;
