@@ -4,6 +4,8 @@
 // appears in the section that a "// Example of" line opens here. So an example that
 // drifts from the code breaks the build, and one edited only in its header fails the test.
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Subscription.h"
+#include "engine/platform/desktop/ChildProcess.h"
+#include "engine/platform/desktop/NetworkConnectivity.h"
+#include "engine/platform/desktop/NetworkConnectivityWatch.h"
 #include "engine/render/Rect.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +26,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/LogFile.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/system/AppInfo.h"
 #include "engine/system/Random.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -74,6 +80,9 @@
 #include "services/analytics/QuendaAnalytics.h"
 #include "services/analytics/ToveraAnalyticsBase.h"
 #include "services/native/IApplicationUtils.h"
+#include "services/native/LegalDocuments.h"
+#include "services/notifications/NotificationsProviderFactory.h"
+#include "services/notifications/SystemdUserTimer.h"
 #include "statistics/IStatisticsManager.h"
 #include "themes/ColorKeys.h"
 #include "themes/QuendaThemeConfig.h"
@@ -660,6 +669,50 @@ std::optional<std::uint64_t> UserDataVersionTableExample(Data::Sqlite::SqliteCom
     UserDataVersionTable::Write(command, 3);
     std::optional<std::uint64_t> v = UserDataVersionTable::Read(userDb);
     return v;
+}
+
+// Example of engine/platform/desktop/ChildProcess.h
+void ChildProcessExample() {
+    int status = Engine::ChildProcess::Run({"systemctl", "--user", "stop", "x.timer"});
+    if (status != 0) Show(status);
+}
+
+// Example of engine/platform/desktop/NetworkConnectivity.h
+void NetworkConnectivityExample() {
+    Engine::NetworkConnectivityWatch watch(Engine::NetworkConnectivity::SystemBusAddress());
+    Show(Engine::AppInfo::IsInternetReachable());
+}
+
+// Example of engine/platform/desktop/NetworkConnectivityWatch.h
+void NetworkConnectivityWatchExample() {
+    Engine::NetworkConnectivityWatch network(Engine::NetworkConnectivity::SystemBusAddress());
+    if (!Engine::AppInfo::IsInternetReachable()) Show(0);
+}
+
+// Example of services/notifications/NotificationsProviderFactory.h
+void NotificationsProviderFactoryExample(const Engine::DataFolder& dataFolder,
+                                         const Tovera::Notifications::SystemdUserTimer::Runner& runner) {
+    using Tovera::Notifications::NotificationsProviderFactory;
+    auto provider = NotificationsProviderFactory::Create(dataFolder.Path(), "large", "small");
+    auto shown = NotificationsProviderFactory::Create(dataFolder.Path(), "large", "small", runner);
+}
+
+// Example of services/notifications/SystemdUserTimer.h
+void SystemdUserTimerExample(const Tovera::Notifications::SystemdUserTimer::Runner& runner,
+                             const std::filesystem::path& dataFolder, const std::string& title, const std::string& text,
+                             std::chrono::local_seconds fireTime) {
+    using Tovera::Notifications::SystemdUserTimer;
+    SystemdUserTimer timer(runner, SystemdUserTimer::UnitPrefixFor(dataFolder), "/usr/bin/notify-send");
+    timer.Schedule(1, title, text, fireTime, std::chrono::days(7));
+    timer.CancelAll();
+}
+
+// Example of services/native/LegalDocuments.h
+void LegalDocumentsExample(const std::filesystem::path& dataFolder, const Tovera::NativeUtils::LegalDocuments::TextSource& texts,
+                           const Tovera::NativeUtils::LegalDocuments::LanguageSource& language,
+                           const Tovera::NativeUtils::LegalDocuments::Opener& opener) {
+    Tovera::NativeUtils::LegalDocuments documents(dataFolder, texts, language, opener);
+    documents.Open(Tovera::NativeUtils::LegalDocuments::PrivacyLinkId);
 }
 
 }  // namespace Examples

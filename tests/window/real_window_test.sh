@@ -73,6 +73,21 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # The user's runtime folder, where a running game listens for later starts.
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run"
+# A desktop with a systemd user manager and a session bus, as far as the game can tell
+# (their sockets), and stand-ins for systemd-run, systemctl and notify-send that only
+# write down how they were called: the weekly reminder's commands are seen without
+# touching a real systemd.
+mkdir -p "$work/run/systemd" "$work/bin"
+: > "$work/run/systemd/private"
+: > "$work/run/bus"
+unset DBUS_SESSION_BUS_ADDRESS
+for program in systemd-run systemctl notify-send; do
+  printf '#!/bin/sh\nprintf "%%s|" "${0##*/}" "$@" >> "%s"\necho >> "%s"\n' "$work/systemd.log" "$work/systemd.log" \
+    > "$work/bin/$program"
+  chmod +x "$work/bin/$program"
+done
+export PATH="$work/bin:$PATH"
+calls() { grep -c "^$1|" "$work/systemd.log" 2> /dev/null; }
 echo "private X display $DISPLAY"
 
 printf '{"fillRate": 0}\n' > "$work/no_adverts.json"
@@ -197,6 +212,17 @@ geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 wait_for_exit "its window was closed"
 [ "$code" -eq 0 ] || fail "the game ended with exit code $code"
 
+# Quitting left the reminder with the user manager, after the start had stopped any left
+# from before: Friday 18:58, weekly, notify-send with the English texts, no shell between.
+reminder="^systemd-run|--user|--quiet|--collect|--unit=quenda-reminder-[0-9a-f]\{8\}-1|--description=Quenda reminder|"
+reminder+="--on-calendar=20[0-9][0-9]-[01][0-9]-[0-3][0-9] 18:58:00|--timer-property=AccuracySec=1min|"
+reminder+="--timer-property=OnUnitActiveSec=604800s|--|$work/bin/notify-send|--app-name=Quenda|--icon=com.tovera.Quenda|"
+reminder+="Weekend puzzle time!|A fresh puzzle is waiting for you. Can you beat your best time?|$"
+grep -q "^systemctl|--user|--quiet|stop|quenda-reminder-[0-9a-f]\{8\}-\*\.timer|$" "$work/systemd.log" ||
+  fail "the start did not stop the last run's reminders: $(cat "$work/systemd.log" 2> /dev/null)"
+grep -q "$reminder" "$work/systemd.log" || fail "quitting did not leave the reminder with systemd: $(cat "$work/systemd.log")"
+[ "$(calls systemd-run)" = 1 ] && [ "$(calls notify-send)" = 0 ] || fail "the reminder's commands: $(cat "$work/systemd.log")"
+
 saved=$(sqlite3 "$work/data/user_data.sqlite3" "SELECT count(*), hex(substr(data, 1, 1)) FROM progress;" 2>&1)
 [ "$saved" = "1|02" ] || fail "the saved game is \"$saved\", expected one progress row whose first cell is shaded (1|02)"
 grep -q '"window.width"' "$work/data/prefs.json" && grep -A2 '"window.width"' "$work/data/prefs.json" | grep -q 1280 ||
@@ -207,6 +233,11 @@ grep -q '"window.width"' "$work/data/prefs.json" && grep -A2 '"window.width"' "$
 "$game" "${common[@]}" --data-dir "$work/data" > "$work/game.log" 2>&1 &
 game_pid=$!
 find_window "at the second start"
+deadline=$(($(now_ms) + StateSeconds * 1000))
+until [ "$(calls systemctl)" = 2 ]; do
+  (($(now_ms) < deadline)) || fail "the second start did not stop the reminder: $(cat "$work/systemd.log")"
+  sleep 0.1
+done
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = "1280x800" ] || fail "the second start's window is $geometry, not the stored 1280x800"
 
@@ -246,5 +277,6 @@ wait_for_exit "its 2x window was closed"
 grep -qE "The window opens at density 2(\.0*)?$" "$work/scaled/quenda.log" ||
   fail "the desktop's 2x scale was not followed: $(grep -i density "$work/scaled/quenda.log")"
 echo "PASSED: consent, menu, a game and a shaded cell by clicks, landscape layout after a resize, saved on close," \
+  "the weekly reminder left with systemd on quitting and stopped at the next start," \
   "the window's size restored at the next start, a second start's puzzle handed over, F11 full screen stored," \
   "Ctrl+Q quit, the desktop's 2x scale followed"
