@@ -234,8 +234,9 @@ TEST_F(AdvertScript, TheBannerUnderAGameOpensThePlaceItPromotes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.creative);
-        const auto dumps = Run(std::string(R"({"fillRate": 1.0, "loadDelaySeconds": 0.5, "creatives": [")") + c.creative + "\"]}",
-                               OpenEasyGame(&c != cases) + "dump\ntap HouseAdsCanvas/HouseAds/Banner\nwait 1.5\ndump\n");
+        const auto dumps =
+            Run(std::string(R"({"fillRate": 1.0, "loadDelaySeconds": 0.5, "creatives": [")") + c.creative + "\"]}",
+                OpenEasyGame(&c != cases) + "dump\ntap HouseAdsCanvas/HouseAds/BannerArea/Banner\nwait 1.5\ndump\n");
         ASSERT_EQ(dumps.size(), 2u);
         EXPECT_TRUE(Active(dumps[0], "HouseAdsCanvas", "Banner"));
         // The game closes (it is saved as always) and hides its banner on the way.

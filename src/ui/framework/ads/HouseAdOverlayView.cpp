@@ -19,6 +19,7 @@
 #include "localization/LocalizationManager.h"
 #include "themes/ColorKeys.h"
 #include "themes/ThemedGraphic.h"
+#include "ui/framework/safearea/SafeArea.h"
 #include "ui/framework/views/ScreenScaling.h"
 #include "ui/framework/views/TextSizeFitter.h"
 #include "ui/framework/views/ViewBuilder.h"
@@ -85,7 +86,12 @@ void HouseAdOverlayView::OnKey(Engine::KeyEventData& key) {
 }
 
 void HouseAdOverlayView::BuildBanner(GameObject& root) {
-    _bannerRoot = GameObject::Create("Banner", &root);
+    // The banner keeps to the screen's safe area, in the strip the game screen leaves for
+    // it above a phone's gesture bar and between the insets of a notch in landscape.
+    auto* area = GameObject::Create("BannerArea", &root);
+    RectTransform::Of(*area).Set(AnchorPreset::StretchAll);
+    area->AddComponent<Tovera::UI::SafeArea>();
+    _bannerRoot = GameObject::Create("Banner", area);
     RectTransform::Of(*_bannerRoot).Set(AnchorPreset::BottomStretch, {0, BannerHeight});
     _bannerRoot->AddComponent<Engine::UI::Image>();
     _bannerRoot->AddComponent<ColorThemes::ThemedGraphic>(std::string(Keys::BannerBackground));

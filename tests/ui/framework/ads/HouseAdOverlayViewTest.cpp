@@ -10,6 +10,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Key.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/AppInfo.h"
 #include "engine/ui/Label.h"
@@ -167,18 +168,38 @@ TEST_F(HouseAdOverlay, TheBannerSitsInTheBottomStripAndAClickOpensWhatItPromotes
     ads->ShowBanner();
     scene.Frame();
     ASSERT_TRUE(overlay->IsBannerShown());
-    auto& banner = *Find(overlay->GetGameObject(), "Banner");
+    auto& banner = *Find(overlay->GetGameObject(), "BannerArea/Banner");
     const auto corners = Engine::UI::RectTransform::Of(banner).GetWorldCorners();
     EXPECT_FLOAT_EQ(corners[0].y, 0.0f);
     EXPECT_FLOAT_EQ(corners[2].y, Tovera::UI::HouseAdOverlayView::BannerHeight);
     EXPECT_FLOAT_EQ(corners[2].x - corners[0].x, 400.0f);
-    EXPECT_EQ(TextOf("Banner/Content/Texts/Title/Label"), localization.GetText("ads.house.statistics.title"));
+    EXPECT_EQ(TextOf("BannerArea/Banner/Content/Texts/Title/Label"), localization.GetText("ads.house.statistics.title"));
 
     TapOn(banner);
     EXPECT_EQ(clicked, std::vector<std::string>{"house.statistics"});
     ads->HideBanner();
     EXPECT_FALSE(overlay->IsBannerShown());
     EXPECT_EQ(events, std::vector<std::string>{"ad_shown banner -"});
+}
+
+// A phone's gesture bar below and a notch's side insets in landscape: the banner keeps to
+// the safe area, in the strip the game screen leaves it, and follows a change of it.
+TEST_F(HouseAdOverlay, TheBannerKeepsToTheSafeArea) {
+    ads->ShowBanner();
+    Engine::Screen::SetInsets({.left = 30, .top = 40, .right = 10, .bottom = 24});
+    scene.Frame();
+    ASSERT_TRUE(overlay->IsBannerShown());
+    auto& banner = Engine::UI::RectTransform::Of(*Find(overlay->GetGameObject(), "BannerArea/Banner"));
+    auto corners = banner.GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 30.0f, 0.01f);
+    EXPECT_NEAR(corners[0].y, 24.0f, 0.01f);
+    EXPECT_NEAR(corners[2].x, 390.0f, 0.01f);
+    EXPECT_NEAR(corners[2].y, 24.0f + Tovera::UI::HouseAdOverlayView::BannerHeight, 0.01f);
+    Engine::Screen::SetInsets({});
+    scene.Frame();
+    corners = banner.GetWorldCorners();
+    EXPECT_NEAR(corners[0].y, 0.0f, 0.01f);
+    EXPECT_NEAR(corners[2].x - corners[0].x, 400.0f, 0.01f);
 }
 
 // The scene's 400 units are a 320x568 window's (the narrowest the game meets, drawn at 0.8):
@@ -191,9 +212,9 @@ TEST_F(HouseAdOverlay, TheBannersLinesStayWholeInANarrowWindowInEveryLanguage) {
             SCOPED_TRACE(std::string(language) + " " + creative);
             overlay->ShowAdvert({.kind = Ads::AdSdkType::Banner, .placement = {}, .creative = creative, .durationSeconds = 0});
             scene.Frame();
-            ASSERT_FLOAT_EQ(Engine::UI::RectTransform::Of(*Find(overlay->GetGameObject(), "Banner")).Size().x, 400.0f);
+            ASSERT_FLOAT_EQ(Engine::UI::RectTransform::Of(*Find(overlay->GetGameObject(), "BannerArea/Banner")).Size().x, 400.0f);
             for (const char* line : {"Title", "Message"}) {
-                auto& object = *Find(overlay->GetGameObject(), std::string("Banner/Content/Texts/") + line + "/Label");
+                auto& object = *Find(overlay->GetGameObject(), std::string("BannerArea/Banner/Content/Texts/") + line + "/Label");
                 const auto* label = object.GetComponent<Engine::UI::Label>();
                 EXPECT_LE(label->PreferredSize().x, Engine::UI::RectTransform::Of(object).Size().x + 0.01f) << line;
                 EXPECT_GE(label->FontSize(), 10.5f) << line;
@@ -239,7 +260,7 @@ TEST_F(HouseAdOverlay, ScreenshotsOfTheBannerTheInterstitialAndTheRewardedCardIn
         const std::string name = key == QuendaThemeKey::Light ? "light" : "dark";
         scene.Frame();
         SaveFrame(scene.ui, "house_banner_" + name);
-        auto& banner = *Find(overlay->GetGameObject(), "Banner");
+        auto& banner = *Find(overlay->GetGameObject(), "BannerArea/Banner");
         ExpectNear(PixelIn(banner, {0.75f, 0.1f}), theme.GetColor(Keys::BannerBackground), name + " banner");
 
         ads->ShowInterstitial(false, "game_win", {});
