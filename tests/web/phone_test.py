@@ -251,6 +251,95 @@ def check_manifest(site_dir, phone, url):
         fail("the page names no manifest (%s)" % answer.get("url"))
 
 
+def looks(site_dir, shots):
+    """Screenshots for a person to look at: the menu, the options, the game and its pause
+    card, in German and Russian, light and dark, portrait and landscape (--shots only)."""
+    site = Site(site_dir)
+    url = "http://127.0.0.1:%d/" % site.port
+    for language in ("de", "ru"):
+        phone = Phone(tempfile.mkdtemp(prefix="quenda-looks-"))
+        try:
+            phone.cdp("Emulation.setSafeAreaInsetsOverride", insets={"top": 40, "bottom": 24, "left": 0, "right": 0})
+            phone.driver.get(url + "#play=" + CODE)
+            phone.tap_at_rest("Ok")
+            phone.wait("the tutorial", lambda: phone.find("Next"))
+            time.sleep(1.0)
+            phone.js("history.back();")
+            phone.wait("the game", lambda: len(cells(phone)) == 25 and not phone.find("Next"))
+            time.sleep(1.0)
+            phone.js("history.back();")
+            phone.wait("the exit popup", lambda: phone.find("ExitPopup", "Ok"))
+            phone.tap_at_rest("ExitPopup", "Ok")
+            phone.wait("the menu", lambda: phone.find("MenuWindow", "Buttons", "Play"))
+            time.sleep(1.0)
+            # The menu's three tips of the first days (a closed tip's view stays in the
+            # tree, so they are counted, not looked for).
+            for _ in range(3):
+                phone.tap_at_rest("TutorialTip", "Ok")
+                time.sleep(1.0)
+            phone.tap_at_rest("MenuWindow", "Options")
+            phone.tap_label_at_rest("OptionsWindow", lang_text("options.page.settings.title"))
+            phone.tap_label_at_rest("OptionsWindow", lang_text("options.page.settings.option.language"))
+            phone.tap_at_rest("LanguagePopup", language)
+            time.sleep(1.5)
+
+            def shoot(name):
+                time.sleep(1.2)
+                phone.screenshot(os.path.join(shots, "%s-%s.png" % (language, name)))
+
+            def turn(landscape):
+                w, h = (PHONE["height"], PHONE["width"]) if landscape else (PHONE["width"], PHONE["height"])
+                phone.cdp("Emulation.setSafeAreaInsetsOverride",
+                          insets={"top": 0, "bottom": 20, "left": 44, "right": 44} if landscape else
+                          {"top": 40, "bottom": 24, "left": 0, "right": 0})
+                phone.cdp("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=PHONE["pixelRatio"],
+                          mobile=True, screenOrientation={"type": "landscapePrimary" if landscape else "portraitPrimary",
+                                                          "angle": 90 if landscape else 0})
+
+            def scheme(dark):
+                phone.cdp("Emulation.setEmulatedMedia",
+                          features=[{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}])
+
+            for landscape in (False, True):
+                turn(landscape)
+                for dark in (False, True):
+                    scheme(dark)
+                    shoot("options-%s-%s" % ("landscape" if landscape else "portrait", "dark" if dark else "light"))
+            turn(False)
+            scheme(False)
+            phone.tap_at_rest("OptionsWindow", "Done")
+            time.sleep(1.0)
+            for landscape in (False, True):
+                turn(landscape)
+                for dark in (False, True):
+                    scheme(dark)
+                    shoot("menu-%s-%s" % ("landscape" if landscape else "portrait", "dark" if dark else "light"))
+            turn(False)
+            scheme(False)
+            time.sleep(1.0)
+            phone.tap_at_rest("MenuWindow", "Buttons", "Continue")
+            phone.wait("the game", lambda: len(cells(phone)) == 25)
+            time.sleep(1.0)
+            phone.tap(cells(phone)[0])
+            for landscape in (False, True):
+                turn(landscape)
+                for dark in (False, True):
+                    scheme(dark)
+                    shoot("game-%s-%s" % ("landscape" if landscape else "portrait", "dark" if dark else "light"))
+            turn(False)
+            scheme(False)
+            phone.tap_at_rest("GameWindow", "Pause")
+            for landscape in (False, True):
+                turn(landscape)
+                for dark in (False, True):
+                    scheme(dark)
+                    shoot("paused-%s-%s" % ("landscape" if landscape else "portrait", "dark" if dark else "light"))
+        finally:
+            phone.driver.quit()
+    site.stop()
+    print("looks: screenshots in %s" % shots)
+
+
 def main():
     args = sys.argv[1:]
     shots = None
@@ -378,10 +467,10 @@ def main():
             fail("the hidden page's game shows no pause card")
         if phone.js("return Module.quendaPhone.reminder;") is not None:
             fail("the reminder is still scheduled with the game back")
-        # The pause card's puzzle code goes to the phone's share sheet, and the tap on
+        # The pause card's button shares the puzzle code on the phone's sheet, and the tap on
         # it (the player's first after the reminder was scheduled) is when the page asks
         # for the notification permission, once.
-        phone.tap_label_at_rest("GameWindow", lang_text("game.pause.button_copy"))
+        phone.tap_label_at_rest("GameWindow", lang_text("game.pause.button_share"))
         phone.wait("the code on the share sheet", lambda: phone.js("return window.quendaTest.shared;") == [CODE], seconds=30)
         if phone.js("return window.quendaTest.asked;") != 1:
             fail("the page asked %s times for the permission, not once after the reminder was scheduled" %
@@ -509,6 +598,8 @@ def main():
         except Exception:
             pass
     print("phone test: all passed")
+    if shots:
+        looks(site_dir, shots)
 
 
 if __name__ == "__main__":

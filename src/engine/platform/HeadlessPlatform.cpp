@@ -13,6 +13,12 @@ bool HeadlessPlatform::ShowMessageBox(std::string_view title, std::string_view m
     return messageBoxAnswer;
 }
 
+bool HeadlessPlatform::ShareText(const std::string& text) {
+    if (!shareSheet) return false;
+    _calls.push_back({"ShareText", {text}});
+    return true;
+}
+
 bool HeadlessPlatform::SetClipboardText(const std::string& text) {
     _calls.push_back({"SetClipboardText", {text}});
     return clipboardAnswer;

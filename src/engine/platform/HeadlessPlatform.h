@@ -34,12 +34,19 @@ public:
     bool OpenUrl(const std::string& url) override;
     float DisplayDensity() override { return _density; }
     bool SetClipboardText(const std::string& text) override;
+    // Recorded; answers shareSheet (no sheet by default, as on the desktop).
+    bool ShareText(const std::string& text) override;
+    bool CanShareText() override { return shareSheet; }
+    bool HasKeyboard() override { return keyboard; }
 
     const std::vector<Call>& Calls() const { return _calls; }
     void ClearCalls() { _calls.clear(); }
     bool messageBoxAnswer = true;
     // What SetClipboardText answers: false stands for a clipboard that refused the text.
     bool clipboardAnswer = true;
+    // A phone: a share sheet, and no keyboard.
+    bool shareSheet = false;
+    bool keyboard = true;
 
 private:
     float _density;

@@ -100,6 +100,10 @@ Platform::Shared Platform::ShareText(std::string_view text) {
     return SetClipboardText(text) ? Shared::Copied : Shared::Failed;
 }
 
+bool Platform::CanShareText() { return Backend().CanShareText(); }
+
+bool Platform::HasKeyboard() { return Backend().HasKeyboard(); }
+
 std::unique_ptr<PlatformBackend> Platform::SetBackend(std::unique_ptr<PlatformBackend> backend) {
     if (!backend) backend = std::make_unique<HeadlessPlatform>();
     std::swap(Slot(), backend);

@@ -47,6 +47,8 @@ public:
     // (a phone), else the clipboard.
     enum class Shared { OnSheet, Copied, Failed };
     static Shared ShareText(std::string_view text);
+    static bool CanShareText();
+    static bool HasKeyboard();
 
     static bool IsOpenableUrl(std::string_view url);
 

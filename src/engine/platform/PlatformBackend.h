@@ -28,6 +28,11 @@ public:
     virtual bool SetClipboardText(const std::string& text) = 0;
     // Offers text to the system's share sheet (a phone's); false where there is none.
     virtual bool ShareText(const std::string&) { return false; }
+    // Whether ShareText can reach a share sheet here, so a button can say "share".
+    virtual bool CanShareText() { return false; }
+    // Whether the player has keys to press: false on a touch-only phone, where the
+    // game's keyboard shortcuts are no help.
+    virtual bool HasKeyboard() { return true; }
 };
 
 }  // namespace Engine

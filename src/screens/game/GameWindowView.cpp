@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -62,8 +63,11 @@ void GameWindowView::Awake() {
         localization->BindText(m_pauseTitleText, "game.pause.title");
         localization->BindText(m_continueButtonText, "game.pause.button_continue");
         localization->BindText(m_restartButtonText, "game.pause.button_restart");
-        localization->BindText(m_copyButtonText, "game.pause.button_copy");
-        localization->BindText(m_keysText, "game.pause.keys");
+        // A phone's share sheet takes the code where there is one; the keyboard's
+        // shortcuts are listed only where there are keys to press.
+        _copyKey = Engine::Platform::CanShareText() ? "game.pause.button_share" : "game.pause.button_copy";
+        localization->BindText(m_copyButtonText, _copyKey);
+        if (Engine::Platform::HasKeyboard()) localization->BindText(m_keysText, "game.pause.keys");
     }
     Initialize();
 }
@@ -334,8 +338,7 @@ void GameWindowView::ShowCopied(bool copied) {
     if (_copiedTimer) _copiedTimer->Kill();
     _copiedTimer = GetRuntime().GetTweens().DelayedCall(CopiedSeconds, [this] {
         _copiedTimer.reset();
-        if (auto* texts = Localization::LocalizationProvider::Find(GetGameObject()))
-            texts->BindText(m_copyButtonText, "game.pause.button_copy");
+        if (auto* texts = Localization::LocalizationProvider::Find(GetGameObject())) texts->BindText(m_copyButtonText, _copyKey);
     });
     _copiedTimer->SetLink(&GetGameObject());
 }

@@ -155,6 +155,8 @@ private:
     Engine::TweenPtr _hintPulse;
     Engine::TweenPtr _hintReasonTimer;
     Engine::TweenPtr _copiedTimer;
+    // What the code's button says at rest: share where a share sheet takes the code.
+    std::string _copyKey = "game.pause.button_copy";
 };
 
 }  // namespace UI::Windows

@@ -84,8 +84,10 @@ void PauseCardLayout::Apply() {
     const float room = card.y - fixed - 2 * Gap;
     Engine::Vector2 table;
     // The table's lines are short; it may take the card's whole width.
-    const bool asTable = room > 0 && FillTable() && TableFits(card.x - 2 * Padding, room, table);
-    const auto keysSize = room > 0 && !asTable
+    // No list at all where there are no keys to press (the view leaves it empty).
+    const bool anyKeys = room > 0 && !_parts.keys->Text().empty();
+    const bool asTable = anyKeys && FillTable() && TableFits(card.x - 2 * Padding, room, table);
+    const auto keysSize = anyKeys && !asTable
                               ? Tovera::UI::TextSizeFitter::LargestFitting(*_parts.keys, {inner, room}, KeysSize, KeysMinimumSize)
                               : std::nullopt;
     if (keysObject.ActiveSelf() != keysSize.has_value()) keysObject.SetActive(keysSize.has_value());

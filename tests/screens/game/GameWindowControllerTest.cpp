@@ -288,6 +288,31 @@ TEST_F(GameWindowController, ThePauseScreenShowsThePuzzlesCodeAndCopiesItToTheCl
     Engine::Platform::SetBackend(std::move(previous));
 }
 
+// On a touch phone: the code goes to the share sheet, whose button says so (the sheet is
+// its own answer, so nothing is told on the card), and the card lists no keyboard
+// shortcuts, as there are no keys to press.
+TEST_F(GameWindowController, OnAPhoneThePauseCardSharesTheCodeAndListsNoKeys) {
+    auto fake = std::make_unique<Engine::HeadlessPlatform>();
+    fake->shareSheet = true;
+    fake->keyboard = false;
+    auto* platform = fake.get();
+    auto previous = Engine::Platform::SetBackend(std::move(fake));
+    OpenNew();
+    Tap(view->m_pauseButton);
+    Advance(0.1f);
+    auto* card = view->GetGameObject().Find("Frame/SafeArea/FieldLayout/PauseScreen");
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->Find("Keys")->ActiveSelf());
+    EXPECT_FALSE(card->Find("KeyTable")->ActiveSelf());
+    EXPECT_EQ(view->m_copyButtonText->Text(), "Share code");
+    const std::string code =
+        Game::Levels::PuzzleCode::Encode(Model().levelConfig.width, Model().levelConfig.height, Model().levelConfig.fieldData);
+    Tap(view->m_copyButton);
+    EXPECT_EQ(platform->Calls(), (std::vector<Engine::HeadlessPlatform::Call>{{"ShareText", {code}}}));
+    EXPECT_EQ(view->m_copyButtonText->Text(), "Share code");
+    Engine::Platform::SetBackend(std::move(previous));
+}
+
 TEST_F(GameWindowController, WithNoHintsLeftTheOfferComesFirstAndAWatchedVideoEarnsOneButAppliesNone) {
     enum class Outcome { Declined, Watched, Skipped, Failed };
     for (const Outcome outcome : {Outcome::Declined, Outcome::Watched, Outcome::Skipped, Outcome::Failed}) {

@@ -140,6 +140,10 @@ bool BrowserPhone::Share(const std::string& text) {
                text.c_str()) == 1;
 }
 
+bool BrowserPhone::CanShare() {
+    return EM_ASM_INT({ return (typeof navigator.share == 'function') ? 1 : 0; }) == 1;
+}
+
 BrowserPhone::NotificationPermission BrowserPhone::NotificationState() {
     switch (EM_ASM_INT({
         if (typeof Notification == 'undefined') return 0;

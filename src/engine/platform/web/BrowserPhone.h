@@ -44,6 +44,7 @@ public:
     // The phone's share sheet with this text where the browser has one; false where it
     // has none (the caller copies instead).
     static bool Share(const std::string& text);
+    static bool CanShare();
 
     // Notifications where the browser shows them: Granted, Denied, or Ask (not yet asked).
     enum class NotificationPermission { Unsupported, Ask, Granted, Denied };

@@ -85,4 +85,13 @@ bool BrowserPlatform::SetClipboardText(const std::string& text) {
 
 bool BrowserPlatform::ShareText(const std::string& text) { return BrowserPhone::Share(text); }
 
+bool BrowserPlatform::CanShareText() { return BrowserPhone::CanShare(); }
+
+bool BrowserPlatform::HasKeyboard() {
+    return EM_ASM_INT({
+               if (!self.matchMedia) return 1;
+               return matchMedia('(any-pointer: fine)').matches || !matchMedia('(any-pointer: coarse)').matches ? 1 : 0;
+           }) == 1;
+}
+
 }  // namespace Engine

@@ -18,6 +18,9 @@ public:
     bool SetClipboardText(const std::string& text) override;
     // The phone's share sheet (navigator.share) where the browser has one.
     bool ShareText(const std::string& text) override;
+    bool CanShareText() override;
+    // A fine pointer (a mouse or a touchpad) comes with keys; a phone's touch alone does not.
+    bool HasKeyboard() override;
 };
 
 }  // namespace Engine
