@@ -26,6 +26,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/LogFile.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SafeFile.h"
+#include "engine/storage/StorageException.h"
 #include "engine/system/AppInfo.h"
 #include "engine/system/Random.h"
 #include "engine/tween/TweenManager.h"
@@ -49,7 +51,9 @@
 #include "levels/db/DbProviderBase.h"
 #include "levels/db/Gzip.h"
 #include "levels/db/SqliteCommand.h"
+#include "levels/db/SqliteDataReader.h"
 #include "localization/Culture.h"
+#include "localization/FmtParam.h"
 #include "localization/LocalizationData.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationProvider.h"
@@ -59,6 +63,7 @@
 #include "puzzle/solution/CellIndexSet.h"
 #include "puzzle/solution/FloodFillChecker.h"
 #include "puzzle/solution/QuendaSolutionChecker.h"
+#include "screens/difficulty/DifficultySelectorWindowController.h"
 #include "screens/game/GameScreenLayout.h"
 #include "screens/game/GameWindowController.h"
 #include "screens/game/GameWindowView.h"
@@ -70,6 +75,7 @@
 #include "screens/statistics/StatisticsWindowController.h"
 #include "screens/statistics/StatisticsWindowPageView.h"
 #include "screens/statistics/TabButtonGroupView.h"
+#include "screens/tips/TutorialTipWindowController.h"
 #include "screens/win/WinScreenController.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/AdsEventLog_Desktop.h"
@@ -713,6 +719,48 @@ void LegalDocumentsExample(const std::filesystem::path& dataFolder, const Tovera
                            const Tovera::NativeUtils::LegalDocuments::Opener& opener) {
     Tovera::NativeUtils::LegalDocuments documents(dataFolder, texts, language, opener);
     documents.Open(Tovera::NativeUtils::LegalDocuments::PrivacyLinkId);
+}
+
+// Example of localization/FmtParam.h
+std::vector<Localization::FmtParam> FmtParamExample() {
+    return {Localization::FmtParam("difficulty.hard", true), Localization::FmtParam(5)};
+}
+
+// Example of engine/storage/SafeFile.h
+int SafeFileExample(const std::filesystem::path& temp) {
+    const int fd = Engine::SafeFile::CreateFresh(temp, 0644);
+    return fd;
+}
+
+// Example of engine/storage/StorageException.h
+void StorageExceptionExample(const std::filesystem::path& folder) {
+    throw Engine::StorageException("Cannot create the data folder", folder, "Permission denied");
+}
+
+// Example of levels/db/SqliteDataReader.h
+std::vector<int> SqliteDataReaderExample(Data::Sqlite::SqliteCommand& command) {
+    std::vector<int> ids;
+    auto reader = command.ExecuteReader();
+    while (reader.Read()) ids.push_back(reader.GetInt32(0));
+    return ids;
+}
+
+// Example of screens/tips/TutorialTipWindowController.h
+void TutorialTipWindowControllerExample(Tovera::UI::UiManager& uiManager,
+                                        const UI::Windows::TutorialTipWindowSettings& settings) {
+    using Tovera::UI::Interfaces::WindowTransition;
+    using UI::Windows::TutorialTipWindowController;
+    using UI::Windows::TutorialTipWindowSettings;
+    uiManager.Open<TutorialTipWindowController, TutorialTipWindowSettings>(settings, true, WindowTransition::None);
+}
+
+// Example of screens/difficulty/DifficultySelectorWindowController.h
+void DifficultySelectorWindowControllerExample(Tovera::UI::UiManager& uiManager) {
+    using Game::Levels::GameDifficulty;
+    using UI::Windows::DifficultySelectorWindowController;
+    using UI::Windows::DifficultySelectorWindowSettings;
+    DifficultySelectorWindowSettings settings{true, [](bool restart, GameDifficulty d) { Show(restart ? int(d) : 0); }};
+    uiManager.Open<DifficultySelectorWindowController>(settings, true);
 }
 
 }  // namespace Examples
