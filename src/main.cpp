@@ -185,6 +185,7 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
             startup.ads = ads.get();
         }
         startup.dataFolder = dataFolder;
+        startup.preferences = &preferences;
         // A player's own window gets the reminder on the desktop; a scripted run never
         // leaves a timer behind.
         if (!host.IsHeadless() && !options.script)
@@ -286,12 +287,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quenda: %s; logging to standard error only\n", e.what());
         }
         Engine::PreferenceStore preferences(dataFolder.File(Engine::PreferenceStore::DefaultFileName));
-        Data::PrefsStorageProvider_v1::Initialize(&preferences);
         // A language chosen on the command line becomes the player's language before
         // anything reads it, as if it had been picked in the options.
         if (options.language) {
             try {
-                App::ApplicationInitializer::StoreLaunchLanguage(Data::PrefsStorageProvider_v1::Instance(), *options.language);
+                Data::PrefsStorageProvider_v1 storage(preferences);
+                App::ApplicationInitializer::StoreLaunchLanguage(storage, *options.language);
             } catch (const Engine::StorageException& e) {
                 // A full disk: the language still holds for this session, from memory.
                 Engine::Log::Warning("The launch language was not stored: {0}", std::string(e.what()));

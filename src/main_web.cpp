@@ -18,7 +18,6 @@
 #include "app/ApplicationInitializer.h"
 #include "app/NoticeBannerVc.h"
 #include "app/StartupOptions.h"
-#include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Platform.h"
@@ -119,7 +118,6 @@ int main() {
             std::fprintf(stderr, "quenda: %s; logging to the console only\n", e.what());
         }
         static Engine::PreferenceStore preferences(dataFolder.File(Engine::PreferenceStore::DefaultFileName));
-        Data::PrefsStorageProvider_v1::Initialize(&preferences);
         std::printf("quenda %s\nData folder: %s (IndexedDB)\n", std::string(Engine::AppInfo::Version()).c_str(),
                     dataFolder.Path().c_str());
 
@@ -136,6 +134,7 @@ int main() {
 
         App::StartupOptions startup;
         startup.dataFolder = dataFolder.Path();
+        startup.preferences = &preferences;
         startup.preferencesReset = preferences.SetAsidePath().has_value();
         startup.ads = &ads;
         startup.native = &native;

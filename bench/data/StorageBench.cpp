@@ -25,21 +25,23 @@ public:
         _store = std::make_unique<Engine::PreferenceStore>(_folder / "prefs.json");
         // A realistic store: the game's keys and a few dozen others.
         for (int i = 0; i < 40; ++i) _store->SetInt("filler." + std::to_string(i), i);
-        PrefsStorageProvider_v1::Initialize(_store.get());
+        _storage = std::make_unique<PrefsStorageProvider_v1>(*_store);
     }
     ~TempStore() {
-        PrefsStorageProvider_v1::Initialize(nullptr);
+        _storage.reset();
         _store.reset();
     }
+    PrefsStorageProvider_v1& Storage() { return *_storage; }
 
 private:
     Bench::TempFolder _folder;
     std::unique_ptr<Engine::PreferenceStore> _store;
+    std::unique_ptr<PrefsStorageProvider_v1> _storage;
 };
 
 void BM_DoubleRoundTrip(benchmark::State& state) {
     TempStore temp;
-    auto& storage = PrefsStorageProvider_v1::Instance();
+    auto& storage = temp.Storage();
     double value = 0.1;
     for (auto _ : state) {
         storage.SetValue("f64", value);
@@ -50,7 +52,7 @@ BENCHMARK(BM_DoubleRoundTrip);
 
 void BM_RateUsRecordRoundTrip(benchmark::State& state) {
     TempStore temp;
-    auto& storage = PrefsStorageProvider_v1::Instance();
+    auto& storage = temp.Storage();
     const Data::RateUsData record(DateTime::FromParts(2024, 6, 1, 12, 30, 0, DateTimeKind::Utc, 1234567), false);
     for (auto _ : state) {
         storage.SetValue("rate_us_data", record);
@@ -61,7 +63,7 @@ BENCHMARK(BM_RateUsRecordRoundTrip);
 
 void BM_BoolSettingRead(benchmark::State& state) {
     TempStore temp;
-    Data::QuendaPrefsManager prefs(PrefsStorageProvider_v1::Instance());
+    Data::QuendaPrefsManager prefs(temp.Storage());
     prefs.SetSettingsVibration(true);
     for (auto _ : state) benchmark::DoNotOptimize(prefs.SettingsVibration());
 }
@@ -70,7 +72,7 @@ BENCHMARK(BM_BoolSettingRead);
 // One player toggle: the write and its flush to disk.
 void BM_BoolSettingWriteWithFlush(benchmark::State& state) {
     TempStore temp;
-    Data::QuendaPrefsManager prefs(PrefsStorageProvider_v1::Instance());
+    Data::QuendaPrefsManager prefs(temp.Storage());
     bool on = false;
     for (auto _ : state) {
         prefs.SetSettingsZenMode(on);

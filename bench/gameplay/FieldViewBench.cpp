@@ -35,8 +35,8 @@ struct FieldBench {
           themes(themesProvider),
           viewSettings(Game::Field::FieldViewSettingsSO::FromResource().settings),
           ui(runtime) {
-        Data::PrefsStorageProvider_v1::Initialize(&store);
-        prefs = std::make_unique<Data::QuendaPrefsManager>(Data::PrefsStorageProvider_v1::Instance());
+        storage = std::make_unique<Data::PrefsStorageProvider_v1>(store);
+        prefs = std::make_unique<Data::QuendaPrefsManager>(*storage);
         settings = std::make_unique<Data::SettingsProvider>(*prefs, native.Application());
         settings->SetHighlightMistakes(true);
         themes.SetTheme(ColorThemes::QuendaThemeKey::Light);
@@ -57,7 +57,6 @@ struct FieldBench {
     }
     ~FieldBench() {
         view->Uninitialize();
-        Data::PrefsStorageProvider_v1::Initialize(nullptr);
         Engine::Screen::Reset();
     }
 
@@ -67,6 +66,7 @@ struct FieldBench {
     ColorThemes::QuendaThemesManager themes;
     Game::Field::FieldView::Settings viewSettings;
     Tovera::NativeUtils::NativeUtil native;
+    std::unique_ptr<Data::PrefsStorageProvider_v1> storage;
     std::unique_ptr<Data::QuendaPrefsManager> prefs;
     std::unique_ptr<Data::SettingsProvider> settings;
     Engine::Runtime runtime;

@@ -175,6 +175,8 @@ void ApplicationInitializer::StartUp(const StartupOptions& options) {
     _options = options;
     if (!options.ads) _ownedAds = Ads::AdsController::CreateDefault();
     _ads = options.ads ? options.ads : _ownedAds.get();
+    if (!options.preferences) throw Engine::ArgumentNullException("preferences");
+    _storage = std::make_unique<Data::PrefsStorageProvider_v1>(*options.preferences);
     if (!options.native) _ownedNative = std::make_shared<Tovera::NativeUtils::NativeUtil>();
     _native = options.native ? options.native : _ownedNative.get();
     Engine::FrameRate::SetTarget(60);
@@ -189,11 +191,10 @@ void ApplicationInitializer::BuildServices() {
     // the first start) is told, not fatal: the settings work from memory and the next
     // write tries again. The upgrade of stored data records its versions in the user
     // database, so it need not stop on a preference write either.
-    Data::PrefsStorageProvider_v1::SetWriteFailureHandler(
-        [self = Engine::WeakRef<ApplicationInitializer>(this)](const std::exception* error) {
-            if (auto* app = self.Get()) app->OnPreferencesWritten(error);
-        });
-    _prefs = std::make_unique<Data::QuendaPrefsManager>(Data::PrefsStorageProvider_v1::Instance());
+    _storage->SetWriteFailureHandler([self = Engine::WeakRef<ApplicationInitializer>(this)](const std::exception* error) {
+        if (auto* app = self.Get()) app->OnPreferencesWritten(error);
+    });
+    _prefs = std::make_unique<Data::QuendaPrefsManager>(*_storage);
     auto settings = std::make_shared<Data::SettingsProvider>(*_prefs, _native->Application());
     try {
         settings->Initialize();
@@ -248,7 +249,7 @@ void ApplicationInitializer::BuildServices() {
     // memory for this session (told like any unsaved progress); its file stays as it was,
     // to be upgraded at a start with room.
     const auto migrate = [&] {
-        Data::User::Migration::QuendaMigrationTool tool(_userDb.get(), levels.get(), *_hintConfigs);
+        Data::User::Migration::QuendaMigrationTool tool(_userDb.get(), levels.get(), *_hintConfigs, *_storage);
         try {
             tool.ActualVersion();
             tool.TryMigrateUserData();
@@ -279,7 +280,7 @@ void ApplicationInitializer::BuildServices() {
                     if (!DiskFull(failure) || _userDb->InMemory()) throw;
                     _userDb->ContinueInMemory(failure);
                     // The stored key speaks for the file, which keeps its version.
-                    auto& storage = Data::PrefsStorageProvider_v1::Instance();
+                    auto& storage = *_storage;
                     const std::string key = Data::User::Migration::MigrationToolBase::VersionKey;
                     const auto kept = storage.HasKey(key) ? std::optional(storage.GetValue<std::string>(key)) : std::nullopt;
                     migrate();
@@ -577,7 +578,7 @@ void ApplicationInitializer::OnDestroy() {
     _sequence.reset();
     _puzzles.reset();
     _houseAds.reset();
-    Data::PrefsStorageProvider_v1::SetWriteFailureHandler({});
+    if (_storage) _storage->SetWriteFailureHandler({});
     _crashKeys.reset();
     _darkMode.reset();
     _statusBar.reset();

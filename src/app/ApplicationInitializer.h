@@ -115,6 +115,7 @@ namespace Statistics {
 class IStatisticsManager;
 }
 namespace Data {
+class PrefsStorageProvider_v1;
 class QuendaPrefsManager;
 class SettingsProvider;
 class SettingsAnalyticsAdapter;
@@ -262,6 +263,8 @@ private:
     // (shared, so an interface left behind keeps them: its components reach them).
     Tovera::NativeUtils::NativeUtil* _native = nullptr;
     std::shared_ptr<Tovera::NativeUtils::NativeUtil> _ownedNative;
+    // The key-value storage over the caller's preference store, and the game's keys over it.
+    std::unique_ptr<Data::PrefsStorageProvider_v1> _storage;
     std::unique_ptr<Data::QuendaPrefsManager> _prefs;
     std::unique_ptr<Data::DbProviders::UserDbProvider> _userDb;
     std::unique_ptr<Data::DbProviders::LevelsDbProvider> _levelsDb;

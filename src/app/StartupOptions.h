@@ -15,6 +15,9 @@
 namespace Ads {
 class IAdsController;
 }
+namespace Engine {
+class PreferenceStore;
+}
 namespace Tovera::NativeUtils {
 class NativeUtil;
 }
@@ -23,6 +26,9 @@ namespace App {
 
 struct StartupOptions {
     std::filesystem::path dataFolder;
+    // The preference store of that folder (required; ArgumentNullException without it). It
+    // must outlive start-up's object.
+    Engine::PreferenceStore* preferences = nullptr;
     // Null: the house adverts (Ads::AdsController::CreateDefault()).
     Ads::IAdsController* ads = nullptr;
     // The native bridges (the platform's, or a test's fakes); they must outlive the

@@ -1,11 +1,11 @@
 #pragma once
 
-// A preference store in a fresh temporary folder, bound to the shared key-value storage
-// for the life of the fixture and unbound (and deleted) afterwards, with the game's
-// preference keys over it (Prefs) to hand to what the test builds.
+// A preference store in a fresh temporary folder (deleted afterwards), with the key-value
+// storage over it (Storage) and the game's preference keys over that (Prefs), to hand to
+// what the test builds. Each fixture has its own; nothing is shared between them.
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 
 #include "data/prefs/QuendaPrefsManager.h"
 #include "data/storage/PrefsStorageProvider_v1.h"
@@ -16,32 +16,27 @@ namespace QuendaTests {
 
 class TempPreferences {
 public:
-    TempPreferences() { Reopen(); }
-    // Unbinds and closes the store before the folder goes.
-    ~TempPreferences() {
-        Data::PrefsStorageProvider_v1::Initialize(nullptr);
-        _store.reset();
-    }
+    TempPreferences() = default;
     TempPreferences(const TempPreferences&) = delete;
     TempPreferences& operator=(const TempPreferences&) = delete;
 
-    // Drops the in-memory store and loads the file again, as the next start would.
+    // Drops the in-memory store and loads the file again, as the next start would. The new
+    // store takes the old one's place, so the storage and the keys over it stay usable.
     void Reopen() {
-        Data::PrefsStorageProvider_v1::Initialize(nullptr);
         _store.reset();
-        _store = std::make_unique<Engine::PreferenceStore>(_folder / "prefs.json");
-        Data::PrefsStorageProvider_v1::Initialize(_store.get());
+        _store.emplace(_folder / "prefs.json");
     }
 
     Engine::PreferenceStore& Store() { return *_store; }
-    Data::PrefsStorageProvider_v1& Storage() { return Data::PrefsStorageProvider_v1::Instance(); }
+    Data::PrefsStorageProvider_v1& Storage() { return _storage; }
     Data::QuendaPrefsManager& Prefs() { return _prefs; }
     const std::filesystem::path& Folder() const { return _folder.Path(); }
 
 private:
     Tests::TempFolder _folder;
-    std::unique_ptr<Engine::PreferenceStore> _store;
-    Data::QuendaPrefsManager _prefs{Data::PrefsStorageProvider_v1::Instance()};
+    std::optional<Engine::PreferenceStore> _store{std::in_place, _folder / "prefs.json"};
+    Data::PrefsStorageProvider_v1 _storage{*_store};
+    Data::QuendaPrefsManager _prefs{_storage};
 };
 
 }  // namespace QuendaTests

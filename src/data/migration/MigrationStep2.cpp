@@ -6,13 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/storage/DateTime.h"
-#include "data/storage/PrefsStorageProvider_v1.h"
+#include "data/storage/IStorageProvider.h"
 #include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 
 namespace Data::User::Migration {
-
-IStorageProvider& MigrationStep2::Storage() { return PrefsStorageProvider_v1::Instance(); }
 
 // Once the legacy key is gone there is nothing left to do, so the step may run again
 // (killed before its version was recorded) without harm. The version is recorded in the

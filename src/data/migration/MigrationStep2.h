@@ -8,10 +8,6 @@
 
 #include "data/migration/QuendaMigrationStepBase.h"
 
-namespace Data {
-class IStorageProvider;
-}
-
 namespace Data::User::Migration {
 
 class MigrationStep2 final : public QuendaMigrationStepBase {
@@ -22,11 +18,8 @@ public:
     std::uint64_t NewVersion() const override { return 2; }
     void Execute() override;
 
-    // The preference storage the step works on: the shared instance.
-    static IStorageProvider& Storage();
-
 private:
-    static void MoveLegacyRateUsDate();
+    void MoveLegacyRateUsDate();
 };
 
 }  // namespace Data::User::Migration

@@ -9,10 +9,11 @@
 namespace Data::User::Migration {
 
 void QuendaMigrationStepBase::Initialize(DbProviders::DbProviderBase& userDbProvider, Game::Levels::ILevelProvider& levelProvider,
-                                         const Game::Hints::HintConfigProvider& hintConfigProvider) {
+                                         const Game::Hints::HintConfigProvider& hintConfigProvider, IStorageProvider& storage) {
     _userDbProvider = &userDbProvider;
     _levelProvider = &levelProvider;
     _hintConfigProvider = &hintConfigProvider;
+    _storage = &storage;
 }
 
 void QuendaMigrationStepBase::Dispose() {
@@ -32,6 +33,11 @@ Game::Levels::ILevelProvider& QuendaMigrationStepBase::Levels() const {
 const Game::Hints::HintConfigProvider& QuendaMigrationStepBase::HintConfigs() const {
     if (!_hintConfigProvider) throw Engine::InvalidOperationException("Initialize the migration step before executing it");
     return *_hintConfigProvider;
+}
+
+IStorageProvider& QuendaMigrationStepBase::Storage() const {
+    if (!_storage) throw Engine::InvalidOperationException("Initialize the migration step before executing it");
+    return *_storage;
 }
 
 void QuendaMigrationStepBase::Commit(const std::function<void(Sqlite::SqliteCommand&)>& work) const {

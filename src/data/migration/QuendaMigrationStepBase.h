@@ -1,7 +1,7 @@
 #pragma once
 
-// The base of the game's upgrade steps: it holds the user database, the level source and
-// the hint settings per difficulty that Initialize hands in. Disposing a step closes the user
+// The base of the game's upgrade steps: it holds the user database, the level source, the
+// hint settings per difficulty and the preference storage that Initialize hands in. Disposing a step closes the user
 // database's connection (the next database operation opens it again).
 //
 // Every step is safe to run again over its own result (a game killed after a step's
@@ -13,6 +13,9 @@
 
 #include "data/migration/IMigrationStep.h"
 
+namespace Data {
+class IStorageProvider;
+}
 namespace Data::DbProviders {
 class DbProviderBase;
 }
@@ -30,9 +33,9 @@ namespace Data::User::Migration {
 
 class QuendaMigrationStepBase : public Data::User::Migration::IMigrationStep {
 public:
-    // All three must outlive the step's use.
+    // All four must outlive the step's use.
     virtual void Initialize(DbProviders::DbProviderBase& userDbProvider, Game::Levels::ILevelProvider& levelProvider,
-                            const Game::Hints::HintConfigProvider& hintConfigProvider);
+                            const Game::Hints::HintConfigProvider& hintConfigProvider, IStorageProvider& storage);
     void Dispose() override;
 
 protected:
@@ -40,6 +43,7 @@ protected:
     DbProviders::DbProviderBase& UserDb() const;
     Game::Levels::ILevelProvider& Levels() const;
     const Game::Hints::HintConfigProvider& HintConfigs() const;
+    IStorageProvider& Storage() const;
     // Runs work on the user database in one transaction that also records NewVersion()
     // in the database (UserDataVersionTable). An empty work records the version alone.
     void Commit(const std::function<void(Sqlite::SqliteCommand&)>& work) const;
@@ -50,6 +54,7 @@ private:
     DbProviders::DbProviderBase* _userDbProvider = nullptr;
     Game::Levels::ILevelProvider* _levelProvider = nullptr;
     const Game::Hints::HintConfigProvider* _hintConfigProvider = nullptr;
+    IStorageProvider* _storage = nullptr;
 };
 
 }  // namespace Data::User::Migration

@@ -3,7 +3,6 @@
 #include "data/migration/MigrationSteps.h"
 #include "data/migration/QuendaVersionSherlock.h"
 #include "data/migration/UserDataVersionTable.h"
-#include "data/storage/PrefsStorageProvider_v1.h"
 #include "engine/core/Exceptions.h"
 
 namespace Data::User::Migration {
@@ -19,8 +18,8 @@ T& Required(T* value, const char* name) {
 }  // namespace
 
 QuendaMigrationTool::QuendaMigrationTool(DbProviders::DbProviderBase* userDbProvider, Game::Levels::ILevelProvider* levelProvider,
-                                         const Game::Hints::HintConfigProvider& hintConfigProvider)
-    : MigrationToolBase(PrefsStorageProvider_v1::Instance()),
+                                         const Game::Hints::HintConfigProvider& hintConfigProvider, IStorageProvider& storage)
+    : MigrationToolBase(storage),
       _userDbProvider(Required(userDbProvider, "userDbProvider")),
       _levelProvider(Required(levelProvider, "levelProvider")),
       _hintConfigProvider(hintConfigProvider) {}
@@ -37,7 +36,7 @@ bool QuendaMigrationTool::TryFindNextStep(std::uint64_t actualVersion, Data::Use
         step = nullptr;
         return false;
     }
-    found->Initialize(_userDbProvider, _levelProvider, _hintConfigProvider);
+    found->Initialize(_userDbProvider, _levelProvider, _hintConfigProvider, Storage());
     step = found;
     return true;
 }

@@ -7,7 +7,7 @@
 // preference key. Start-up makes one, reads ActualVersion, calls TryMigrateUserData
 // and disposes it; a MigrationFailedException is for start-up to show the player.
 //
-//     QuendaMigrationTool tool(&userDb, &levels, hintConfigProvider);
+//     QuendaMigrationTool tool(&userDb, &levels, hintConfigProvider, storage);
 //     tool.ActualVersion();
 //     tool.TryMigrateUserData();
 //     tool.Dispose();
@@ -33,9 +33,9 @@ namespace Data::User::Migration {
 class QuendaMigrationTool final : public Data::User::Migration::MigrationToolBase {
 public:
     // ArgumentNullException naming "userDbProvider" or "levelProvider" for a null one.
-    // All three must outlive the tool; the versions live in the shared key-value storage.
+    // All four must outlive the tool; the versions live in the preference storage.
     QuendaMigrationTool(DbProviders::DbProviderBase* userDbProvider, Game::Levels::ILevelProvider* levelProvider,
-                        const Game::Hints::HintConfigProvider& hintConfigProvider);
+                        const Game::Hints::HintConfigProvider& hintConfigProvider, IStorageProvider& storage);
 
 protected:
     std::unique_ptr<Data::User::Migration::IVersionSherlock> GetVersionSherlock() override;

@@ -2,48 +2,29 @@
 
 #include <utility>
 
-#include "engine/core/Exceptions.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/StorageException.h"
 
 namespace Data {
 
-Engine::PreferenceStore* PrefsStorageProvider_v1::s_store = nullptr;
-PrefsStorageProvider_v1::WriteFailureHandler PrefsStorageProvider_v1::s_writeFailure;
-
-void PrefsStorageProvider_v1::SetWriteFailureHandler(WriteFailureHandler handler) { s_writeFailure = std::move(handler); }
-
-PrefsStorageProvider_v1& PrefsStorageProvider_v1::Instance() {
-    // Deliberately never destroyed: process-wide services outlive every user.
-    static auto* instance = new PrefsStorageProvider_v1();
-    return *instance;
-}
-
-void PrefsStorageProvider_v1::Initialize(Engine::PreferenceStore* store) { s_store = store; }
-
-Engine::PreferenceStore& PrefsStorageProvider_v1::Store() {
-    if (!s_store)
-        throw Engine::InvalidOperationException(
-            "The key-value storage has no preference store: call PrefsStorageProvider_v1::Initialize first");
-    return *s_store;
-}
+void PrefsStorageProvider_v1::SetWriteFailureHandler(WriteFailureHandler handler) { _writeFailure = std::move(handler); }
 
 bool PrefsStorageProvider_v1::HasKey(const std::string& key) { return Store().HasKey(key); }
 
 void PrefsStorageProvider_v1::DeleteEntry(const std::string& key) { Store().DeleteKey(key); }
 
 void PrefsStorageProvider_v1::Flush() {
-    if (!s_writeFailure) {
+    if (!_writeFailure) {
         Store().Save();
         return;
     }
     try {
         Store().Save();
     } catch (const Engine::StorageException& e) {
-        s_writeFailure(&e);
+        _writeFailure(&e);
         return;
     }
-    s_writeFailure(nullptr);
+    _writeFailure(nullptr);
 }
 
 std::int32_t PrefsStorageProvider_v1::ReadInt(const std::string& key, std::int32_t defaultValue) {

@@ -1,17 +1,16 @@
 #pragma once
 
-// The key-value storage of the game, over the engine's preference store. One shared
-// instance serves the whole process; start-up (or a test) first names the engine store
-// it sits on, since the store's file lives in the data folder that start-up chooses:
+// The key-value storage of the game, over the engine's preference store, whose file
+// lives in the data folder that start-up chooses. Start-up makes one over that store and
+// hands it to what reads or writes the preferences (the game's keys, the upgrade of
+// stored data); a test makes its own over a temporary store:
 //
-//     PrefsStorageProvider_v1::Initialize(preferenceStore);
-//     auto& storage = PrefsStorageProvider_v1::Instance();
+//     Data::PrefsStorageProvider_v1 storage(preferenceStore);
 //     std::uint64_t version;
 //     if (storage.TryGetValue("com.tovera.data.user_data_version", version)) ...
 //
 // It holds no values of its own: every call goes to the engine store, which must outlive
-// its use here. Using the storage before Initialize throws InvalidOperationException.
-// Main thread only.
+// it. Main thread only.
 
 #include <cstdint>
 #include <exception>
@@ -28,19 +27,17 @@ namespace Data {
 
 class PrefsStorageProvider_v1 final : public IStorageProvider {
 public:
-    // Created on first use and kept for the life of the process.
-    static PrefsStorageProvider_v1& Instance();
-
-    // Points the shared instance at the engine store; a later call replaces it (tests give
-    // each case a store of its own). nullptr detaches it again.
-    static void Initialize(Engine::PreferenceStore* store);
+    // Over the engine store, which must outlive the storage.
+    explicit PrefsStorageProvider_v1(Engine::PreferenceStore& store) : _store(store) {}
+    PrefsStorageProvider_v1(const PrefsStorageProvider_v1&) = delete;
+    PrefsStorageProvider_v1& operator=(const PrefsStorageProvider_v1&) = delete;
 
     // Once the game is running, a preferences file that cannot be written must not stop
     // it: with a handler set, a failed flush keeps every value in memory (the next flush
     // tries again) and hands the error to the handler; a flush that works hands it null.
     // Without one (the upgrade of stored data, which must know) the error is thrown.
     using WriteFailureHandler = std::function<void(const std::exception* error)>;
-    static void SetWriteFailureHandler(WriteFailureHandler handler);
+    void SetWriteFailureHandler(WriteFailureHandler handler);
 
     bool HasKey(const std::string& key) override;
     void DeleteEntry(const std::string& key) override;
@@ -67,11 +64,10 @@ protected:
     void WriteString(const std::string& key, const std::string& value) override;
 
 private:
-    PrefsStorageProvider_v1() = default;
-    Engine::PreferenceStore& Store();
+    Engine::PreferenceStore& Store() { return _store; }
 
-    static Engine::PreferenceStore* s_store;
-    static WriteFailureHandler s_writeFailure;
+    Engine::PreferenceStore& _store;
+    WriteFailureHandler _writeFailure;
 };
 
 }  // namespace Data

@@ -53,16 +53,17 @@ protected:
         : folder(std::filesystem::path(testing::TempDir()) / ("quenda_language_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
         store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
-        Data::PrefsStorageProvider_v1::Initialize(store.get());
+        storage = std::make_unique<Data::PrefsStorageProvider_v1>(*store);
     }
     ~StoredLaunchLanguage() override {
-        Data::PrefsStorageProvider_v1::Initialize(nullptr);
+        storage.reset();
         store.reset();
         std::filesystem::remove_all(folder);
     }
 
     std::filesystem::path folder;
     std::unique_ptr<Engine::PreferenceStore> store;
+    std::unique_ptr<Data::PrefsStorageProvider_v1> storage;
 };
 
 TEST_F(StoredLaunchLanguage, BecomesThePlayersLanguageWithTheUsualFallback) {
@@ -72,7 +73,7 @@ TEST_F(StoredLaunchLanguage, BecomesThePlayersLanguageWithTheUsualFallback) {
     };
     for (const Case& c : {Case{"ru", "ru"}, Case{"pt-BR", "pt"}, Case{"fr", "en"}}) {
         const auto options = LaunchOptions::Parse(std::vector<std::string_view>{"--language", c.option});
-        Data::QuendaPrefsManager prefs(Data::PrefsStorageProvider_v1::Instance());
+        Data::QuendaPrefsManager prefs(*storage);
         App::ApplicationInitializer::StoreLaunchLanguage(prefs.StorageProvider(), *options.language);
         EXPECT_EQ(prefs.SettingsLanguage(), std::string(c.option));
         Localization::LocalizationManager localization(Localization::LocalizationSettings::FromResource(),

@@ -56,8 +56,6 @@ using App::ApplicationInitializer;
 class ApplicationStartup : public ::testing::Test {
 protected:
     ApplicationStartup() {
-        store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
-        Data::PrefsStorageProvider_v1::Initialize(store.get());
         // The tip tour and the what's-new popups that open over the menu have tests of their own.
         prefs.SetTutorialTipShown(true);
         prefs.SetNewSettingsExplanationShown(true);
@@ -65,17 +63,14 @@ protected:
         prefs.SetHintsExplanation2Shown(true);
         prefs.SetDarkThemeExplanationShown(true);
     }
-    ~ApplicationStartup() override {
-        scene.reset();
-        Data::PrefsStorageProvider_v1::Initialize(nullptr);
-        store.reset();
-    }
+    ~ApplicationStartup() override { scene.reset(); }
 
     ApplicationInitializer& Launch(bool preferencesReset = false, bool preferencesUnreadable = false) {
         scene = std::make_unique<EngineTest::UiTestScene>();
         App::StartupOptions options;
         options.dataFolder = folder;
         options.ads = &ads;
+        options.preferences = store.get();
         options.native = native.get();
         options.preferencesReset = preferencesReset;
         if (preferencesUnreadable) options.preferencesUnreadable = folder / "prefs.json";
@@ -124,9 +119,10 @@ protected:
 
     Tests::TempFolder temp;
     const std::filesystem::path& folder = temp.Path();
-    std::unique_ptr<Engine::PreferenceStore> store;
-    // The game's keys as the test sets and reads them.
-    Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
+    std::unique_ptr<Engine::PreferenceStore> store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
+    // The game's keys as the test sets and reads them, over the store the game is handed.
+    Data::PrefsStorageProvider_v1 storage{*store};
+    Data::QuendaPrefsManager prefs{storage};
     Ads::RecordingAdsController ads;
     // Native bridges of a test's own (null: start-up's desktop forms without hooks).
     std::unique_ptr<Tovera::NativeUtils::NativeUtil> native;
@@ -367,21 +363,23 @@ TEST_F(ApplicationStartup, PreferencesThatCannotBeWrittenAreToldOnceAndTheMenuSt
     Advance(0.5f);
     EXPECT_EQ(TopId(), "menu");
     EXPECT_TRUE(prefs.FirstOpenedDate().has_value()) << "kept in memory";
+    // The game's own writes from here on, which its storage tells the banner of.
+    auto& gamePrefs = *startup.prefs();
     auto* notices = startup.notices();
     ASSERT_NE(notices, nullptr);
     EXPECT_TRUE(notices->IsShown());
     EXPECT_EQ(notices->Text(), "Your progress could not be saved: Is a directory");
     Advance(App::NoticeBannerVc::ShownSeconds);
     EXPECT_FALSE(notices->IsShown()) << "a notice goes by itself";
-    prefs.SetTutorialTipShown(true);
+    gamePrefs.SetTutorialTipShown(true);
     EXPECT_FALSE(notices->IsShown()) << "not told at every failing write";
     Advance(static_cast<float>(App::NoticeBannerVc::RemindSeconds));
-    prefs.SetTutorialTipShown(true);
+    gamePrefs.SetTutorialTipShown(true);
     EXPECT_TRUE(notices->IsShown()) << "told again a minute on while writes keep failing";
     Advance(App::NoticeBannerVc::ShownSeconds);
 
     std::filesystem::remove(folder / "prefs.json.tmp");
-    prefs.SetTutorialTipShown(true);
+    gamePrefs.SetTutorialTipShown(true);
     Engine::PreferenceStore onDisk(folder / "prefs.json");
     EXPECT_TRUE(onDisk.HasKey("first_opened_date")) << "the retry wrote what memory held";
     notices->WriteFailed(Data::Sqlite::SqliteException("Cannot commit: database or disk is full", SQLITE_FULL));
@@ -518,7 +516,7 @@ TEST_F(ApplicationStartup, AStartAfterAKillBetweenAStepsCommitAndItsVersionReach
     file.CreateVersion1();
     file.Exec(std::string("INSERT INTO progress (config, time, clicks, hints, hints_used, data) VALUES ('") +
               R"({"id":1,"difficulty":1,"width":1,"height":3,"fieldData":[4,4,4]})" + "', 5.0, 2, 3, 0, x'000000')");
-    Data::PrefsStorageProvider_v1::Instance().SetValue(std::string("com.tovera.data.user_data_version"), std::string("0"));
+    storage.SetValue(std::string("com.tovera.data.user_data_version"), std::string("0"));
     prefs.SetGdprAccepted(true);
     prefs.SetIsNotFirstOpened(true);
     auto& startup = Launch();

@@ -29,8 +29,6 @@ namespace AppWindowsTest {
 class LaunchedGame {
 protected:
     LaunchedGame() {
-        store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
-        Data::PrefsStorageProvider_v1::Initialize(store.get());
         prefs.SetGdprAccepted(true);
         prefs.SetIsNotFirstOpened(true);  // a returning player: no tutorial game
         prefs.SetTutorialTipShown(true);
@@ -39,11 +37,7 @@ protected:
         prefs.SetHintsExplanation2Shown(true);
         prefs.SetDarkThemeExplanationShown(true);
     }
-    ~LaunchedGame() {
-        scene.reset();
-        Data::PrefsStorageProvider_v1::Initialize(nullptr);
-        store.reset();
-    }
+    ~LaunchedGame() { scene.reset(); }
 
     // Starts the game in a window of that size and runs 3 s of its start-up.
     void Start(int width = 400, int height = 800, float density = 1.0f) {
@@ -51,6 +45,7 @@ protected:
         App::StartupOptions options;
         options.dataFolder = folder;
         options.ads = &ads;
+        options.preferences = store.get();
         options.native = &native;
         app = &App::ApplicationInitializer::Launch(scene->runtime, options);
         Advance(3.0f);
@@ -89,9 +84,10 @@ protected:
 
     Tests::TempFolder temp;
     const std::filesystem::path& folder = temp.Path();
-    std::unique_ptr<Engine::PreferenceStore> store;
-    // The game's keys as the test sets and reads them.
-    Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
+    std::unique_ptr<Engine::PreferenceStore> store = std::make_unique<Engine::PreferenceStore>(folder / "prefs.json");
+    // The game's keys as the test sets and reads them, over the store the game is handed.
+    Data::PrefsStorageProvider_v1 storage{*store};
+    Data::QuendaPrefsManager prefs{storage};
     Ads::RecordingAdsController ads;
     // The game's native bridges, with the recording application bridge.
     Tovera::NativeUtils::NativeUtil native{std::make_unique<QuendaTests::FakeApplicationUtils>()};

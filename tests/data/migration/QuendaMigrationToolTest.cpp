@@ -91,7 +91,7 @@ protected:
 
     // Runs the tool the way start-up does.
     bool Migrate(UserDbProvider& db) {
-        QuendaMigrationTool tool(&db, &levels, kHints);
+        QuendaMigrationTool tool(&db, &levels, kHints, prefs.Storage());
         tool.ActualVersion();
         const bool migrated = tool.TryMigrateUserData();
         tool.Dispose();
@@ -299,20 +299,20 @@ TEST_F(QuendaMigrationToolTest, AStoredVersionIsTrustedAndNeverRedetected) {
     file.CreateVersion0();
     prefs.Store().SetString("com.tovera.data.user_data_version", "4");
     auto db = OpenUserDb();
-    QuendaMigrationTool tool(db.get(), &levels, kHints);
+    QuendaMigrationTool tool(db.get(), &levels, kHints, prefs.Storage());
     EXPECT_EQ(tool.ActualVersion(), std::optional<std::uint64_t>(4));
     EXPECT_FALSE(tool.TryMigrateUserData());
     EXPECT_EQ(file.UserVersion(), "0");
 
     prefs.Store().SetString("com.tovera.data.user_data_version", "17");
-    QuendaMigrationTool future(db.get(), &levels, kHints);
+    QuendaMigrationTool future(db.get(), &levels, kHints, prefs.Storage());
     EXPECT_FALSE(future.TryMigrateUserData());
 }
 
 TEST_F(QuendaMigrationToolTest, AStoredVersionThatIsNoNumberIsWorkedOutFromTheDatabase) {
     prefs.Store().SetString("com.tovera.data.user_data_version", "three");
     auto db = OpenUserDb();
-    QuendaMigrationTool tool(db.get(), &levels, kHints);
+    QuendaMigrationTool tool(db.get(), &levels, kHints, prefs.Storage());
     EXPECT_EQ(tool.ActualVersion(), std::nullopt);
     EXPECT_TRUE(tool.TryMigrateUserData());
     EXPECT_EQ(prefs.Store().GetString("com.tovera.data.user_data_version"), "4");
@@ -322,13 +322,13 @@ TEST_F(QuendaMigrationToolTest, AStoredVersionThatIsNoNumberIsWorkedOutFromTheDa
 TEST_F(QuendaMigrationToolTest, BothProvidersAreRequired) {
     auto db = OpenUserDb();
     try {
-        QuendaMigrationTool tool(nullptr, &levels, kHints);
+        QuendaMigrationTool tool(nullptr, &levels, kHints, prefs.Storage());
         FAIL();
     } catch (const Engine::ArgumentNullException& error) {
         EXPECT_EQ(error.ParamName(), "userDbProvider");
     }
     try {
-        QuendaMigrationTool tool(db.get(), nullptr, kHints);
+        QuendaMigrationTool tool(db.get(), nullptr, kHints, prefs.Storage());
         FAIL();
     } catch (const Engine::ArgumentNullException& error) {
         EXPECT_EQ(error.ParamName(), "levelProvider");
@@ -339,7 +339,7 @@ TEST_F(QuendaMigrationToolTest, ANegativeSchemaVersionCannotBeDetermined) {
     file.CreateVersion0();
     file.Exec("PRAGMA user_version=-4");
     auto db = OpenUserDb();
-    QuendaMigrationTool tool(db.get(), &levels, kHints);
+    QuendaMigrationTool tool(db.get(), &levels, kHints, prefs.Storage());
     EXPECT_THROW(tool.TryMigrateUserData(), Data::User::Migration::VersionFetchingException);
     EXPECT_EQ(StoredVersion(), "<missing>");
 }
@@ -367,7 +367,7 @@ TEST_F(QuendaMigrationToolTest, AKillAfterAnyStepsCommitStillReachesTheCurrentVe
         ASSERT_GE(child, 0);
         if (child == 0) {
             int flushes = 0;
-            Data::PrefsStorageProvider_v1::SetWriteFailureHandler([&](const std::exception* error) {
+            prefs.Storage().SetWriteFailureHandler([&](const std::exception* error) {
                 if (error) ::raise(SIGKILL);
                 if (++flushes == killedAfterStep) std::filesystem::create_directory(blocker);
             });

@@ -241,7 +241,17 @@ TEST_F(PrefsStorageProvider_v1Test, DeleteAndFlushReachTheFile) {
     EXPECT_EQ(prefs.Storage().GetValue<int>("keep"), 1);
 }
 
-TEST(PrefsStorageProvider_v1, UseBeforeInitializeIsAClearError) {
-    Data::PrefsStorageProvider_v1::Initialize(nullptr);
-    EXPECT_THROW(Data::PrefsStorageProvider_v1::Instance().HasKey("x"), Engine::InvalidOperationException);
+// Each storage is over its own store, with its own write-failure handler: a test's store
+// or a second data folder's never sees another's values or reports.
+TEST(PrefsStorageProvider_v1, EachStorageReadsWritesAndReportsOnlyForItsOwnStore) {
+    QuendaTests::TempPreferences first, second;
+    first.Storage().SetValue("k", 1);
+    EXPECT_TRUE(first.Storage().HasKey("k"));
+    EXPECT_FALSE(second.Storage().HasKey("k"));
+    int told = 0;
+    first.Storage().SetWriteFailureHandler([&](const std::exception* error) { told += error ? 100 : 1; });
+    second.Storage().Flush();
+    EXPECT_EQ(told, 0);
+    first.Storage().Flush();
+    EXPECT_EQ(told, 1) << "a flush that works hands the handler null";
 }

@@ -27,10 +27,8 @@ class ChangelogScene : protected FrameworkTest::PopupServices, public FrameworkT
 public:
     ChangelogScene() : store(temp / "prefs.json") {
         ServeTree(*scene.canvasObject);
-        Data::PrefsStorageProvider_v1::Initialize(&store);
         ui->Open<FrameworkTest::TestWindow<1>>(WindowTransition::None);
     }
-    ~ChangelogScene() { Data::PrefsStorageProvider_v1::Initialize(nullptr); }
 
     // The flags as "1234" for the ones set.
     std::string Seen() const {
@@ -57,7 +55,8 @@ public:
 
     Tests::TempFolder temp;
     Engine::PreferenceStore store;
-    Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
+    Data::PrefsStorageProvider_v1 storage{store};
+    Data::QuendaPrefsManager prefs{storage};
 };
 
 TEST(ChangelogManager, FirstRunMarksEveryPopupSeenAndShowsNone) {

@@ -104,14 +104,13 @@ public:
 // The preferences come first, so they outlive every window.
 struct MenuPreferences {
     MenuPreferences() : store(temp / "prefs.json") {
-        Data::PrefsStorageProvider_v1::Initialize(&store);
         // The tip tour that opens until it was seen has tests of its own.
         prefs.SetTutorialTipShown(true);
     }
-    ~MenuPreferences() { Data::PrefsStorageProvider_v1::Initialize(nullptr); }
     Tests::TempFolder temp;
     Engine::PreferenceStore store;
-    Data::QuendaPrefsManager prefs{Data::PrefsStorageProvider_v1::Instance()};
+    Data::PrefsStorageProvider_v1 storage{store};
+    Data::QuendaPrefsManager prefs{storage};
     // The native bridges with an application bridge that counts the back key's moves.
     Tovera::NativeUtils::NativeUtil native{std::make_unique<FakeApplication>()};
 };
