@@ -2,7 +2,7 @@
 # CPU the real game uses while it sits still in a real X window: on the menu, on a
 # running game (its clock label changes once a second) and on a paused game. Starts a
 # private Xvfb, drives the game with xdotool at coordinates taken from a headless dump
-# of the same window size, reads the process's user and system ticks from /proc and
+# of the same window size, reads the CPU time of the process's threads from /proc and
 # prints the share of one core for each screen.
 #
 #     bench/idle_cpu.sh [path/to/quenda] [seconds per screen, default 10]
@@ -63,14 +63,16 @@ for _ in $(seq 100); do
 done
 [[ -n "$window" ]] || { echo "idle_cpu: the game's window did not appear" >&2; cat "$work/game.log" >&2; exit 1; }
 
-ticks=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
-measure() {  # prints "<name>: <percent of a core>"
+# Nanoseconds on a CPU, summed over the process's threads (the scheduler's own count:
+# /proc's user and system ticks come in 10 ms steps, too coarse for a few ms a second).
+cpu() { cat /proc/"$game_pid"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'; }
+measure() {  # prints "<name>: <percent of a core>  (<ms of CPU per second>)"
   local before after
   before=$(cpu)
   sleep "$seconds"
   after=$(cpu)
-  awk -v n="$1" -v d=$((after - before)) -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%-14s %6.2f %% of a core\n", n ":", 100 * d / t / s }'
+  awk -v n="$1" -v d=$((after - before)) -v s="$seconds" \
+    'BEGIN { printf "%-14s %6.3f %% of a core  (%.2f ms a second)\n", n ":", 100 * d / 1e9 / s, d / 1e6 / s }'
 }
 click() { DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # Park the pointer off the buttons so no hover keeps anything moving.

@@ -21,6 +21,7 @@
 #include "engine/render/Rect.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayoutVersion.h"
 #include "engine/scene/ServiceScope.h"
 #include "engine/storage/CappedFile.h"
 #include "engine/storage/DataFolder.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutBoundary.h"
 #include "engine/ui/MaxWidthFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextParser.h"
@@ -179,6 +181,22 @@ Engine::Subscription FieldModelExample(const Game::Hints::HintConfig& hintConfig
         model.ConsumeHint();
     }
     return onCell;
+}
+
+// Example of engine/ui/LayoutBoundary.h
+void LayoutBoundaryExample(Engine::GameObject* clock) { clock->AddComponent<Engine::UI::LayoutBoundary>(); }
+
+// Example of engine/scene/LayoutVersion.h
+class MyLayout {
+public:
+    void SetGap(float gap);
+
+private:
+    float _gap = 0.0f;
+};
+void MyLayout::SetGap(float gap) {
+    _gap = gap;
+    Engine::LayoutVersion::Bump();
 }
 
 // Example of game/stopwatch/Stopwatch.h

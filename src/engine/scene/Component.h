@@ -32,6 +32,8 @@ public:
     ~Component() override = default;
 
     GameObject& GetGameObject() const { return *_gameObject; }
+    // False only before the component is attached (a constructor, a test's loose one).
+    bool HasGameObject() const { return _gameObject != nullptr; }
     Runtime& GetRuntime() const;
     const std::string& Name() const;
 

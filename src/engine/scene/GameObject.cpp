@@ -4,6 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/LayoutVersion.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     Runtime& runtime = parent ? parent->GetRuntime() : Runtime::Current();
     runtime.GetScene().CheckMutable("create an object", parent);
     std::unique_ptr<GameObject> object(new GameObject(runtime, std::move(name)));
+    ++runtime.GetScene()._createdObjects;
     if (auto& factory = runtime.GetScene()._transformFactory) object->_transform = factory(*object);
     return Attach(std::move(object), parent);
 }
@@ -26,11 +28,13 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 GameObject* GameObject::Create(Runtime& runtime, std::string name) {
     runtime.GetScene().CheckMutable("create an object", nullptr);
     std::unique_ptr<GameObject> object(new GameObject(runtime, std::move(name)));
+    ++runtime.GetScene()._createdObjects;
     if (auto& factory = runtime.GetScene()._transformFactory) object->_transform = factory(*object);
     return Attach(std::move(object), nullptr);
 }
 
 GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, GameObject* parent) {
+    LayoutVersion::Bump();
     GameObject* raw = object.get();
     raw->_parent = parent;
     raw->_activeInHierarchy = raw->_activeSelf && (!parent || parent->_activeInHierarchy);
@@ -44,6 +48,7 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, GameObject* p
 std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const { return _parent ? _parent->_children : _scene->_roots; }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+    LayoutVersion::Bump();
     auto& siblings = Siblings();
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> owned = std::move(*it);
@@ -114,6 +119,7 @@ void GameObject::MoveToSiblingIndex(std::size_t index) {
     const std::size_t from = GetSiblingIndex();
     const std::size_t to = std::min(index, siblings.size() - 1);
     if (from == to) return;
+    LayoutVersion::Bump();
     std::unique_ptr<GameObject> owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayoutVersion.h"
 
 namespace Engine {
 
@@ -85,11 +86,13 @@ void Scene::CheckMutable(std::string_view what, const GameObject* object) const 
 // --- the component list ----------------------------------------------------------------
 
 void Scene::Register(Component& component) {
+    LayoutVersion::Bump();
     component._registryIndex = _components.size();
     _components.push_back(&component);
 }
 
 void Scene::Unregister(Component& component) {
+    LayoutVersion::Bump();
     if (component._registryIndex < _components.size() && _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
         ++_holes;
@@ -140,6 +143,7 @@ void Scene::ForEachSnapshot(F&& visit) {
 
 void Scene::Refresh(Component& c) {
     if (c._finalized) return;
+    LayoutVersion::Bump();
     SceneWalk walk(*this);
     GameObject& object = *c._gameObject;
     if (object._activeInHierarchy && !c._awoken) {
@@ -158,6 +162,7 @@ void Scene::Refresh(Component& c) {
 }
 
 void Scene::RefreshSubtree(GameObject& root) {
+    LayoutVersion::Bump();
     SceneWalk walk(*this);
     std::vector<Component*> changed = TakeBuffer();
     // Set every flag first, so each callback sees the tree's final state.
@@ -239,6 +244,7 @@ void Scene::Finalize(Component& c) {
 }
 
 void Scene::DestroyObjectNow(GameObject& object) {
+    LayoutVersion::Bump();
     WeakRef<GameObject> target(&object);
     {
         SceneWalk walk(*this);

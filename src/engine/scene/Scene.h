@@ -11,6 +11,7 @@
 // destroyed ones stop at once and are freed by FlushDestroyed.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -63,6 +64,8 @@ public:
     std::size_t PendingDestroyCount() const { return _destroyQueue.size(); }
     // Whether a live component waits for its Start (it runs next frame).
     bool HasPendingStart() const;
+    // Objects made in this scene so far: a screen at rest should make none.
+    std::uint64_t CreatedObjectCount() const { return _createdObjects; }
 
 private:
     friend class GameObject;
@@ -115,6 +118,7 @@ private:
     std::vector<DestroyEntry> _destroyQueue;
     std::vector<DeferredMove> _deferredMoves;
     TransformFactory _transformFactory;
+    std::uint64_t _createdObjects = 0;
     int _walkDepth = 0;
     int _readOnlyDepth = 0;
     bool _applyingMoves = false;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/scene/LayoutVersion.h"
 #include "engine/ui/Label.h"
 
 namespace Engine::UI {
@@ -43,6 +44,8 @@ void Canvas::SetTextScale(float scale) {
     if (scale == _textScale) return;
     _textScale = scale;
     MarkLabels(GetGameObject());
+    // Rows made for a line of text follow the scale too (LayoutElement).
+    LayoutVersion::Bump();
 }
 
 }  // namespace Engine::UI

@@ -5,6 +5,7 @@
 // width and takes the height its wrapped lines need. Applied by every layout pass, so a
 // label's background grows with its text.
 
+#include "engine/scene/LayoutVersion.h"
 #include "engine/ui/LayoutSelfController.h"
 
 namespace Engine::UI {
@@ -18,6 +19,7 @@ public:
     void SetFit(FitMode horizontal, FitMode vertical) {
         _horizontal = horizontal;
         _vertical = vertical;
+        LayoutVersion::Bump();
     }
 
     void Apply() override;

@@ -1,4 +1,5 @@
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/scene/LayoutVersion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@ void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
     if (count < 1) throw ArgumentOutOfRangeException("count", "A grid needs at least one column or row.");
     _constraint = constraint;
     _constraintCount = count;
+    LayoutVersion::Bump();
 }
 
 int GridLayoutGroup::ColumnCount(int n) const {

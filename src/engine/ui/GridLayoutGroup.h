@@ -8,6 +8,7 @@
 //     grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 9);
 //     grid->SetCellSize({40, 40});  grid->SetSpacing({1, 1});
 
+#include "engine/scene/LayoutVersion.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine::UI {
@@ -17,9 +18,15 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; }
+    void SetCellSize(Vector2 size) {
+        _cellSize = size;
+        LayoutVersion::Bump();
+    }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { _spacing = spacing; }
+    void SetSpacing(Vector2 spacing) {
+        _spacing = spacing;
+        LayoutVersion::Bump();
+    }
     Constraint GetConstraint() const { return _constraint; }
     int ConstraintCount() const { return _constraintCount; }
     // Throws ArgumentOutOfRangeException for a count below 1.

@@ -8,7 +8,9 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/TextCache.h"
+#include "engine/scene/LayoutVersion.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutBoundary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextParser.h"
 
@@ -21,6 +23,11 @@ void Label::Changed() {
     _layoutValid = false;
     _preferredValid = false;
     SetVerticesDirty();
+    // Fitters and groups read a label's size, so its change is a layout change: of the
+    // boundary around it alone where there is one, else of the screen.
+    LayoutBoundary* boundary = HasGameObject() ? LayoutBoundary::Around(GetGameObject()) : nullptr;
+    if (boundary) boundary->RequestLayout();
+    else LayoutVersion::Bump();
 }
 
 void Label::SetText(std::string_view text) {

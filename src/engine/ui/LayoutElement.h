@@ -7,6 +7,7 @@
 // so that the row grows with its text instead of squeezing it.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/LayoutVersion.h"
 
 namespace Engine::UI {
 
@@ -15,12 +16,24 @@ public:
     float PreferredWidth() const { return _preferredWidth; }
     // Times the canvas's text scale when it follows it (a negative one stays as it is).
     float PreferredHeight() const;
-    void SetPreferredWidth(float width) { _preferredWidth = width; }
-    void SetPreferredHeight(float height) { _preferredHeight = height; }
+    void SetPreferredWidth(float width) {
+        _preferredWidth = width;
+        LayoutVersion::Bump();
+    }
+    void SetPreferredHeight(float height) {
+        _preferredHeight = height;
+        LayoutVersion::Bump();
+    }
     bool HeightFollowsTextScale() const { return _heightFollowsText; }
-    void SetHeightFollowsTextScale(bool follows) { _heightFollowsText = follows; }
+    void SetHeightFollowsTextScale(bool follows) {
+        _heightFollowsText = follows;
+        LayoutVersion::Bump();
+    }
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
+    void SetIgnoreLayout(bool ignore) {
+        _ignoreLayout = ignore;
+        LayoutVersion::Bump();
+    }
 
 private:
     float _preferredWidth = -1.0f;

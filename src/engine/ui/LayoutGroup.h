@@ -11,6 +11,7 @@
 
 #include "engine/render/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LayoutVersion.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Padding.h"
 
@@ -21,9 +22,15 @@ class RectTransform;
 class LayoutGroup : public Component {
 public:
     const Padding& GetPadding() const { return _padding; }
-    void SetPadding(Padding padding) { _padding = padding; }
+    void SetPadding(Padding padding) {
+        _padding = padding;
+        LayoutVersion::Bump();
+    }
     Alignment ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(Alignment alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(Alignment alignment) {
+        _childAlignment = alignment;
+        LayoutVersion::Bump();
+    }
 
     // Places the children inside the group's current rectangle.
     virtual void ArrangeChildren() = 0;

@@ -6,6 +6,7 @@
 // label text, nested group), and with ChildForceExpand the children also share the
 // spare length equally (along the axis) or fill the group (across it).
 
+#include "engine/scene/LayoutVersion.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine::UI {
@@ -13,18 +14,23 @@ namespace Engine::UI {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        LayoutVersion::Bump();
+    }
     bool ControlChildWidth() const { return _controlWidth; }
     bool ControlChildHeight() const { return _controlHeight; }
     void SetControlChildSize(bool width, bool height) {
         _controlWidth = width;
         _controlHeight = height;
+        LayoutVersion::Bump();
     }
     bool ChildForceExpandWidth() const { return _expandWidth; }
     bool ChildForceExpandHeight() const { return _expandHeight; }
     void SetChildForceExpand(bool width, bool height) {
         _expandWidth = width;
         _expandHeight = height;
+        LayoutVersion::Bump();
     }
 
     void ArrangeChildren() override;

@@ -1,4 +1,5 @@
 #include "engine/ui/MaxWidthFitter.h"
+#include "engine/scene/LayoutVersion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@ void MaxWidthFitter::Set(float maxWidth, float margin) {
     if (!(maxWidth > 0)) throw ArgumentOutOfRangeException("maxWidth", "A column needs a positive maximum width.");
     if (!(margin >= 0) || !std::isfinite(margin)) throw ArgumentOutOfRangeException("margin", "A margin cannot be negative.");
     _maxWidth = maxWidth;
+    LayoutVersion::Bump();
     _margin = margin;
 }
 

@@ -24,6 +24,7 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 void RectTransform::Set(AnchorPreset preset, Vector2 sizeDelta, Vector2 anchoredPosition) {
+    const Placement before = Current();
     struct Shape {
         Vector2 min, max, pivot;
     };
@@ -41,27 +42,35 @@ void RectTransform::Set(AnchorPreset preset, Vector2 sizeDelta, Vector2 anchored
     _pivot = s.pivot;
     _sizeDelta = sizeDelta;
     _anchoredPosition = anchoredPosition;
+    BumpIfMoved(before);
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
+    const Placement before = Current();
     Vector2 change = value - OffsetMin();
     _sizeDelta -= change;
     _anchoredPosition += Vector2::Scale(change, Vector2::One() - _pivot);
+    BumpIfMoved(before);
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
+    const Placement before = Current();
     Vector2 change = value - OffsetMax();
     _sizeDelta += change;
     _anchoredPosition += Vector2::Scale(change, _pivot);
+    BumpIfMoved(before);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Placement before = Current();
     Rect parent = ParentLocalRect();
     if (axis == Axis::Horizontal) _sizeDelta.x = size - parent.width * (_anchorMax.x - _anchorMin.x);
     else _sizeDelta.y = size - parent.height * (_anchorMax.y - _anchorMin.y);
+    BumpIfMoved(before);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+    const Placement before = Current();
     bool horizontal = edge == RectEdge::Left || edge == RectEdge::Right;
     bool fromMax = edge == RectEdge::Right || edge == RectEdge::Top;
     float anchor = fromMax ? 1.0f : 0.0f;
@@ -74,6 +83,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
         _sizeDelta.y = size;
         _anchoredPosition.y = fromMax ? -inset - size * (1 - _pivot.y) : inset + size * _pivot.y;
     }
+    BumpIfMoved(before);
 }
 
 Rect RectTransform::ParentLocalRect() const {
@@ -92,8 +102,10 @@ Vector2 RectTransform::LocalPositionIn(const Rect& parentRect) const {
 }
 
 void RectTransform::SetLocalPosition(Vector2 position) {
+    const Placement before = Current();
     Vector2 current = LocalPosition();
     _anchoredPosition += position - current;
+    BumpIfMoved(before);
 }
 
 Affine2 RectTransform::LocalToParentIn(const Rect& parentRect) const {

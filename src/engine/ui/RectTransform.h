@@ -23,6 +23,7 @@
 #include "engine/render/Affine2.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Vector2.h"
+#include "engine/scene/LayoutVersion.h"
 #include "engine/scene/TransformSlot.h"
 #include "engine/ui/AnchorPreset.h"
 
@@ -54,17 +55,17 @@ public:
     Vector2 Pivot() const { return _pivot; }
     Vector2 LocalScale() const { return _localScale; }
     float LocalRotation() const { return _rotation; }  // degrees, counter-clockwise
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+    void SetAnchorMin(Vector2 v) { Assign(_anchorMin, v); }
+    void SetAnchorMax(Vector2 v) { Assign(_anchorMax, v); }
     void SetAnchors(Vector2 min, Vector2 max) {
-        _anchorMin = min;
-        _anchorMax = max;
+        Assign(_anchorMin, min);
+        Assign(_anchorMax, max);
     }
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
-    void SetPivot(Vector2 v) { _pivot = v; }
-    void SetLocalScale(Vector2 v) { _localScale = v; }
-    void SetLocalRotation(float degrees) { _rotation = degrees; }
+    void SetAnchoredPosition(Vector2 v) { Assign(_anchoredPosition, v); }
+    void SetSizeDelta(Vector2 v) { Assign(_sizeDelta, v); }
+    void SetPivot(Vector2 v) { Assign(_pivot, v); }
+    void SetLocalScale(Vector2 v) { Assign(_localScale, v); }
+    void SetLocalRotation(float degrees) { Assign(_rotation, degrees); }
 
     // Anchors and pivot of the preset, then size delta and anchored position.
     void Set(AnchorPreset preset, Vector2 sizeDelta = {}, Vector2 anchoredPosition = {});
@@ -103,6 +104,22 @@ public:
 
 private:
     Rect ParentLocalRect() const;
+    // Every change of placement counts as a layout change (LayoutVersion); writing the
+    // same value again, as a layout pass does, does not.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        LayoutVersion::Bump();
+    }
+    struct Placement {
+        Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement Current() const { return {_anchorMin, _anchorMax, _anchoredPosition, _sizeDelta, _pivot}; }
+    void BumpIfMoved(const Placement& before) const {
+        if (!(Current() == before)) LayoutVersion::Bump();
+    }
 
     GameObject* _owner;
     Vector2 _anchorMin = Vector2::Half();

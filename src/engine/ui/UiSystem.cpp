@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayoutVersion.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -236,12 +237,34 @@ void UiSystem::PrepareCanvas(Canvas& canvas) const {
     rt.SetLocalRotation(0);
 }
 
+void UiSystem::LayOutAlone(GameObject& element) {
+    WeakRef<GameObject> ref(&element);
+    if (std::find(_layOutAlone.begin(), _layOutAlone.end(), ref) == _layOutAlone.end()) _layOutAlone.push_back(ref);
+}
+
 void UiSystem::UpdateLayout() {
     SceneWalk walk(_runtime.GetScene());
-    for (Canvas* canvas : RootCanvases()) {
-        PrepareCanvas(*canvas);
-        LayoutRebuilder::Rebuild(canvas->GetGameObject());
+    const std::vector<Canvas*> canvases = RootCanvases();
+    // A new screen size or scale moves the canvases' rectangles, which counts as a change.
+    for (Canvas* canvas : canvases) PrepareCanvas(*canvas);
+    // What this pass asks for itself (a fitter's new font size) waits for the next frame,
+    // as it did when every frame laid the screen out.
+    std::vector<WeakRef<GameObject>> alone = std::move(_layOutAlone);
+    _layOutAlone.clear();
+    const std::uint64_t version = LayoutVersion::Current();
+    if (version != _laidOutVersion) {
+        // Taken before the pass: a pass that moves something is followed by another,
+        // until one finds the layout settled.
+        _laidOutVersion = version;
+        for (Canvas* canvas : canvases) LayoutRebuilder::Rebuild(canvas->GetGameObject());
+        ++_fullLayouts;
+        return;
     }
+    for (const WeakRef<GameObject>& ref : alone)
+        if (GameObject* element = ref.Get()) {
+            LayoutRebuilder::Rebuild(*element);
+            ++_aloneLayouts;
+        }
 }
 
 void UiSystem::Render(Renderer& renderer) {

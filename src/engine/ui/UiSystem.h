@@ -30,6 +30,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Vector2.h"
+#include "engine/scene/WeakRef.h"
 
 namespace Engine {
 class Bitmap;
@@ -77,7 +78,16 @@ public:
     // Active, enabled root canvases in drawing order.
     std::vector<Canvas*> RootCanvases() const;
 
+    // Lays out every root canvas when anything that layout reads has changed since the
+    // last pass (LayoutVersion, the screen's size and scale), else only the elements
+    // asked for by LayOutAlone; a screen at rest costs no layout.
     void UpdateLayout();
+    // Lays out only that element (a LayoutBoundary) at the next UpdateLayout, unless the
+    // whole screen is laid out then anyway.
+    void LayOutAlone(GameObject& element);
+    // Passes over the whole screen, and elements laid out alone, since this was made.
+    std::uint64_t FullLayoutCount() const { return _fullLayouts; }
+    std::uint64_t AloneLayoutCount() const { return _aloneLayouts; }
     // Draws every canvas (UpdateLayout first); the caller begins and presents the frame.
     void Render(Renderer& renderer);
     // Lays out and gathers what a frame would show; true when that differs from what
@@ -137,6 +147,10 @@ private:
 
     Runtime& _runtime;
     UiSystem* _previous;
+    std::vector<WeakRef<GameObject>> _layOutAlone;
+    std::optional<std::uint64_t> _laidOutVersion;
+    std::uint64_t _fullLayouts = 0;
+    std::uint64_t _aloneLayouts = 0;
     Vector2 _screenOverride;
     float _textScale = 1.0f;
     float _screenHeight = 0.0f;

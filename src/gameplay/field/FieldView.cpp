@@ -173,9 +173,13 @@ void FieldView::GenerateField() {
 }
 
 void FieldView::FitCells() {
+    if (!m_cellsContainer) return;
+    FitCells(RectTransform::Of(m_cellsContainer->GetGameObject()).Size());
+}
+
+void FieldView::FitCells(Engine::Vector2 size) {
     if (!_model || !m_cellsContainer) return;
     auto& rect = RectTransform::Of(m_cellsContainer->GetGameObject());
-    const Engine::Vector2 size = rect.Size();
     if (!(size.x > 0) || !(size.y > 0)) return;
     const GridMetrics m = Measure(size.x, size.y, _model->Width(), _model->Height(), GetSpacing());
     if (m.cellWidth <= 0 || m.cellHeight <= 0) return;

@@ -91,6 +91,9 @@ public:
     // size); the grid keeps whole-unit cells and the field shrinks to fit them. Does
     // nothing before Initialize, and touches the cells only when their size changes.
     void FitCells();
+    // The same for an area the field is given (its screen's layout): the field's size is
+    // written once, already shrunk, so a layout pass that changes nothing moves nothing.
+    void FitCells(Engine::Vector2 area);
 
     const std::vector<FieldCell*>& Cells() const { return _cells; }
     FieldCell* Cell(int index) const;

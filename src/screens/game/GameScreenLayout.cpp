@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayoutVersion.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/field/FieldView.h"
@@ -21,9 +22,15 @@ float CellFor(Engine::Vector2 area, int columns, int rows) {
 
 }  // namespace
 
+void GameScreenLayout::SetParts(const Parts& parts) {
+    _parts = parts;
+    Engine::LayoutVersion::Bump();
+}
+
 void GameScreenLayout::SetFieldShape(int columns, int rows) {
     _columns = std::max(columns, 1);
     _rows = std::max(rows, 1);
+    Engine::LayoutVersion::Bump();
 }
 
 Engine::Vector2 GameScreenLayout::FieldArea(Arrangement arrangement, Engine::Vector2 screen) {
@@ -44,6 +51,7 @@ GameScreenLayout::Arrangement GameScreenLayout::Choose(Engine::Vector2 screen, i
 void GameScreenLayout::SetTopReserve(float height) {
     if (height == _topReserve) return;
     _topReserve = height;
+    Engine::LayoutVersion::Bump();
     _arranged = false;
 }
 
@@ -54,8 +62,16 @@ void GameScreenLayout::Apply() {
     if (!_parts.fieldLayout || !_parts.field) return;
     const Engine::Vector2 area = _parts.fieldLayout->Size();
     const float cell = CellFor(area, _columns, _rows);
-    _parts.field->Set(AnchorPreset::Center, {cell * static_cast<float>(_columns), cell * static_cast<float>(_rows)});
-    if (_parts.fieldView) _parts.fieldView->FitCells();
+    const Engine::Vector2 size{cell * static_cast<float>(_columns), cell * static_cast<float>(_rows)};
+    // The field view shrinks the size to whole cells; handing it the size instead of
+    // writing it first keeps a pass that changes nothing from moving the field twice.
+    if (!_parts.fieldView || &RectTransform::Of(_parts.fieldView->GetGameObject()) != _parts.field) {
+        _parts.field->Set(AnchorPreset::Center, size);
+        if (_parts.fieldView) _parts.fieldView->FitCells();
+        return;
+    }
+    _parts.field->Set(AnchorPreset::Center, _parts.field->SizeDelta());
+    _parts.fieldView->FitCells(size);
 }
 
 void GameScreenLayout::Arrange(Arrangement arrangement) {

@@ -59,7 +59,7 @@ public:
         Engine::UI::RectTransform* hintReason = nullptr;
     };
 
-    void SetParts(const Parts& parts) { _parts = parts; }
+    void SetParts(const Parts& parts);
     // Columns and rows of the level; until set the field is taken as square.
     void SetFieldShape(int columns, int rows);
     // Room under the top bar kept for the tutorial's text panel (0: none). While set the

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayoutVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@ using Engine::UI::RectTransform;
 void PauseCardLayout::SetParts(const Parts& parts) {
     _parts = parts;
     _placedFor = {-1, -1};
+    Engine::LayoutVersion::Bump();
 }
 
 bool PauseCardLayout::FillTable() {

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutBoundary.h"
 #include "engine/ui/RectTransform.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/LocalizationManager.h"
@@ -34,6 +35,9 @@ Engine::UI::Label* AddColumn(GameObject& parent, const char* name, int column, E
     label->SetRaycastTarget(false);
     label->SetWrap(true);
     object->AddComponent<Tovera::UI::TextSizeFitter>()->Set(14, 10);
+    // A column is placed by its anchors and fits its text inside itself, so the clock's
+    // text changing each second lays out this column alone, not the screen.
+    object->AddComponent<Engine::UI::LayoutBoundary>();
     object->AddComponent<ColorThemes::ThemedGraphic>(std::string(::ColorThemes::ColorKeys::TextSecondary));
     return label;
 }

@@ -10,6 +10,7 @@
 //     view->ShowHintCost(20.0f, 2);   // "Time 01:05 +20 s" and "Clicks 14 +2" for a while
 //
 // A column's text shrinks to stay whole in its third of a narrow bar.
+// Each column is a layout boundary: a new text lays out that column alone.
 
 #include <string>
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Exceptions.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutBoundary.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/MaxWidthFitter.h"
@@ -236,4 +241,69 @@ TEST(LayoutElement, ARowMadeForTextGrowsWithTheTextScaleAndOtherRowsKeepTheirHei
     scene.ui.SetTextScale(1.0f);
     scene.ui.UpdateLayout();
     EXPECT_FLOAT_EQ(RectTransform::Of(*title).Size().y, 40);
+}
+
+// The screen is laid out again only after something it reads changed; a label inside a
+// layout boundary is laid out alone. Each change is checked for the layout it must bring
+// (a stale layout is the fault to catch) and a still frame for the work it must not.
+TEST(UiSystemLayout, RunsOnlyAfterAChangeAndALabelInABoundaryAlone) {
+    EngineTest::UiTestScene scene;
+    auto* column = scene.Add("Column", AnchorPreset::TopLeft, {200, 0});
+    auto* group = column->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    group->SetControlChildSize(true, true);
+    column->AddComponent<Engine::UI::ContentSizeFitter>()->SetFit(Engine::UI::ContentSizeFitter::FitMode::Unconstrained,
+                                                                  Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
+    auto* row = Engine::GameObject::Create("Row", column);
+    auto* text = row->AddComponent<Engine::UI::Label>("one line");
+    text->SetFontSize(20);
+    auto* clockObject = scene.Add("Clock", AnchorPreset::TopRight, {80, 30});
+    clockObject->AddComponent<Engine::UI::LayoutBoundary>();
+    auto* clock = clockObject->AddComponent<Engine::UI::Label>("00:00");
+    clockObject->AddComponent<Engine::UI::ContentSizeFitter>()->SetFit(Engine::UI::ContentSizeFitter::FitMode::PreferredSize,
+                                                                       Engine::UI::ContentSizeFitter::FitMode::Unconstrained);
+    for (int i = 0; i < 3; ++i) scene.ui.UpdateLayout();  // settles
+
+    auto full = [&] { return scene.ui.FullLayoutCount(); };
+    auto alone = [&] { return scene.ui.AloneLayoutCount(); };
+    std::uint64_t fullBefore = full(), aloneBefore = alone();
+    scene.ui.UpdateLayout();
+    EXPECT_EQ(full(), fullBefore) << "a still frame lays nothing out";
+    EXPECT_EQ(alone(), aloneBefore);
+
+    // A label outside any boundary: its group and the fitter around it follow.
+    const float oneLine = RectTransform::Of(*column).Size().y;
+    text->SetText("one line\nand a second");
+    scene.ui.UpdateLayout();
+    EXPECT_EQ(full(), fullBefore + 1);
+    EXPECT_GT(RectTransform::Of(*column).Size().y, oneLine);
+
+    // The clock inside its boundary: fitted to its new text, nothing else laid out.
+    for (int i = 0; i < 3; ++i) scene.ui.UpdateLayout();
+    fullBefore = full();
+    aloneBefore = alone();
+    const float clockWidth = RectTransform::Of(*clockObject).Size().x;
+    clock->SetText("00:00:00");
+    scene.ui.UpdateLayout();
+    EXPECT_EQ(full(), fullBefore);
+    EXPECT_EQ(alone(), aloneBefore + 1);
+    EXPECT_GT(RectTransform::Of(*clockObject).Size().x, clockWidth);
+
+    // A rectangle, an activation and a group's setting each lay the screen out again.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a rectangle",
+         [&] {
+             RectTransform::Of(*column).SetSizeDelta({240, 0});
+         }},
+        {"an activation", [&] { row->SetActive(false); }},
+        {"a group's spacing", [&] { group->SetSpacing(6); }},
+        {"the text scale", [&] { scene.ui.SetTextScale(1.25f); }},
+    };
+    for (const auto& [what, change] : changes) {
+        for (int i = 0; i < 3; ++i) scene.ui.UpdateLayout();
+        fullBefore = full();
+        change();
+        scene.ui.UpdateLayout();
+        EXPECT_EQ(full(), fullBefore + 1) << what;
+    }
+    EXPECT_EQ(RectTransform::Of(*column).Size().y, 0.0f) << "the hidden row no longer counts";
 }

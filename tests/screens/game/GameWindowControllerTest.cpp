@@ -176,6 +176,28 @@ TEST_F(GameWindowController, AHintFixesCellsCostsOneAndSavesTheProgress) {
     EXPECT_EQ(saves->modes.back(), SaveMode::TimeOnly);
 }
 
+// A running clock changes its own text once a second and nothing else: the screen is not
+// laid out again and no object is made, only the clock's column is fitted to its text.
+TEST_F(GameWindowController, ARunningClockLaysOutOnlyItsColumnAndMakesNoObjects) {
+    OpenNew();
+    Advance(1.0f);  // the screen's entrance and first layouts settle
+    auto* bar = view->statusBarView();
+    ASSERT_NE(bar, nullptr);
+    const std::string before = bar->m_timePlayedText->Text();
+    const std::uint64_t full = scene.ui.FullLayoutCount();
+    const std::uint64_t alone = scene.ui.AloneLayoutCount();
+    const std::uint64_t made = scene.runtime.GetScene().CreatedObjectCount();
+
+    Advance(5.0f);
+
+    EXPECT_NE(bar->m_timePlayedText->Text(), before) << "the clock ran";
+    EXPECT_EQ(scene.ui.FullLayoutCount(), full);
+    EXPECT_EQ(scene.runtime.GetScene().CreatedObjectCount(), made);
+    const std::uint64_t columns = scene.ui.AloneLayoutCount() - alone;
+    EXPECT_GE(columns, 4u);
+    EXPECT_LE(columns, 10u) << "the clock's column once a second, and once more where its fitter changed the size";
+}
+
 TEST_F(GameWindowController, AHintShowsWhatItCostBesideTheClockAndTheCount) {
     OpenNew();
     auto* bar = view->statusBarView();

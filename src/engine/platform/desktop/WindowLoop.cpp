@@ -38,25 +38,39 @@ int WindowLoop::Run(AppHost& host) {
         if (!host._visible) wait = std::max(wait, HiddenFrameSeconds);
         SDL_Event event;
         bool woken = false;
+        bool caughtUp = false;
         if (wait > 0) {
             // Nothing to do until input, a window event or the next timer.
             woken = std::isfinite(wait) ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) == 1
                                         : SDL_WaitEvent(&event) == 1;
             host.CatchUp(wait);
+            caughtUp = true;
         }
         host._events->BeginFrame();
-        if (woken) host.HandleEvent(event);
+        bool handled = false;
+        if (woken) {
+            host.HandleEvent(event);
+            handled = true;
+        }
         // At most one frame per period: input arriving sooner is gathered into it. Vsync
         // usually paces an animation already; without it (Xvfb, software) this does.
         for (;;) {
-            while (SDL_PollEvent(&event)) host.HandleEvent(event);
+            while (SDL_PollEvent(&event)) {
+                host.HandleEvent(event);
+                handled = true;
+            }
             double left = frameStart + frameSeconds - now();
             if (host._quit || left <= 0) break;
-            if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000.0)))) host.HandleEvent(event);
+            if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000.0)))) {
+                host.HandleEvent(event);
+                handled = true;
+            }
         }
         if (host._quit) break;
         frameStart = now();
-        runtime.Tick();
+        // A timer's wake has had its frame in the catch-up; a second one with nothing
+        // new in between would only walk the scene again (twice a second on a clock).
+        if (!caughtUp || handled) runtime.Tick();
         host.DrawIfChanged();
     }
     runtime.GetDispatcher().SetWakeHandler(nullptr);

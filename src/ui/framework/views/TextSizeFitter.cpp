@@ -7,6 +7,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayoutVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +42,7 @@ void TextSizeFitter::Set(float full, float minimum) {
     if (!(minimum > 0) || !(full >= minimum) || !std::isfinite(full))
         throw Engine::ArgumentOutOfRangeException("minimum", "A text size fitter needs 0 < minimum <= full.");
     _full = full;
+    Engine::LayoutVersion::Bump();
     _minimum = minimum;
     _fittedSize = {-1, -1};
 }
