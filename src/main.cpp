@@ -29,6 +29,7 @@
 #include "engine/platform/desktop/NetworkConnectivity.h"
 #include "engine/platform/desktop/NetworkConnectivityWatch.h"
 #include "engine/platform/desktop/SdlPlatform.h"
+#include "engine/render/GlProbe.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataFolder.h"
@@ -65,6 +66,7 @@ Engine::AppHostOptions HostOptions(const App::LaunchOptions& options) {
     // A first start fills most of the screen's height, so a large puzzle gets room.
     host.fitFirstWindowToDisplay = true;
     host.appId = "com.tovera.Quenda";
+    host.glProbeCommand = Engine::GlProbe::SelfCommand();
     host.iconResource = "icon.png";
     // The light theme's background until the game's screens paint their own.
     host.background = Engine::Color::FromBytes(0xF4, 0xF1, 0xEA);
@@ -230,6 +232,8 @@ int Run(const App::LaunchOptions& options, const std::filesystem::path& dataFold
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A copy of the game started only to tell whether OpenGL draws on the GPU.
+    if (auto code = Engine::GlProbe::RunIfAsked(argc, argv)) return *code;
     App::LaunchOptions options;
     try {
         options = App::LaunchOptions::Parse(argc, argv);

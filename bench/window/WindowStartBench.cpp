@@ -2,13 +2,18 @@
 // shows the first frame, then prints the milliseconds that took, the process's resident
 // memory and thread count at that moment, and whether an OpenGL library is mapped.
 //
-//     window_start_bench        (a display is needed: bench/window_start.sh starts Xvfb)
+//     window_start_bench [--no-probe]   (a display is needed: bench/window_start.sh starts Xvfb)
+//
+// Like the game it hands the window a GL probe (itself with GlProbe's argument), unless
+// --no-probe leaves the window to make the GL renderer and ask it.
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "engine/platform/AppHost.h"
+#include "engine/render/GlProbe.h"
 
 namespace {
 
@@ -34,12 +39,16 @@ bool GlMapped() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (auto code = Engine::GlProbe::RunIfAsked(argc, argv)) return *code;
+    const bool probe = !(argc > 1 && std::strcmp(argv[1], "--no-probe") == 0);
     auto start = std::chrono::steady_clock::now();
     Engine::AppHostOptions options;
     options.width = 412;
     options.height = 860;
     options.density = 1.0f;
+    options.appId = "com.tovera.Quenda.WindowStartBench";
+    if (probe) options.glProbeCommand = Engine::GlProbe::SelfCommand();
     Engine::AppHost host(options);
     host.Step();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -15,9 +15,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Subscription.h"
+#include "engine/platform/AppHostOptions.h"
 #include "engine/platform/desktop/ChildProcess.h"
 #include "engine/platform/desktop/NetworkConnectivity.h"
 #include "engine/platform/desktop/NetworkConnectivityWatch.h"
+#include "engine/render/GlProbe.h"
 #include "engine/render/Rect.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -181,6 +183,13 @@ Engine::Subscription FieldModelExample(const Game::Hints::HintConfig& hintConfig
         model.ConsumeHint();
     }
     return onCell;
+}
+
+// Example of engine/render/GlProbe.h
+int GlProbeExample(int argc, char** argv, Engine::AppHostOptions& options) {
+    if (auto code = Engine::GlProbe::RunIfAsked(argc, argv)) return *code;
+    options.glProbeCommand = Engine::GlProbe::SelfCommand();
+    return 0;
 }
 
 // Example of engine/ui/LayoutBoundary.h

@@ -145,7 +145,7 @@ AppHost::AppHost(const AppHostOptions& options) : _options(options) {
                                  ScaledDefault(options.minimumHeightUnits, _density));
         if (!options.iconResource.empty()) SetIcon(options.iconResource);
         RememberWindowedPlacement();
-        _renderer = Renderer::CreateForWindow(_window);
+        _renderer = Renderer::CreateForWindow(_window, options.glProbeCommand, options.appId);
         _runtime = std::make_unique<Runtime>(std::make_unique<SteadyClock>());
         _previousPlatform = Platform::SetBackend(WindowPlatform::Create(_window));
         UpdateScreenFromWindow();

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Color.h"
@@ -38,6 +39,10 @@ struct AppHostOptions {
     // window's X11 class and Wayland app ID, by which the desktop finds the entry's name
     // and icon for the window. Empty leaves SDL's default (the program's name).
     std::string appId;
+    // Where the system cannot tell whether OpenGL would draw on the GPU, the command that
+    // finds out (Engine::GlProbe::SelfCommand() for a program whose main() answers it),
+    // its answer kept in appId's cache folder. Empty: the GL renderer is made and asked.
+    std::vector<std::string> glProbeCommand;
     // A window placement to come back to (the last run's). One that no longer fits a
     // display (a smaller or missing monitor) is dropped for the default size, centred;
     // explicit width and height win over it.

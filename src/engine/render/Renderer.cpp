@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,6 +19,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/GlProbe.h"
 #include "engine/render/SdlVideo.h"
 #include "engine/render/SoftwareGl.h"
 #include "engine/render/TriangleRasterizer.h"
@@ -36,22 +40,6 @@ constexpr int WhitePatch = 4;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
-// Whether the OpenGL context just made current (by an accelerated renderer) is a software
-// rasteriser: Mesa's llvmpipe, softpipe or swrast, or the generic GDI one.
-bool RasterisesOnCpu() {
-    if (!SDL_GL_GetCurrentContext()) return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!getString) return false;
-    constexpr unsigned int GlRenderer = 0x1F01;
-    const auto* name = reinterpret_cast<const char*>(getString(GlRenderer));
-    if (!name) return false;
-    const std::string_view text(name);
-    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "GDI Generic"})
-        if (text.find(software) != std::string_view::npos) return true;
-    return false;
-}
-
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
@@ -65,7 +53,8 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     return r;
 }
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, const std::vector<std::string>& glProbeCommand,
+                                                    const std::string& appId) {
     if (!window) throw ArgumentNullException("window");
     SdlVideo::Acquire();
     std::unique_ptr<Renderer> r(new Renderer());
@@ -81,16 +70,46 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     // library is loaded at all; elsewhere the GL renderer is made and asked. A renderer
     // the user chose (SDL_RENDER_DRIVER) stays.
     const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    const bool knownSoftware = !noDisplay && !userChose && SoftwareGl::Certain(SoftwareGl::FromSystem(driver ? driver : ""));
+    // Where the system cannot tell, a probe handed over by the application asks a copy of
+    // the game, whose answer is kept for the next starts.
+    const std::string driverName = driver ? driver : "";
+    const std::filesystem::path cache = glProbeCommand.empty() ? std::filesystem::path() : GlProbe::CacheFile(appId);
+    const std::time_t now = std::time(nullptr);
+    std::string key;
+    std::optional<GlProbe::Verdict> known;
+    bool makeGl = !noDisplay && userChose;
+    if (!noDisplay && !userChose) {
+        const SoftwareGl::Facts facts = SoftwareGl::FromSystem(driverName);
+        std::function<GlProbe::Verdict()> probe;
+        if (!glProbeCommand.empty() && !SoftwareGl::Certain(facts)) {
+            key = GlProbe::SystemKey(driverName);
+            known = GlProbe::Remembered(cache, key, now);
+            probe = [&] {
+                return GlProbe::Run(glProbeCommand, driverName.empty() ? "" : "SDL_VIDEODRIVER=" + driverName, GlProbe::Deadline);
+            };
+        }
+        const GlProbe::Decision decision = GlProbe::Decide(facts, known, probe);
+        if (decision.remember) {
+            GlProbe::Remember(cache, key, *decision.remember, now);
+            known = decision.remember;
+        }
+        makeGl = decision.makeGl;
+    }
     // SDL's software renderer shows the window's pixels through X11's shared memory, not
     // through a GL texture that would load the GL stack after all; a user's
     // SDL_FRAMEBUFFER_ACCELERATION wins over this default.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (!noDisplay && !knownSoftware)
-        r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (r->_renderer && !userChose && RasterisesOnCpu()) {
-        SDL_DestroyRenderer(r->_renderer);
-        r->_renderer = nullptr;
+    if (makeGl) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r->_renderer && !userChose) {
+        const bool software = GlProbe::CurrentContextIsSoftware();
+        // The window's own answer corrects a kept or probed one (a driver changed since,
+        // or the probe could not say).
+        const GlProbe::Verdict seen = software ? GlProbe::Verdict::Software : GlProbe::Verdict::Gpu;
+        if (!key.empty() && known != seen) GlProbe::Remember(cache, key, seen, now);
+        if (software) {
+            SDL_DestroyRenderer(r->_renderer);
+            r->_renderer = nullptr;
+        }
     }
     if (!r->_renderer) r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) throw InvalidOperationException(SdlError("Cannot create the window's renderer"));

@@ -50,8 +50,11 @@ public:
     // ArgumentOutOfRangeException for a size below 1 or above 16384, and
     // InvalidOperationException when SDL cannot make the surface.
     static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
-    // Draws into the window (accelerated with vsync when the system offers it).
-    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+    // Draws into the window (accelerated with vsync when the system offers it). With a
+    // probe command (GlProbe), a system whose OpenGL may be software is asked through it
+    // first, the answer kept in appId's cache folder.
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, const std::vector<std::string>& glProbeCommand = {},
+                                                     const std::string& appId = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
