@@ -35,7 +35,9 @@ fail() {
   exit 1
 }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-StateSeconds=30
+# A deadline, not a pause: a two-core CI machine, or one shared with other builds, can
+# take this long to start a window manager or map a window.
+StateSeconds=60
 
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -dpi 96 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
