@@ -73,7 +73,21 @@ ExactSolver::ExactSolver(int width, int height, std::span<const int> numbers, Co
 
 ExactSolver::Result ExactSolver::Solve(int limit, std::int64_t maxNodes) {
     if (limit < 1) throw Engine::ArgumentOutOfRangeException("limit", "Limit must be at least 1");
+    if (_search == Search::MostPartners) return Run(limit, maxNodes, false);
+    // Most puzzles fall to the plain order's cheap nodes, and probing pays only where the
+    // search goes deep: the plain order gets a few nodes per cell first, and a search that
+    // outgrows them starts again with lookahead.
+    const std::int64_t quickNodes = std::int64_t{2} * _cells;
+    Result quick = Run(limit, maxNodes < 0 ? quickNodes : std::min(quickNodes, maxNodes), false);
+    if (quick.complete || (maxNodes >= 0 && quick.nodes >= maxNodes)) return quick;
+    Result deep = Run(limit, maxNodes < 0 ? -1 : maxNodes - quick.nodes, true);
+    deep.nodes += quick.nodes;
+    return deep;
+}
+
+ExactSolver::Result ExactSolver::Run(int limit, std::int64_t maxNodes, bool probing) {
     _maxNodes = maxNodes;
+    _probing = probing;
     Result result;
     std::fill(_state.begin(), _state.end(), Unknown);
     for (int i = 0; i < _cells; ++i) _openPeers[i] = _peerStart[i + 1] - _peerStart[i];
@@ -406,7 +420,7 @@ void ExactSolver::SearchFrom(int limit, Result& result) {
     ++result.nodes;
     if (!Propagate()) return;
     int cell = -1;
-    if (_search == Search::Lookahead) {
+    if (_probing) {
         if (!Probe(result, cell)) return;
     } else {
         cell = ChooseCell();

@@ -25,11 +25,12 @@
 // whose shading would split the unshaded region stays unshaded; a shaded cell with only
 // one possible partner left keeps that partner unshaded; a cell whose number no open cell
 // of its lines repeats stays unshaded; these last two only when counting needed shading)
-// and branches depth first, shaded first. By default (Search::Lookahead) each node first
-// tries every open cell both ways on the trail: a value whose propagation fails is ruled
-// out, until no probe fails, and the branch is on the cell whose two values settle the
-// most; a puzzle made to need deep search takes a few hundred nodes where the plain
-// search takes up to millions. Search::MostPartners branches on the open cell with most
+// and branches depth first, shaded first. By default (Search::Lookahead) a search that
+// outgrows a few plain nodes per cell starts again where each node first tries every
+// open cell both ways on the trail: a value whose propagation fails is ruled out, until
+// no probe fails, and the branch is on the cell whose two values settle the most; a
+// puzzle made to need deep search takes a few hundred nodes where the plain search takes
+// up to millions. Search::MostPartners branches on the open cell with most
 // open partners without probing, the order the level generator's repairs are pinned to.
 // Decisions are kept on one trail and taken back on the way up instead of copying the
 // field per branch. Each cell's count of open partners follows every shading, so the
@@ -60,10 +61,12 @@ public:
 
     // How the search looks for the next cell to decide. Both count the same solutions.
     enum class Search {
-        // Each node probes every open cell both ways: a value that fails at once is ruled
-        // out (to a fixed point), and the search branches on the cell whose two values
-        // settle the most others. Far fewer nodes on puzzles that need deep search, each
-        // dearer, so the node limit counts the probes too.
+        // The plain order below for two nodes per cell; a search that needs more starts
+        // again, each node probing every open cell both ways: a value that fails at once
+        // is ruled out (to a fixed point), and the search branches on the cell whose two
+        // values settle the most others. Far fewer nodes on puzzles that need deep
+        // search, each dearer, so the node limit counts the probes too. The order of
+        // several solutions found is not kept.
         Lookahead,
         // The cell with most open partners after the rules alone, with no probing. The
         // level generator's repairs follow the second solution this order finds, so the
@@ -99,6 +102,8 @@ public:
 private:
     enum : std::uint8_t { Unknown = 0, Shaded = 1, Unshaded = 2 };
 
+    // One search from the empty field, with or without probing.
+    Result Run(int limit, std::int64_t maxNodes, bool probing);
     bool Assign(int cell, std::uint8_t value);
     void UndoTo(std::size_t mark);
     bool Propagate();
@@ -132,6 +137,7 @@ private:
     int _height;
     Counting _counting;
     Search _search;
+    bool _probing = false;  // the running search probes (Search::Lookahead past its first nodes)
     int _cells;
     std::vector<int> _numbers;
     // Cells of the same row or column with the same number, per cell (flattened).

@@ -56,8 +56,8 @@ TEST(SolveCommand, DefaultPrintsTheExactSolversSolutionAndWhetherItIsUnique) {
     };
     const std::vector<Case> cases{
         {"unique", "1 3\n4 4 4\n", "x - x\nsolutions: 1\ncode: 0301041ZT\n"},
-        // The lookahead's branching picks the middle of the last row first.
-        {"several: the first found", stuckPuzzle, "x - x\n- - -\n- x -\nsolutions: 2+\ncode: 030303144C\n"},
+        // Once only cells that repeat nothing are open, the first is the field with them all kept.
+        {"several: the first found", stuckPuzzle, "x - -\n- - -\n- - x\nsolutions: 2+\ncode: 030303144C\n"},
         {"none", "2 2\n1 1\n1 1\n", "solutions: 0\ncode: 020201Z\n"},
         // Numbers beyond a code's range: no code line.
         {"no code", "1 3\n2000 2000 2000\n", "x - x\nsolutions: 1\n"},
