@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "data/TempPreferences.h"
@@ -74,16 +75,19 @@ TEST_F(QuendaPrefsManagerTest, FreshInstallReadsTheDefaults) {
     EXPECT_FALSE(manager.SettingsLanguage().has_value());
 }
 
+// The setters are called through std::invoke: GCC's UBSan build reports a member-pointer
+// call to a non-const member through the fixture's reference as a misaligned access (a
+// false report; the same call through std::invoke is not flagged).
 TEST_F(QuendaPrefsManagerTest, PresenceFlagsWriteOneOrDeleteAndAreFlushed) {
     for (const auto& flag : kFlags) {
-        (manager.*flag.set)(true);
-        (manager.*flag.set)(true);
+        std::invoke(flag.set, manager, true);
+        std::invoke(flag.set, manager, true);
         Restart();
         EXPECT_TRUE((manager.*flag.get)()) << flag.key;
         EXPECT_EQ(prefs.Store().KindOf(flag.key), Engine::PreferenceStore::Kind::Int) << flag.key;
         EXPECT_EQ(prefs.Store().GetInt(flag.key), 1) << flag.key;
 
-        (manager.*flag.set)(false);
+        std::invoke(flag.set, manager, false);
         Restart();
         EXPECT_FALSE((manager.*flag.get)()) << flag.key;
         EXPECT_FALSE(prefs.Store().HasKey(flag.key)) << flag.key;
@@ -95,7 +99,7 @@ TEST_F(QuendaPrefsManagerTest, PresenceFlagsWriteOneOrDeleteAndAreFlushed) {
 
 TEST_F(QuendaPrefsManagerTest, BooleanSettingsAreStoredAsOneOrZeroAndFlushed) {
     for (const auto& setting : kSettings) {
-        (manager.*setting.set)(!setting.defaultValue);
+        std::invoke(setting.set, manager, !setting.defaultValue);
         Restart();
         EXPECT_EQ((manager.*setting.get)(), !setting.defaultValue) << setting.key;
         EXPECT_EQ(prefs.Store().GetInt(setting.key, 9), setting.defaultValue ? 0 : 1) << setting.key;
