@@ -265,10 +265,22 @@ bool EventSystem::MoveFocus(bool forward) {
         return a.rect.Center().x < b.rect.Center().x;
     });
     const int count = static_cast<int>(candidates.size());
-    int at = -1;
-    for (int i = 0; i < count; ++i)
-        if (candidates[static_cast<std::size_t>(i)].object == _selected.Get()) at = i;
-    int next = at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    auto indexOf = [&](const GameObject* object) {
+        for (int i = 0; i < count; ++i)
+            if (object && candidates[static_cast<std::size_t>(i)].object == object) return i;
+        return -1;
+    };
+    const int at = indexOf(_selected.Get());
+    if (at < 0) {
+        for (auto earlier = _focusHistory.rbegin(); earlier != _focusHistory.rend(); ++earlier) {
+            if (const int back = indexOf(earlier->Get()); back >= 0) {
+                SetSelected(candidates[static_cast<std::size_t>(back)].object);
+                _focusVisible = true;
+                return true;
+            }
+        }
+    }
+    const int next = at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
     SetSelected(candidates[static_cast<std::size_t>(next)].object);
     _focusVisible = true;
     return true;
@@ -281,6 +293,11 @@ bool EventSystem::WasKeyPressedThisFrame(Key key) const {
 void EventSystem::SetSelected(GameObject* object) {
     GameObject* old = _selected.Get();
     if (old == object) return;
+    if (old) {
+        std::erase_if(_focusHistory, [old](const WeakRef<GameObject>& e) { return !e.Get() || e.Get() == old; });
+        _focusHistory.emplace_back(old);
+        if (_focusHistory.size() > MaxFocusHistory) _focusHistory.erase(_focusHistory.begin());
+    }
     _selected = object;
     Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });

@@ -80,7 +80,9 @@ public:
     bool FocusVisible() const { return _focusVisible && _selected.Get(); }
     void SetFocusVisible(bool visible) { _focusVisible = visible; }
     // Tab's move: the next (or previous) reachable selectable, wrapping around; false
-    // when there is none.
+    // when there is none. When the focus is gone (its popup closed, its page left) Tab
+    // comes back to the newest earlier focus that can be reached again, so a chooser
+    // closed by the keyboard leaves the player on the row that opened it.
     bool MoveFocus(bool forward);
 
     // Pixels a held pointer must move before a drag begins (and a click is off).
@@ -114,6 +116,9 @@ private:
     EventSystem* _previous;
     std::map<int, PointerState> _pointers;
     WeakRef<GameObject> _selected;
+    // Where the focus was before, newest last; a few are enough for popups over pages.
+    std::vector<WeakRef<GameObject>> _focusHistory;
+    static constexpr std::size_t MaxFocusHistory = 8;
     std::vector<Key> _pressedThisFrame;
     KeyModifiers _modifiers;
     bool _focusVisible = false;

@@ -86,6 +86,45 @@ TEST_F(FocusNavigation, AKeyHandlerThatUsesTheKeyKeepsTheEngineOut) {
     EXPECT_EQ(pressed, (std::vector<std::string>{"Close"})) << "only the Space the handler let through";
 }
 
+// A chooser opened from a row and closed again (its buttons destroyed, or only hidden):
+// Tab comes back to that row, not to the page's first stop.
+TEST(FocusReturn, AfterAPopupClosesTabResumesWhereTheFocusWasBefore) {
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
+        EngineTest::UiTestScene page;
+        auto button = [&](const char* name, Engine::Vector2 at, Engine::GameObject* parent) {
+            Engine::GameObject* object = page.Add(name, AnchorPreset::TopLeft, {100, 40}, at, parent);
+            object->AddComponent<Engine::UI::Image>();
+            object->AddComponent<Engine::UI::Button>();
+        };
+        button("Back", {60, -30}, nullptr);
+        button("Row", {60, -100}, nullptr);
+        button("Next", {60, -170}, nullptr);
+        page.ui.UpdateLayout();
+        auto focused = [&] { return page.events.CurrentSelected() ? page.events.CurrentSelected()->Name() : "none"; };
+        page.events.KeyDown(Key::Tab);
+        page.events.KeyDown(Key::Tab);
+        ASSERT_EQ(focused(), "Row");
+
+        auto* chooser = page.Add("Chooser", AnchorPreset::StretchAll, {});
+        chooser->AddComponent<Engine::UI::Image>();
+        button("Choice", {60, -300}, chooser);
+        page.ui.UpdateLayout();
+        page.events.KeyDown(Key::Tab);
+        ASSERT_EQ(focused(), "Choice") << "the covered page is no stop";
+        if (destroyed) {
+            chooser->Destroy();
+            page.Frame();
+        } else {
+            chooser->SetActive(false);
+        }
+        page.events.KeyDown(Key::Tab);
+        EXPECT_EQ(focused(), "Row");
+        page.events.KeyDown(Key::Tab);
+        EXPECT_EQ(focused(), "Next") << "from there Tab walks on as before";
+    }
+}
+
 TEST(KeyNames, EveryKeyHasAPlainNameThatReadsBack) {
     for (int k = static_cast<int>(Key::Escape); k <= static_cast<int>(Key::Z); ++k) {
         const auto key = static_cast<Key>(k);
