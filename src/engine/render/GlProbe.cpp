@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/storage/SafeFile.h"
 #include "engine/system/AppInfo.h"
@@ -30,7 +31,7 @@ constexpr std::string_view GpuAnswer = "gpu";
 constexpr std::string_view SoftwareAnswer = "software";
 // Lines of other systems kept beside this one's (a laptop docked and not).
 constexpr std::size_t KeptKeys = 8;
-constexpr std::uintmax_t LargestCacheFile = 64 * 1024;
+constexpr std::uintmax_t LargestCacheFile = std::uintmax_t{64} * 1024;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -149,6 +150,7 @@ GlProbe::Verdict GlProbe::Run(const std::vector<std::string>& command, const std
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
@@ -207,7 +209,11 @@ std::string GlProbe::SystemKey(const std::string& videoDriver) {
         const std::filesystem::path device = it->path() / "device";
         std::string driver = std::filesystem::read_symlink(device / "driver", error).filename().string();
         error.clear();
-        nodes.push_back(name + ":" + ReadSmallFile(device / "vendor") + ":" + ReadSmallFile(device / "device") + ":" + driver);
+        std::string node = name;
+        node += ":" + ReadSmallFile(device / "vendor");
+        node += ":" + ReadSmallFile(device / "device");
+        node += ":" + driver;
+        nodes.push_back(std::move(node));
     }
     std::sort(nodes.begin(), nodes.end());
     for (const std::string& node : nodes) key += ";" + node;
