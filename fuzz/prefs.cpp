@@ -51,25 +51,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
         Engine::PreferenceStore store(file);
-        Data::PrefsStorageProvider_v1::Initialize(&store);
-        QuendaPrefsManager::FirstOpenedDate();
-        QuendaPrefsManager::IsNotFirstOpened();
-        QuendaPrefsManager::TutorialTipShown();
-        QuendaPrefsManager::GdprAccepted();
-        QuendaPrefsManager::GetRateUsData();
-        QuendaPrefsManager::SettingsLanguage();
-        QuendaPrefsManager::SettingsVibration();
-        QuendaPrefsManager::SettingsZenMode();
-        QuendaPrefsManager::SettingsSyncDarkMode();
+        Data::PrefsStorageProvider_v1 storage(store);
+        const QuendaPrefsManager prefs(storage);
+        prefs.FirstOpenedDate();
+        prefs.IsNotFirstOpened();
+        prefs.TutorialTipShown();
+        prefs.GdprAccepted();
+        prefs.GetRateUsData();
+        prefs.SettingsLanguage();
+        prefs.SettingsVibration();
+        prefs.SettingsZenMode();
+        prefs.SettingsSyncDarkMode();
         // The upgrade reads the stored data version as a 64-bit number in text; a bad one
         // is a FormatException or OverflowException, which it logs and works around.
-        auto& storage = Data::PrefsStorageProvider_v1::Instance();
         try {
             storage.GetValue<std::uint64_t>("com.tovera.data.user_data_version");
         } catch (const Engine::FormatException&) {
         } catch (const Engine::OverflowException&) {
         }
-        Data::PrefsStorageProvider_v1::Initialize(nullptr);
     }
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(folder.path, ignored)) fs::remove_all(entry.path(), ignored);
