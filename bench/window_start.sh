@@ -33,13 +33,9 @@ xvfb_pid=$!
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
 sleep 0.3
 
-measure() {  # label, then env assignments
-  local label=$1; shift
-  local out
-  out=$(for _ in $(seq "$runs"); do
-    env "$@" DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bench" 2>/dev/null
-  done)
-  echo "$out" | awk -v label="$label" '
+# Prints a row of medians from the program's lines on standard input, under a label.
+summarize() {
+  awk -v label="$1" '
     { ms[NR] = $2; rss[NR] = $4; th[NR] = $7; gl = $9 }
     function median(a, n,   i, j, t) {
       for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
@@ -47,6 +43,15 @@ measure() {  # label, then env assignments
     }
     END { printf "%-22s first frame %6.1f ms  rss %6.1f MB  threads %3d  gl %s  (median of %d)\n",
           label, median(ms, NR), median(rss, NR) / 1024, median(th, NR), gl, NR }'
+}
+
+measure() {  # label, then env assignments
+  local label=$1; shift
+  local out
+  out=$(for _ in $(seq "$runs"); do
+    env "$@" DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bench" 2>/dev/null
+  done)
+  echo "$out" | summarize "$label"
 }
 
 cache=$(mktemp -d)
@@ -70,14 +75,7 @@ if with_render_node true 2>/dev/null; then
       [[ "$label" == *first* ]] && rm -rf "$cache/first"
       with_render_node env "$@" DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bench" ${NO_PROBE:-} 2>/dev/null
     done)
-    echo "$out" | awk -v label="$label" '
-      { ms[NR] = $2; rss[NR] = $4; th[NR] = $7; gl = $9 }
-      function median(a, n,   i, j, t) {
-        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-      }
-      END { printf "%-22s first frame %6.1f ms  rss %6.1f MB  threads %3d  gl %s  (median of %d)\n",
-            label, median(ms, NR), median(rss, NR) / 1024, median(th, NR), gl, NR }'
+    echo "$out" | summarize "$label"
   }
   NO_PROBE=--no-probe measure_node "node, GL asked" XDG_CACHE_HOME="$cache/none"
   measure_node "node, first start" XDG_CACHE_HOME="$cache/first"
