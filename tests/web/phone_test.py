@@ -300,40 +300,29 @@ def looks(site_dir, shots):
                 phone.cdp("Emulation.setEmulatedMedia",
                           features=[{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}])
 
-            for landscape in (False, True):
-                turn(landscape)
-                for dark in (False, True):
-                    scheme(dark)
-                    shoot("options-%s-%s" % ("landscape" if landscape else "portrait", "dark" if dark else "light"))
-            turn(False)
-            scheme(False)
+            def shoot_every_way(name):
+                """The screen in portrait and landscape, light and dark, then back to portrait
+                and light for the next step's taps."""
+                for landscape in (False, True):
+                    turn(landscape)
+                    for dark in (False, True):
+                        scheme(dark)
+                        shoot("%s-%s-%s" % (name, "landscape" if landscape else "portrait", "dark" if dark else "light"))
+                turn(False)
+                scheme(False)
+
+            shoot_every_way("options")
             phone.tap_at_rest("OptionsWindow", "Done")
             time.sleep(1.0)
-            for landscape in (False, True):
-                turn(landscape)
-                for dark in (False, True):
-                    scheme(dark)
-                    shoot("menu-%s-%s" % ("landscape" if landscape else "portrait", "dark" if dark else "light"))
-            turn(False)
-            scheme(False)
+            shoot_every_way("menu")
             time.sleep(1.0)
             phone.tap_at_rest("MenuWindow", "Buttons", "Continue")
             phone.wait("the game", lambda: len(cells(phone)) == 25)
             time.sleep(1.0)
             phone.tap(cells(phone)[0])
-            for landscape in (False, True):
-                turn(landscape)
-                for dark in (False, True):
-                    scheme(dark)
-                    shoot("game-%s-%s" % ("landscape" if landscape else "portrait", "dark" if dark else "light"))
-            turn(False)
-            scheme(False)
+            shoot_every_way("game")
             phone.tap_at_rest("GameWindow", "Pause")
-            for landscape in (False, True):
-                turn(landscape)
-                for dark in (False, True):
-                    scheme(dark)
-                    shoot("paused-%s-%s" % ("landscape" if landscape else "portrait", "dark" if dark else "light"))
+            shoot_every_way("paused")
         finally:
             phone.driver.quit()
     site.stop()
